@@ -3,8 +3,8 @@
 // controller image and its project-file element.
 #pragma once
 
-#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
 
 #include <vector>

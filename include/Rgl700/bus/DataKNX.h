@@ -59,24 +59,14 @@ public:
 class r700KnxEingang : public r700NWEingangT<r700KnxEingang>
 {
 public:
+    // The fields of record, element and documentation, in the source.
+    struct Satz;
     static constexpr int32_t QuellTyp = r700EinVar::QKnxEin;
     static constexpr int32_t Record = 0x40;
 
     r700KnxEingang(ReglerQ9Access* regler, int32_t nr);
-    r700KnxEingang(const r700KnxEingang& other);
-    r700KnxEingang& operator=(const r700KnxEingang& other);
-    ~r700KnxEingang() override;
 
-    void Assign(const RglEinAus& src) override;
     void Reset() override;
-    void Save(d2aIOHandlerXMLWrite& writer) const override;
-    void Load(d2aIOHandlerXMLPull& reader) override;
-    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
-
-    // The 0x40-byte record; pos moves past it.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
-
     void TakeOver(const r700KnxEingang& src);
     bool IsGleich(const r700KnxEingang& other) const;
 
@@ -91,29 +81,24 @@ public:
     // value's status.
     static constexpr uint16_t SimObjWert = 0x2750;
     static constexpr uint16_t SimObjStatus = 0x2752;
-    void AddSimObjects(r700SimPollListe& liste) const;
-    void InterpretSimCanObject(const r700SimCanObject& objekt);
     // The user-set value starts at the configured start value, in the
     // quantity's unit, unless it was set before in the same unit.
     void InitSimWert();
 
     int32_t m_Nr;
     wxString m_Name;
-    Wert m_HaG;        // HaG
-    Wert m_MiG;        // MiG
-    Wert m_UnG;        // UnG
-    r700KNXDpt m_Dpt;  // dpt
-    Wert m_Teil;       // teil
-    Wert m_Fakt;       // fakt
+    Wert m_HaG;       // HaG
+    Wert m_MiG;       // MiG
+    Wert m_UnG;       // UnG
+    r700KNXDpt m_Dpt; // dpt
+    Wert m_Teil;      // teil
+    Wert m_Fakt;      // fakt
     // Quantities, sensor correction, sensor check and its limits. The KNX
     // input has no time-out: the time-out values of the shared set serve as
     // its start values "sta", whose rules they share.
     r700NWEingWerte m_Werte;
     WertNeinJa m_Stabf; // stabf
     r700SimWertCanValueEing m_SimWert;
-
-protected:
-    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
 // One KNX output: sends the value of its input variable to a group address
@@ -121,52 +106,42 @@ protected:
 class r700KnxAusgang : public r700NWAusgangT<r700KnxAusgang>
 {
 public:
+    // The fields of record, element and documentation, in the source.
+    struct Satz;
     static constexpr int32_t Record = 0x30;
 
     r700KnxAusgang(ReglerQ9Access* regler, int32_t nr);
-    r700KnxAusgang(const r700KnxAusgang& other);
-    r700KnxAusgang& operator=(const r700KnxAusgang& other);
-    ~r700KnxAusgang() override;
 
-    void Assign(const RglEinAus& src) override;
     // Every field but the input variable.
     void Reset() override;
-    void SetRegler(ReglerQ9Access* regler) override;
-    // Written when the input variable has a source or an element stands
-    // for the output on the drawing.
-    void Save(d2aIOHandlerXMLWrite& writer) const override;
-    void Load(d2aIOHandlerXMLPull& reader) override;
-    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
-
-    // The 0x30-byte record; pos moves past it.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
-
     void TakeOver(const r700KnxAusgang& src);
 
     // Simulator object of the value sent.
     static constexpr uint16_t SimObjWert = 0x279D;
-    // Polls the value while the input variable has a source.
-    void AddSimObjects(r700SimPollListe& liste) const;
-    void InterpretSimCanObject(const r700SimCanObject& objekt);
 
     wxString m_Name;
     int32_t m_Nr;
-    Wert m_HaG;               // HaG
-    Wert m_MiG;               // MiG
-    Wert m_UnG;               // UnG
-    r700KNXDpt m_Dpt;         // dpt
-    Wert m_Teil;              // teil
-    Wert m_Fakt;              // fakt
-    Wert m_SendAna;           // senda
-    WertNeinJa m_SendDig;     // sendd
-    Wert m_Blockier;          // blo
+    Wert m_HaG;                   // HaG
+    Wert m_MiG;                   // MiG
+    Wert m_UnG;                   // UnG
+    r700KNXDpt m_Dpt;             // dpt
+    Wert m_Teil;                  // teil
+    Wert m_Fakt;                  // fakt
+    Wert m_SendAna;               // senda
+    WertNeinJa m_SendDig;         // sendd
+    Wert m_Blockier;              // blo
     WertNeinJa m_IntervallSenden; // ivs
-    Wert m_Intervall;         // ivzt
-    WertNeinJa m_LesenErlaubt; // LeEr
-    r700EinVar m_EinVar;      // NWA
+    Wert m_Intervall;             // ivzt
+    WertNeinJa m_LesenErlaubt;    // LeEr
+    r700EinVar m_EinVar;          // NWA
     r700SimWertCanValue m_SimWert{true};
 };
+
+// The frame of both channel classes stands in their sources.
+extern template class r700NWKanal<r700KnxEingang>;
+extern template class r700NWEingangT<r700KnxEingang>;
+extern template class r700NWKanal<r700KnxAusgang>;
+extern template class r700NWAusgangT<r700KnxAusgang>;
 
 // The KNX bus: settings, then the inputs and the outputs, each vector with
 // an unused element 0 and the channels 1..n at their numbers.

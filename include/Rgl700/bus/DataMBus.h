@@ -93,36 +93,27 @@ public:
 class r700MBusEingang : public r700NWEingangT<r700MBusEingang>
 {
 public:
+    // The fields of record, element and documentation, in the source.
+    struct Satz;
     static constexpr int32_t QuellTyp = r700EinVar::QMBusEin;
     static constexpr int32_t Record = 0x40;
     enum Datentyp : int32_t { DtWert = 0, DtGeraeteinfo = 1 };
 
     r700MBusEingang(ReglerQ9Access* regler, int32_t nr);
-    r700MBusEingang(const r700MBusEingang& other);
-    r700MBusEingang(r700MBusEingang&& other);
-    r700MBusEingang& operator=(const r700MBusEingang& other);
-    ~r700MBusEingang() override;
 
     void Assign(const RglEinAus& src) override;
     void Reset() override;
-    void Save(d2aIOHandlerXMLWrite& writer) const override;
-    void Load(d2aIOHandlerXMLPull& reader) override;
-    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
-
-    // The 0x40-byte record; pos moves past it.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
-
     void TakeOver(const r700MBusEingang& src);
     bool IsGleich(const r700MBusEingang& other) const;
 
-    // Simulator objects: the value (analog or digital) and an analog
-    // value's status.
     static constexpr uint16_t SimObjWert = 0x26D0;
     static constexpr uint16_t SimObjStatus = 0x26D2;
-    void AddSimObjects(r700SimPollListe& liste) const;
-    void InterpretSimCanObject(const r700SimCanObject& objekt);
     void InitSimWert();
+
+    bool IsGeraeteinfo() const { return m_WTyp.GetWert() == DtGeraeteinfo; }
+    // Older data knew fewer designation groups of analog inputs; M-Bus
+    // inputs came after the first of those changes.
+    void MigriereBez(bool vor7, bool vor9);
 
     int32_t m_Nr;
     wxString m_Name;
@@ -134,16 +125,11 @@ public:
     Wert m_Fakt;                   // fakt
     r700NWEingWerte m_Werte;
     r700SimWertCanValueEing m_SimWert;
-
-private:
-    bool IsGeraeteinfo() const { return m_WTyp.GetWert() == DtGeraeteinfo; }
-    // Older data knew fewer designation groups of analog inputs; M-Bus
-    // inputs came after the first of those changes.
-    void MigriereBez(bool vor7, bool vor9);
-
-protected:
-    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
+
+// The frame of the input class stands in its source.
+extern template class r700NWKanal<r700MBusEingang>;
+extern template class r700NWEingangT<r700MBusEingang>;
 
 // The M-Bus: settings and inputs. m_MBEs holds an unused element 0 and the
 // inputs 1 to n at their numbers.

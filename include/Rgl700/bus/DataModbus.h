@@ -85,6 +85,9 @@ struct r700ModbusZugriff {
 class r700ModbusEingang : public r700NWEingangT<r700ModbusEingang>
 {
 public:
+    // The fields of record, element and documentation, in the source.
+    struct Satz;
+    static constexpr int32_t QuellTyp = r700EinVar::QModbusEin;
     static constexpr int32_t Record = 0x40;
     // Simulator objects: the value (analog and digital) and the status of
     // an analog value.
@@ -92,19 +95,8 @@ public:
     static constexpr uint16_t SimObjStatus = 10066;
 
     r700ModbusEingang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr);
-    r700ModbusEingang(const r700ModbusEingang& other);
-    r700ModbusEingang& operator=(const r700ModbusEingang& other);
-    ~r700ModbusEingang() override;
 
-    void Assign(const RglEinAus& src) override;
     void Reset() override;
-    // Written only while the input has a signal kind.
-    void Save(d2aIOHandlerXMLWrite& writer) const override;
-    void Load(d2aIOHandlerXMLPull& reader) override;
-
-    // The 0x40-byte record; pos moves past it whatever the signal kind.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
 
     // The signal kind with the functions it allows: 3 for an analog input,
     // 1 otherwise.
@@ -120,12 +112,11 @@ public:
     int32_t Ueberlappt(const r700ModbusEingang& other) const;
     r700ModbusZugriff GetSlaveZugriff() const;
     bool IsGleich(const r700ModbusEingang& other) const;
-    // With ohneUnbenutzte an input without a signal kind writes nothing.
-    void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
     bool IsQuelleBenutzt(const std::vector<const r700EinVar*>& vars) const;
+    bool IsSlave() const;
+    // The controller's own device address (1 without a bus).
+    int32_t GetOwnGeraet() const;
 
-    void AddSimCanObjects(r700SimPollListe& liste) const;
-    void InterpretSimCanObject(const r700SimCanObject& objekt);
     // Prepares the user-set value before a run.
     void InitSimWert();
 
@@ -150,14 +141,6 @@ public:
     // the unit use stays "Standard" and its own time-out rule is not used.
     r700NWEingWerte m_Werte;
     r700SimWertCanValueEing m_SimWert;
-
-private:
-    bool IsSlave() const;
-    int32_t GetOwnGeraet() const;
-    void LiesAnalog(DatEeprom& image, const char*& pos);
-
-protected:
-    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
 // A value the controller puts on the Modbus, taken through its input
@@ -166,27 +149,16 @@ protected:
 class r700ModbusAusgang : public r700NWAusgangT<r700ModbusAusgang>
 {
 public:
+    // The fields of record, element and documentation, in the source.
+    struct Satz;
     static constexpr int32_t Record = 0x30;
     static constexpr uint16_t SimObjWert = 10142;
 
     r700ModbusAusgang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr);
-    r700ModbusAusgang(const r700ModbusAusgang& other);
-    r700ModbusAusgang& operator=(const r700ModbusAusgang& other);
-    ~r700ModbusAusgang() override;
 
-    void Assign(const RglEinAus& src) override;
     // Parameters and designation to their defaults; the input variable
     // keeps its source.
     void Reset() override;
-    void SetRegler(ReglerQ9Access* regler) override;
-    // Written when the variable has a source or the output's element is
-    // placed.
-    void Save(d2aIOHandlerXMLWrite& writer) const override;
-    void Load(d2aIOHandlerXMLPull& reader) override;
-
-    // The 0x30-byte record; pos moves past it.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
 
     // The signal kind with the functions it allows, then function 6 for an
     // analog output and 5 otherwise.
@@ -198,12 +170,7 @@ public:
     void AssignParameter(const r700ModbusAusgang& other);
     int32_t GetAnzRegister() const;
     int32_t Ueberlappt(const r700ModbusAusgang& other) const;
-    // The input variable's lines, then the parameters while it has a
-    // source; with ohneUnbenutzte an output without one writes nothing.
-    void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
-
-    void AddSimCanObjects(r700SimPollListe& liste) const;
-    void InterpretSimCanObject(const r700SimCanObject& objekt);
+    bool IsSlave() const;
 
     r700Modbus* GetOwner() const { return m_Owner; }
     void SetOwner(r700Modbus* owner) { m_Owner = owner; }
@@ -226,10 +193,13 @@ public:
     Wert m_Intervall;                // ivzt
     r700EinVar m_EinVar;
     r700SimWertCanValue m_SimWert{true};
-
-private:
-    bool IsSlave() const;
 };
+
+// The frame of both channel classes stands in their sources.
+extern template class r700NWKanal<r700ModbusEingang>;
+extern template class r700NWEingangT<r700ModbusEingang>;
+extern template class r700NWKanal<r700ModbusAusgang>;
+extern template class r700NWAusgangT<r700ModbusAusgang>;
 
 // The Modbus of a controller: the settings and the two channel vectors.
 // Each vector holds an unused element 0 and the channels 1 to n at their

@@ -18,34 +18,19 @@ wxString SXKanalText(bool eingang, int32_t nr);
 class r700SXEingang : public r700NWEingangT<r700SXEingang>
 {
 public:
+    // The fields of record, element and documentation, in the source.
+    struct Satz;
     static constexpr int32_t QuellTyp = r700EinVar::QSXEin;
     static constexpr int32_t Record = 0x40;
 
     r700SXEingang(ReglerQ9Access* regler, int32_t nr);
-    r700SXEingang(const r700SXEingang& other);
-    r700SXEingang& operator=(const r700SXEingang& other);
-    ~r700SXEingang() override;
 
-    void Assign(const RglEinAus& src) override;
     void Reset() override;
-    void Save(d2aIOHandlerXMLWrite& writer) const override;
-    void Load(d2aIOHandlerXMLPull& reader) override;
-    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
-
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
-
     void TakeOver(const r700SXEingang& src);
     bool IsGleich(const r700SXEingang& other) const;
 
-    // Simulator objects: the value (analog or digital) and an analog
-    // value's status.
     static constexpr uint16_t SimObjWert = 0x2150;
     static constexpr uint16_t SimObjStatus = 0x2152;
-    // Poll entries of an input in use; none for one that is not.
-    void AddSimObjects(r700SimPollListe& liste) const;
-    // An input not in use takes nothing.
-    void InterpretSimCanObject(const r700SimCanObject& objekt);
     // Prepares the user-set value before a run.
     void InitSimWert();
 
@@ -55,39 +40,22 @@ public:
     Wert m_Indx; // indx
     r700NWEingWerte m_Werte;
     r700SimWertCanValueEing m_SimWert;
-
-private:
-protected:
-    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 };
 
 class r700SXAusgang : public r700NWAusgangT<r700SXAusgang>
 {
 public:
+    // The fields of record, element and documentation, in the source.
+    struct Satz;
     static constexpr int32_t Record = 0x30;
 
     r700SXAusgang(ReglerQ9Access* regler, int32_t nr);
-    r700SXAusgang(const r700SXAusgang& other);
-    r700SXAusgang& operator=(const r700SXAusgang& other);
-    ~r700SXAusgang() override;
 
-    void Assign(const RglEinAus& src) override;
     void Reset() override;
-    void SetRegler(ReglerQ9Access* regler) override;
-    void Save(d2aIOHandlerXMLWrite& writer) const override;
-    void Load(d2aIOHandlerXMLPull& reader) override;
-    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
-
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
-
     void TakeOver(const r700SXAusgang& src);
 
     // Simulator object of the value sent.
     static constexpr uint16_t SimObjWert = 0x2193;
-    // Polls the value while the input variable has a source.
-    void AddSimObjects(r700SimPollListe& liste) const;
-    void InterpretSimCanObject(const r700SimCanObject& objekt);
 
     wxString m_Name;
     Wert m_Adr;  // adr
@@ -96,6 +64,12 @@ public:
     r700EinVar m_EinVar;
     r700SimWertCanValue m_SimWert{true};
 };
+
+// The frame of both channel classes stands in their sources.
+extern template class r700NWKanal<r700SXEingang>;
+extern template class r700NWEingangT<r700SXEingang>;
+extern template class r700NWKanal<r700SXAusgang>;
+extern template class r700NWAusgangT<r700SXAusgang>;
 
 class r700SX : public XmlIO
 {

@@ -2,7 +2,9 @@
 // S keeps its number in m_Nr (0: the unused channel of each list) and its
 // name in m_Name; an input is in use with a signal kind, an output while
 // its input variable m_EinVar has a source, and an output's designation
-// follows its number.
+// follows its number. Record, element and documentation are one frame
+// around each channel's own fields: the frame is here, the fields are in
+// the member S::Satz that each channel's source defines.
 #pragma once
 
 #include "Rgl700/bus/DataNetzwerk.h"
@@ -28,22 +30,54 @@ template <auto... Behalten, class S> void r700ZuweisenAusser(S& ziel, const S& q
     (std::index_sequence_for<decltype(Behalten)...>{});
 }
 
+class DatEeprom;
+class DokuTextFile;
+class d2aVersion;
+
+// What the frame asks of a channel class: its name for messages, the tag of
+// its element, and how the element names the channel: "name" from the
+// format name ("E%d"), else "nr", which with nrPflicht must be there (a
+// reader error otherwise). An output gives its placed element's kind.
+struct r700NWArt {
+    const char* klasse;
+    const char* tag;
+    const char* name = nullptr;
+    bool nrPflicht = false;
+    int zocoArt = 0;
+};
+
+// S::Satz holds `static constexpr r700NWArt Art` and the fields behind
+// the designation: Schreib(k, pos, start) and Lies(k, image, pos, start) of
+// the record that begins at start, Save(k, writer) and Load(k, reader,
+// version) of the element's attributes, ZuText(k, doku) after the lines
+// the frame writes.
 template <class S> class r700NWKanal : public r700NWEinAus
 {
 public:
     using r700NWEinAus::r700NWEinAus;
 
     RglEinAus* Clone() const override { return new S(Self()); }
+    void Assign(const RglEinAus& src) override;
     int32_t GetNr() const { return Self().m_Nr; }
     const wxString& GetName() const { return Self().m_Name; }
     bool IsAnalog() const { return GetNWTyp() == Analog; }
 
+    // The record of S::Record bytes: the designation, then the channel's
+    // fields; pos moves past it whatever was written or read.
+    void SchreibEeprom(char*& pos) const;
+    void LiesEeprom(DatEeprom& image, const char*& pos);
+
 protected:
     const S& Self() const { return static_cast<const S&>(*this); }
+    // The element's start: tag, the channel's number and its designation.
+    void SaveStart(d2aIOHandlerXMLWrite& writer) const;
+    // Whether the reader stands at this channel's element.
+    bool IsEigenes(const d2aIOHandlerXMLPull& reader) const;
 };
 
 // An input; S gives the source kind its channels are to input variables
-// (S::QuellTyp).
+// (S::QuellTyp) and its simulator objects (S::SimObjWert, and
+// S::SimObjStatus for an analog value's status).
 template <class S> class r700NWEingangT : public r700NWKanal<S>
 {
 public:
@@ -55,9 +89,39 @@ public:
     {
         return r700NWEinAus::IsQuelleVon(vars, S::QuellTyp, this->Self().m_Nr);
     }
+    // A read clears the designation of an input without a signal kind.
+    bool IsBezFrei() const { return IsUnbenutzt(); }
+
+    // Written only while the input has a signal kind.
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    // Heading and signal kind, then the fields while the input has one;
+    // with nurBenutzte an input without one writes nothing.
+    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+
+    // Poll entries of an input in use, none for one that is not; an input
+    // not in use takes nothing.
+    void AddSimObjects(r700SimPollListe& liste) const
+    {
+        if (!IsUnbenutzt())
+            this->AddSimEingang(liste, this->Self().m_Nr, S::SimObjWert, Status());
+    }
+    void InterpretSimCanObject(const r700SimCanObject& objekt)
+    {
+        if (!IsUnbenutzt())
+            this->SetSimEingang(static_cast<S&>(*this).m_SimWert, objekt, this->Self().m_Nr, S::SimObjWert,
+                                Status());
+    }
+
+protected:
+    r700NWEingWerte* GetEingWerte() override { return &static_cast<S&>(*this).m_Werte; }
+
+private:
+    uint16_t Status() const { return this->IsAnalog() ? S::SimObjStatus : 0; }
 };
 
-// An output: sends the value of its input variable.
+// An output: sends the value of its input variable; S gives its simulator
+// object (S::SimObjWert).
 template <class S> class r700NWAusgangT : public r700NWKanal<S>
 {
 public:
@@ -66,11 +130,38 @@ public:
     bool IsUnbenutzt() const override { return !this->Self().m_EinVar.IsBenutzt(); }
     r700EinVar& GetEinVar() { return static_cast<S&>(*this).m_EinVar; }
     const r700EinVar& GetEinVar() const { return this->Self().m_EinVar; }
+    // Only the unused output 0 has no designation.
+    bool IsBezFrei() const { return Null(); }
+    // The input variable takes the controller too.
+    void SetRegler(ReglerQ9Access* regler) override
+    {
+        r700NWEinAus::SetRegler(regler);
+        GetEinVar() = r700EinVar(GetEinVar(), nullptr, regler);
+    }
 
     wxString GetBez() const override { return this->NWGetBez(Null(), this->IsBenutzerGruppe(Null())); }
     int GetBezListIdx() const override { return this->NWGetBezListIdx(true, this->IsBenutzerGruppe(Null())); }
     const wxArrayString& GetBezGruppen() const override { return this->NWGetBezGruppen(Null()); }
     const std::vector<r700BezList>& GetBezListe() override { return this->NWGetBezListe(Null()); }
+
+    // Written when the input variable has a source or an element stands
+    // for the output on the drawing.
+    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Load(d2aIOHandlerXMLPull& reader) override;
+    // The input variable's lines, then designation and fields while it has
+    // a source; with nurBenutzte an output without one writes nothing.
+    void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+
+    // Polls the value while the input variable has a source.
+    void AddSimObjects(r700SimPollListe& liste) const
+    {
+        if (!IsUnbenutzt())
+            this->AddSimObjekte(liste, this->Self().m_Nr, {S::SimObjWert});
+    }
+    void InterpretSimCanObject(const r700SimCanObject& objekt)
+    {
+        this->SetSimAusgang(static_cast<S&>(*this).m_SimWert, objekt, this->Self().m_Nr, S::SimObjWert);
+    }
 
 private:
     bool Null() const { return this->Self().m_Nr == 0; }

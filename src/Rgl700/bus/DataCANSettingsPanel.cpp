@@ -1,7 +1,7 @@
 #include "Rgl700/bus/DataCANSettingsPanel.h"
 
-#include "Rgl700/designations/BDBText.h"
 #include "Rgl700/bus/DataCAN2.h"
+#include "Rgl700/designations/BDBText.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOPropertyGrid.h"
 

@@ -1,15 +1,8 @@
 // One KNX output: its record in the KNX block, its project element and the
 // hooks of copying, the connection check, documentation and simulation.
+#include "NWKanalT.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataModbus.h"
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
-#include "model/ZoProjektDatei.h"
-
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
-
-#include <wx/intl.h>
 
 #include <algorithm>
 
@@ -56,15 +49,6 @@ r700KnxAusgang::r700KnxAusgang(ReglerQ9Access* regler, int32_t nr)
     Reset();
 }
 
-r700KnxAusgang::r700KnxAusgang(const r700KnxAusgang& other) = default;
-r700KnxAusgang& r700KnxAusgang::operator=(const r700KnxAusgang& other) = default;
-r700KnxAusgang::~r700KnxAusgang() = default;
-
-void r700KnxAusgang::Assign(const RglEinAus& src)
-{
-    RglAssignAls(*this, src, "r700KnxAusgang::Assign");
-}
-
 void r700KnxAusgang::Reset()
 {
     m_NWTyp = Digital;
@@ -83,155 +67,150 @@ void r700KnxAusgang::Reset()
     ClearBez();
 }
 
-void r700KnxAusgang::SetRegler(ReglerQ9Access* regler)
-{
-    r700NWEinAus::SetRegler(regler);
-    m_EinVar = r700EinVar(m_EinVar, nullptr, regler);
-}
+struct r700KnxAusgang::Satz {
+    static constexpr r700NWArt Art{"r700KnxAusgang", "knxa", nullptr, false, KnxAusZocoArt};
 
-// ---------------------------------------------------------------- image
-
-void r700KnxAusgang::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    SchreibBezEeprom(pos);
-    m_EinVar.SchreibEeprom(pos);
-    for (const WertBase* w : {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_HaG),
-                              static_cast<const WertBase*>(&m_MiG), static_cast<const WertBase*>(&m_UnG),
-                              static_cast<const WertBase*>(&m_Teil), static_cast<const WertBase*>(&m_Fakt)})
-        w->SchreibEeprom(pos);
-    // An output of no signal kind sends on no condition: the fields after
-    // it move up by two bytes, and its reader expects them there.
-    if (IsAnalog())
-        m_SendAna.SchreibEeprom(pos);
-    else if (GetNWTyp() == Digital)
-        m_SendDig.SchreibEeprom(pos);
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_Blockier), static_cast<const WertBase*>(&m_IntervallSenden),
-          static_cast<const WertBase*>(&m_Intervall), static_cast<const WertBase*>(&m_LesenErlaubt),
-          static_cast<const WertBase*>(&m_Dpt)})
-        w->SchreibEeprom(pos);
-    *pos++ = 2;
-    wxASSERT_MSG(pos - start <= Record, "r700KnxAusgang::SchreibEeprom: pos - start <= 0x30");
-    pos = start + Record;
-}
-
-void r700KnxAusgang::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    const int32_t version = image.GetDataFormatVersion();
-    LiesBezEeprom(pos);
-    m_EinVar.LiesEeprom(image, pos);
-    for (WertBase* w :
-         {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_HaG), static_cast<WertBase*>(&m_MiG),
-          static_cast<WertBase*>(&m_UnG), static_cast<WertBase*>(&m_Teil), static_cast<WertBase*>(&m_Fakt)})
-        w->LiesEeprom(image, pos);
-    if (IsAnalog()) {
-        r700ModbusMigriereBez(*this, version < 7, version < 9);
-        m_SendAna.LiesEeprom(image, pos);
-    } else if (GetNWTyp() == Digital) {
-        m_SendDig.LiesEeprom(image, pos);
-    }
-    m_Blockier.LiesEeprom(image, pos);
-    if (version >= 7) {
-        m_IntervallSenden.LiesEeprom(image, pos);
-        if (version >= 9) {
-            m_Intervall.LiesEeprom(image, pos);
-        } else {
-            Wert minuten = KnxIntervallMinuten();
-            minuten.LiesEeprom(image, pos);
-            m_Intervall = 60 * minuten.GetWert();
-        }
-    }
-    if (version >= 9) {
-        m_LesenErlaubt.LiesEeprom(image, pos);
-        if (IsAnalog() && version >= 13) {
-            m_Dpt.LiesEeprom(image, pos);
-        } else if (IsAnalog()) {
-            // The byte decides; its reader reports a value it does not know.
-            const int64_t roh = uint8_t(*pos);
-            r700KNXEisTyp eis("dummy", 0, U8);
-            eis.LiesEeprom(image, pos);
-            if (const int32_t dpt = KnxDptAusEis(roh); dpt >= 0)
-                m_Dpt = dpt;
-        }
-    }
-    CheckBez(m_Nr == 0);
-    wxASSERT_MSG(pos - start <= Record, "r700KnxAusgang::LiesEeprom: pos - start <= 0x30");
-    pos = start + Record;
-}
-
-// ---------------------------------------------------------------- project file
-
-void r700KnxAusgang::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    const bool platziert = IsPlatziert(KnxAusZocoArt, m_Nr, "r700KnxAusgang::Save");
-    if (!m_EinVar.IsBenutzt() && !platziert)
-        return;
-    writer.WriteStartElementAttributes("knxa");
-    writer.WriteAttribute("nr", m_Nr);
-    SaveBez(writer);
-    for (const WertBase* w : {static_cast<const WertBase*>(&m_HaG), static_cast<const WertBase*>(&m_MiG),
-                              static_cast<const WertBase*>(&m_UnG), static_cast<const WertBase*>(&m_NWTyp)})
-        w->SaveAttr(writer);
-    if (IsAnalog()) {
+    static void Schreib(const r700KnxAusgang& k, char*& pos, char*)
+    {
+        k.m_EinVar.SchreibEeprom(pos);
         for (const WertBase* w :
-             {static_cast<const WertBase*>(&m_Dpt), static_cast<const WertBase*>(&m_SendAna),
-              static_cast<const WertBase*>(&m_Teil), static_cast<const WertBase*>(&m_Fakt)})
-            w->SaveAttr(writer);
-    } else if (GetNWTyp() == Digital) {
-        m_SendDig.SaveAttr(writer);
+             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_HaG),
+              static_cast<const WertBase*>(&k.m_MiG), static_cast<const WertBase*>(&k.m_UnG),
+              static_cast<const WertBase*>(&k.m_Teil), static_cast<const WertBase*>(&k.m_Fakt)})
+            w->SchreibEeprom(pos);
+        // An output of no signal kind sends on no condition: the fields
+        // after it move up by two bytes, and its reader expects them there.
+        if (k.IsAnalog())
+            k.m_SendAna.SchreibEeprom(pos);
+        else if (k.GetNWTyp() == Digital)
+            k.m_SendDig.SchreibEeprom(pos);
+        for (const WertBase* w :
+             {static_cast<const WertBase*>(&k.m_Blockier), static_cast<const WertBase*>(&k.m_IntervallSenden),
+              static_cast<const WertBase*>(&k.m_Intervall), static_cast<const WertBase*>(&k.m_LesenErlaubt),
+              static_cast<const WertBase*>(&k.m_Dpt)})
+            w->SchreibEeprom(pos);
+        *pos++ = 2;
     }
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_Blockier), static_cast<const WertBase*>(&m_IntervallSenden),
-          static_cast<const WertBase*>(&m_Intervall), static_cast<const WertBase*>(&m_LesenErlaubt)})
-        w->SaveAttr(writer);
-    writer.WriteEndAttributes();
-    m_EinVar.Save(writer);
-    writer.WriteEndElement();
-}
 
-void r700KnxAusgang::Load(d2aIOHandlerXMLPull& reader)
-{
-    if (!r700ModbusIsEigenesElement(reader, "knxa", m_Nr))
-        return;
-    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
-    LoadBez(reader);
+    static void Lies(r700KnxAusgang& k, DatEeprom& image, const char*& pos, const char*)
+    {
+        const int32_t version = image.GetDataFormatVersion();
+        k.m_EinVar.LiesEeprom(image, pos);
+        for (WertBase* w : {static_cast<WertBase*>(&k.m_NWTyp), static_cast<WertBase*>(&k.m_HaG),
+                            static_cast<WertBase*>(&k.m_MiG), static_cast<WertBase*>(&k.m_UnG),
+                            static_cast<WertBase*>(&k.m_Teil), static_cast<WertBase*>(&k.m_Fakt)})
+            w->LiesEeprom(image, pos);
+        if (k.IsAnalog()) {
+            r700ModbusMigriereBez(k, version < 7, version < 9);
+            k.m_SendAna.LiesEeprom(image, pos);
+        } else if (k.GetNWTyp() == Digital) {
+            k.m_SendDig.LiesEeprom(image, pos);
+        }
+        k.m_Blockier.LiesEeprom(image, pos);
+        if (version >= 7) {
+            k.m_IntervallSenden.LiesEeprom(image, pos);
+            if (version >= 9) {
+                k.m_Intervall.LiesEeprom(image, pos);
+            } else {
+                Wert minuten = KnxIntervallMinuten();
+                minuten.LiesEeprom(image, pos);
+                k.m_Intervall = 60 * minuten.GetWert();
+            }
+        }
+        if (version >= 9) {
+            k.m_LesenErlaubt.LiesEeprom(image, pos);
+            if (k.IsAnalog() && version >= 13) {
+                k.m_Dpt.LiesEeprom(image, pos);
+            } else if (k.IsAnalog()) {
+                // The byte decides; its reader reports a value it does not
+                // know.
+                const int64_t roh = uint8_t(*pos);
+                r700KNXEisTyp eis("dummy", 0, U8);
+                eis.LiesEeprom(image, pos);
+                if (const int32_t dpt = KnxDptAusEis(roh); dpt >= 0)
+                    k.m_Dpt = dpt;
+            }
+        }
+    }
+
+    static void Save(const r700KnxAusgang& k, d2aIOHandlerXMLWrite& writer)
+    {
+        for (const WertBase* w :
+             {static_cast<const WertBase*>(&k.m_HaG), static_cast<const WertBase*>(&k.m_MiG),
+              static_cast<const WertBase*>(&k.m_UnG), static_cast<const WertBase*>(&k.m_NWTyp)})
+            w->SaveAttr(writer);
+        if (k.IsAnalog()) {
+            for (const WertBase* w :
+                 {static_cast<const WertBase*>(&k.m_Dpt), static_cast<const WertBase*>(&k.m_SendAna),
+                  static_cast<const WertBase*>(&k.m_Teil), static_cast<const WertBase*>(&k.m_Fakt)})
+                w->SaveAttr(writer);
+        } else if (k.GetNWTyp() == Digital) {
+            k.m_SendDig.SaveAttr(writer);
+        }
+        for (const WertBase* w :
+             {static_cast<const WertBase*>(&k.m_Blockier), static_cast<const WertBase*>(&k.m_IntervallSenden),
+              static_cast<const WertBase*>(&k.m_Intervall), static_cast<const WertBase*>(&k.m_LesenErlaubt)})
+            w->SaveAttr(writer);
+    }
+
     // Every value passes its class's rule (clamped, or refused by an
     // enumeration).
-    for (WertBase* w : {static_cast<WertBase*>(&m_HaG), static_cast<WertBase*>(&m_MiG),
-                        static_cast<WertBase*>(&m_UnG), static_cast<WertBase*>(&m_NWTyp)})
-        LoadWertAttr(reader, *w);
-    if (IsAnalog()) {
-        r700ModbusMigriereBezDatei(*this, version);
-        if (version >= d2aVersion(1, 0, 13)) {
-            LoadWertAttr(reader, m_Dpt);
-        } else if (const int32_t dpt = KnxDptAusEis(reader.GetAttributeValueNumber<int64_t>("EisT", 0));
-                   dpt >= 0) {
-            m_Dpt = dpt;
-        }
-        for (WertBase* w : {static_cast<WertBase*>(&m_SendAna), static_cast<WertBase*>(&m_Teil),
-                            static_cast<WertBase*>(&m_Fakt)})
+    static void Load(r700KnxAusgang& k, d2aIOHandlerXMLPull& reader, const d2aVersion& version)
+    {
+        for (WertBase* w : {static_cast<WertBase*>(&k.m_HaG), static_cast<WertBase*>(&k.m_MiG),
+                            static_cast<WertBase*>(&k.m_UnG), static_cast<WertBase*>(&k.m_NWTyp)})
             LoadWertAttr(reader, *w);
-    } else if (GetNWTyp() == Digital) {
-        LoadWertAttr(reader, m_SendDig);
+        if (k.IsAnalog()) {
+            r700ModbusMigriereBezDatei(k, version);
+            if (version >= d2aVersion(1, 0, 13)) {
+                LoadWertAttr(reader, k.m_Dpt);
+            } else if (const int32_t dpt = KnxDptAusEis(reader.GetAttributeValueNumber<int64_t>("EisT", 0));
+                       dpt >= 0) {
+                k.m_Dpt = dpt;
+            }
+            for (WertBase* w : {static_cast<WertBase*>(&k.m_SendAna), static_cast<WertBase*>(&k.m_Teil),
+                                static_cast<WertBase*>(&k.m_Fakt)})
+                LoadWertAttr(reader, *w);
+        } else if (k.GetNWTyp() == Digital) {
+            LoadWertAttr(reader, k.m_SendDig);
+        }
+        LoadWertAttr(reader, k.m_Blockier);
+        LoadWertAttr(reader, k.m_IntervallSenden);
+        if (version >= d2aVersion(1, 0, 9)) {
+            LoadWertAttr(reader, k.m_Intervall);
+        } else {
+            // Minutes, clamped into their range of 1 to 59 as any file
+            // value is.
+            k.m_Intervall =
+                60 * int32_t(std::clamp<int64_t>(reader.GetAttributeValueNumber<int64_t>("ivzt", 5), 1, 59));
+        }
+        LoadWertAttr(reader, k.m_LesenErlaubt);
     }
-    LoadWertAttr(reader, m_Blockier);
-    LoadWertAttr(reader, m_IntervallSenden);
-    if (version >= d2aVersion(1, 0, 9)) {
-        LoadWertAttr(reader, m_Intervall);
-    } else {
-        // Minutes, clamped into their range of 1 to 59 as any file value is.
-        m_Intervall =
-            60 * int32_t(std::clamp<int64_t>(reader.GetAttributeValueNumber<int64_t>("ivzt", 5), 1, 59));
+
+    static void ZuText(const r700KnxAusgang& k, DokuTextFile& doku)
+    {
+        doku.AddValue(2, _("Typ"), k.m_NWTyp.GetText());
+        doku.AddValue(2, _("Hauptgruppe"), k.m_HaG.GetTextZahlEh());
+        doku.AddValue(2, _("Mittelgruppe"), k.m_MiG.GetTextZahlEh());
+        doku.AddValue(2, _("Untergruppe"), k.m_UnG.GetTextZahlEh());
+        if (k.IsAnalog()) {
+            doku.AddValue(2, _("Datenpunkttyp"), k.m_Dpt.GetText());
+            doku.AddValue(2, _("Teiler"), k.m_Teil.GetTextZahlEh());
+            doku.AddValue(2, _("Faktor"), k.m_Fakt.GetTextZahlEh());
+            doku.AddValue(2, _("bei Änderung >"), k.m_SendAna.GetTextZahlEh());
+        } else {
+            doku.AddValue(2, _("bei Änderung"), k.m_SendDig.GetText());
+        }
+        doku.AddValue(2, _("Blockierzeit"), k.m_Blockier.GetTextZahlEh());
+        doku.AddValue(2, _("Im Intervall senden"), k.m_IntervallSenden.GetText());
+        if (k.m_IntervallSenden.GetWert() == 1)
+            doku.AddValue(2, _("Intervallzeit"), k.m_Intervall.GetTextZahlEh());
+        doku.AddValue(2, _("Lesen erlaubt"), k.m_LesenErlaubt.GetText());
     }
-    LoadWertAttr(reader, m_LesenErlaubt);
-    reader.Next();
-    m_EinVar.Load(reader);
-    CheckBez(m_Nr == 0);
-    reader.Require(END_TAG, "knxa");
-    reader.Next();
-}
+};
+
+template class r700NWKanal<r700KnxAusgang>;
+template class r700NWAusgangT<r700KnxAusgang>;
 
 // ---------------------------------------------------------------- copying
 
@@ -249,46 +228,4 @@ void r700KnxAusgang::TakeOver(const r700KnxAusgang& src)
     m_SendDig = src.m_SendDig.GetWert();
     m_IntervallSenden = src.m_IntervallSenden.GetWert();
     m_LesenErlaubt = src.m_LesenErlaubt.GetWert();
-}
-
-// ---------------------------------------------------------------- documentation
-
-void r700KnxAusgang::ZuText(DokuTextFile& doku, bool nurBenutzte) const
-{
-    if (nurBenutzte && !m_EinVar.IsBenutzt())
-        return;
-    m_EinVar.ZuText(doku);
-    if (!m_EinVar.IsBenutzt())
-        return;
-    ZuTextBez(doku);
-    doku.AddValue(2, _("Typ"), m_NWTyp.GetText());
-    doku.AddValue(2, _("Hauptgruppe"), m_HaG.GetTextZahlEh());
-    doku.AddValue(2, _("Mittelgruppe"), m_MiG.GetTextZahlEh());
-    doku.AddValue(2, _("Untergruppe"), m_UnG.GetTextZahlEh());
-    if (IsAnalog()) {
-        doku.AddValue(2, _("Datenpunkttyp"), m_Dpt.GetText());
-        doku.AddValue(2, _("Teiler"), m_Teil.GetTextZahlEh());
-        doku.AddValue(2, _("Faktor"), m_Fakt.GetTextZahlEh());
-        doku.AddValue(2, _("bei Änderung >"), m_SendAna.GetTextZahlEh());
-    } else {
-        doku.AddValue(2, _("bei Änderung"), m_SendDig.GetText());
-    }
-    doku.AddValue(2, _("Blockierzeit"), m_Blockier.GetTextZahlEh());
-    doku.AddValue(2, _("Im Intervall senden"), m_IntervallSenden.GetText());
-    if (m_IntervallSenden.GetWert() == 1)
-        doku.AddValue(2, _("Intervallzeit"), m_Intervall.GetTextZahlEh());
-    doku.AddValue(2, _("Lesen erlaubt"), m_LesenErlaubt.GetText());
-}
-
-// ---------------------------------------------------------------- simulation
-
-void r700KnxAusgang::AddSimObjects(r700SimPollListe& liste) const
-{
-    if (!IsUnbenutzt())
-        AddSimObjekte(liste, m_Nr, {SimObjWert});
-}
-
-void r700KnxAusgang::InterpretSimCanObject(const r700SimCanObject& objekt)
-{
-    SetSimAusgang(m_SimWert, objekt, m_Nr, SimObjWert);
 }

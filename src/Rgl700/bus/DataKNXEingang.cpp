@@ -1,15 +1,8 @@
 // One KNX input: its record in the KNX block, its project element and the
 // hooks of copying, rearranging, documentation and simulation.
+#include "NWKanalT.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataModbus.h"
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
-#include "model/ZoProjektDatei.h"
-
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
-
-#include <wx/intl.h>
 
 namespace
 {
@@ -34,15 +27,6 @@ r700KnxEingang::r700KnxEingang(ReglerQ9Access* regler, int32_t nr)
     Reset();
 }
 
-r700KnxEingang::r700KnxEingang(const r700KnxEingang& other) = default;
-r700KnxEingang& r700KnxEingang::operator=(const r700KnxEingang& other) = default;
-r700KnxEingang::~r700KnxEingang() = default;
-
-void r700KnxEingang::Assign(const RglEinAus& src)
-{
-    RglAssignAls(*this, src, "r700KnxEingang::Assign");
-}
-
 void r700KnxEingang::Reset()
 {
     m_NWTyp = Unbenutzt;
@@ -57,159 +41,168 @@ void r700KnxEingang::Reset()
     ClearBez();
 }
 
-// ---------------------------------------------------------------- image
+struct r700KnxEingang::Satz {
+    static constexpr r700NWArt Art{"r700KnxEingang", "knxe"};
 
-void r700KnxEingang::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    SchreibBezEeprom(pos);
-    for (const WertBase* w : {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_HaG),
-                              static_cast<const WertBase*>(&m_MiG), static_cast<const WertBase*>(&m_UnG),
-                              static_cast<const WertBase*>(&m_Werte.m_SensorCheck),
-                              static_cast<const WertBase*>(&m_Werte.m_NutzKsSchwelle),
-                              static_cast<const WertBase*>(&m_Werte.m_NutzKsWert),
-                              static_cast<const WertBase*>(&m_Werte.m_NutzUbSchwelle),
-                              static_cast<const WertBase*>(&m_Werte.m_NutzUbWert)})
-        w->SchreibEeprom(pos);
-    if (IsAnalog()) {
-        m_Werte.m_FktGr.SchreibEeprom(pos);
-        GetStartAnalog().SchreibEeprom(pos);
-        m_Werte.SchreibSchwellen(pos);
-        for (const WertBase* w :
-             {static_cast<const WertBase*>(&m_Werte.m_SensorKorr), static_cast<const WertBase*>(&m_Teil),
-              static_cast<const WertBase*>(&m_Fakt), static_cast<const WertBase*>(&m_Stabf),
-              static_cast<const WertBase*>(&m_Dpt)})
-            w->SchreibEeprom(pos);
-    } else if (GetNWTyp() == Digital) {
-        m_Werte.m_FktGrDig.SchreibEeprom(pos);
-        GetStartDigital().SchreibEeprom(pos);
-        pos += KnxEinDigitalLuecke;
-        m_Stabf.SchreibEeprom(pos);
-    }
-    wxASSERT_MSG(pos - start <= Record, "r700KnxEingang::SchreibEeprom: pos - start <= 0x40");
-    pos = start + Record;
-}
-
-void r700KnxEingang::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    const int32_t version = image.GetDataFormatVersion();
-    LiesBezEeprom(pos);
-    for (WertBase* w :
-         {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_HaG), static_cast<WertBase*>(&m_MiG),
-          static_cast<WertBase*>(&m_UnG), static_cast<WertBase*>(&m_Werte.m_SensorCheck),
-          static_cast<WertBase*>(&m_Werte.m_NutzKsSchwelle), static_cast<WertBase*>(&m_Werte.m_NutzKsWert),
-          static_cast<WertBase*>(&m_Werte.m_NutzUbSchwelle), static_cast<WertBase*>(&m_Werte.m_NutzUbWert)})
-        w->LiesEeprom(image, pos);
-    if (IsAnalog()) {
-        r700ModbusMigriereBez(*this, version < 7, version < 9);
-        m_Werte.m_FktGr.LiesEeprom(image, pos);
-        SetFktGr(m_Werte.m_FktGr);
-        GetStartAnalog().LiesEeprom(image, pos);
-        m_Werte.LiesSchwellen(image, pos, *this);
-        for (WertBase* w : {static_cast<WertBase*>(&m_Werte.m_SensorKorr), static_cast<WertBase*>(&m_Teil),
-                            static_cast<WertBase*>(&m_Fakt), static_cast<WertBase*>(&m_Stabf)})
-            w->LiesEeprom(image, pos);
-        // The datapoint type came with data version 13.
-        if (version >= 13)
-            m_Dpt.LiesEeprom(image, pos);
-        else
-            m_Dpt = 0;
-    } else if (GetNWTyp() == Digital) {
-        m_Werte.m_FktGrDig.LiesEeprom(image, pos);
-        SetFktGrDigital(m_Werte.m_FktGrDig);
-        GetStartDigital().LiesEeprom(image, pos);
-        if (version >= 9) {
+    static void Schreib(const r700KnxEingang& k, char*& pos, char*)
+    {
+        const r700NWEingWerte& w = k.m_Werte;
+        for (const WertBase* f :
+             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_HaG),
+              static_cast<const WertBase*>(&k.m_MiG), static_cast<const WertBase*>(&k.m_UnG),
+              static_cast<const WertBase*>(&w.m_SensorCheck),
+              static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
+              static_cast<const WertBase*>(&w.m_NutzKsWert),
+              static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
+              static_cast<const WertBase*>(&w.m_NutzUbWert)})
+            f->SchreibEeprom(pos);
+        if (k.IsAnalog()) {
+            w.m_FktGr.SchreibEeprom(pos);
+            k.GetStartAnalog().SchreibEeprom(pos);
+            w.SchreibSchwellen(pos);
+            for (const WertBase* f :
+                 {static_cast<const WertBase*>(&w.m_SensorKorr), static_cast<const WertBase*>(&k.m_Teil),
+                  static_cast<const WertBase*>(&k.m_Fakt), static_cast<const WertBase*>(&k.m_Stabf),
+                  static_cast<const WertBase*>(&k.m_Dpt)})
+                f->SchreibEeprom(pos);
+        } else if (k.GetNWTyp() == Digital) {
+            w.m_FktGrDig.SchreibEeprom(pos);
+            k.GetStartDigital().SchreibEeprom(pos);
             pos += KnxEinDigitalLuecke;
-            m_Stabf.LiesEeprom(image, pos);
+            k.m_Stabf.SchreibEeprom(pos);
         }
     }
-    CheckBez(IsUnbenutzt());
-    wxASSERT_MSG(pos - start <= Record, "r700KnxEingang::LiesEeprom: pos - start <= 0x40");
-    pos = start + Record;
-}
 
-// ---------------------------------------------------------------- project file
-
-void r700KnxEingang::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    if (IsUnbenutzt())
-        return;
-    writer.WriteStartElementAttributes("knxe");
-    writer.WriteAttribute("nr", m_Nr);
-    SaveBez(writer);
-    for (const WertBase* w : {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_HaG),
-                              static_cast<const WertBase*>(&m_MiG), static_cast<const WertBase*>(&m_UnG)})
-        w->SaveAttr(writer);
-    if (IsAnalog()) {
-        const r700NWEingWerte& w = m_Werte;
-        for (const WertBase* wert :
-             {static_cast<const WertBase*>(&w.m_FktGr), static_cast<const WertBase*>(&w.m_SensorKorr),
-              static_cast<const WertBase*>(&GetStartAnalog()), static_cast<const WertBase*>(&w.m_SensorCheck),
-              static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
-              static_cast<const WertBase*>(&w.m_KsSchwelle), static_cast<const WertBase*>(&w.m_NutzKsWert),
-              static_cast<const WertBase*>(&w.m_KsWert), static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
-              static_cast<const WertBase*>(&w.m_UbSchwelle), static_cast<const WertBase*>(&w.m_NutzUbWert),
-              static_cast<const WertBase*>(&w.m_UbWert), static_cast<const WertBase*>(&m_Teil),
-              static_cast<const WertBase*>(&m_Fakt), static_cast<const WertBase*>(&m_Stabf),
-              static_cast<const WertBase*>(&m_Dpt)})
-            wert->SaveAttr(writer);
-    } else {
-        m_Werte.m_FktGrDig.SaveAttr(writer);
-        GetStartDigital().SaveAttr(writer);
-        m_Stabf.SaveAttr(writer);
+    static void Lies(r700KnxEingang& k, DatEeprom& image, const char*& pos, const char*)
+    {
+        const int32_t version = image.GetDataFormatVersion();
+        r700NWEingWerte& w = k.m_Werte;
+        for (WertBase* f :
+             {static_cast<WertBase*>(&k.m_NWTyp), static_cast<WertBase*>(&k.m_HaG),
+              static_cast<WertBase*>(&k.m_MiG), static_cast<WertBase*>(&k.m_UnG),
+              static_cast<WertBase*>(&w.m_SensorCheck), static_cast<WertBase*>(&w.m_NutzKsSchwelle),
+              static_cast<WertBase*>(&w.m_NutzKsWert), static_cast<WertBase*>(&w.m_NutzUbSchwelle),
+              static_cast<WertBase*>(&w.m_NutzUbWert)})
+            f->LiesEeprom(image, pos);
+        if (k.IsAnalog()) {
+            r700ModbusMigriereBez(k, version < 7, version < 9);
+            w.m_FktGr.LiesEeprom(image, pos);
+            k.SetFktGr(w.m_FktGr);
+            k.GetStartAnalog().LiesEeprom(image, pos);
+            w.LiesSchwellen(image, pos, k);
+            for (WertBase* f : {static_cast<WertBase*>(&w.m_SensorKorr), static_cast<WertBase*>(&k.m_Teil),
+                                static_cast<WertBase*>(&k.m_Fakt), static_cast<WertBase*>(&k.m_Stabf)})
+                f->LiesEeprom(image, pos);
+            // The datapoint type came with data version 13.
+            if (version >= 13)
+                k.m_Dpt.LiesEeprom(image, pos);
+            else
+                k.m_Dpt = 0;
+        } else if (k.GetNWTyp() == Digital) {
+            w.m_FktGrDig.LiesEeprom(image, pos);
+            k.SetFktGrDigital(w.m_FktGrDig);
+            k.GetStartDigital().LiesEeprom(image, pos);
+            if (version >= 9) {
+                pos += KnxEinDigitalLuecke;
+                k.m_Stabf.LiesEeprom(image, pos);
+            }
+        }
     }
-    writer.WriteEndAttributes(true);
-}
 
-void r700KnxEingang::Load(d2aIOHandlerXMLPull& reader)
-{
-    if (!r700ModbusIsEigenesElement(reader, "knxe", m_Nr))
-        return;
-    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
-    LoadBez(reader);
+    static void Save(const r700KnxEingang& k, d2aIOHandlerXMLWrite& writer)
+    {
+        for (const WertBase* f :
+             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_HaG),
+              static_cast<const WertBase*>(&k.m_MiG), static_cast<const WertBase*>(&k.m_UnG)})
+            f->SaveAttr(writer);
+        const r700NWEingWerte& w = k.m_Werte;
+        if (k.IsAnalog()) {
+            for (const WertBase* f :
+                 {static_cast<const WertBase*>(&w.m_FktGr), static_cast<const WertBase*>(&w.m_SensorKorr),
+                  static_cast<const WertBase*>(&k.GetStartAnalog()),
+                  static_cast<const WertBase*>(&w.m_SensorCheck),
+                  static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
+                  static_cast<const WertBase*>(&w.m_KsSchwelle),
+                  static_cast<const WertBase*>(&w.m_NutzKsWert), static_cast<const WertBase*>(&w.m_KsWert),
+                  static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
+                  static_cast<const WertBase*>(&w.m_UbSchwelle),
+                  static_cast<const WertBase*>(&w.m_NutzUbWert), static_cast<const WertBase*>(&w.m_UbWert),
+                  static_cast<const WertBase*>(&k.m_Teil), static_cast<const WertBase*>(&k.m_Fakt),
+                  static_cast<const WertBase*>(&k.m_Stabf), static_cast<const WertBase*>(&k.m_Dpt)})
+                f->SaveAttr(writer);
+        } else {
+            w.m_FktGrDig.SaveAttr(writer);
+            k.GetStartDigital().SaveAttr(writer);
+            k.m_Stabf.SaveAttr(writer);
+        }
+    }
+
     // Every value passes its class's rule: a file's number outside its
     // range is clamped, an enumeration refuses a value it does not allow.
-    for (WertBase* w : {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_HaG),
-                        static_cast<WertBase*>(&m_MiG), static_cast<WertBase*>(&m_UnG)})
-        LoadWertAttr(reader, *w);
-    r700NWEingWerte& w = m_Werte;
-    if (IsAnalog()) {
-        r700ModbusMigriereBezDatei(*this, version);
-        LoadWertAttr(reader, w.m_FktGr);
-        SetFktGr(w.m_FktGr);
-        for (WertBase* wert :
-             {static_cast<WertBase*>(&w.m_SensorKorr), static_cast<WertBase*>(&GetStartAnalog()),
-              static_cast<WertBase*>(&w.m_SensorCheck), static_cast<WertBase*>(&w.m_NutzKsSchwelle),
-              static_cast<WertBase*>(&w.m_KsSchwelle), static_cast<WertBase*>(&w.m_NutzKsWert),
-              static_cast<WertBase*>(&w.m_KsWert), static_cast<WertBase*>(&w.m_NutzUbSchwelle),
-              static_cast<WertBase*>(&w.m_UbSchwelle), static_cast<WertBase*>(&w.m_NutzUbWert),
-              static_cast<WertBase*>(&w.m_UbWert), static_cast<WertBase*>(&m_Teil),
-              static_cast<WertBase*>(&m_Fakt), static_cast<WertBase*>(&m_Stabf)})
-            LoadWertAttr(reader, *wert);
-        if (version >= d2aVersion(1, 0, 13))
-            LoadWertAttr(reader, m_Dpt);
-        else
-            m_Dpt = 0;
-    } else if (GetNWTyp() == Digital) {
-        LoadWertAttr(reader, w.m_FktGrDig);
-        SetFktGrDigital(w.m_FktGrDig);
-        if (version >= d2aVersion(1, 0, 17)) {
-            LoadWertAttr(reader, GetStartDigital());
-        } else {
-            // Older files kept the start value under a key named after its
-            // labels.
-            WertAusEin alt(w.m_FktGrDig.GetWert() == 1 ? "staNJ" : "staAE", GetStartDigital().GetWert(), S32);
-            LoadWertAttr(reader, alt);
-            GetStartDigital() = alt.GetWert();
+    static void Load(r700KnxEingang& k, d2aIOHandlerXMLPull& reader, const d2aVersion& version)
+    {
+        for (WertBase* f : {static_cast<WertBase*>(&k.m_NWTyp), static_cast<WertBase*>(&k.m_HaG),
+                            static_cast<WertBase*>(&k.m_MiG), static_cast<WertBase*>(&k.m_UnG)})
+            LoadWertAttr(reader, *f);
+        r700NWEingWerte& w = k.m_Werte;
+        if (k.IsAnalog()) {
+            r700ModbusMigriereBezDatei(k, version);
+            LoadWertAttr(reader, w.m_FktGr);
+            k.SetFktGr(w.m_FktGr);
+            for (WertBase* f :
+                 {static_cast<WertBase*>(&w.m_SensorKorr), static_cast<WertBase*>(&k.GetStartAnalog()),
+                  static_cast<WertBase*>(&w.m_SensorCheck), static_cast<WertBase*>(&w.m_NutzKsSchwelle),
+                  static_cast<WertBase*>(&w.m_KsSchwelle), static_cast<WertBase*>(&w.m_NutzKsWert),
+                  static_cast<WertBase*>(&w.m_KsWert), static_cast<WertBase*>(&w.m_NutzUbSchwelle),
+                  static_cast<WertBase*>(&w.m_UbSchwelle), static_cast<WertBase*>(&w.m_NutzUbWert),
+                  static_cast<WertBase*>(&w.m_UbWert), static_cast<WertBase*>(&k.m_Teil),
+                  static_cast<WertBase*>(&k.m_Fakt), static_cast<WertBase*>(&k.m_Stabf)})
+                LoadWertAttr(reader, *f);
+            if (version >= d2aVersion(1, 0, 13))
+                LoadWertAttr(reader, k.m_Dpt);
+            else
+                k.m_Dpt = 0;
+        } else if (k.GetNWTyp() == Digital) {
+            LoadWertAttr(reader, w.m_FktGrDig);
+            k.SetFktGrDigital(w.m_FktGrDig);
+            if (version >= d2aVersion(1, 0, 17)) {
+                LoadWertAttr(reader, k.GetStartDigital());
+            } else {
+                // Older files kept the start value under a key named after
+                // its labels.
+                WertAusEin alt(w.m_FktGrDig.GetWert() == 1 ? "staNJ" : "staAE", k.GetStartDigital().GetWert(),
+                               S32);
+                LoadWertAttr(reader, alt);
+                k.GetStartDigital() = alt.GetWert();
+            }
+            LoadWertAttr(reader, k.m_Stabf);
         }
-        LoadWertAttr(reader, m_Stabf);
     }
-    CheckBez(IsUnbenutzt());
-    reader.Next();
-    reader.Require(END_TAG, "knxe");
-    reader.Next();
-}
+
+    static void ZuText(const r700KnxEingang& k, DokuTextFile& doku)
+    {
+        doku.AddValue(2, _("Hauptgruppe"), k.m_HaG.GetTextZahlEh());
+        doku.AddValue(2, _("Mittelgruppe"), k.m_MiG.GetTextZahlEh());
+        doku.AddValue(2, _("Untergruppe"), k.m_UnG.GetTextZahlEh());
+        k.ZuTextBez(doku);
+        doku.AddValue(2, _("beim Starten abfragen"), k.m_Stabf.GetText());
+        if (!k.IsAnalog()) {
+            doku.AddValue(2, _("Einheit"), k.m_Werte.m_FktGrDig.GetText());
+            doku.AddValue(2, _("Startwert"), k.GetStartDigital().GetText());
+            return;
+        }
+        doku.AddValue(2, _("Datenpunkttyp"), k.m_Dpt.GetText());
+        doku.AddValue(2, _("Teiler"), k.m_Teil.GetTextZahlEh());
+        doku.AddValue(2, _("Faktor"), k.m_Fakt.GetTextZahlEh());
+        doku.AddValue(2, _("Einheit"), k.m_Werte.m_FktGr.GetText());
+        doku.AddValue(2, _("Sensorkorrektur"), k.m_Werte.m_SensorKorr.GetTextZahlEh());
+        doku.AddValue(2, _("Startwert"), k.GetStartAnalog().GetTextZahlEh());
+        k.m_Werte.ZuTextSensorCheck(doku);
+    }
+};
+
+template class r700NWKanal<r700KnxEingang>;
+template class r700NWEingangT<r700KnxEingang>;
 
 // ---------------------------------------------------------------- copying
 
@@ -248,48 +241,7 @@ bool r700KnxEingang::IsGleich(const r700KnxEingang& o) const
     return true;
 }
 
-// ---------------------------------------------------------------- documentation
-
-void r700KnxEingang::ZuText(DokuTextFile& doku, bool nurBenutzte) const
-{
-    if (nurBenutzte && IsUnbenutzt())
-        return;
-    doku.AddHeading(1, wxString::Format("%s %d", _("Eingang"), m_Nr), false);
-    doku.AddValue(2, _("Typ"), m_NWTyp.GetText());
-    if (IsUnbenutzt())
-        return;
-    doku.AddValue(2, _("Hauptgruppe"), m_HaG.GetTextZahlEh());
-    doku.AddValue(2, _("Mittelgruppe"), m_MiG.GetTextZahlEh());
-    doku.AddValue(2, _("Untergruppe"), m_UnG.GetTextZahlEh());
-    ZuTextBez(doku);
-    doku.AddValue(2, _("beim Starten abfragen"), m_Stabf.GetText());
-    if (!IsAnalog()) {
-        doku.AddValue(2, _("Einheit"), m_Werte.m_FktGrDig.GetText());
-        doku.AddValue(2, _("Startwert"), GetStartDigital().GetText());
-        return;
-    }
-    doku.AddValue(2, _("Datenpunkttyp"), m_Dpt.GetText());
-    doku.AddValue(2, _("Teiler"), m_Teil.GetTextZahlEh());
-    doku.AddValue(2, _("Faktor"), m_Fakt.GetTextZahlEh());
-    doku.AddValue(2, _("Einheit"), m_Werte.m_FktGr.GetText());
-    doku.AddValue(2, _("Sensorkorrektur"), m_Werte.m_SensorKorr.GetTextZahlEh());
-    doku.AddValue(2, _("Startwert"), GetStartAnalog().GetTextZahlEh());
-    m_Werte.ZuTextSensorCheck(doku);
-}
-
 // ---------------------------------------------------------------- simulation
-
-void r700KnxEingang::AddSimObjects(r700SimPollListe& liste) const
-{
-    if (!IsUnbenutzt())
-        AddSimEingang(liste, m_Nr, SimObjWert, IsAnalog() ? SimObjStatus : 0);
-}
-
-void r700KnxEingang::InterpretSimCanObject(const r700SimCanObject& objekt)
-{
-    if (!IsUnbenutzt())
-        SetSimEingang(m_SimWert, objekt, m_Nr, SimObjWert, IsAnalog() ? SimObjStatus : 0);
-}
 
 void r700KnxEingang::InitSimWert()
 {

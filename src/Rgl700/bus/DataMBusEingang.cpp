@@ -1,15 +1,8 @@
 // One M-Bus input: its record in the bus block, its project element and the
 // hooks of copying, rearranging, documentation and simulation.
+#include "NWKanalT.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
-#include "model/ZoProjektDatei.h"
-
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
-
-#include <wx/intl.h>
 
 #include <algorithm>
 
@@ -43,11 +36,6 @@ r700MBusEingang::r700MBusEingang(ReglerQ9Access* regler, int32_t nr)
     Reset();
 }
 
-r700MBusEingang::r700MBusEingang(const r700MBusEingang& other) = default;
-r700MBusEingang::r700MBusEingang(r700MBusEingang&& other) = default;
-r700MBusEingang& r700MBusEingang::operator=(const r700MBusEingang& other) = default;
-r700MBusEingang::~r700MBusEingang() = default;
-
 void r700MBusEingang::Assign(const RglEinAus& src)
 {
     RglAssignGleich(*this, src);
@@ -71,94 +59,78 @@ void r700MBusEingang::MigriereBez(bool vor7, bool vor9)
     SetBez(MigriereGruppe(GetBezGrp(), false, vor7, vor9), GetBezNr(), GetBezIdx());
 }
 
-void r700MBusEingang::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    SchreibBezEeprom(pos);
-    m_NWTyp.SchreibEeprom(pos);
-    m_Ger.SchreibEeprom(pos);
-    m_Wert.SchreibEeprom(pos);
-    m_Werte.SchreibNutzungen(pos);
-    m_Werte.SchreibSignalWerte(pos, GetNWTyp());
-    if (IsAnalog()) {
-        m_Teil.SchreibEeprom(pos);
-        m_Fakt.SchreibEeprom(pos);
-        m_WTyp.SchreibEeprom(pos);
-        m_GerInfo.SchreibEeprom(pos);
-    }
-    wxASSERT_MSG(pos - start <= Record, "r700MBusEingang::SchreibEeprom: pos - start <= 0x40");
-    pos = start + Record;
-}
+struct r700MBusEingang::Satz {
+    static constexpr r700NWArt Art{"r700MBusEingang", "mbe", nullptr, true};
 
-void r700MBusEingang::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    const int32_t version = image.GetDataFormatVersion();
-    LiesBezEeprom(pos);
-    m_NWTyp.LiesEeprom(image, pos);
-    m_Ger.LiesEeprom(image, pos);
-    m_Wert.LiesEeprom(image, pos);
-    m_Werte.LiesNutzungen(image, pos);
-    if (IsAnalog())
-        MigriereBez(version < 7, version < 9);
-    m_Werte.LiesSignalWerte(image, pos, *this);
-    if (IsAnalog()) {
-        m_Teil.LiesEeprom(image, pos);
-        m_Fakt.LiesEeprom(image, pos);
-        // Data kind and header field came with data version 9.
-        if (version >= 9) {
-            m_WTyp.LiesEeprom(image, pos);
-            m_GerInfo.LiesEeprom(image, pos);
+    static void Schreib(const r700MBusEingang& k, char*& pos, char*)
+    {
+        k.m_NWTyp.SchreibEeprom(pos);
+        k.m_Ger.SchreibEeprom(pos);
+        k.m_Wert.SchreibEeprom(pos);
+        k.m_Werte.SchreibNutzungen(pos);
+        k.m_Werte.SchreibSignalWerte(pos, k.GetNWTyp());
+        if (k.IsAnalog()) {
+            k.m_Teil.SchreibEeprom(pos);
+            k.m_Fakt.SchreibEeprom(pos);
+            k.m_WTyp.SchreibEeprom(pos);
+            k.m_GerInfo.SchreibEeprom(pos);
         }
     }
-    CheckBez(IsUnbenutzt());
-    wxASSERT_MSG(pos - start <= Record, "r700MBusEingang::LiesEeprom: pos - start <= 0x40");
-    pos = start + Record;
-}
 
-void r700MBusEingang::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    if (IsUnbenutzt())
-        return;
-    writer.WriteStartElementAttributes("mbe");
-    writer.WriteAttribute("nr", m_Nr);
-    SaveBez(writer);
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_Ger),
-          static_cast<const WertBase*>(&m_WTyp), static_cast<const WertBase*>(&m_Wert),
-          static_cast<const WertBase*>(&m_GerInfo), static_cast<const WertBase*>(&m_Werte.m_EhNutzung)})
-        w->SaveAttr(writer);
-    if (IsAnalog()) {
-        m_Teil.SaveAttr(writer);
-        m_Fakt.SaveAttr(writer);
+    static void Lies(r700MBusEingang& k, DatEeprom& image, const char*& pos, const char*)
+    {
+        const int32_t version = image.GetDataFormatVersion();
+        k.m_NWTyp.LiesEeprom(image, pos);
+        k.m_Ger.LiesEeprom(image, pos);
+        k.m_Wert.LiesEeprom(image, pos);
+        k.m_Werte.LiesNutzungen(image, pos);
+        if (k.IsAnalog())
+            k.MigriereBez(version < 7, version < 9);
+        k.m_Werte.LiesSignalWerte(image, pos, k);
+        if (k.IsAnalog()) {
+            k.m_Teil.LiesEeprom(image, pos);
+            k.m_Fakt.LiesEeprom(image, pos);
+            // Data kind and header field came with data version 9.
+            if (version >= 9) {
+                k.m_WTyp.LiesEeprom(image, pos);
+                k.m_GerInfo.LiesEeprom(image, pos);
+            }
+        }
     }
-    m_Werte.SaveAttr(writer, IsAnalog());
-    writer.WriteEndAttributes(true);
-}
 
-void r700MBusEingang::Load(d2aIOHandlerXMLPull& reader)
-{
-    if (reader.GetEventType() != START_TAG || reader.GetTagName() != "mbe" ||
-        reader.RequireAttributeValueNumber<int32_t>("nr") != m_Nr)
-        return;
-    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
-    LoadBez(reader);
-    for (WertBase* w : {static_cast<WertBase*>(&m_NWTyp), static_cast<WertBase*>(&m_Ger),
-                        static_cast<WertBase*>(&m_WTyp), static_cast<WertBase*>(&m_Wert),
-                        static_cast<WertBase*>(&m_GerInfo), static_cast<WertBase*>(&m_Werte.m_EhNutzung)})
-        LoadWertAttr(reader, *w);
-    if (IsAnalog()) {
-        MigriereBez(!(version >= d2aVersion(1, 0, 8)), !(version >= d2aVersion(1, 0, 9)));
-        LoadWertAttr(reader, m_Teil);
-        LoadWertAttr(reader, m_Fakt);
+    static void Save(const r700MBusEingang& k, d2aIOHandlerXMLWrite& writer)
+    {
+        for (const WertBase* w :
+             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Ger),
+              static_cast<const WertBase*>(&k.m_WTyp), static_cast<const WertBase*>(&k.m_Wert),
+              static_cast<const WertBase*>(&k.m_GerInfo),
+              static_cast<const WertBase*>(&k.m_Werte.m_EhNutzung)})
+            w->SaveAttr(writer);
+        if (k.IsAnalog()) {
+            k.m_Teil.SaveAttr(writer);
+            k.m_Fakt.SaveAttr(writer);
+        }
+        k.m_Werte.SaveAttr(writer, k.IsAnalog());
     }
-    if (!IsUnbenutzt())
-        m_Werte.LoadAttr(reader, IsAnalog(), version);
-    CheckBez(IsUnbenutzt());
-    reader.Next();
-    reader.Require(END_TAG, "mbe");
-    reader.Next();
-}
+
+    static void Load(r700MBusEingang& k, d2aIOHandlerXMLPull& reader, const d2aVersion& version)
+    {
+        for (WertBase* w :
+             {static_cast<WertBase*>(&k.m_NWTyp), static_cast<WertBase*>(&k.m_Ger),
+              static_cast<WertBase*>(&k.m_WTyp), static_cast<WertBase*>(&k.m_Wert),
+              static_cast<WertBase*>(&k.m_GerInfo), static_cast<WertBase*>(&k.m_Werte.m_EhNutzung)})
+            LoadWertAttr(reader, *w);
+        if (k.IsAnalog()) {
+            k.MigriereBez(!(version >= d2aVersion(1, 0, 8)), !(version >= d2aVersion(1, 0, 9)));
+            LoadWertAttr(reader, k.m_Teil);
+            LoadWertAttr(reader, k.m_Fakt);
+        }
+        if (!k.IsUnbenutzt())
+            k.m_Werte.LoadAttr(reader, k.IsAnalog(), version);
+    }
+
+    static void ZuText(const r700MBusEingang& k, DokuTextFile& doku);
+};
 
 void r700MBusEingang::TakeOver(const r700MBusEingang& src)
 {
@@ -189,58 +161,43 @@ bool r700MBusEingang::IsGleich(const r700MBusEingang& o) const
     return IsUnbenutzt() || m_Werte.IsGleich(o.m_Werte, IsAnalog());
 }
 
-void r700MBusEingang::ZuText(DokuTextFile& doku, bool nurBenutzte) const
+void r700MBusEingang::Satz::ZuText(const r700MBusEingang& k, DokuTextFile& doku)
 {
-    if (nurBenutzte && IsUnbenutzt())
-        return;
-    doku.AddHeading(1, wxString::Format("%s %d", _("Eingang"), m_Nr), false);
-    doku.AddValue(2, _("Typ"), m_NWTyp.GetText());
-    if (IsUnbenutzt())
-        return;
-    doku.AddValue(2, _("Gerät"), m_Ger.GetTextZahlEh());
-    doku.AddValue(2, _("Datentyp"), m_WTyp.GetText());
-    if (IsGeraeteinfo())
-        doku.AddValue(2, _("Geräteinformation"), m_GerInfo.GetText());
+    doku.AddValue(2, _("Gerät"), k.m_Ger.GetTextZahlEh());
+    doku.AddValue(2, _("Datentyp"), k.m_WTyp.GetText());
+    if (k.IsGeraeteinfo())
+        doku.AddValue(2, _("Geräteinformation"), k.m_GerInfo.GetText());
     else
-        doku.AddValue(2, _("Wertnummer"), m_Wert.GetTextZahlEh());
-    ZuTextBez(doku);
-    if (IsGeraeteinfo())
+        doku.AddValue(2, _("Wertnummer"), k.m_Wert.GetTextZahlEh());
+    k.ZuTextBez(doku);
+    if (k.IsGeraeteinfo())
         return;
-    if (IsAnalog()) {
-        doku.AddValue(2, _("Teiler"), m_Teil.GetTextZahlEh());
-        doku.AddValue(2, _("Faktor"), m_Fakt.GetTextZahlEh());
+    if (k.IsAnalog()) {
+        doku.AddValue(2, _("Teiler"), k.m_Teil.GetTextZahlEh());
+        doku.AddValue(2, _("Faktor"), k.m_Fakt.GetTextZahlEh());
     }
-    doku.AddValue(2, _("Messgröße"), m_Werte.m_EhNutzung.GetText());
-    if (m_Werte.IsBenutzerEinheit()) {
-        if (IsAnalog()) {
-            doku.AddValue(2, _("Einheit"), m_Werte.m_FktGr.GetText());
-            doku.AddValue(2, _("Sensorkorrektur"), m_Werte.m_SensorKorr.GetTextZahlEh());
+    doku.AddValue(2, _("Messgröße"), k.m_Werte.m_EhNutzung.GetText());
+    if (k.m_Werte.IsBenutzerEinheit()) {
+        if (k.IsAnalog()) {
+            doku.AddValue(2, _("Einheit"), k.m_Werte.m_FktGr.GetText());
+            doku.AddValue(2, _("Sensorkorrektur"), k.m_Werte.m_SensorKorr.GetTextZahlEh());
         } else {
-            doku.AddValue(2, _("Einheit"), m_Werte.m_FktGrDig.GetText());
+            doku.AddValue(2, _("Einheit"), k.m_Werte.m_FktGrDig.GetText());
         }
-        doku.AddValue(2, _("Wert bei Timeout"), m_Werte.m_VhTimeout.GetText());
-        if (m_Werte.IsBenutzerTimeout())
+        doku.AddValue(2, _("Wert bei Timeout"), k.m_Werte.m_VhTimeout.GetText());
+        if (k.m_Werte.IsBenutzerTimeout())
             doku.AddValue(2, _("Ausgabewert"),
-                          IsAnalog() ? m_Werte.m_WertTimeoutAna.GetTextZahlEh()
-                                     : m_Werte.m_WertTimeoutDig.GetWertDigital().GetText());
+                          k.IsAnalog() ? k.m_Werte.m_WertTimeoutAna.GetTextZahlEh()
+                                       : k.m_Werte.m_WertTimeoutDig.GetWertDigital().GetText());
     }
-    if (IsAnalog())
-        m_Werte.ZuTextSensorCheck(doku);
+    if (k.IsAnalog())
+        k.m_Werte.ZuTextSensorCheck(doku);
 }
+
+template class r700NWKanal<r700MBusEingang>;
+template class r700NWEingangT<r700MBusEingang>;
 
 // ---------------------------------------------------------------- simulation
-
-void r700MBusEingang::AddSimObjects(r700SimPollListe& liste) const
-{
-    if (!IsUnbenutzt())
-        AddSimEingang(liste, m_Nr, SimObjWert, IsAnalog() ? SimObjStatus : 0);
-}
-
-void r700MBusEingang::InterpretSimCanObject(const r700SimCanObject& objekt)
-{
-    if (!IsUnbenutzt())
-        SetSimEingang(m_SimWert, objekt, m_Nr, SimObjWert, IsAnalog() ? SimObjStatus : 0);
-}
 
 void r700MBusEingang::InitSimWert()
 {

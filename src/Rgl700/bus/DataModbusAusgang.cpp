@@ -1,15 +1,8 @@
 // One Modbus output: its parameters and the rules between them, its record
 // in the Modbus block, its project element and the hooks of copying, the
 // connection check and the simulation.
+#include "NWKanalT.h"
 #include "Rgl700/bus/DataModbus.h"
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
-#include "model/ZoProjektDatei.h"
-
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
-
-#include <wx/intl.h>
 
 #include <algorithm>
 
@@ -45,15 +38,6 @@ r700ModbusAusgang::r700ModbusAusgang(ReglerQ9Access* regler, r700Modbus* owner, 
     Reset();
 }
 
-r700ModbusAusgang::r700ModbusAusgang(const r700ModbusAusgang& other) = default;
-r700ModbusAusgang& r700ModbusAusgang::operator=(const r700ModbusAusgang& other) = default;
-r700ModbusAusgang::~r700ModbusAusgang() = default;
-
-void r700ModbusAusgang::Assign(const RglEinAus& src)
-{
-    RglAssignAls(*this, src, "r700ModbusAusgang::Assign");
-}
-
 void r700ModbusAusgang::Reset()
 {
     SetTyp(Digital);
@@ -70,12 +54,6 @@ void r700ModbusAusgang::Reset()
     m_IntervallSenden = 0;
     m_Intervall = 300;
     ClearBez();
-}
-
-void r700ModbusAusgang::SetRegler(ReglerQ9Access* regler)
-{
-    r700NWEinAus::SetRegler(regler);
-    m_EinVar = r700EinVar(m_EinVar, nullptr, regler);
 }
 
 bool r700ModbusAusgang::IsSlave() const
@@ -111,129 +89,110 @@ void r700ModbusAusgang::SetFunktion(int32_t funktion)
     m_Byteorder.SetMask(ModbusBordAuswahl);
 }
 
-// ---------------------------------------------------------------- image
+struct r700ModbusAusgang::Satz {
+    static constexpr r700NWArt Art{"r700ModbusAusgang", "modba", nullptr, false, ZocoArt};
 
-void r700ModbusAusgang::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    SchreibBezEeprom(pos);
-    m_EinVar.SchreibEeprom(pos);
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_Funktion),
-          static_cast<const WertBase*>(&m_Geraet), static_cast<const WertBase*>(&m_Adr),
-          static_cast<const WertBase*>(&m_Datentyp), static_cast<const WertBase*>(&m_Byteorder),
-          static_cast<const WertBase*>(&m_IntervallSenden),
-          IsAnalog() ? static_cast<const WertBase*>(&m_SendAna) : static_cast<const WertBase*>(&m_SendDig),
-          static_cast<const WertBase*>(&m_Teiler), static_cast<const WertBase*>(&m_Faktor),
-          static_cast<const WertBase*>(&m_Blockier), static_cast<const WertBase*>(&m_Intervall)})
-        w->SchreibEeprom(pos);
-    *pos++ = 2;
-    m_Ruhezeit.SchreibEeprom(pos);
-    wxASSERT_MSG(pos - start <= Record, "r700ModbusAusgang::SchreibEeprom: pos - start <= 0x30");
-    pos = start + Record;
-}
-
-void r700ModbusAusgang::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    const int32_t version = image.GetDataFormatVersion();
-    LiesBezEeprom(pos);
-    m_EinVar.LiesEeprom(image, pos);
-    m_NWTyp.LiesEeprom(image, pos);
-    SetTyp(GetNWTyp());
-    if (IsSlave()) {
-        r700ModbusLiesAdrSlave(m_Adr, IsAnalog(), m_Nr, image, pos);
-    } else {
-        m_Funktion.LiesEeprom(image, pos);
-        SetFunktion(m_Funktion.GetWert());
-        m_Geraet.LiesEeprom(image, pos);
-        m_Adr.LiesEeprom(image, pos);
+    static void Schreib(const r700ModbusAusgang& k, char*& pos, char*)
+    {
+        k.m_EinVar.SchreibEeprom(pos);
+        for (const WertBase* w :
+             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Funktion),
+              static_cast<const WertBase*>(&k.m_Geraet), static_cast<const WertBase*>(&k.m_Adr),
+              static_cast<const WertBase*>(&k.m_Datentyp), static_cast<const WertBase*>(&k.m_Byteorder),
+              static_cast<const WertBase*>(&k.m_IntervallSenden), Senden(k),
+              static_cast<const WertBase*>(&k.m_Teiler), static_cast<const WertBase*>(&k.m_Faktor),
+              static_cast<const WertBase*>(&k.m_Blockier), static_cast<const WertBase*>(&k.m_Intervall)})
+            w->SchreibEeprom(pos);
+        *pos++ = 2;
+        k.m_Ruhezeit.SchreibEeprom(pos);
     }
-    m_Datentyp.LiesEeprom(image, pos);
-    m_Byteorder.LiesEeprom(image, pos);
-    m_IntervallSenden.LiesEeprom(image, pos);
-    if (IsAnalog()) {
-        r700ModbusMigriereBez(*this, version < 7, version < 9);
-        m_SendAna.LiesEeprom(image, pos);
-    } else {
-        m_SendDig.LiesEeprom(image, pos);
+
+    static void Lies(r700ModbusAusgang& k, DatEeprom& image, const char*& pos, const char* start)
+    {
+        const int32_t version = image.GetDataFormatVersion();
+        k.m_EinVar.LiesEeprom(image, pos);
+        k.m_NWTyp.LiesEeprom(image, pos);
+        k.SetTyp(k.GetNWTyp());
+        if (k.IsSlave()) {
+            r700ModbusLiesAdrSlave(k.m_Adr, k.IsAnalog(), k.m_Nr, image, pos);
+        } else {
+            k.m_Funktion.LiesEeprom(image, pos);
+            k.SetFunktion(k.m_Funktion.GetWert());
+            k.m_Geraet.LiesEeprom(image, pos);
+            k.m_Adr.LiesEeprom(image, pos);
+        }
+        k.m_Datentyp.LiesEeprom(image, pos);
+        k.m_Byteorder.LiesEeprom(image, pos);
+        k.m_IntervallSenden.LiesEeprom(image, pos);
+        if (k.IsAnalog()) {
+            r700ModbusMigriereBez(k, version < 7, version < 9);
+            k.m_SendAna.LiesEeprom(image, pos);
+        } else {
+            k.m_SendDig.LiesEeprom(image, pos);
+        }
+        k.m_Teiler.LiesEeprom(image, pos);
+        k.m_Faktor.LiesEeprom(image, pos);
+        k.m_Blockier.LiesEeprom(image, pos);
+        if (version >= 17)
+            k.m_Intervall.LiesEeprom(image, pos);
+        else
+            k.m_Intervall =
+                MinutenAlsSekunden(static_cast<uint32_t>(k.m_Intervall.WertBase::LiesEeprom(pos)));
+        pos = start + OffsetKonstante + 1;
+        if (version >= 20)
+            k.m_Ruhezeit.LiesEeprom(image, pos);
     }
-    m_Teiler.LiesEeprom(image, pos);
-    m_Faktor.LiesEeprom(image, pos);
-    m_Blockier.LiesEeprom(image, pos);
-    if (version >= 17)
-        m_Intervall.LiesEeprom(image, pos);
-    else
-        m_Intervall = MinutenAlsSekunden(static_cast<uint32_t>(m_Intervall.WertBase::LiesEeprom(pos)));
-    pos = start + OffsetKonstante + 1;
-    if (version >= 20)
-        m_Ruhezeit.LiesEeprom(image, pos);
-    CheckBez(m_Nr == 0);
-    wxASSERT_MSG(pos - start <= Record, "r700ModbusAusgang::LiesEeprom: pos - start <= 0x30");
-    pos = start + Record;
-}
 
-// ---------------------------------------------------------------- project file
-
-void r700ModbusAusgang::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    const bool platziert = IsPlatziert(ZocoArt, m_Nr, "r700ModbusAusgang::Save");
-    if (!m_EinVar.IsBenutzt() && !platziert)
-        return;
-    writer.WriteStartElementAttributes("modba");
-    writer.WriteAttribute("nr", wxString::Format("%d", m_Nr));
-    SaveBez(writer);
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_Geraet),
-          static_cast<const WertBase*>(&m_Funktion), static_cast<const WertBase*>(&m_Adr),
-          static_cast<const WertBase*>(&m_Datentyp), static_cast<const WertBase*>(&m_Byteorder),
-          static_cast<const WertBase*>(&m_IntervallSenden),
-          IsAnalog() ? static_cast<const WertBase*>(&m_SendAna) : static_cast<const WertBase*>(&m_SendDig),
-          static_cast<const WertBase*>(&m_Teiler), static_cast<const WertBase*>(&m_Faktor),
-          static_cast<const WertBase*>(&m_Ruhezeit), static_cast<const WertBase*>(&m_Blockier),
-          static_cast<const WertBase*>(&m_Intervall)})
-        w->SaveAttr(writer);
-    writer.WriteEndAttributes();
-    m_EinVar.Save(writer);
-    writer.WriteEndElement();
-}
-
-void r700ModbusAusgang::Load(d2aIOHandlerXMLPull& reader)
-{
-    if (!r700ModbusIsEigenesElement(reader, "modba", m_Nr))
-        return;
-    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
-    LoadBez(reader);
-    LoadWertAttr(reader, m_NWTyp);
-    SetTyp(GetNWTyp());
-    LoadWertAttr(reader, m_Geraet);
-    LoadWertAttr(reader, m_Funktion);
-    SetFunktion(m_Funktion.GetWert());
-    LoadWertAttr(reader, m_Adr);
-    if (!(version >= d2aVersion(1, 0, 15)) && IsSlave())
-        m_Adr = r700ModbusAdrAlt(IsAnalog(), m_Nr);
-    for (WertBase* w : {static_cast<WertBase*>(&m_Datentyp), static_cast<WertBase*>(&m_Byteorder),
-                        static_cast<WertBase*>(&m_IntervallSenden)})
-        LoadWertAttr(reader, *w);
-    if (IsAnalog()) {
-        r700ModbusMigriereBezDatei(*this, version);
-        LoadWertAttr(reader, m_SendAna);
-    } else {
-        LoadWertAttr(reader, m_SendDig);
+    static void Save(const r700ModbusAusgang& k, d2aIOHandlerXMLWrite& writer)
+    {
+        for (const WertBase* w :
+             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Geraet),
+              static_cast<const WertBase*>(&k.m_Funktion), static_cast<const WertBase*>(&k.m_Adr),
+              static_cast<const WertBase*>(&k.m_Datentyp), static_cast<const WertBase*>(&k.m_Byteorder),
+              static_cast<const WertBase*>(&k.m_IntervallSenden), Senden(k),
+              static_cast<const WertBase*>(&k.m_Teiler), static_cast<const WertBase*>(&k.m_Faktor),
+              static_cast<const WertBase*>(&k.m_Ruhezeit), static_cast<const WertBase*>(&k.m_Blockier),
+              static_cast<const WertBase*>(&k.m_Intervall)})
+            w->SaveAttr(writer);
     }
-    for (WertBase* w : {static_cast<WertBase*>(&m_Teiler), static_cast<WertBase*>(&m_Faktor),
-                        static_cast<WertBase*>(&m_Ruhezeit), static_cast<WertBase*>(&m_Blockier)})
-        LoadWertAttr(reader, *w);
-    if (version >= d2aVersion(1, 0, 16))
-        LoadWertAttr(reader, m_Intervall);
-    else if (reader.HasAttribute("ivzt"))
-        m_Intervall = MinutenAlsSekunden(reader.GetAttributeValueNumber<int64_t>("ivzt", 0));
-    reader.Next();
-    m_EinVar.Load(reader);
-    CheckBez(m_Nr == 0);
-    reader.Require(END_TAG, "modba");
-    reader.Next();
-}
+
+    static void Load(r700ModbusAusgang& k, d2aIOHandlerXMLPull& reader, const d2aVersion& version)
+    {
+        LoadWertAttr(reader, k.m_NWTyp);
+        k.SetTyp(k.GetNWTyp());
+        LoadWertAttr(reader, k.m_Geraet);
+        LoadWertAttr(reader, k.m_Funktion);
+        k.SetFunktion(k.m_Funktion.GetWert());
+        LoadWertAttr(reader, k.m_Adr);
+        if (!(version >= d2aVersion(1, 0, 15)) && k.IsSlave())
+            k.m_Adr = r700ModbusAdrAlt(k.IsAnalog(), k.m_Nr);
+        for (WertBase* w : {static_cast<WertBase*>(&k.m_Datentyp), static_cast<WertBase*>(&k.m_Byteorder),
+                            static_cast<WertBase*>(&k.m_IntervallSenden)})
+            LoadWertAttr(reader, *w);
+        if (k.IsAnalog()) {
+            r700ModbusMigriereBezDatei(k, version);
+            LoadWertAttr(reader, k.m_SendAna);
+        } else {
+            LoadWertAttr(reader, k.m_SendDig);
+        }
+        for (WertBase* w : {static_cast<WertBase*>(&k.m_Teiler), static_cast<WertBase*>(&k.m_Faktor),
+                            static_cast<WertBase*>(&k.m_Ruhezeit), static_cast<WertBase*>(&k.m_Blockier)})
+            LoadWertAttr(reader, *w);
+        if (version >= d2aVersion(1, 0, 16))
+            LoadWertAttr(reader, k.m_Intervall);
+        else if (reader.HasAttribute("ivzt"))
+            k.m_Intervall = MinutenAlsSekunden(reader.GetAttributeValueNumber<int64_t>("ivzt", 0));
+    }
+
+    static void ZuText(const r700ModbusAusgang& k, DokuTextFile& doku);
+
+    // The send condition of the output's signal kind.
+    static const WertBase* Senden(const r700ModbusAusgang& k)
+    {
+        return k.IsAnalog() ? static_cast<const WertBase*>(&k.m_SendAna)
+                            : static_cast<const WertBase*>(&k.m_SendDig);
+    }
+};
 
 // ---------------------------------------------------------------- copying and checks
 
@@ -263,49 +222,34 @@ int32_t r700ModbusAusgang::Ueberlappt(const r700ModbusAusgang& other) const
 
 // ---------------------------------------------------------------- documentation
 
-void r700ModbusAusgang::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
+void r700ModbusAusgang::Satz::ZuText(const r700ModbusAusgang& k, DokuTextFile& doku)
 {
-    if (ohneUnbenutzte && IsUnbenutzt())
-        return;
-    m_EinVar.ZuText(doku);
-    if (IsUnbenutzt())
-        return;
-    const bool slave = IsSlave();
-    ZuTextBez(doku);
-    doku.AddValue(2, _("Typ"), m_NWTyp.GetText());
-    doku.AddValue(2, _("Gerät"), slave ? m_Owner->m_Settings.m_Geraet.GetTextZahl() : m_Geraet.GetTextZahl());
+    const bool slave = k.IsSlave();
+    doku.AddValue(2, _("Typ"), k.m_NWTyp.GetText());
+    doku.AddValue(2, _("Gerät"),
+                  slave ? k.m_Owner->m_Settings.m_Geraet.GetTextZahl() : k.m_Geraet.GetTextZahl());
     // A slave's outputs are read by the external master.
     doku.AddValue(2, _("Funktion"),
-                  slave ? r700ModbusFunktion::GetText(IsAnalog() ? 4 : 2) : m_Funktion.GetText());
-    doku.AddValue(2, _("Adresse"), m_Adr.GetTextZahl());
-    if (IsAnalog()) {
-        doku.AddValue(2, _("Datentyp"), m_Datentyp.GetText());
-        doku.AddValue(2, _("Byte-Reihenfolge"), m_Byteorder.GetText());
-        doku.AddValue(2, _("Teiler"), m_Teiler.GetTextZahl());
-        doku.AddValue(2, _("Faktor"), m_Faktor.GetTextZahl());
+                  slave ? r700ModbusFunktion::GetText(k.IsAnalog() ? 4 : 2) : k.m_Funktion.GetText());
+    doku.AddValue(2, _("Adresse"), k.m_Adr.GetTextZahl());
+    if (k.IsAnalog()) {
+        doku.AddValue(2, _("Datentyp"), k.m_Datentyp.GetText());
+        doku.AddValue(2, _("Byte-Reihenfolge"), k.m_Byteorder.GetText());
+        doku.AddValue(2, _("Teiler"), k.m_Teiler.GetTextZahl());
+        doku.AddValue(2, _("Faktor"), k.m_Faktor.GetTextZahl());
     }
     if (slave)
         return;
-    doku.AddValue(2, _("Ruhezeit [ms]"), m_Ruhezeit.GetTextZahl());
-    if (IsAnalog())
-        doku.AddValue(2, _("bei Änderung >"), m_SendAna.GetTextZahlEh());
+    doku.AddValue(2, _("Ruhezeit [ms]"), k.m_Ruhezeit.GetTextZahl());
+    if (k.IsAnalog())
+        doku.AddValue(2, _("bei Änderung >"), k.m_SendAna.GetTextZahlEh());
     else
-        doku.AddValue(2, _("bei Änderung"), m_SendDig.GetText());
-    doku.AddValue(2, _("Blockierzeit"), m_Blockier.GetTextZahlEh());
-    doku.AddValue(2, _("Im Intervall senden"), m_IntervallSenden.GetText());
-    if (m_IntervallSenden.GetWert() == 1)
-        doku.AddValue(2, _("Intervallzeit"), m_Intervall.GetTextZahlEh());
+        doku.AddValue(2, _("bei Änderung"), k.m_SendDig.GetText());
+    doku.AddValue(2, _("Blockierzeit"), k.m_Blockier.GetTextZahlEh());
+    doku.AddValue(2, _("Im Intervall senden"), k.m_IntervallSenden.GetText());
+    if (k.m_IntervallSenden.GetWert() == 1)
+        doku.AddValue(2, _("Intervallzeit"), k.m_Intervall.GetTextZahlEh());
 }
 
-// ---------------------------------------------------------------- simulation
-
-void r700ModbusAusgang::AddSimCanObjects(r700SimPollListe& liste) const
-{
-    if (!IsUnbenutzt())
-        AddSimObjekte(liste, m_Nr, {SimObjWert});
-}
-
-void r700ModbusAusgang::InterpretSimCanObject(const r700SimCanObject& objekt)
-{
-    SetSimAusgang(m_SimWert, objekt, m_Nr, SimObjWert);
-}
+template class r700NWKanal<r700ModbusAusgang>;
+template class r700NWAusgangT<r700ModbusAusgang>;

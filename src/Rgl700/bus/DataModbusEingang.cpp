@@ -1,15 +1,8 @@
 // One Modbus input: its parameters and the rules between them, its record in
 // the Modbus block, its project element and the hooks of copying,
 // rearranging, the connection check and the simulation.
+#include "NWKanalT.h"
 #include "Rgl700/bus/DataModbus.h"
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
-#include "model/ZoProjektDatei.h"
-
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
-
-#include <wx/intl.h>
 
 namespace
 {
@@ -38,15 +31,6 @@ r700ModbusEingang::r700ModbusEingang(ReglerQ9Access* regler, r700Modbus* owner, 
       m_Timeout("tmot", 0, Einheit(5), {0, 1440}, U16), m_VhTimeout("vhwto", 0, U8), m_Werte(S32)
 {
     Reset();
-}
-
-r700ModbusEingang::r700ModbusEingang(const r700ModbusEingang& other) = default;
-r700ModbusEingang& r700ModbusEingang::operator=(const r700ModbusEingang& other) = default;
-r700ModbusEingang::~r700ModbusEingang() = default;
-
-void r700ModbusEingang::Assign(const RglEinAus& src)
-{
-    RglAssignAls(*this, src, "r700ModbusEingang::Assign");
 }
 
 void r700ModbusEingang::Reset()
@@ -98,185 +82,164 @@ void r700ModbusEingang::SetEinheitDigital(const r700FktGrDigital& fktGr)
     m_Werte.SetFktGrDigital(fktGr);
 }
 
-// ---------------------------------------------------------------- image
+struct r700ModbusEingang::Satz {
+    static constexpr r700NWArt Art{"r700ModbusEingang", "modbe"};
 
-void r700ModbusEingang::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    SchreibBezEeprom(pos);
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_Funktion),
-          static_cast<const WertBase*>(&m_Geraet), static_cast<const WertBase*>(&m_Adr),
-          static_cast<const WertBase*>(&m_Intervall), static_cast<const WertBase*>(&m_Datentyp),
-          static_cast<const WertBase*>(&m_Byteorder), static_cast<const WertBase*>(&m_Werte.m_SensorCheck),
-          static_cast<const WertBase*>(&m_Werte.m_NutzKsSchwelle),
-          static_cast<const WertBase*>(&m_Werte.m_NutzKsWert),
-          static_cast<const WertBase*>(&m_Werte.m_NutzUbSchwelle),
-          static_cast<const WertBase*>(&m_Werte.m_NutzUbWert)})
-        w->SchreibEeprom(pos);
-    if (IsAnalog()) {
-        m_Werte.m_FktGr.SchreibEeprom(pos);
-        m_Werte.m_WertTimeoutAna.SchreibEeprom(pos);
-        m_Werte.SchreibSchwellen(pos);
-        m_Werte.m_SensorKorr.SchreibEeprom(pos);
-        m_Teiler.SchreibEeprom(pos);
-        m_Faktor.SchreibEeprom(pos);
-    } else if (GetNWTyp() == Digital) {
-        m_Werte.m_FktGrDig.SchreibEeprom(pos);
-        m_Werte.m_WertTimeoutDig.GetWertDigital().SchreibEeprom(pos);
-        pos = start + OffsetZeitwerte;
-    }
-    if (!IsUnbenutzt()) {
-        m_VhTimeout.SchreibEeprom(pos);
-        m_Timeout.SchreibEeprom(pos);
-        m_Ruhezeit.SchreibEeprom(pos);
-    }
-    wxASSERT_MSG(pos - start <= Record, "r700ModbusEingang::SchreibEeprom: pos - start <= 0x40");
-    pos = start + Record;
-}
-
-void r700ModbusEingang::LiesAnalog(DatEeprom& image, const char*& pos)
-{
-    const int32_t version = image.GetDataFormatVersion();
-    r700ModbusMigriereBez(*this, version < 7, version < 9);
-    m_Werte.m_FktGr.LiesEeprom(image, pos);
-    SetEinheit(m_Werte.m_FktGr);
-    m_Werte.m_WertTimeoutAna.LiesEeprom(image, pos);
-    m_Werte.LiesSchwellen(image, pos, *this);
-    m_Werte.m_SensorKorr.LiesEeprom(image, pos);
-    if (version >= 13) {
-        m_Teiler.LiesEeprom(image, pos);
-        m_Faktor.LiesEeprom(image, pos);
-        return;
-    }
-    for (Wert* w : {&m_Teiler, &m_Faktor}) {
-        Wert alt(w->GetXmlName(), w->GetWert(), Einheit::dimlos, {0, 100000}, U32);
-        alt.LiesEeprom(image, pos);
-        SetNullAlsEins(*w, alt.GetWert());
-    }
-}
-
-void r700ModbusEingang::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    const int32_t version = image.GetDataFormatVersion();
-    LiesBezEeprom(pos);
-    m_NWTyp.LiesEeprom(image, pos);
-    SetTyp(GetNWTyp());
-    if (IsSlave()) {
-        r700ModbusLiesAdrSlave(m_Adr, IsAnalog(), m_Nr, image, pos);
-    } else {
-        m_Funktion.LiesEeprom(image, pos);
-        m_Geraet.LiesEeprom(image, pos);
-        m_Adr.LiesEeprom(image, pos);
-    }
-    for (WertBase* w :
-         {static_cast<WertBase*>(&m_Intervall), static_cast<WertBase*>(&m_Datentyp),
-          static_cast<WertBase*>(&m_Byteorder), static_cast<WertBase*>(&m_Werte.m_SensorCheck),
-          static_cast<WertBase*>(&m_Werte.m_NutzKsSchwelle), static_cast<WertBase*>(&m_Werte.m_NutzKsWert),
-          static_cast<WertBase*>(&m_Werte.m_NutzUbSchwelle), static_cast<WertBase*>(&m_Werte.m_NutzUbWert)})
-        w->LiesEeprom(image, pos);
-    if (IsAnalog()) {
-        LiesAnalog(image, pos);
-    } else if (GetNWTyp() == Digital) {
-        m_Werte.m_FktGrDig.LiesEeprom(image, pos);
-        SetEinheitDigital(m_Werte.m_FktGrDig);
-        m_Werte.m_WertTimeoutDig.GetWertDigital().LiesEeprom(image, pos);
-    }
-    if (!IsUnbenutzt()) {
-        pos = start + OffsetZeitwerte;
-        if (version >= 10)
-            m_VhTimeout.LiesEeprom(image, pos);
-        pos = start + OffsetZeitwerte + 1;
-        if (version >= 15)
-            m_Timeout.LiesEeprom(image, pos);
-        pos = start + OffsetZeitwerte + 3;
-        if (version >= 20)
-            m_Ruhezeit.LiesEeprom(image, pos);
-    }
-    CheckBez(IsUnbenutzt());
-    wxASSERT_MSG(pos - start <= Record, "r700ModbusEingang::LiesEeprom: pos - start <= 0x40");
-    pos = start + Record;
-}
-
-// ---------------------------------------------------------------- project file
-
-void r700ModbusEingang::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    if (IsUnbenutzt())
-        return;
-    writer.WriteStartElementAttributes("modbe");
-    writer.WriteAttribute("nr", wxString::Format("%d", m_Nr));
-    SaveBez(writer);
-    for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_NWTyp), static_cast<const WertBase*>(&m_Geraet),
-          static_cast<const WertBase*>(&m_Funktion), static_cast<const WertBase*>(&m_Adr),
-          static_cast<const WertBase*>(&m_Ruhezeit), static_cast<const WertBase*>(&m_Intervall)})
-        w->SaveAttr(writer);
-    if (IsAnalog()) {
-        for (const WertBase* w :
-             {static_cast<const WertBase*>(&m_Datentyp), static_cast<const WertBase*>(&m_Byteorder),
-              static_cast<const WertBase*>(&m_Teiler), static_cast<const WertBase*>(&m_Faktor),
-              static_cast<const WertBase*>(&m_Werte.m_FktGr),
-              static_cast<const WertBase*>(&m_Werte.m_SensorKorr),
-              static_cast<const WertBase*>(&m_Werte.m_WertTimeoutAna),
-              static_cast<const WertBase*>(&m_Timeout), static_cast<const WertBase*>(&m_VhTimeout),
-              static_cast<const WertBase*>(&m_Werte.m_SensorCheck),
-              static_cast<const WertBase*>(&m_Werte.m_NutzKsSchwelle),
-              static_cast<const WertBase*>(&m_Werte.m_KsSchwelle),
-              static_cast<const WertBase*>(&m_Werte.m_NutzKsWert),
-              static_cast<const WertBase*>(&m_Werte.m_KsWert),
-              static_cast<const WertBase*>(&m_Werte.m_NutzUbSchwelle),
-              static_cast<const WertBase*>(&m_Werte.m_UbSchwelle),
-              static_cast<const WertBase*>(&m_Werte.m_NutzUbWert),
-              static_cast<const WertBase*>(&m_Werte.m_UbWert)})
-            w->SaveAttr(writer);
-    } else {
-        for (const WertBase* w :
-             {static_cast<const WertBase*>(&m_Werte.m_FktGrDig),
-              static_cast<const WertBase*>(&m_Werte.m_WertTimeoutDig.GetWertDigital()),
-              static_cast<const WertBase*>(&m_Timeout), static_cast<const WertBase*>(&m_VhTimeout)})
-            w->SaveAttr(writer);
-    }
-    writer.WriteEndAttributes(true);
-}
-
-void r700ModbusEingang::Load(d2aIOHandlerXMLPull& reader)
-{
-    if (!r700ModbusIsEigenesElement(reader, "modbe", m_Nr))
-        return;
-    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
-    LoadBez(reader);
-    LoadWertAttr(reader, m_NWTyp);
-    SetTyp(GetNWTyp());
-    for (WertBase* w : {static_cast<WertBase*>(&m_Geraet), static_cast<WertBase*>(&m_Funktion),
-                        static_cast<WertBase*>(&m_Adr)})
-        LoadWertAttr(reader, *w);
-    if (!(version >= d2aVersion(1, 0, 15)) && IsSlave())
-        m_Adr = r700ModbusAdrAlt(IsAnalog(), m_Nr);
-    LoadWertAttr(reader, m_Ruhezeit);
-    LoadWertAttr(reader, m_Intervall);
-    if (IsAnalog()) {
-        r700ModbusMigriereBezDatei(*this, version);
-        LoadWertAttr(reader, m_Datentyp);
-        LoadWertAttr(reader, m_Byteorder);
-        for (Wert* w : {&m_Teiler, &m_Faktor}) {
-            w->LoadAttr(reader);
-            if (!(version >= d2aVersion(1, 0, 13)))
-                SetNullAlsEins(*w, w->GetWert());
-            *w = w->GetWert();
+    static void Schreib(const r700ModbusEingang& k, char*& pos, char* start)
+    {
+        const r700NWEingWerte& w = k.m_Werte;
+        for (const WertBase* f :
+             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Funktion),
+              static_cast<const WertBase*>(&k.m_Geraet), static_cast<const WertBase*>(&k.m_Adr),
+              static_cast<const WertBase*>(&k.m_Intervall), static_cast<const WertBase*>(&k.m_Datentyp),
+              static_cast<const WertBase*>(&k.m_Byteorder), static_cast<const WertBase*>(&w.m_SensorCheck),
+              static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
+              static_cast<const WertBase*>(&w.m_NutzKsWert),
+              static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
+              static_cast<const WertBase*>(&w.m_NutzUbWert)})
+            f->SchreibEeprom(pos);
+        if (k.IsAnalog()) {
+            w.m_FktGr.SchreibEeprom(pos);
+            w.m_WertTimeoutAna.SchreibEeprom(pos);
+            w.SchreibSchwellen(pos);
+            w.m_SensorKorr.SchreibEeprom(pos);
+            k.m_Teiler.SchreibEeprom(pos);
+            k.m_Faktor.SchreibEeprom(pos);
+        } else if (k.GetNWTyp() == Digital) {
+            w.m_FktGrDig.SchreibEeprom(pos);
+            w.m_WertTimeoutDig.GetWertDigital().SchreibEeprom(pos);
+            pos = start + OffsetZeitwerte;
+        }
+        if (!k.IsUnbenutzt()) {
+            k.m_VhTimeout.SchreibEeprom(pos);
+            k.m_Timeout.SchreibEeprom(pos);
+            k.m_Ruhezeit.SchreibEeprom(pos);
         }
     }
-    // Quantity, start value, sensor correction and sensor check, with the
-    // start value of older files' digital inputs.
-    m_Werte.LoadAttr(reader, IsAnalog(), version);
-    LoadWertAttr(reader, m_Timeout);
-    LoadWertAttr(reader, m_VhTimeout);
-    CheckBez(IsUnbenutzt());
-    reader.Next();
-    reader.Require(END_TAG, "modbe");
-    reader.Next();
-}
+
+    static void LiesAnalog(r700ModbusEingang& k, DatEeprom& image, const char*& pos)
+    {
+        const int32_t version = image.GetDataFormatVersion();
+        r700ModbusMigriereBez(k, version < 7, version < 9);
+        k.m_Werte.m_FktGr.LiesEeprom(image, pos);
+        k.SetEinheit(k.m_Werte.m_FktGr);
+        k.m_Werte.m_WertTimeoutAna.LiesEeprom(image, pos);
+        k.m_Werte.LiesSchwellen(image, pos, k);
+        k.m_Werte.m_SensorKorr.LiesEeprom(image, pos);
+        if (version >= 13) {
+            k.m_Teiler.LiesEeprom(image, pos);
+            k.m_Faktor.LiesEeprom(image, pos);
+            return;
+        }
+        for (Wert* w : {&k.m_Teiler, &k.m_Faktor}) {
+            Wert alt(w->GetXmlName(), w->GetWert(), Einheit::dimlos, {0, 100000}, U32);
+            alt.LiesEeprom(image, pos);
+            SetNullAlsEins(*w, alt.GetWert());
+        }
+    }
+
+    static void Lies(r700ModbusEingang& k, DatEeprom& image, const char*& pos, const char* start)
+    {
+        const int32_t version = image.GetDataFormatVersion();
+        k.m_NWTyp.LiesEeprom(image, pos);
+        k.SetTyp(k.GetNWTyp());
+        if (k.IsSlave()) {
+            r700ModbusLiesAdrSlave(k.m_Adr, k.IsAnalog(), k.m_Nr, image, pos);
+        } else {
+            k.m_Funktion.LiesEeprom(image, pos);
+            k.m_Geraet.LiesEeprom(image, pos);
+            k.m_Adr.LiesEeprom(image, pos);
+        }
+        r700NWEingWerte& w = k.m_Werte;
+        for (WertBase* f :
+             {static_cast<WertBase*>(&k.m_Intervall), static_cast<WertBase*>(&k.m_Datentyp),
+              static_cast<WertBase*>(&k.m_Byteorder), static_cast<WertBase*>(&w.m_SensorCheck),
+              static_cast<WertBase*>(&w.m_NutzKsSchwelle), static_cast<WertBase*>(&w.m_NutzKsWert),
+              static_cast<WertBase*>(&w.m_NutzUbSchwelle), static_cast<WertBase*>(&w.m_NutzUbWert)})
+            f->LiesEeprom(image, pos);
+        if (k.IsAnalog()) {
+            LiesAnalog(k, image, pos);
+        } else if (k.GetNWTyp() == Digital) {
+            w.m_FktGrDig.LiesEeprom(image, pos);
+            k.SetEinheitDigital(w.m_FktGrDig);
+            w.m_WertTimeoutDig.GetWertDigital().LiesEeprom(image, pos);
+        }
+        if (!k.IsUnbenutzt()) {
+            pos = start + OffsetZeitwerte;
+            if (version >= 10)
+                k.m_VhTimeout.LiesEeprom(image, pos);
+            pos = start + OffsetZeitwerte + 1;
+            if (version >= 15)
+                k.m_Timeout.LiesEeprom(image, pos);
+            pos = start + OffsetZeitwerte + 3;
+            if (version >= 20)
+                k.m_Ruhezeit.LiesEeprom(image, pos);
+        }
+    }
+
+    static void Save(const r700ModbusEingang& k, d2aIOHandlerXMLWrite& writer)
+    {
+        for (const WertBase* f :
+             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Geraet),
+              static_cast<const WertBase*>(&k.m_Funktion), static_cast<const WertBase*>(&k.m_Adr),
+              static_cast<const WertBase*>(&k.m_Ruhezeit), static_cast<const WertBase*>(&k.m_Intervall)})
+            f->SaveAttr(writer);
+        const r700NWEingWerte& w = k.m_Werte;
+        if (k.IsAnalog()) {
+            for (const WertBase* f :
+                 {static_cast<const WertBase*>(&k.m_Datentyp), static_cast<const WertBase*>(&k.m_Byteorder),
+                  static_cast<const WertBase*>(&k.m_Teiler), static_cast<const WertBase*>(&k.m_Faktor),
+                  static_cast<const WertBase*>(&w.m_FktGr), static_cast<const WertBase*>(&w.m_SensorKorr),
+                  static_cast<const WertBase*>(&w.m_WertTimeoutAna),
+                  static_cast<const WertBase*>(&k.m_Timeout), static_cast<const WertBase*>(&k.m_VhTimeout),
+                  static_cast<const WertBase*>(&w.m_SensorCheck),
+                  static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
+                  static_cast<const WertBase*>(&w.m_KsSchwelle),
+                  static_cast<const WertBase*>(&w.m_NutzKsWert), static_cast<const WertBase*>(&w.m_KsWert),
+                  static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
+                  static_cast<const WertBase*>(&w.m_UbSchwelle),
+                  static_cast<const WertBase*>(&w.m_NutzUbWert), static_cast<const WertBase*>(&w.m_UbWert)})
+                f->SaveAttr(writer);
+        } else {
+            for (const WertBase* f :
+                 {static_cast<const WertBase*>(&w.m_FktGrDig),
+                  static_cast<const WertBase*>(&w.m_WertTimeoutDig.GetWertDigital()),
+                  static_cast<const WertBase*>(&k.m_Timeout), static_cast<const WertBase*>(&k.m_VhTimeout)})
+                f->SaveAttr(writer);
+        }
+    }
+
+    static void Load(r700ModbusEingang& k, d2aIOHandlerXMLPull& reader, const d2aVersion& version)
+    {
+        LoadWertAttr(reader, k.m_NWTyp);
+        k.SetTyp(k.GetNWTyp());
+        for (WertBase* f : {static_cast<WertBase*>(&k.m_Geraet), static_cast<WertBase*>(&k.m_Funktion),
+                            static_cast<WertBase*>(&k.m_Adr)})
+            LoadWertAttr(reader, *f);
+        if (!(version >= d2aVersion(1, 0, 15)) && k.IsSlave())
+            k.m_Adr = r700ModbusAdrAlt(k.IsAnalog(), k.m_Nr);
+        LoadWertAttr(reader, k.m_Ruhezeit);
+        LoadWertAttr(reader, k.m_Intervall);
+        if (k.IsAnalog()) {
+            r700ModbusMigriereBezDatei(k, version);
+            LoadWertAttr(reader, k.m_Datentyp);
+            LoadWertAttr(reader, k.m_Byteorder);
+            for (Wert* w : {&k.m_Teiler, &k.m_Faktor}) {
+                w->LoadAttr(reader);
+                if (!(version >= d2aVersion(1, 0, 13)))
+                    SetNullAlsEins(*w, w->GetWert());
+                *w = w->GetWert();
+            }
+        }
+        // Quantity, start value, sensor correction and sensor check, with
+        // the start value of older files' digital inputs.
+        k.m_Werte.LoadAttr(reader, k.IsAnalog(), version);
+        LoadWertAttr(reader, k.m_Timeout);
+        LoadWertAttr(reader, k.m_VhTimeout);
+    }
+
+    static void ZuText(const r700ModbusEingang& k, DokuTextFile& doku);
+};
 
 // ---------------------------------------------------------------- copying and checks
 
@@ -342,61 +305,47 @@ bool r700ModbusEingang::IsGleich(const r700ModbusEingang& o) const
 
 bool r700ModbusEingang::IsQuelleBenutzt(const std::vector<const r700EinVar*>& vars) const
 {
-    return IsQuelleVon(vars, r700EinVar::QModbusEin, m_Nr);
+    return IsQuelle(vars);
 }
 
 // ---------------------------------------------------------------- documentation
 
-void r700ModbusEingang::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
+void r700ModbusEingang::Satz::ZuText(const r700ModbusEingang& k, DokuTextFile& doku)
 {
-    if (ohneUnbenutzte && IsUnbenutzt())
-        return;
-    doku.AddHeading(1, wxString::Format("%s %d", _("Eingang"), m_Nr), false);
-    doku.AddValue(2, _("Typ"), m_NWTyp.GetText());
-    if (IsUnbenutzt())
-        return;
-    const bool slave = IsSlave();
-    doku.AddValue(2, _("Gerät"), slave ? wxString::Format("%d", GetOwnGeraet()) : m_Geraet.GetTextZahl());
+    const bool slave = k.IsSlave();
+    doku.AddValue(2, _("Gerät"), slave ? wxString::Format("%d", k.GetOwnGeraet()) : k.m_Geraet.GetTextZahl());
     doku.AddValue(2, _("Funktion"),
-                  slave ? r700ModbusFunktion::GetText(GetSlaveZugriff().funktion) : m_Funktion.GetText());
-    doku.AddValue(2, _("Adresse"), m_Adr.GetTextZahl());
-    ZuTextBez(doku);
-    if (IsAnalog()) {
-        doku.AddValue(2, _("Datentyp"), m_Datentyp.GetText());
-        doku.AddValue(2, _("Byte-Reihenfolge"), m_Byteorder.GetText());
-        doku.AddValue(2, _("Teiler"), m_Teiler.GetTextZahl());
-        doku.AddValue(2, _("Faktor"), m_Faktor.GetTextZahl());
+                  slave ? r700ModbusFunktion::GetText(k.GetSlaveZugriff().funktion) : k.m_Funktion.GetText());
+    doku.AddValue(2, _("Adresse"), k.m_Adr.GetTextZahl());
+    k.ZuTextBez(doku);
+    if (k.IsAnalog()) {
+        doku.AddValue(2, _("Datentyp"), k.m_Datentyp.GetText());
+        doku.AddValue(2, _("Byte-Reihenfolge"), k.m_Byteorder.GetText());
+        doku.AddValue(2, _("Teiler"), k.m_Teiler.GetTextZahl());
+        doku.AddValue(2, _("Faktor"), k.m_Faktor.GetTextZahl());
     }
     if (!slave) {
-        doku.AddValue(2, _("Ruhezeit [ms]"), m_Ruhezeit.GetTextZahl());
-        doku.AddValue(2, _("Intervallzeit"), m_Intervall.GetTextZahlEh());
+        doku.AddValue(2, _("Ruhezeit [ms]"), k.m_Ruhezeit.GetTextZahl());
+        doku.AddValue(2, _("Intervallzeit"), k.m_Intervall.GetTextZahlEh());
     }
-    doku.AddValue(2, _("Einheit"), IsAnalog() ? m_Werte.m_FktGr.GetText() : m_Werte.m_FktGrDig.GetText());
-    if (IsAnalog())
-        doku.AddValue(2, _("Sensorkorrektur"), m_Werte.m_SensorKorr.GetTextZahlEh());
+    doku.AddValue(2, _("Einheit"),
+                  k.IsAnalog() ? k.m_Werte.m_FktGr.GetText() : k.m_Werte.m_FktGrDig.GetText());
+    if (k.IsAnalog())
+        doku.AddValue(2, _("Sensorkorrektur"), k.m_Werte.m_SensorKorr.GetTextZahlEh());
     doku.AddValue(2, _("Startwert"),
-                  IsAnalog() ? m_Werte.m_WertTimeoutAna.GetTextZahlEh()
-                             : m_Werte.m_WertTimeoutDig.GetWertDigital().GetText());
+                  k.IsAnalog() ? k.m_Werte.m_WertTimeoutAna.GetTextZahlEh()
+                               : k.m_Werte.m_WertTimeoutDig.GetWertDigital().GetText());
     if (slave)
-        doku.AddValue(2, _("Timeout"), m_Timeout.GetTextZahlEh());
-    doku.AddValue(2, _("Wert bei Timeout"), m_VhTimeout.GetText());
-    if (IsAnalog())
-        m_Werte.ZuText(doku, true); // sensor check; the unit use is never user-defined here
+        doku.AddValue(2, _("Timeout"), k.m_Timeout.GetTextZahlEh());
+    doku.AddValue(2, _("Wert bei Timeout"), k.m_VhTimeout.GetText());
+    if (k.IsAnalog())
+        k.m_Werte.ZuText(doku, true); // sensor check; the unit use is never user-defined here
 }
+
+template class r700NWKanal<r700ModbusEingang>;
+template class r700NWEingangT<r700ModbusEingang>;
 
 // ---------------------------------------------------------------- simulation
-
-void r700ModbusEingang::AddSimCanObjects(r700SimPollListe& liste) const
-{
-    if (!IsUnbenutzt())
-        AddSimEingang(liste, m_Nr, SimObjWert, IsAnalog() ? SimObjStatus : 0);
-}
-
-void r700ModbusEingang::InterpretSimCanObject(const r700SimCanObject& objekt)
-{
-    if (!IsUnbenutzt())
-        SetSimEingang(m_SimWert, objekt, m_Nr, SimObjWert, IsAnalog() ? SimObjStatus : 0);
-}
 
 void r700ModbusEingang::InitSimWert()
 {

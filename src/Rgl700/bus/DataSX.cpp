@@ -2,15 +2,8 @@
 // its documentation.
 #include "Rgl700/bus/DataSX.h"
 
+#include "NWKanalT.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
-#include "model/ZoProjektDatei.h"
-
-#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
-#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
-
-#include <wx/intl.h>
 
 namespace
 {
@@ -40,15 +33,6 @@ r700SXAusgang::r700SXAusgang(ReglerQ9Access* regler, int32_t nr)
     Reset();
 }
 
-r700SXAusgang::r700SXAusgang(const r700SXAusgang& other) = default;
-r700SXAusgang& r700SXAusgang::operator=(const r700SXAusgang& other) = default;
-r700SXAusgang::~r700SXAusgang() = default;
-
-void r700SXAusgang::Assign(const RglEinAus& src)
-{
-    RglAssignAls(*this, src, "r700SXAusgang::Assign");
-}
-
 void r700SXAusgang::Reset()
 {
     m_Adr = 1;
@@ -56,87 +40,56 @@ void r700SXAusgang::Reset()
     ClearBez();
 }
 
-void r700SXAusgang::SetRegler(ReglerQ9Access* regler)
-{
-    r700NWEinAus::SetRegler(regler);
-    m_EinVar = r700EinVar(m_EinVar, nullptr, regler);
-}
+struct r700SXAusgang::Satz {
+    static constexpr r700NWArt Art{"r700SXAusgang", "sxa", "A%d", false, 9};
 
-void r700SXAusgang::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    SchreibBezEeprom(pos);
-    m_EinVar.SchreibEeprom(pos);
-    m_Adr.SchreibEeprom(pos);
-    m_Indx.SchreibEeprom(pos);
-    *pos++ = 2;
-    wxASSERT_MSG(pos - start <= Record, "r700SXAusgang::SchreibEeprom: pos - start <= 0x30");
-    pos = start + Record;
-}
-
-void r700SXAusgang::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    LiesBezEeprom(pos);
-    MigriereBezEeprom(image.GetDataFormatVersion());
-    m_EinVar.LiesEeprom(image, pos);
-    m_Adr.LiesEeprom(image, pos);
-    m_Indx.LiesEeprom(image, pos);
-    ++pos;
-    CheckBez(m_Nr == 0);
-    wxASSERT_MSG(pos - start <= Record, "r700SXAusgang::LiesEeprom: pos - start <= 0x30");
-    pos = start + Record;
-}
-
-void r700SXAusgang::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    const bool platziert = IsPlatziert(9, m_Nr, "r700SXAusgang::Save");
-    if (!m_EinVar.IsBenutzt() && !platziert)
-        return;
-    writer.WriteStartElementAttributes("sxa");
-    writer.WriteAttribute("name", wxString::Format("A%d", m_Nr));
-    SaveBez(writer);
-    m_Adr.SaveAttr(writer);
-    m_Indx.SaveAttr(writer);
-    writer.WriteEndAttributes();
-    m_EinVar.Save(writer);
-    writer.WriteEndElement();
-}
-
-void r700SXAusgang::Load(d2aIOHandlerXMLPull& reader)
-{
-    if (!IsEigenesElement(reader, "sxa", wxString::Format("A%d", m_Nr)))
-        return;
-    LoadBez(reader);
-    MigriereBezDatei(ZoProjektDatei::GetDateiVersion(reader));
-    for (Wert* w : {&m_Adr, &m_Indx}) {
-        w->LoadAttr(reader);
-        WertNachLaden(*w);
+    static void Schreib(const r700SXAusgang& k, char*& pos, char*)
+    {
+        k.m_EinVar.SchreibEeprom(pos);
+        k.m_Adr.SchreibEeprom(pos);
+        k.m_Indx.SchreibEeprom(pos);
+        *pos++ = 2;
     }
-    reader.Next();
-    m_EinVar.Load(reader);
-    CheckBez(m_Nr == 0);
-    reader.Require(END_TAG, "sxa");
-    reader.Next();
-}
+
+    static void Lies(r700SXAusgang& k, DatEeprom& image, const char*& pos, const char*)
+    {
+        k.MigriereBezEeprom(image.GetDataFormatVersion());
+        k.m_EinVar.LiesEeprom(image, pos);
+        k.m_Adr.LiesEeprom(image, pos);
+        k.m_Indx.LiesEeprom(image, pos);
+        ++pos;
+    }
+
+    static void Save(const r700SXAusgang& k, d2aIOHandlerXMLWrite& writer)
+    {
+        k.m_Adr.SaveAttr(writer);
+        k.m_Indx.SaveAttr(writer);
+    }
+
+    static void Load(r700SXAusgang& k, d2aIOHandlerXMLPull& reader, const d2aVersion& version)
+    {
+        k.MigriereBezDatei(version);
+        for (Wert* w : {&k.m_Adr, &k.m_Indx}) {
+            w->LoadAttr(reader);
+            WertNachLaden(*w);
+        }
+    }
+
+    static void ZuText(const r700SXAusgang& k, DokuTextFile& doku)
+    {
+        doku.AddValue(2, _("Adresse"), k.m_Adr.GetTextZahlEh());
+        doku.AddValue(2, _("Index"), k.m_Indx.GetTextZahlEh());
+    }
+};
+
+template class r700NWKanal<r700SXAusgang>;
+template class r700NWAusgangT<r700SXAusgang>;
 
 void r700SXAusgang::TakeOver(const r700SXAusgang& src)
 {
     SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
     m_Adr = src.m_Adr.GetWert();
     m_Indx = src.m_Indx.GetWert();
-}
-
-void r700SXAusgang::ZuText(DokuTextFile& doku, bool nurBenutzte) const
-{
-    if (nurBenutzte && !m_EinVar.IsBenutzt())
-        return;
-    m_EinVar.ZuText(doku);
-    if (!m_EinVar.IsBenutzt())
-        return;
-    ZuTextBez(doku);
-    doku.AddValue(2, _("Adresse"), m_Adr.GetTextZahlEh());
-    doku.AddValue(2, _("Index"), m_Indx.GetTextZahlEh());
 }
 
 // ---------------------------------------------------------------- bus
@@ -235,17 +188,4 @@ void r700SX::ZuText(DokuTextFile& doku, bool nurBenutzte) const
         kopie.m_EinVar.SetLabel(SXKanalText(false, int32_t(k)));
         kopie.ZuText(doku, nurBenutzte);
     }
-}
-
-// ---------------------------------------------------------------- simulation
-
-void r700SXAusgang::AddSimObjects(r700SimPollListe& liste) const
-{
-    if (!IsUnbenutzt())
-        AddSimObjekte(liste, m_Nr, {SimObjWert});
-}
-
-void r700SXAusgang::InterpretSimCanObject(const r700SimCanObject& objekt)
-{
-    SetSimAusgang(m_SimWert, objekt, m_Nr, SimObjWert);
 }

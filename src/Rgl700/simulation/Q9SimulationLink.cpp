@@ -310,10 +310,8 @@ void Q9Simulation::BuildPollRequest()
         SimLinkJeder(&knx->m_Ausgaenge, r.GetAnzKnxAus(), [&](auto& k, size_t) { k.AddSimObjects(liste); });
     }
     if (r700Modbus* mb = r.GetModbus()) {
-        SimLinkJeder(&mb->m_Eingaenge, r.GetAnzModbusEin(),
-                     [&](auto& k, size_t) { k.AddSimCanObjects(liste); });
-        SimLinkJeder(&mb->m_Ausgaenge, r.GetAnzModbusAus(),
-                     [&](auto& k, size_t) { k.AddSimCanObjects(liste); });
+        SimLinkJeder(&mb->m_Eingaenge, r.GetAnzModbusEin(), [&](auto& k, size_t) { k.AddSimObjects(liste); });
+        SimLinkJeder(&mb->m_Ausgaenge, r.GetAnzModbusAus(), [&](auto& k, size_t) { k.AddSimObjects(liste); });
     }
     if (r700MBus* mbus = r.GetMBus())
         SimLinkJeder(&mbus->m_MBEs, r.GetAnzMBusEin(), [&](auto& k, size_t) { k.AddSimObjects(liste); });

@@ -906,9 +906,9 @@ TEST_F(Modbus, SimulationObjects)
     bus.m_Ausgaenge[2].GetEinVar().SetQuelle(r700EinVar::QFixwert, 1, 0, 0);
     r700SimPollListe liste;
     for (const r700ModbusEingang& e : bus.m_Eingaenge)
-        e.AddSimCanObjects(liste);
+        e.AddSimObjects(liste);
     for (const r700ModbusAusgang& a : bus.m_Ausgaenge)
-        a.AddSimCanObjects(liste);
+        a.AddSimObjects(liste);
     const r700SimPollListe erwartet = {{10066, 1}, {10064, 1}, {10064, 2}, {10142, 1}};
     EXPECT_EQ(liste, erwartet);
 

@@ -1,0 +1,136 @@
+// The frame of a bus channel's record, element and documentation. A
+// channel's source includes this, defines its S::Satz and then instantiates
+// r700NWKanal and r700NWEingangT or r700NWAusgangT for its class.
+#pragma once
+
+#include "Rgl700/bus/NWKanal.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
+#include "model/ZoProjektDatei.h"
+
+#include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
+#include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
+
+#include <wx/intl.h>
+
+template <class S> void r700NWKanal<S>::Assign(const RglEinAus& src)
+{
+    RglAssignAls(static_cast<S&>(*this), src, wxString::Format("%s::Assign", S::Satz::Art.klasse).mb_str());
+}
+
+template <class S> void r700NWKanal<S>::SchreibEeprom(char*& pos) const
+{
+    char* const start = pos;
+    SchreibBezEeprom(pos);
+    S::Satz::Schreib(Self(), pos, start);
+    wxASSERT_MSG(pos - start <= S::Record,
+                 wxString::Format("%s::SchreibEeprom: past the record", S::Satz::Art.klasse));
+    pos = start + S::Record;
+}
+
+template <class S> void r700NWKanal<S>::LiesEeprom(DatEeprom& image, const char*& pos)
+{
+    const char* const start = pos;
+    LiesBezEeprom(pos);
+    S& k = static_cast<S&>(*this);
+    S::Satz::Lies(k, image, pos, start);
+    CheckBez(k.IsBezFrei());
+    wxASSERT_MSG(pos - start <= S::Record,
+                 wxString::Format("%s::LiesEeprom: past the record", S::Satz::Art.klasse));
+    pos = start + S::Record;
+}
+
+template <class S> void r700NWKanal<S>::SaveStart(d2aIOHandlerXMLWrite& writer) const
+{
+    writer.WriteStartElementAttributes(S::Satz::Art.tag);
+    if (S::Satz::Art.name)
+        writer.WriteAttribute("name", wxString::Format(S::Satz::Art.name, GetNr()));
+    else
+        writer.WriteAttribute("nr", GetNr());
+    SaveBez(writer);
+}
+
+template <class S> bool r700NWKanal<S>::IsEigenes(const d2aIOHandlerXMLPull& reader) const
+{
+    if (S::Satz::Art.name)
+        return IsEigenesElement(reader, S::Satz::Art.tag, wxString::Format(S::Satz::Art.name, GetNr()));
+    if (reader.GetEventType() != START_TAG || reader.GetTagName() != S::Satz::Art.tag)
+        return false;
+    if (S::Satz::Art.nrPflicht)
+        return reader.RequireAttributeValueNumber<int32_t>("nr") == GetNr();
+    return reader.GetAttributeValueNumber<int64_t>("nr", -1) == GetNr();
+}
+
+// ---------------------------------------------------------------- inputs
+
+template <class S> void r700NWEingangT<S>::Save(d2aIOHandlerXMLWrite& writer) const
+{
+    if (IsUnbenutzt())
+        return;
+    this->SaveStart(writer);
+    S::Satz::Save(this->Self(), writer);
+    writer.WriteEndAttributes(true);
+}
+
+template <class S> void r700NWEingangT<S>::Load(d2aIOHandlerXMLPull& reader)
+{
+    if (!this->IsEigenes(reader))
+        return;
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
+    this->LoadBez(reader);
+    S::Satz::Load(static_cast<S&>(*this), reader, version);
+    this->CheckBez(IsUnbenutzt());
+    reader.Next();
+    reader.Require(END_TAG, S::Satz::Art.tag);
+    reader.Next();
+}
+
+template <class S> void r700NWEingangT<S>::ZuText(DokuTextFile& doku, bool nurBenutzte) const
+{
+    if (nurBenutzte && IsUnbenutzt())
+        return;
+    doku.AddHeading(1, wxString::Format("%s %d", _("Eingang"), this->GetNr()), false);
+    doku.AddValue(2, _("Typ"), this->m_NWTyp.GetText());
+    if (!IsUnbenutzt())
+        S::Satz::ZuText(this->Self(), doku);
+}
+
+// ---------------------------------------------------------------- outputs
+
+template <class S> void r700NWAusgangT<S>::Save(d2aIOHandlerXMLWrite& writer) const
+{
+    const wxString wo = wxString::Format("%s::Save", S::Satz::Art.klasse);
+    const bool platziert = this->IsPlatziert(S::Satz::Art.zocoArt, this->GetNr(), wo.mb_str());
+    if (IsUnbenutzt() && !platziert)
+        return;
+    this->SaveStart(writer);
+    S::Satz::Save(this->Self(), writer);
+    writer.WriteEndAttributes();
+    GetEinVar().Save(writer);
+    writer.WriteEndElement();
+}
+
+template <class S> void r700NWAusgangT<S>::Load(d2aIOHandlerXMLPull& reader)
+{
+    if (!this->IsEigenes(reader))
+        return;
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
+    this->LoadBez(reader);
+    S::Satz::Load(static_cast<S&>(*this), reader, version);
+    reader.Next();
+    GetEinVar().Load(reader);
+    this->CheckBez(Null());
+    reader.Require(END_TAG, S::Satz::Art.tag);
+    reader.Next();
+}
+
+template <class S> void r700NWAusgangT<S>::ZuText(DokuTextFile& doku, bool nurBenutzte) const
+{
+    if (nurBenutzte && IsUnbenutzt())
+        return;
+    GetEinVar().ZuText(doku);
+    if (IsUnbenutzt())
+        return;
+    this->ZuTextBez(doku);
+    S::Satz::ZuText(this->Self(), doku);
+}
