@@ -149,12 +149,12 @@ void ZocoPin::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
 {
     wxASSERT_MSG(!GetCheck(), "!m_check");
     CheckNotTemporary(*this);
-    out.WriteStartElementAttributes("o");
+    out.WritePreparedStart("o");
     out.WriteClassName(GetClassInfo());
-    out.WriteAttribute("id", IdOf(this));
-    out.WriteAttribute("dynamicPin", IsDynamicPin(), true);
-    out.WriteAttribute("internal", IsInternal(), true);
-    out.WriteAttribute("name", m_name);
+    out.WritePreparedAttribute(" id=\"", IdOf(this));
+    out.WritePreparedFlag(" dynamicPin=\"", IsDynamicPin());
+    out.WritePreparedFlag(" internal=\"", IsInternal());
+    out.WritePreparedAttribute(" name=\"", m_name);
     WriteSingleConnection(*this, out);
     out.WriteEndAttributes();
     WriteConnects(*this, out);

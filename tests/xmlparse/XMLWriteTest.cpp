@@ -44,6 +44,36 @@ TEST(XMLWrite, DocumentLayoutIsExact)
                        "</cvg>");
 }
 
+TEST(XMLWrite, PreparedStartTagsNestAndCloseAsNamedOnes)
+{
+    Writer w;
+    w.Begin();
+    w.WriteStartElementAttributes("root", false);
+    w.WriteEndAttributes();
+    w.WritePreparedStart("o");
+    w.WritePreparedAttribute(" id=\"", 12);
+    w.WriteEndAttributes();
+    w.WritePreparedStart("ev");
+    w.WritePreparedAttribute(" name=\"", wxString("EV1"));
+    EXPECT_EQ(w.GetCurrent()->GetNameUTF8(), "ev");
+    EXPECT_TRUE(w.GetCurrent()->GetHasAttributes());
+    w.WriteEndAttributes(true);
+    w.WriteStartElementAttributes("connect");
+    w.WriteEndAttributes();
+    w.WriteEndElement();
+    EXPECT_EQ(w.GetCurrent()->GetNameUTF8(), "o");
+    w.WriteEndElement();
+    w.WriteEndElement();
+    w.WriteEndDocument();
+    EXPECT_EQ(w.End(), "<root>\r\n"
+                       "    <o id=\"12\">\r\n"
+                       "        <ev name=\"EV1\"/>\r\n"
+                       "        <connect>\r\n"
+                       "        </connect>\r\n"
+                       "    </o>\r\n"
+                       "</root>");
+}
+
 TEST(XMLWrite, EmptyRootEndsWithoutLineEnd)
 {
     Writer w;
@@ -82,6 +112,25 @@ TEST(XMLWrite, AttributeValuesByType)
         {[](Writer& w) { w.WriteAttribute("v", false, true); }, ""},
         {[](Writer& w) { w.WriteAttribute("v", true, true); }, " v=\"true\""},
         {[](Writer& w) { w << int16_t(-2) << " " << 2.5 << wxString(" x"); }, "-2 2.5 x"},
+        // Names as prepared pieces: the digits at either side of one digit,
+        // the limits of each width, and text escaped as any attribute value.
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", int16_t(-1)); }, " v=\"-1\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", int32_t(0)); }, " v=\"0\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", int32_t(9)); }, " v=\"9\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", int32_t(10)); }, " v=\"10\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", int32_t(INT32_MIN)); }, " v=\"-2147483648\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", uint16_t(0xFFFF)); }, " v=\"65535\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", uint32_t(UINT32_MAX)); }, " v=\"4294967295\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", int64_t(INT64_MIN)); },
+         " v=\"-9223372036854775808\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", UINT64_MAX); }, " v=\"18446744073709551615\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" id=\"", 1798493131578468LL); },
+         " id=\"1798493131578468\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", wxString(L"a<\"&\n\u00e4")); },
+         " v=\"a&lt;&quot;&amp;&#10;\xc3\xa4\""},
+        {[](Writer& w) { w.WritePreparedAttribute(" v=\"", wxString()); }, " v=\"\""},
+        {[](Writer& w) { w.WritePreparedFlag(" v=\"", true); }, " v=\"true\""},
+        {[](Writer& w) { w.WritePreparedFlag(" v=\"", false); }, ""},
     };
     for (const auto& c : cases) {
         Writer w;
@@ -238,13 +287,16 @@ TEST(XMLWrite, MisuseIsAsserted)
     w.WriteStartElement("o", false);
     w.WriteAttribute("late", "1");
     EXPECT_TRUE(expect.Saw("Wrong start tago"));
+    expect.Clear();
+    w.WritePreparedAttribute(" later=\"", 2);
+    EXPECT_TRUE(expect.Saw("Wrong start tago"));
     w.WriteStartElementAttributes("p", false);
     w.WriteEndElement(false);
     EXPECT_TRUE(expect.Saw("Wrong start tag or attributes not written"));
     w.WriteEndDocument();
     EXPECT_TRUE(expect.Saw("not end of document, still elements open"));
     // The calls still wrote what they were asked to.
-    EXPECT_EQ(w.End(), "<o> late=\"1\"<p</p>");
+    EXPECT_EQ(w.End(), "<o> late=\"1\" later=\"2\"<p</p>");
 
     // A new save starts with no element left open from a broken one.
     expect.Clear();

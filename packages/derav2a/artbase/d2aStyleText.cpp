@@ -14,7 +14,11 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
-wxString d2aColourToText(const wxColour& colour)
+#include <array>
+
+namespace
+{
+wxString LookUpColourText(const wxColour& colour)
 {
     // The database matches red, green and blue only; a translucent colour
     // must keep its alpha, so check the name's colour whole.
@@ -22,6 +26,28 @@ wxString d2aColourToText(const wxColour& colour)
     if (!name.empty() && wxTheColourDatabase->Find(name) == colour)
         return name;
     return "#" + ColourToHexText(colour);
+}
+} // namespace
+
+wxString d2aColourToText(const wxColour& colour)
+{
+    if (!colour.IsOk())
+        return LookUpColourText(colour);
+    // The database is searched by value, name by name, and a save asks for
+    // the same few colours over and over: each thread keeps its last answers
+    // by all four channels. The program adds no colours to the database, so
+    // an answer stays right for the database it came from.
+    struct Known {
+        const wxColourDatabase* database = nullptr;
+        wxUint32 rgba = 0;
+        wxString text;
+    };
+    thread_local std::array<Known, 16> known;
+    const wxUint32 rgba = colour.GetRGBA();
+    Known& entry = known[(rgba ^ (rgba >> 8) ^ (rgba >> 16) ^ (rgba >> 24)) % known.size()];
+    if (entry.database != wxTheColourDatabase || entry.rgba != rgba || entry.text.empty())
+        entry = {wxTheColourDatabase, rgba, LookUpColourText(colour)};
+    return entry.text;
 }
 
 wxColour d2aHexTextToColour(const wxString& hex)

@@ -1,5 +1,6 @@
 #include <derav2a/canvas/d2aCanvasOFlags.h>
 
+#include <derav2a/general/d2aNumberText.h>
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
 #include <wx/debug.h>
@@ -212,8 +213,13 @@ const d2aCanvasOFlags& d2aCanvasOFlags::Default()
 
 wxString d2aCanvasOFlags::ToText() const
 {
+    const std::string text = ToAscii();
+    return d2aAsciiToText(text.data(), text.size());
+}
+
+std::string d2aCanvasOFlags::ToAscii() const
+{
     const d2aCanvasOFlags& defaults = Default();
-    // The words are ASCII: put together as bytes and made a text once.
     std::string text;
     for (const SavedWord& saved : savedWords) {
         const bool value = Get(saved.mask);
@@ -223,7 +229,7 @@ wxString d2aCanvasOFlags::ToText() const
         if (!value)
             text.append("(0)");
     }
-    return text.empty() ? wxString() : wxString::FromAscii(text.data(), text.size());
+    return text;
 }
 
 void d2aCanvasOFlags::ApplyText(const wxString& text, const FlagError& onError)

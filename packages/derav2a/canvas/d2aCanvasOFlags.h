@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 using d2aCanvasOFlagsMask = std::uint64_t;
 
@@ -110,6 +111,9 @@ public:
     // The flags attribute of a file: the words of the saved flags that
     // differ from the default set, "(0)" after a cleared one.
     wxString ToText() const;
+    // The same words as ASCII bytes, for writers that put them straight
+    // into a file.
+    std::string ToAscii() const;
     // Applies each known word of a flags attribute; unknown words are
     // skipped, and a word that cannot be parsed is handed to onError.
     using FlagError = std::function<void(const wxString& word, const wxString& message)>;

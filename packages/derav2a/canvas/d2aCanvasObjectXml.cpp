@@ -132,9 +132,9 @@ void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
     }
     if (m_layer != 0)
         out.WriteAttribute("layer", m_layer);
-    const wxString flags = m_flags.ToText();
+    const std::string flags = m_flags.ToAscii();
     if (!flags.empty())
-        out.WriteAttribute("flags", flags);
+        out.WriteAttribute("flags", flags.c_str());
     if (m_hitflags != d2aHitVisible)
         out.WriteAttribute("hitflags", HitFlagsText(m_hitflags));
     if (!m_lworld.IsIdentityFlagged()) {

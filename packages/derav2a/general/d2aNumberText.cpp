@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace
@@ -161,7 +162,16 @@ std::string d2aDoubleToString(double value)
 wxString d2aDoubleToText(double value)
 {
     char buffer[d2aDoubleTextMax];
-    return wxString::FromAscii(buffer, d2aFormatDouble(value, buffer, sizeof buffer));
+    return d2aAsciiToText(buffer, d2aFormatDouble(value, buffer, sizeof buffer));
+}
+
+wxString d2aAsciiToText(const char* ascii, size_t length)
+{
+    wchar_t wide[64];
+    if (length > std::size(wide))
+        return wxString(std::wstring(ascii, ascii + length));
+    std::copy(ascii, ascii + length, wide);
+    return wxString(wide, length);
 }
 
 bool d2aTextToNumber(std::string_view text, int16_t& value, d2aNumberEnd end)

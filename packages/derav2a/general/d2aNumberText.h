@@ -23,6 +23,10 @@ size_t d2aFormatDouble(double value, char* buffer, size_t size = d2aDoubleTextMa
 size_t d2aFormatFloat(float value, char* buffer, size_t size = d2aDoubleTextMax);
 std::string d2aDoubleToString(double value);
 wxString d2aDoubleToText(double value);
+// A text of ASCII bytes (digits, words of a file format), widened byte by
+// byte: wxString::FromAscii goes through a conversion object, which costs
+// more than the text itself where a save makes one per object.
+wxString d2aAsciiToText(const char* ascii, size_t length);
 
 // How much of the text a number must take.
 enum class d2aNumberEnd {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <derav2a/general/d2aComEvent.h>
+#include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aProperty.h>
 #include <derav2a/general/d2aPropertyEditEvent.h>
 #include <derav2a/general/d2aPropertyIdTyped.h>
@@ -85,7 +86,7 @@ wxString d2aObject::GetName() const
         return name->GetString();
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, GetUniqueId()).ptr;
-    return wxString::FromAscii(digits, end - digits);
+    return d2aAsciiToText(digits, size_t(end - digits));
 }
 
 void d2aObject::SetName(const wxString& name)

@@ -9,6 +9,7 @@
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNamedProperty.h>
+#include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aPropertyIdTyped.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -25,7 +26,7 @@ wxString IdText(std::int64_t id)
 {
     char digits[24];
     const std::string_view text = IdDigits(id, digits);
-    return wxString::FromAscii(text.data(), text.size());
+    return d2aAsciiToText(text.data(), text.size());
 }
 
 // Whether the text is the id's decimal form, compared without making a text.
@@ -40,7 +41,7 @@ bool IsIdText(const wxString& text, std::int64_t id)
 void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
 {
     if (GetCheck()) {
-        out.WriteStartElementAttributes("o");
+        out.WritePreparedStart("o");
         out.WriteClassName(GetClassInfo());
         out.WriteAttribute("refid", static_cast<long long>(GetUniqueId()));
         out.WriteEndAttributes();
@@ -49,10 +50,10 @@ void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList
     }
     if (IsTemporary())
         return;
-    out.WriteStartElementAttributes("o");
+    out.WritePreparedStart("o");
     out.WriteClassName(GetClassInfo());
     if (m_refcount > 1 || AlwaysWriteId())
-        out.WriteAttribute("id", static_cast<long long>(GetUniqueId()));
+        out.WritePreparedAttribute(" id=\"", static_cast<long long>(GetUniqueId()));
     if (!FindLocalProperty(PROPID_Name(), 0)) {
         const wxString name = GetName();
         if (!IsIdText(name, GetUniqueId()))

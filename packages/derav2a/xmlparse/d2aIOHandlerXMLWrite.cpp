@@ -83,7 +83,7 @@ std::string_view d2aIOHandlerXMLWrite::CurrentName() const
     case Place::InElement:
         break;
     }
-    return std::string_view(m_openNames).substr(m_open.back().offset, m_open.back().length);
+    return NameOf(m_open.back());
 }
 
 void d2aIOHandlerXMLWrite::InitializeSave()
@@ -145,11 +145,23 @@ void d2aIOHandlerXMLWrite::PushElement(d2aXMLName name, bool newLine, bool takes
     else
         m_openNames.append(name.Text()->utf8_str());
     const size_t length = m_openNames.size() - offset;
-    m_open.push_back({std::uint32_t(offset), std::uint32_t(length), takesAttributes});
+    m_open.push_back({nullptr, std::uint32_t(offset), std::uint32_t(length), takesAttributes});
     m_place = Place::InElement;
     m_currentTag = nullptr;
     ++m_depth;
     WriteTagName("<", std::string_view(m_openNames).substr(offset, length), !takesAttributes);
+}
+
+void d2aIOHandlerXMLWrite::WritePreparedStart(d2aXMLPiece name)
+{
+    WriteNewLine();
+    m_open.push_back({name.Data(), std::uint32_t(m_openNames.size()), std::uint32_t(name.Size()), true});
+    m_place = Place::InElement;
+    m_currentTag = nullptr;
+    ++m_depth;
+    char* at = Room(name.Size() + 1);
+    *at = '<';
+    Advance(PutPiece(at + 1, name));
 }
 
 void d2aIOHandlerXMLWrite::WriteTagName(std::string_view start, std::string_view name, bool close)
@@ -438,7 +450,7 @@ void d2aIOHandlerXMLWrite::WriteEndElement(bool newLine)
         WriteNewLine();
     ++m_depth;
     const OpenElement& open = m_open.back();
-    WriteTagName("</", std::string_view(m_openNames).substr(open.offset, open.length), true);
+    WriteTagName("</", NameOf(open), true);
     PopElement();
 }
 

@@ -9,9 +9,34 @@
 #include <wx/longlong.h>
 
 #include <array>
+#include <charconv>
+#include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// Markup fixed when the program is built, put into the output as it is: the
+// blank, name and opening quotation mark of an attribute (" qu=\""). Checked
+// when compiled to be plain ASCII without line feeds, so nothing in it needs
+// escaping or a line-end conversion.
+class d2aXMLPiece
+{
+public:
+    template <size_t N> consteval d2aXMLPiece(const char (&text)[N]) : m_text(text), m_size(N - 1)
+    {
+        for (size_t i = 0; i + 1 < N; ++i)
+            if (text[i] == '\n' || static_cast<unsigned char>(text[i]) >= 0x80)
+                throw "a piece of markup is plain ASCII without line feeds";
+    }
+    const char* Data() const { return m_text; }
+    size_t Size() const { return m_size; }
+
+private:
+    const char* m_text;
+    size_t m_size;
+};
 
 class d2aIOHandlerXMLWrite : public d2aIOHandlerStrOut
 {
@@ -33,6 +58,9 @@ public:
     void WriteStartElement(d2aXMLName name, bool newLine = true);
     // Leaves the start tag open for attributes; WriteEndAttributes closes it.
     void WriteStartElementAttributes(d2aXMLName name, bool newLine = true);
+    // The same on a new line for a name that is a prepared piece ("ev"), for
+    // the elements a save writes by the thousand: the name is not copied.
+    void WritePreparedStart(d2aXMLPiece name);
 
     // Attribute values are always escaped (quotation marks, ampersands,
     // angle brackets, and line ends and tabs as character references so
@@ -53,6 +81,39 @@ public:
     void WriteAttribute(d2aXMLName name, float value);
     void WriteAttribute(d2aXMLName name, double value);
     void WriteAttributeEnt(d2aXMLName name, const wxString& text);
+    // Attributes whose name is a prepared piece (" qu=\""), for the elements
+    // a save writes by the thousand: the same bytes as WriteAttribute, with
+    // the name put in one go and the value straight after it.
+    template <std::integral T> void WritePreparedAttribute(d2aXMLPiece piece, T value)
+    {
+        CheckTakesAttributes();
+        char* at = PutPiece(Room(piece.Size() + 24), piece);
+        if (std::make_unsigned_t<T>(value) < 10u)
+            *at++ = char('0' + value);
+        else
+            at = std::to_chars(at, at + 22, value).ptr;
+        *at++ = '"';
+        Advance(at);
+    }
+    void WritePreparedAttribute(d2aXMLPiece piece, const wxString& value)
+    {
+        CheckTakesAttributes();
+        Advance(PutPiece(Room(piece.Size()), piece));
+        WriteEscaped(value, Escape::Attribute);
+        EndAttribute();
+    }
+    // A flag goes through WritePreparedFlag, not as a number.
+    void WritePreparedAttribute(d2aXMLPiece piece, bool value) = delete;
+    // Written only when true, as "true".
+    void WritePreparedFlag(d2aXMLPiece piece, bool value)
+    {
+        if (!value)
+            return;
+        CheckTakesAttributes();
+        char* at = PutPiece(Room(piece.Size() + 5), piece);
+        std::memcpy(at, "true\"", 5);
+        Advance(at + 5);
+    }
     // The classname attribute of an object element; the bytes of each
     // class's name are made once per writer.
     void WriteClassName(const wxClassInfo* info);
@@ -113,6 +174,11 @@ protected:
             ReportWrongStartTag();
     }
     void ReportWrongStartTag();
+    static char* PutPiece(char* at, d2aXMLPiece piece)
+    {
+        std::memcpy(at, piece.Data(), piece.Size());
+        return at + piece.Size();
+    }
     // The name of the current element or document event, for reports.
     std::string_view CurrentName() const;
     void PushElement(d2aXMLName name, bool newLine, bool takesAttributes);
@@ -128,13 +194,19 @@ protected:
 private:
     // Where the writer stands in the document.
     enum class Place { NoSave, BeforeFirst, InElement, AfterLast };
-    // An open element: its name's bytes in m_openNames, and whether its
-    // start tag still takes attributes.
+    // An open element: its name's bytes (a prepared piece, or else at offset
+    // in m_openNames), and whether its start tag still takes attributes.
     struct OpenElement {
+        const char* piece;
         std::uint32_t offset;
         std::uint32_t length;
         bool takesAttributes;
     };
+    std::string_view NameOf(const OpenElement& open) const
+    {
+        return open.piece ? std::string_view(open.piece, open.length)
+                          : std::string_view(m_openNames).substr(open.offset, open.length);
+    }
     std::vector<OpenElement> m_open;
     std::string m_openNames;
     Place m_place = Place::NoSave;

@@ -174,10 +174,10 @@ void r700AusVar::LiesEeprom(DatEeprom&, const char*& pos)
 
 void r700AusVar::Save(d2aIOHandlerXMLWrite& writer) const
 {
-    writer.WriteStartElementAttributes("av");
-    writer.WriteAttribute("name", m_XmlName.Get());
-    writer.WriteAttribute("spin", m_ShowPin, true);
-    writer.WriteAttribute("bits", m_Ausgaenge);
+    writer.WritePreparedStart("av");
+    writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
+    writer.WritePreparedFlag(" spin=\"", m_ShowPin);
+    writer.WritePreparedAttribute(" bits=\"", m_Ausgaenge);
     SaveAttrs(writer);
     writer.WriteEndAttributes(true);
 }

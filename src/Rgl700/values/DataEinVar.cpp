@@ -499,15 +499,16 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer) const
 
 void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) const
 {
-    writer.WriteStartElementAttributes("ev");
-    writer.WriteAttribute("name", m_XmlName.Get());
-    writer.WriteAttribute("qu", m_QTyp);
-    writer.WriteAttribute("inv", m_Invers, true);
-    writer.WriteAttribute("fid", m_QFunkId);
-    writer.WriteAttribute("wert", m_Wert.GetWert());
-    writer.WriteAttribute("eanr", m_QEANr);
-    writer.WriteAttribute("avi", m_QAvIndex);
-    writer.WriteAttribute("spin", m_ShowPin, true);
+    // Written for every input of every block: the names go as prepared pieces.
+    writer.WritePreparedStart("ev");
+    writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
+    writer.WritePreparedAttribute(" qu=\"", m_QTyp);
+    writer.WritePreparedFlag(" inv=\"", m_Invers);
+    writer.WritePreparedAttribute(" fid=\"", m_QFunkId);
+    writer.WritePreparedAttribute(" wert=\"", m_Wert.GetWert());
+    writer.WritePreparedAttribute(" eanr=\"", m_QEANr);
+    writer.WritePreparedAttribute(" avi=\"", m_QAvIndex);
+    writer.WritePreparedFlag(" spin=\"", m_ShowPin);
     if (zusatz)
         zusatz->SaveAttr(writer);
     writer.WriteEndAttributes(true);

@@ -143,9 +143,9 @@ void WertBase::LoadAttrReq(d2aIOHandlerXMLPull& reader)
 void WertBase::Save(d2aIOHandlerXMLWrite& writer) const
 {
     wxASSERT_MSG(!m_XmlName.empty(), "WertBase::Save: value without key");
-    writer.WriteStartElementAttributes("wert");
-    writer.WriteAttribute("name", m_XmlName.Get());
-    writer.WriteAttribute("val", m_Wert);
+    writer.WritePreparedStart("wert");
+    writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
+    writer.WritePreparedAttribute(" val=\"", m_Wert);
     writer.WriteEndAttributes(true);
 }
 
