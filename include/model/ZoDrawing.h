@@ -122,10 +122,7 @@ public:
     static bool Touches(const d2aBoundingBox& a, const d2aBoundingBox& b);
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
 private:
     void SavePageSetup(d2aIOHandlerXmlSerOut& out) const;

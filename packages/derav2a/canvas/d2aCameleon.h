@@ -112,10 +112,7 @@ public:
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
     // A drawing read for the cameleon (as its own or by reference) becomes
     // its drawing, with the appearances in it its own.
@@ -229,10 +226,7 @@ public:
 protected:
     // With the drawing template of the kind: the symbol's constructor makes its own.
     d2aDiagram(d2aCameleon* cameleon, double x, double y, d2aDrawing* (d2aHabitat::*templateOf)() const);
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
     // The placeholder: title text and the texts of the table row.
     void RenderPlaceholder(d2aIterC& ic, const wxString& title);
     void OnPortChange(d2aDrawingEvent& event);
@@ -281,10 +275,7 @@ public:
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
 private:
     // Takes the drawing, listens to it and keeps the user from editing it.

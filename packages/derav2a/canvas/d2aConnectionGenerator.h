@@ -164,10 +164,7 @@ public:
     void SetGeneralPinClass(d2aPinClass* pinClass) { m_generalPinClass = pinClass; }
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
     // The passes of a route method and the change one method makes for a
     // wire pin that has to follow its apart peer; methods of other files

@@ -30,10 +30,7 @@ public:
     bool LinkReference(d2aObject* other) override;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
 private:
     d2aSmrtPtr<d2aPort> m_port;

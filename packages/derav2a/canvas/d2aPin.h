@@ -99,12 +99,9 @@ public:
     bool AlwaysWriteId() const override { return GetConnectedPinsNr() > 0; }
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
                   const d2aBoundingBox& propbox) override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
     bool SizeInWorld() const override { return PinSizeInWorld; }
     // A pin takes the canvas object's own mouse handling and ignores
     // entering and leaving.

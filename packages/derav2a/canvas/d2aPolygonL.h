@@ -118,12 +118,9 @@ public:
 protected:
     // The edges as lines, with the closing edge first when closed.
     d2aCanvasObjectList* EdgeLines(bool transform, bool closed) const;
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
                   const d2aBoundingBox& propbox) override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
     // The "xy" elements of a vertex list: one vertex, an arc's with its mid
     // point; reading takes every "xy" element that follows.
     static void SaveVertex(d2aIOHandlerXmlSerOut& out, const d2aLineSegment& seg);
@@ -198,7 +195,8 @@ protected:
     // polygon; the edge handles of a role go when it is released.
     void StoreEdgeGrip(d2aPolyHandleL& handle, double x, double y);
     void DragEdge(d2aPolyHandleL& handle, double x, double y);
-    void SubmitEdgeMove(const wxPoint2DDouble& first, const wxPoint2DDouble& second, d2aLineSegment* originalFirst);
+    void SubmitEdgeMove(const wxPoint2DDouble& first, const wxPoint2DDouble& second,
+                        d2aLineSegment* originalFirst);
     void ReleaseEdgeHandles(const wxString& role);
     // The vertex an insert handle added after its vertex goes to the edited
     // polygon too; the handle becomes that vertex's handle of the role.

@@ -126,12 +126,9 @@ protected:
     void OnCanvasObjectMouseEvent(d2aCanvasObjectMouseEvent& event);
     void OnHandleEvent(d2aHandleMouseEvent& event);
 
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
                   const d2aBoundingBox& propbox) override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
     // Line i from index start up to end (its line feed or the text end).
     struct Line {

@@ -107,10 +107,7 @@ public:
     static bool IsEndPin(const d2aPin* pin);
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
     // Delete on the edit copy in vertex mode; other keys go on to the
     // polyline.
     void OnChar(wxKeyEvent& event);

@@ -115,10 +115,7 @@ protected:
     d2aDocument* SetUpDocument(d2aDocument* document, const wxFileName& file, std::uint32_t documentFlags);
 
     // Templates are never cloned, written or read; each attempt is logged.
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
 private:
     d2aTemplateFlag m_flags;
@@ -183,10 +180,7 @@ public:
 
 protected:
     // Templates are never cloned, written or read; each attempt is logged.
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
 private:
     wxSize m_initialSize;

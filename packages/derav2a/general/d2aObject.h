@@ -41,6 +41,15 @@ enum d2aXmlSerIOMode { d2aXmlSer_attrib = 0, d2aXmlSer_Content = 1 };
 using d2aCloneOptions = std::uint32_t;
 inline constexpr d2aCloneOptions clone_deep = 7;
 
+// In the body of an object class, under the access it gives them: the
+// overrides every stored object declares alike, its copy and its XML (the
+// attributes and child elements it writes and reads).
+#define D2A_DECLARE_COPY_AND_XML()                                                                           \
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;                             \
+    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList* towrite)  \
+        override;                                                                                            \
+    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+
 // The clock behind unique ids: microseconds since 1970-01-01 UTC.
 using d2aIdClock = std::function<std::int64_t()>;
 

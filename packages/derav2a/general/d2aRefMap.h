@@ -110,10 +110,7 @@ protected:
     virtual bool RefusesLink(const d2aResolveIdInfo&, d2aObject*) { return false; }
 
     // A reference map is a working object of one load, save or clone.
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_COPY_AND_XML()
 
 private:
     // Nearly every id is a long run of digits: those are kept under their
