@@ -2,6 +2,7 @@
 // border; the files are decoded again.
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "WideRedDrawing.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aStockStyles.h>
@@ -26,19 +27,6 @@
 
 namespace
 {
-
-// A drawing of one red rectangle twice as wide as high.
-d2aSmrtPtr<d2aCanvasDocument> WideDrawing()
-{
-    d2aImageFiles::RegisterHandlers();
-    d2aSmrtPtr<d2aCanvasDocument> document(new d2aCanvasDocument);
-    auto* rect = new d2aRect(0, 0, 200, 100);
-    rect->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
-    rect->SetStroke(*d2aStockStrokeTransparent);
-    document->GetDrawing()->GetRootObject()->Append(rect);
-    rect->SetRoot(document->GetDrawing());
-    return document;
-}
 
 // Answers the size dialog with n pixels.
 pelkotest::ModalAnswers::Answer Pixels(int n)
@@ -74,7 +62,7 @@ bool Whitish(const wxImage& image, int x, int y)
 TEST(ImageOut, AskedSizeAndBorderInPngAndJpeg)
 {
     for (wxBitmapType type : {wxBITMAP_TYPE_PNG, wxBITMAP_TYPE_JPEG}) {
-        const d2aSmrtPtr<d2aCanvasDocument> document = WideDrawing();
+        const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
         d2aCanvasDocumentIOHandlerImageOut out(type);
         out.SetMaxSize(800, 0);
         out.SetBorder(10, true);
@@ -99,7 +87,7 @@ TEST(ImageOut, AskedSizeAndBorderInPngAndJpeg)
 
 TEST(ImageOut, CancelledOrRefusedSizeWritesNothing)
 {
-    const d2aSmrtPtr<d2aCanvasDocument> document = WideDrawing();
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
     TheGeneralGlobal->ClearErrors();
     {
         d2aCanvasDocumentIOHandlerImageOut out(wxBITMAP_TYPE_PNG);
@@ -152,7 +140,7 @@ namespace
 struct ExportFixture : ::testing::Test {
     ExportFixture()
         : saved(TheDocviewGlobal->GetDocviewCommandProcessor()),
-          central(new d2aCentralCanvasCommandProcessor), document(WideDrawing())
+          central(new d2aCentralCanvasCommandProcessor), document(pelkotest::WideRedDrawing())
     {
         TheDocviewGlobal->SetDocviewCommandProcessor(central.Get());
         TheGeneralGlobal->ClearErrors();

@@ -13,15 +13,6 @@ class DrawPolygonTool : public EditToolFixture
 {
 protected:
     d2aDrawPolygonLTool* Tool() { return Push(new d2aDrawPolygonLTool(Contr())); }
-    std::size_t Decorations() const
-    {
-        std::size_t count = 0;
-        for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())
-            if (child && !child->GetRelease() &&
-                d2aCanvasObject::PropIdToolDecoration->GetPropertyValue(child.Get()))
-                ++count;
-        return count;
-    }
     std::string RubberBand(d2aDrawPolygonLTool* tool) const
     {
         auto* copy = wxDynamicCast(tool->GetEditCopy(), d2aPolygonL);

@@ -44,19 +44,9 @@ TEST(RoundToolGeometry, ConstructionModes)
 namespace
 {
 
+// Guides are made at idle time after a change.
 class DrawRoundTools : public StToolFixture
 {
-protected:
-    // Guides are made at idle time after a change.
-    std::size_t Decorations() const
-    {
-        std::size_t count = 0;
-        for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())
-            if (child && !child->GetRelease() &&
-                d2aCanvasObject::PropIdToolDecoration->GetPropertyValue(child.Get()))
-                ++count;
-        return count;
-    }
 };
 
 } // namespace

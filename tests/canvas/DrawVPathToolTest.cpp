@@ -78,12 +78,7 @@ TEST_F(VPathTool, DraggingPullsTheHandlesMirroredAboutThePress)
     EXPECT_EQ(rubber->GetPoint(), wxPoint2DDouble(36, 1));
     // The guide shows the control polygon while dragging.
     Kit().Idle();
-    std::size_t guides = 0;
-    for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())
-        if (child && !child->GetRelease() &&
-            d2aCanvasObject::PropIdToolDecoration->GetPropertyValue(child.Get()))
-            ++guides;
-    EXPECT_EQ(guides, 1u);
+    EXPECT_EQ(Decorations(), 1u);
     Kit().Release(35, 0);
     Kit().Key(WXK_ESCAPE);
     EXPECT_TRUE(Shapes().empty());

@@ -102,6 +102,16 @@ protected:
         return shapes.size() == 1 ? wxDynamicCast(shapes.front(), Shape) : nullptr;
     }
     std::size_t Cursors() const { return m_kit.Part()->GetCursorCount(); }
+    // The tool's guides and other decorations among the root's children.
+    std::size_t Decorations() const
+    {
+        std::size_t count = 0;
+        for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())
+            if (child && !child->GetRelease() &&
+                d2aCanvasObject::PropIdToolDecoration->GetPropertyValue(child.Get()))
+                ++count;
+        return count;
+    }
 
     std::vector<wxString> m_journal;
 

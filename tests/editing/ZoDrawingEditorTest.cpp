@@ -1,7 +1,9 @@
 // The symbol editor under the display: its menus and tool bars, Undo and
 // Redo following the drawing's processor, the modal run's result codes and
 // the shape clipboard's rules.
+#include "MenuLines.h"
 #include "TempDir.h"
+#include "TempProgramConfig.h"
 #include "TestSupport.h"
 
 #include "common/ConfigPelko.h"
@@ -50,11 +52,7 @@ class ZoDrawingEditorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        wxGetEnv("XDG_CONFIG_HOME", &m_oldXdg);
-        wxSetEnv("XDG_CONFIG_HOME", m_dir.Path("cfg"));
-        ConfigPelko::PreparePaths();
-        ConfigPelko::SetFolders({m_dir.Path("exe"), m_dir.Path("etc")});
-        ConfigPelko::Create();
+        m_config.Begin(m_dir);
         // The art folder the program's module set stays for the tests after.
         m_oldArt = TheGeneralGlobal->GetVariableMap().GetVariableString("DERAV2A_ART").value_or("");
         TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
@@ -72,13 +70,8 @@ protected:
     {
         delete m_editor;
         wxTheClipboard->Clear();
-        ConfigPelko::Destroy();
-        ConfigPelko::SetFolders({});
+        m_config.End();
         TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", m_oldArt);
-        if (m_oldXdg.empty())
-            wxUnsetEnv("XDG_CONFIG_HOME");
-        else
-            wxSetEnv("XDG_CONFIG_HOME", m_oldXdg);
     }
 
     ZoDrawingEditorModal& Editor()
@@ -131,21 +124,8 @@ protected:
         return count;
     }
 
-    static void Describe(const wxMenu& menu, const std::string& indent, std::vector<std::string>& out)
-    {
-        for (const wxMenuItem* item : menu.GetMenuItems()) {
-            if (item->IsSeparator()) {
-                out.push_back(indent + "-");
-                continue;
-            }
-            out.push_back(indent + item->GetItemLabel().utf8_string());
-            if (item->GetSubMenu())
-                Describe(*item->GetSubMenu(), indent + "  ", out);
-        }
-    }
-
     pelkotest::TempDir m_dir;
-    wxString m_oldXdg;
+    pelkotest::TempProgramConfig m_config;
     wxString m_oldArt;
     d2aSmrtPtr<ZoDrawing> m_drawing;
     ZoDrawingEditorModal* m_editor = nullptr;
@@ -163,18 +143,18 @@ TEST_F(ZoDrawingEditorTest, MenusAndToolBars)
         titles.push_back(bar->GetMenuLabel(i).utf8_string());
     EXPECT_EQ(titles, std::vector<std::string>({"&Editor", "&Bearbeiten", "&Ansicht", "Objekt"}));
     std::vector<std::string> lines;
-    Describe(*bar->GetMenu(0), "", lines);
+    pelkotest::DescribeMenu(*bar->GetMenu(0), "", lines);
     EXPECT_EQ(lines,
               std::vector<std::string>({"Speichern + Beenden", "Speichern unter... + Beenden", "Abbrechen"}));
     lines.clear();
-    Describe(*bar->GetMenu(1), "", lines);
+    pelkotest::DescribeMenu(*bar->GetMenu(1), "", lines);
     EXPECT_EQ(lines, std::vector<std::string>({"Rückgängig\tCtrl+Z", "Wiederherstellen\tCtrl+Y", "-",
                                                "Ausschneiden\tCtrl+X", "Kopieren\tCtrl+C", "Einfügen\tCtrl+V",
                                                "Löschen", "-", "select all objects"}));
     // The label is the command's own from now on.
     EXPECT_EQ(CmdMenu_Selected_Delete().GetLabel(), "Löschen");
     lines.clear();
-    Describe(*bar->GetMenu(3), "", lines);
+    pelkotest::DescribeMenu(*bar->GetMenu(3), "", lines);
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[0], "Anordnen");
     EXPECT_EQ(lines[3], "Ausrichten");

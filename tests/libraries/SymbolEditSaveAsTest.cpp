@@ -1,6 +1,7 @@
 // The symbol editor's save-as command shows the libraries' save-as dialog
 // for a copy of the edited symbol; refused there, the editor goes on.
 #include "TempDir.h"
+#include "TempProgramConfig.h"
 #include "TestSupport.h"
 
 #include "common/ConfigPelko.h"
@@ -27,15 +28,11 @@ TEST(SymbolEditSaveAs, TheEditorOffersItsContentToTheLibrariesDialog)
     ZoInstallSymbolEditSaveAs();
     // Settings of its own, gone with the test.
     pelkotest::TempDir folder;
-    wxString oldXdg;
-    wxGetEnv("XDG_CONFIG_HOME", &oldXdg);
-    wxSetEnv("XDG_CONFIG_HOME", folder.Path("cfg"));
+    pelkotest::TempProgramConfig config;
+    config.TakeHome(folder);
     const bool ownConfig = !ConfigPelko::Exists();
-    if (ownConfig) {
-        ConfigPelko::PreparePaths();
-        ConfigPelko::SetFolders({folder.Path("exe"), folder.Path("etc")});
-        ConfigPelko::Create();
-    }
+    if (ownConfig)
+        pelkotest::TempProgramConfig::Create(folder);
     d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("symbol");
     drawing->Append(new d2aRect(0, 0, 500, 300));
     {
@@ -60,14 +57,9 @@ TEST(SymbolEditSaveAs, TheEditorOffersItsContentToTheLibrariesDialog)
         EXPECT_EQ(editor.ShowModal(), wxID_CANCEL);
         EXPECT_TRUE(offered);
     }
-    if (ownConfig) {
-        ConfigPelko::Destroy();
-        ConfigPelko::SetFolders({});
-    }
-    if (oldXdg.empty())
-        wxUnsetEnv("XDG_CONFIG_HOME");
-    else
-        wxSetEnv("XDG_CONFIG_HOME", oldXdg);
+    if (ownConfig)
+        pelkotest::TempProgramConfig::Destroy();
+    config.GiveBackHome();
     ZoDrawingEditorModal::SetSaveAsDialog(nullptr);
     TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", oldArt);
 }

@@ -2,6 +2,7 @@
 // by strips, page columns and rows, inputs beside block pins, blocks moved
 // with their elements, and tidying what lost its connections.
 #include "ElementPinsSupport.h"
+#include "MmHabitat.h"
 #include "TestSupport.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDrawing.h"
@@ -24,19 +25,6 @@ namespace
 // Portrait A4 with the default margins at 0.01 mm per unit: cells of
 // 19600 x 27700, one strip, elements 7400 from the strip's left edge.
 constexpr double CellW = 19600, CellH = 27700, M = 7400;
-
-// The habitat of the test drawings: 0.01 mm per unit. Drawings refer to it
-// without holding it, so it lives as long as the tests.
-d2aHabitat* Habitat()
-{
-    static d2aHabitat* habitat = [] {
-        auto* h = new d2aHabitat;
-        h->SetUnitsScale(0.01);
-        h->SmrtPtrOwn();
-        return h;
-    }();
-    return habitat;
-}
 
 struct PlatzFixture : ::testing::Test {
     PlatzFixture()
@@ -95,7 +83,7 @@ struct PlatzFixture : ::testing::Test {
         return wxDynamicCast(element->GetChildObjectList()->front().Get(), ZocoPin);
     }
 
-    d2aSmrtPtr<ZoDrawing> drawing{new ZoDrawing(wxString(), Habitat())};
+    d2aSmrtPtr<ZoDrawing> drawing{new ZoDrawing(wxString(), pelkotest::MmHabitat())};
     d2aSmrtPtr<Regler> regler{new Regler};
 };
 
@@ -103,7 +91,7 @@ struct PlatzFixture : ::testing::Test {
 
 TEST(ZoDrawingPages, PrintableSizeAndPagesHoldingObjects)
 {
-    d2aSmrtPtr<ZoDrawing> d = new ZoDrawing(wxString(), Habitat());
+    d2aSmrtPtr<ZoDrawing> d = new ZoDrawing(wxString(), pelkotest::MmHabitat());
     EXPECT_DOUBLE_EQ(d->GetPrintableWidth(), 196);
     EXPECT_DOUBLE_EQ(d->GetPrintableHeight(), 277);
     d->SetOrientation(ZoDrawing::Landscape);
@@ -190,7 +178,7 @@ TEST_F(PlatzFixture, FreePlaceByStripsColumnsAndRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        drawing = new ZoDrawing(wxString(), Habitat());
+        drawing = new ZoDrawing(wxString(), pelkotest::MmHabitat());
         regler->SetDrawing(drawing.Get());
         Grid(c.pagesx, c.pagesy);
         if (c.landscape)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "TempDir.h"
+#include "TempProgramConfig.h"
 #include "shell/FrameApp.h"
 #include "shell/ZoCommandProcessor.h"
 
@@ -19,11 +20,7 @@ class FrameAppFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        wxGetEnv("XDG_CONFIG_HOME", &m_oldXdg);
-        wxSetEnv("XDG_CONFIG_HOME", m_dir.Path("cfg"));
-        ConfigPelko::PreparePaths();
-        ConfigPelko::SetFolders({m_dir.Path("exe"), m_dir.Path("etc")});
-        ConfigPelko::Create();
+        m_config.Begin(m_dir);
         TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", PELKO_SOURCE_DIR "/art");
         d2aMakeCanvasMenuIdItems();
         ZoCommandProcessor::GetOwnMenuItems();
@@ -34,13 +31,8 @@ protected:
         if (m_frame)
             m_frame->Destroy();
         wxYield();
-        ConfigPelko::Destroy();
-        ConfigPelko::SetFolders({});
+        m_config.End();
         TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", wxString());
-        if (m_oldXdg.empty())
-            wxUnsetEnv("XDG_CONFIG_HOME");
-        else
-            wxSetEnv("XDG_CONFIG_HOME", m_oldXdg);
     }
     FrameApp& Frame()
     {
@@ -50,6 +42,6 @@ protected:
     }
 
     pelkotest::TempDir m_dir;
-    wxString m_oldXdg;
+    pelkotest::TempProgramConfig m_config;
     FrameApp* m_frame = nullptr;
 };

@@ -2,6 +2,7 @@
 // decoded again, the two dialogs, and the file selector's folder.
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "WideRedDrawing.h"
 
 #include "shell/FrameAppServices.h"
 #include "shell/ZoImageExport.h"
@@ -32,19 +33,6 @@ using pelkotest::ModalAnswers;
 
 namespace
 {
-
-// A drawing of one red rectangle twice as wide as high.
-d2aSmrtPtr<d2aCanvasDocument> RedRectangle()
-{
-    d2aImageFiles::RegisterHandlers();
-    d2aSmrtPtr<d2aCanvasDocument> document(new d2aCanvasDocument);
-    auto* rect = new d2aRect(0, 0, 200, 100);
-    rect->SetFill(d2aFill(*wxRED, d2aFILL_SOLID));
-    rect->SetStroke(*d2aStockStrokeTransparent);
-    document->GetDrawing()->GetRootObject()->Append(rect);
-    rect->SetRoot(document->GetDrawing());
-    return document;
-}
 
 std::string FileBytes(const wxString& path)
 {
@@ -84,7 +72,7 @@ TEST(ZoImageExportTest, FormatByExtension)
 TEST(ZoImageExportTest, FilesDecodeInTheirFormatAtTheChosenSize)
 {
     pelkotest::TempDir dir;
-    const d2aSmrtPtr<d2aCanvasDocument> document = RedRectangle();
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
     struct Case {
         const char* name;
         std::string magic;
@@ -119,7 +107,7 @@ TEST(ZoImageExportTest, FilesDecodeInTheirFormatAtTheChosenSize)
 TEST(ZoImageExportTest, AFailedWriteLeavesTheTargetAndReportsIt)
 {
     pelkotest::TempDir dir;
-    const d2aSmrtPtr<d2aCanvasDocument> document = RedRectangle();
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
     SizeAnswer size(true, 40, 20);
     const wxString target = dir.Path("alt.png");
     std::ofstream(target.utf8_string(), std::ios::binary) << "old";
@@ -144,7 +132,7 @@ TEST(ZoImageExportTest, AFailedWriteLeavesTheTargetAndReportsIt)
 
 TEST(ZoImageExportTest, SizeDialogFirstThenTheFileDialog)
 {
-    const d2aSmrtPtr<d2aCanvasDocument> document = RedRectangle();
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
     document->SetFilename(wxFileName("/p/Anlage.pdw"));
     d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80));
     part->SetShowObject(document->GetDrawing()->GetRootObject());
@@ -202,8 +190,8 @@ TEST(ZoImageExportTest, AKeptWriterDrawsEachDocumentItIsGiven)
     // A template keeps one writer for the whole run.
     ZOCanvasDocumentIOHandlerImageOut writer(wxBITMAP_TYPE_PNG);
     writer.SetMaxSize(40, 20);
-    const d2aSmrtPtr<d2aCanvasDocument> red = RedRectangle();
-    d2aSmrtPtr<d2aCanvasDocument> blue = RedRectangle();
+    const d2aSmrtPtr<d2aCanvasDocument> red = pelkotest::WideRedDrawing();
+    d2aSmrtPtr<d2aCanvasDocument> blue = pelkotest::WideRedDrawing();
     auto* rect =
         wxDynamicCast(blue->GetDrawing()->GetRootObject()->GetChildObjectList()->front().Get(), d2aRect);
     ASSERT_TRUE(rect);
@@ -234,7 +222,7 @@ TEST(ZoImageExportTest, AKeptWriterDrawsEachDocumentItIsGiven)
 TEST(ZoImageExportTest, TheTemplatesWriterAsksTheSizeOnceStartingAt1024)
 {
     ZOCanvasDocumentIOHandlerImageOut writer(wxBITMAP_TYPE_PNG);
-    const d2aSmrtPtr<d2aCanvasDocument> document = RedRectangle();
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
     std::vector<wxImage> images;
     pelkotest::ModalAnswers answers;
     answers.Then([](wxDialog* dialog) {

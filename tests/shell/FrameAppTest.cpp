@@ -1,5 +1,6 @@
 #include "shell/FrameApp.h"
 #include "FrameAppFixture.h"
+#include "MenuLines.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 #include "shell/AppPelko.h"
@@ -80,21 +81,6 @@ TEST(FrameAppLayoutTest, LanguageEntries)
 
 class FrameAppTest : public FrameAppFixture
 {
-protected:
-    // A menu as lines: labels with their accelerator, submenus indented,
-    // "-" for a separator.
-    static void Describe(const wxMenu& menu, const std::string& indent, std::vector<std::string>& out)
-    {
-        for (const wxMenuItem* item : menu.GetMenuItems()) {
-            if (item->IsSeparator()) {
-                out.push_back(indent + "-");
-                continue;
-            }
-            out.push_back(indent + item->GetItemLabel().utf8_string());
-            if (item->GetSubMenu())
-                Describe(*item->GetSubMenu(), indent + "  ", out);
-        }
-    }
 };
 
 TEST_F(FrameAppTest, MenuTree)
@@ -104,7 +90,7 @@ TEST_F(FrameAppTest, MenuTree)
     std::vector<std::string> lines;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
         lines.push_back(bar->GetMenuLabel(i).utf8_string());
-        Describe(*bar->GetMenu(i), "  ", lines);
+        pelkotest::DescribeMenu(*bar->GetMenu(i), "  ", lines);
     }
     // No catalog is loaded: the accelerators carry the toolkit's English
     // modifier names.
