@@ -173,6 +173,25 @@ template <class F> F* ImRegler(rgltest::FunkTestModell& regler)
     return funk;
 }
 
+// The fixture of the tests whose blocks stand in the controller's list:
+// the program's blocks registered, the controller let go of at the end.
+struct PlatzTest : ::testing::Test {
+    void SetUp() override { r700RegistriereFunktionen(); }
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
+    template <class F> F* Platziere() { return ImRegler<F>(*regler); }
+
+    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+};
+
+// The memory the block asks for in the two areas.
+inline void ErwarteRam(const r700Funktion& funk, int a, int b)
+{
+    int ramA = 0, ramB = 0;
+    EXPECT_TRUE(funk.GetRam(ramA, ramB));
+    EXPECT_EQ(ramA, a);
+    EXPECT_EQ(ramB, b);
+}
+
 // The row changed as the user changes it, with the grid's event.
 inline void Aendere(r700DlgFunktion& dlg, wxPGProperty* row, const wxVariant& value)
 {

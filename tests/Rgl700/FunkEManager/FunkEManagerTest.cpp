@@ -21,14 +21,7 @@ namespace
 
 using Em = r700FunkEManager;
 
-struct FunkEManagerTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    template <class F> F* Platziere() { return funktest::ImRegler<F>(*regler); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkEManagerTest = funktest::PlatzTest;
 
 TEST_F(FunkEManagerTest, NewBlockRecord)
 {
@@ -49,10 +42,7 @@ TEST_F(FunkEManagerTest, NewBlockRecord)
     EXPECT_TRUE(funk->GetEingang(Em::Netz).IsPflicht());
     EXPECT_EQ(funk->GetMode().GetAnz(), 2);
     funk->GetBetF() = 4;
-    int a = 0, b = 0;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 9);
-    EXPECT_EQ(b, 19);
+    funktest::ErwarteRam(*funk, 9, 19);
 }
 
 TEST_F(FunkEManagerTest, OlderLayoutsAndPrioritiesAgainstTheCount)

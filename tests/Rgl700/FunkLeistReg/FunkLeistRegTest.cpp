@@ -70,10 +70,7 @@ TEST_F(FunkLeistRegTest, NewBlockRecord)
     EXPECT_EQ(funktest::Record(*funk, 95), erwartet);
     EXPECT_EQ(funk->GetEV(6), nullptr);
     EXPECT_EQ(funk->GetAV(7), nullptr);
-    int a = 0, b = 0;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 9);
-    EXPECT_EQ(b, 13);
+    funktest::ErwarteRam(*funk, 9, 13);
 }
 
 TEST_F(FunkLeistRegTest, RodCheckedAndCycleOfOlderImages)

@@ -47,10 +47,7 @@ TEST_F(FunkLogikTest, CountFollowsTheHighestFedInput)
     EXPECT_EQ(funk->GetAnz().GetWert(), 7);
 
     funk->GetAnz() = 10;
-    int a = 0, b = 0;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 2);
-    EXPECT_EQ(b, 28);
+    funktest::ErwarteRam(*funk, 2, 28);
 }
 
 TEST_F(FunkLogikTest, ConnectionCheckDerivesTheCountBeforeAddingTheMemory)

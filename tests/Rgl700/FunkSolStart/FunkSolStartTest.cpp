@@ -22,26 +22,13 @@ namespace
 
 using rgltest::SlotBytes;
 
-struct FunkSolStartTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    template <class F> F* Platziere()
-    {
-        auto* funk = new F(true);
-        funk->SetRegler(regler.Get());
-        regler->GetDrawing()->GetRootObject()->Append(funk);
-        regler->m_Funks.FunkAdded(funk, true);
-        return funk;
-    }
+struct FunkSolStartTest : funktest::PlatzTest {
     d2aSmrtPtr<r700FunkSolStart> ZumLesen()
     {
         d2aSmrtPtr<r700FunkSolStart> funk(new r700FunkSolStart(true));
         funk->SetRegler(regler.Get());
         return funk;
     }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
 };
 
 TEST_F(FunkSolStartTest, NewBlockWritesItsDefaults)
@@ -56,11 +43,8 @@ TEST_F(FunkSolStartTest, NewBlockWritesItsDefaults)
               (std::vector<uint8_t>{0xE0, 0x01, 0xC0, 0x03, 0x0F, 0x00, 0xB0, 0x04, 0x14, 0x00, 0xC8, 0x00,
                                     0x00, 0x00, 0x00, 0x00}));
     EXPECT_EQ(record[99], 0xA5) << "byte 99 is not the block's";
-    int a = 0, b = 0;
     funk->GetBetF() = 3;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 11);
-    EXPECT_EQ(b, 17);
+    funktest::ErwarteRam(*funk, 11, 17);
 }
 
 TEST_F(FunkSolStartTest, DrainbackStoresItsOwnTimes)

@@ -3,6 +3,7 @@
 // above the count read with it refused, its memory by the count, its pins
 // and its documentation with the participants' names padded alike.
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkSlotSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
@@ -16,22 +17,7 @@ namespace
 
 using rgltest::SlotBytes;
 
-struct FunkSolVorTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    // A block of class F in the controller's list.
-    template <class F> F* Platziere()
-    {
-        auto* funk = new F(true);
-        funk->SetRegler(regler.Get());
-        regler->GetDrawing()->GetRootObject()->Append(funk);
-        regler->m_Funks.FunkAdded(funk, true);
-        return funk;
-    }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkSolVorTest = funktest::PlatzTest;
 
 TEST_F(FunkSolVorTest, NewBlockWritesAllTwelveParticipants)
 {
@@ -55,11 +41,8 @@ TEST_F(FunkSolVorTest, NewBlockWritesAllTwelveParticipants)
     record = rgltest::SlotRecord(*funk, 100);
     EXPECT_EQ(SlotBytes(record, 73, 5), (std::vector<uint8_t>{0x05, 0x04, 0x00, 0x00, 0x07}));
 
-    int a = 0, b = 0;
     funk->GetBetF() = 5;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 9);
-    EXPECT_EQ(b, 21);
+    funktest::ErwarteRam(*funk, 9, 21);
 }
 
 TEST_F(FunkSolVorTest, ReadRefusesParticipantsAndPrioritiesThatDoNotFit)

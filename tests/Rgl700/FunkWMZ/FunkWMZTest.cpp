@@ -33,10 +33,7 @@ TEST_F(FunkWMZTest, NewBlockRecord)
     EXPECT_EQ(funktest::Record(*funk, 162), erwartet);
     EXPECT_EQ(funk->GetEV(7), nullptr);
     EXPECT_EQ(funk->GetAV(21), nullptr);
-    int a = 0, b = 0;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 30);
-    EXPECT_EQ(b, 12);
+    funktest::ErwarteRam(*funk, 30, 12);
 }
 
 TEST_F(FunkWMZTest, DateAndTimeFromVersionSixteen)

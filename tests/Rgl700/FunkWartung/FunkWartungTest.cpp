@@ -20,14 +20,7 @@ namespace
 
 using W = r700FunkWartung;
 
-struct FunkWartungTest : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    template <class F> F* Platziere() { return funktest::ImRegler<F>(*regler); }
-
-    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-};
+using FunkWartungTest = funktest::PlatzTest;
 
 TEST_F(FunkWartungTest, NewBlockRecordAndVariables)
 {
@@ -54,11 +47,8 @@ TEST_F(FunkWartungTest, NewBlockRecordAndVariables)
     EXPECT_EQ(exS.GetWert().GetXmlName(), "Egal");
     EXPECT_EQ(funk->GetEV(2), nullptr);
     EXPECT_EQ(funk->GetAV(3), nullptr);
-    int a = 0, b = 0;
     funk->GetBetF() = 5;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 3);
-    EXPECT_EQ(b, 13);
+    funktest::ErwarteRam(*funk, 3, 13);
 }
 
 TEST_F(FunkWartungTest, IdsThatNameNoHeatingCircuitAreRefused)

@@ -45,10 +45,7 @@ TEST_F(FunkZaehlerTest, NewBlockRecordAndCount)
     ZaeSpeise(*funk, {Zae::EV1 + 2});
     funk->UpdateEinVarStates();
     EXPECT_EQ(funk->GetAnz().GetWert(), 3);
-    int a = 0, b = 0;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 8);
-    EXPECT_EQ(b, 13);
+    funktest::ErwarteRam(*funk, 8, 13);
     ZaeSpeise(*funk, {Zae::EV1 + 1, Zae::EV1 + 4});
     funk->UpdateEinVarStates();
     EXPECT_EQ(funk->GetAnz().GetWert(), 5) << "a gap does not count";
