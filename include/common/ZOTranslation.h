@@ -29,6 +29,13 @@ wxString ZOGetBracketedTranslation(const wxString& str);
 // first colon.
 wxString ZOGetPrefixedTranslation(const wxString& str);
 
+// What _() of a literal calls where this header is seen (an exact match wins
+// over the toolkit's lookup of a wxString). An ASCII id is widened as it
+// stands: the locale's conversion gives the same for ASCII under every
+// locale, and it cost more than the lookup itself in every block made. Any
+// other text (and a very long one) is converted as the toolkit converts it.
+const wxString& wxGetTranslation(const char* msgid);
+
 // Catalog lookup of a message id written in the UTF-8 sources (German texts
 // with umlauts): _() reads its literal in the locale's encoding, which loses
 // every such text under the C locale.

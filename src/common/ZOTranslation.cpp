@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <iterator>
 #include <utility>
 
 namespace
@@ -82,6 +83,18 @@ wxString ZOGetPrefixedTranslation(const wxString& str)
             !resultStr.IsEmpty(),
             wxString::Format("The translation '%s' of text '%s' has no valid prefix", transStr, str));
     return resultStr;
+}
+
+const wxString& wxGetTranslation(const char* msgid)
+{
+    wchar_t wide[128];
+    size_t length = 0;
+    for (const char* c = msgid; c && *c; ++c) {
+        if (length == std::size(wide) || static_cast<unsigned char>(*c) >= 0x80)
+            return wxGetTranslation(wxString(msgid));
+        wide[length++] = wchar_t(*c);
+    }
+    return wxGetTranslation(wxString(wide, length));
 }
 
 wxString ZOTr(const char* utf8)

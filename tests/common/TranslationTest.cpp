@@ -88,6 +88,20 @@ TEST(Translation, BracketedAndPrefixedTranslations)
     }
 }
 
+TEST(Translation, LiteralsAreLookedUpAsTheToolkitLooksThemUp)
+{
+    const std::string longId(200, 'x');
+    TestCatalog catalog({{"Wert A", "Value A"}, {"Grüße", "Greetings"}, {longId, "long"}});
+    // Each literal as _() passes it, against the same lookup of the text the
+    // toolkit makes of it.
+    const char* const ids[] = {"Wert A", "Grüße", longId.c_str(), "Unbekannt", "A > (B + Diff.)"};
+    for (const char* id : ids)
+        EXPECT_EQ(wxGetTranslation(id), wxGetTranslation(wxString(id))) << id;
+    EXPECT_EQ(_("Wert A"), "Value A");
+    EXPECT_EQ(wxGetTranslation(longId.c_str()), "long");
+    EXPECT_EQ(_("Unbekannt"), "Unbekannt");
+}
+
 TEST(Translation, ArrayFromTables)
 {
     TestCatalog catalog({
