@@ -100,6 +100,8 @@ wxString GetPinParentBez(const ZocoPin* pin);
 wxString GetPinLine(const wxString& label, const ZocoPin* pin);
 
 // The whole check (see ReglerQ9::ConnUpdate): the report replaces report.
+// Run by the quiet entry it writes neither the entries' texts nor the
+// warnings, which change nothing.
 ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ram1, int& ram2,
                         bool deleteFaulty);
 

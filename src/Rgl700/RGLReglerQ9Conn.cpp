@@ -7,6 +7,7 @@
 #include "Rgl700/bus/DataSX.h"
 #include "Rgl700/controller/ConnUpdateSeam.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/designations/BezTexteScope.h"
 #include "Rgl700/devices/DataVexaGeraet.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
 #include "Rgl700/functions/DataFunktion.h"
@@ -120,6 +121,9 @@ void Grenzen(ReglerQ9& regler, const d2aCanvasObject* focus, wxString& rest, int
 ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ram1, int& ram2,
                         bool deleteFaulty)
 {
+    // Every channel, block and device is asked for its designation, some
+    // more than once; the language stays as it is within one check.
+    const r700BezTexteScope bezTexte;
     const ZoConnGraph::Prefixe prefixe;
     const wxString& fehlerPrefix = prefixe.fehler;
     ConnErgebnis ergebnis;
@@ -132,9 +136,16 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
             *drawing, [&entries](const ZoConnGraph::Graph& graph) { return ConnCheckGraph(entries, graph); },
             deleteFaulty);
 
-    wxString text;
-    ZoConnGraph::TakeEntryTexts(entries, focus, prefixe, text, ergebnis);
-    report = text;
+    // The quiet entry's report goes unread: its entries need no texts, and
+    // the warnings change nothing.
+    const bool still = !focus && r700ConnCheckIstStill();
+    if (still) {
+        entries.clear();
+    } else {
+        wxString text;
+        ZoConnGraph::TakeEntryTexts(entries, focus, prefixe, text, ergebnis);
+        report = text;
+    }
 
     wxString rest;
     if (r700Funktionen* funks = regler.GetFunktionen())
@@ -155,7 +166,7 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
     if (ergebnis.fehler != 0)
         rest << "\n";
 
-    if (!focus) {
+    if (!focus && !still) {
         wxArrayString warnungen;
         Warnungen(regler, liste, warnungen);
         ergebnis.warnungen += ZoConnGraph::AppendFindings(rest, warnungen, prefixe.warnung);

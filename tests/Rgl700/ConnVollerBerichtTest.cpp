@@ -259,3 +259,19 @@ TEST(ConnCheckVoll, EveryFindingOfAFullControllerReportsAsTheFileHoldsIt)
     EXPECT_LT(Draehte(*z.Root()), vorher);
     EXPECT_EQ(Vergleich(z.Pruefe(nullptr), soll.at("nach dem loeschen")), "gleich");
 }
+
+// The quiet entry writes no report, but it gives every variable its source
+// and releases the faulty graphs' wires as the reporting check does.
+TEST(ConnCheckVoll, TheQuietCheckChangesWhatTheReportingOneChanges)
+{
+    const std::map<std::string, std::string> soll = Abschnitte();
+    VollMitFunden z;
+    z.rgl->ConnUpdateQuiet(false);
+    EXPECT_EQ(Vergleich(z.Quellen(), soll.at("quellen")), "gleich");
+    EXPECT_EQ(Vergleich(z.Pruefe(z.stufen), soll.at("stufen")), "gleich");
+
+    const int vorher = Draehte(*z.Root());
+    z.rgl->ConnUpdateQuiet(true);
+    EXPECT_LT(Draehte(*z.Root()), vorher);
+    EXPECT_EQ(Vergleich(z.Pruefe(nullptr), soll.at("nach dem loeschen")), "gleich");
+}

@@ -25,6 +25,11 @@ class ReglerQ9;
 using r700ConnCheck = std::function<ConnErgebnis(ReglerQ9& regler, Zoco* element, wxString& report, int& ramA,
                                                  int& ramB, bool deleteInvalid)>;
 
+// True while the quiet entry runs the check on this thread: nobody reads
+// its report or its counts, so the check may leave out what only they
+// need, as long as it changes the controller and the drawing as ever.
+bool r700ConnCheckIstStill();
+
 // Installs check for every controller; an empty one brings back the
 // stand-in. Returns the check installed before.
 r700ConnCheck r700SetConnCheck(r700ConnCheck check);

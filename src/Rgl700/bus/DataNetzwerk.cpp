@@ -2,6 +2,7 @@
 #include "Rgl700/bus/DataNWEingWerte.h"
 
 #include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/designations/BezTexteScope.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/fixed/DataFixwert.h"
 #include "Rgl700/io/DataAusgang.h"
@@ -228,19 +229,6 @@ const std::vector<r700BezList>& r700NWEinAus::NWGetBezListe(bool nichtBenutzt)
     return m_BezListen;
 }
 
-namespace
-{
-
-// The message id made once: a paste asks every row of every bus for its
-// designation.
-const wxString& NWFehlerText()
-{
-    static const wxString id(wxTRANSLATE("Fehler"));
-    return wxGetTranslation(id);
-}
-
-} // namespace
-
 wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
 {
     const Tabellen& t = T();
@@ -252,7 +240,7 @@ wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
         const r700BenDefBezListe* benDef = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
         if (benDef && GetBezNr() < benDef->GetAnz())
             return ComposeBez(benDef->GetTextRef(GetBezNr()), GetBezIdx());
-        return ComposeBez(NWFehlerText(), GetBezIdx());
+        return ComposeBez(r700BezTexteScope::FehlerText(), GetBezIdx());
     }
     if (GetEinAusTyp() == SXAusgang)
         listen = &t.sxAus;
@@ -261,7 +249,7 @@ wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
     else if (GetNWTyp() == Digital)
         listen = &t.dig;
     if (!listen || size_t(grp) >= listen->size())
-        return ComposeBez(NWFehlerText(), GetBezIdx());
+        return ComposeBez(r700BezTexteScope::FehlerText(), GetBezIdx());
     return ComposeBez((*listen)[grp].GetBezShortList(), GetBezNr(), GetBezIdx());
 }
 

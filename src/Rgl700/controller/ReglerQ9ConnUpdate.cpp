@@ -7,6 +7,8 @@
 #include "common/ZOTranslation.h"
 #include "model/ZoConnEntry.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -16,7 +18,18 @@ r700ConnCheck& InstallierterCheck()
     return check;
 }
 
+bool& Still()
+{
+    thread_local bool still = false;
+    return still;
+}
+
 } // namespace
+
+bool r700ConnCheckIstStill()
+{
+    return Still();
+}
 
 r700ConnCheck r700SetConnCheck(r700ConnCheck check)
 {
@@ -55,7 +68,9 @@ void ReglerQ9::ConnUpdateQuiet(bool deleteInvalid)
     wxString report;
     int ramA = 0;
     int ramB = 0;
+    const bool vorher = std::exchange(Still(), true);
     ConnUpdate(nullptr, report, ramA, ramB, deleteInvalid);
+    Still() = vorher;
 }
 
 ConnErgebnis ReglerQ9::ConnUpdateReport(wxString& report, int& ramA, int& ramB)

@@ -1,9 +1,10 @@
 #include "Rgl700/designations/DataBezeichnung.h"
 
-#include "codec/DokuTextFile.h"
-#include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
 #include "Rgl700/controller/ZahlText.h"
+#include "Rgl700/designations/BezTexteScope.h"
+#include "Rgl700/designations/DataBenDefBez.h"
+#include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -171,7 +172,7 @@ wxString r700Bezeichnung::BezText(const r700BezStandardListen& s, const ReglerQ9
 wxString r700Bezeichnung::ComposeBez(const wxArrayString& texte, int nr, int idx)
 {
     if (nr < 0 || size_t(nr) >= texte.size())
-        return ComposeBez(_("Fehler"), idx);
+        return ComposeBez(r700BezTexteScope::FehlerText(), idx);
     return ComposeBez(texte[size_t(nr)], idx);
 }
 

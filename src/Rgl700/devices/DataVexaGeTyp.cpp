@@ -1,5 +1,6 @@
 #include "Rgl700/devices/DataVexaGeTyp.h"
 
+#include "Rgl700/designations/BezTexteScope.h"
 #include "codec/DatEeprom.h"
 #include "common/ZOTranslation.h"
 
@@ -111,7 +112,9 @@ bool r700VexaGeStdBez(int32_t typ, int32_t nr, wxString& text)
 {
     if (!GeTypIstTyp(typ) || nr < 0 || size_t(nr) > GeTypStdBez()[size_t(typ)].size())
         return false;
-    text = nr == 0 ? wxString(BezTrenner) : Uebersetzt(GeTypStdBez()[size_t(typ)][size_t(nr - 1)].kurz);
+    text = r700BezTexteScope::Text(r700BezTexteScope::VexaGeStd, std::uint16_t(typ), std::uint8_t(nr), [&] {
+        return nr == 0 ? wxString(BezTrenner) : Uebersetzt(GeTypStdBez()[size_t(typ)][size_t(nr - 1)].kurz);
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 
 #include "Rgl700/controller/ZahlText.h"
+#include "Rgl700/designations/BezTexteScope.h"
 #include "codec/DatEeprom.h"
 #include "common/ZOTranslation.h"
 
@@ -176,7 +177,10 @@ wxString r700FunkStdBez(int32_t typ, int32_t nr, int32_t index)
         wxFAIL_COND_MSG("m_BezNr <= FMBezAnz[m_Typ]", "m_BezNr <= FMBezAnz[m_Typ]");
         return wxString();
     }
-    const wxString text = BezUebersetzt(nr == 0 ? Leer : FunkStdBez()[size_t(typ)][size_t(nr - 1)]);
+    const wxString text =
+        r700BezTexteScope::Text(r700BezTexteScope::FunkStd, std::uint16_t(typ), std::uint8_t(nr), [&] {
+            return BezUebersetzt(nr == 0 ? Leer : FunkStdBez()[size_t(typ)][size_t(nr - 1)]);
+        });
     return index != 0 ? text + L' ' + r700ZahlText(index) : text;
 }
 

@@ -1,6 +1,9 @@
 // The designation part of an element: numbers, text, XML attributes, image
 // bytes and the check after an image read; designation lists from tables.
+#include "Rgl700/designations/BezTexteScope.h"
 #include "Rgl700/designations/DataBezeichnung.h"
+#include "Rgl700/devices/DataVexaGeTyp.h"
+#include "Rgl700/functions/DataFunktion.h"
 #include "RglTestSupport.h"
 #include "TestCatalog.h"
 #include "TestSupport.h"
@@ -8,6 +11,8 @@
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using pelkotest::Gespeichert;
 using pelkotest::Leser;
@@ -204,3 +209,36 @@ TEST(BezList, TableTranslatesShortTextsInContext)
     EXPECT_EQ(list.GetBezLongList()[0], "Circulation pump");
     EXPECT_EQ(list.GetBezLongList()[1], "");
 }
+
+namespace
+{
+
+// A check keeps the catalog's designation texts while it runs; outside one
+// every text follows the language loaded at the moment it is asked for.
+TEST(BezTexteScope, ACheckKeepsTheTextsItLooksUpAndOutsideOneTheLanguageShowsAtOnce)
+{
+    const auto texte = [] {
+        wxString geraet;
+        EXPECT_TRUE(r700VexaGeStdBez(1, 1, geraet));
+        return std::vector<wxString>{r700FunkStdBez(45, 2, 12), r700FunkStdBez(45, 0, 0), geraet,
+                                     r700Bezeichnung::ComposeBez(wxArrayString(), 3, 2)};
+    };
+    const std::vector<wxString> deutsch{"Werteschalter 12", "------------", "Heizstab", "Fehler 2"};
+    EXPECT_EQ(texte(), deutsch);
+    {
+        const r700BezTexteScope check;
+        EXPECT_EQ(texte(), deutsch);
+        const r700BezTexteScope innen;
+        EXPECT_EQ(texte(), deutsch) << "kept";
+    }
+    pelkotest::TestCatalog catalog({{"22\x04Werteschalter", "Value switch"},
+                                    {"22\x04Heizstab", "Heating rod"},
+                                    {"Fehler", "Error"}});
+    const std::vector<wxString> englisch{"Value switch 12", "------------", "Heating rod", "Error 2"};
+    EXPECT_EQ(texte(), englisch);
+    const r700BezTexteScope check;
+    EXPECT_EQ(texte(), englisch);
+    EXPECT_EQ(texte(), englisch) << "kept";
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "Rgl700/designations/BezTexteScope.h"
+
+#include <wx/translation.h>
+
+r700BezTexteScope*& r700BezTexteScope::Aktiv()
+{
+    thread_local r700BezTexteScope* aktiv = nullptr;
+    return aktiv;
+}
+
+r700BezTexteScope::r700BezTexteScope()
+{
+    if (Aktiv())
+        m_Innen = true;
+    else
+        Aktiv() = this;
+}
+
+r700BezTexteScope::~r700BezTexteScope()
+{
+    if (!m_Innen)
+        Aktiv() = nullptr;
+}
+
+wxString r700BezTexteScope::FehlerText()
+{
+    return Text(Fehler, 0, 0, [] {
+        // The message id made once: converting it from the narrow literal
+        // costs more than the look-up itself.
+        static const wxString id(wxTRANSLATE("Fehler"));
+        return wxGetTranslation(id);
+    });
+}
