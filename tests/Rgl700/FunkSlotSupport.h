@@ -7,7 +7,10 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "RglTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace rgltest
@@ -33,6 +36,23 @@ inline std::vector<uint8_t> SlotBytes(const std::vector<uint8_t>& record, size_t
 }
 
 // An image with the record at SlotBereich.
+// Bytes of a record from an offset.
+struct SlotTeil {
+    size_t von;
+    std::vector<uint8_t> bytes;
+};
+// A new block's type name and record of groesse bytes: each part holds its
+// bytes, and the byte behind the record is still the slot's.
+inline void SlotNeuerSatz(const r700Funktion& funk, const char* typName, size_t groesse,
+                          std::initializer_list<SlotTeil> teile)
+{
+    EXPECT_EQ(funk.GetTypName().utf8_string(), typName);
+    const std::vector<uint8_t> record = SlotRecord(funk, groesse + 1);
+    for (const SlotTeil& teil : teile)
+        EXPECT_EQ(SlotBytes(record, teil.von, teil.bytes.size()), teil.bytes) << teil.von;
+    EXPECT_EQ(record[groesse], 0xA5) << "byte " << groesse << " is not the block's";
+}
+
 inline std::vector<uint8_t> SlotImage(const std::vector<uint8_t>& record)
 {
     std::vector<uint8_t> bytes(0x100 + r700Funktion::FunkEepromSize, 0);

@@ -14,24 +14,17 @@ namespace
 {
 
 using rgltest::DokuKopf;
-using rgltest::SlotBytes;
-using rgltest::SlotRecord;
 
 using FunkAnfHeizTest = funktest::BlockTest<r700FunkAnfHeiz>;
 
 TEST_F(FunkAnfHeizTest, NewBlockWritesItsDefaults)
 {
-    d2aSmrtPtr<r700FunkAnfHeiz> funk = Neu();
-    EXPECT_EQ(funk->GetTypName(), " Anforderung Heizung ");
-    const std::vector<uint8_t> record = SlotRecord(*funk, 131);
-    EXPECT_EQ(SlotBytes(record, 110, 20),
-              (std::vector<uint8_t>{0x0A, 0x00, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                    0x00, 0x00, 0x9C, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(SlotBytes(record, 0, 11),
-              (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(SlotBytes(record, 40, 4), (std::vector<uint8_t>{0x58, 0x02, 0x00, 0x00}));
-    EXPECT_EQ(SlotBytes(record, 84, 4), (std::vector<uint8_t>{0x84, 0x03, 0x00, 0x00}));
-    EXPECT_EQ(record[130], 0xA5) << "byte 130 is not the block's";
+    rgltest::SlotNeuerSatz(*Neu(), " Anforderung Heizung ", 130,
+                           {{110, {0x0A, 0x00, 0x5A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                   0x00, 0x00, 0x9C, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+                            {0, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}},
+                            {40, {0x58, 0x02, 0x00, 0x00}},
+                            {84, {0x84, 0x03, 0x00, 0x00}}});
 }
 
 TEST_F(FunkAnfHeizTest, PinsAndVariables)

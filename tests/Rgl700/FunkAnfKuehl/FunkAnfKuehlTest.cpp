@@ -13,23 +13,17 @@ namespace
 {
 
 using rgltest::DokuKopf;
-using rgltest::SlotBytes;
-using rgltest::SlotRecord;
 
 using FunkAnfKuehlTest = funktest::BlockTest<r700FunkAnfKuehl>;
 
 TEST_F(FunkAnfKuehlTest, NewBlockWritesItsDefaults)
 {
-    d2aSmrtPtr<r700FunkAnfKuehl> funk = Neu();
-    EXPECT_EQ(funk->GetTypName().utf8_string(), " Anforderung Kühlung ");
-    const std::vector<uint8_t> record = SlotRecord(*funk, 120);
-    EXPECT_EQ(SlotBytes(record, 99, 20),
-              (std::vector<uint8_t>{0x5A, 0x00, 0x0A, 0x00, 0xF4, 0x01, 0x00, 0x00, 0x00, 0x00,
-                                    0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(SlotBytes(record, 40, 4), (std::vector<uint8_t>{0xC8, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(SlotBytes(record, 73, 4), (std::vector<uint8_t>{0x1E, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(SlotBytes(record, 95, 4), (std::vector<uint8_t>{0x64, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(record[119], 0xA5) << "byte 119 is not the block's";
+    rgltest::SlotNeuerSatz(*Neu(), " Anforderung Kühlung ", 119,
+                           {{99, {0x5A, 0x00, 0x0A, 0x00, 0xF4, 0x01, 0x00, 0x00, 0x00, 0x00,
+                                  0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+                            {40, {0xC8, 0x00, 0x00, 0x00}},
+                            {73, {0x1E, 0x00, 0x00, 0x00}},
+                            {95, {0x64, 0x00, 0x00, 0x00}}});
 }
 
 TEST_F(FunkAnfKuehlTest, PinsVariablesAndSimulationButton)

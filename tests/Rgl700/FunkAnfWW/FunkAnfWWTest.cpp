@@ -23,18 +23,15 @@ using FunkAnfWWTest = funktest::BlockTest<r700FunkAnfWW>;
 
 TEST_F(FunkAnfWWTest, NewBlockWritesItsDefaults)
 {
-    d2aSmrtPtr<r700FunkAnfWW> funk = Neu();
-    EXPECT_EQ(funk->GetTypName(), " Anforderung Warmwasser ");
-    const std::vector<uint8_t> record = SlotRecord(*funk, 171);
-    EXPECT_EQ(SlotBytes(record, 154, 16),
-              (std::vector<uint8_t>{0xD8, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                    0x00, 0x00, 0x00, 0x00}));
-    // "Status Zeitbedingung" on, "Solltemperatur oben" 50.0 °C, "Solltemperatur
-    // Einmal Laden" 5.0 °C.
-    EXPECT_EQ(SlotBytes(record, 40, 4), (std::vector<uint8_t>{0x01, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(SlotBytes(record, 51, 4), (std::vector<uint8_t>{0xF4, 0x01, 0x00, 0x00}));
-    EXPECT_EQ(SlotBytes(record, 150, 4), (std::vector<uint8_t>{0x32, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(record[170], 0xA5) << "byte 170 is not the block's";
+    rgltest::SlotNeuerSatz(
+        *Neu(), " Anforderung Warmwasser ", 170,
+        {{154,
+          {0xD8, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+         // "Status Zeitbedingung" on, "Solltemperatur oben" 50.0 °C, "Solltemperatur
+         // Einmal Laden" 5.0 °C.
+         {40, {0x01, 0x00, 0x00, 0x00}},
+         {51, {0xF4, 0x01, 0x00, 0x00}},
+         {150, {0x32, 0x00, 0x00, 0x00}}});
 }
 
 TEST_F(FunkAnfWWTest, BottomSensorDecidesTheStoredDifference)

@@ -15,15 +15,12 @@ using FunkLadepumpeTest = funktest::BlockTest<r700FunkLadepumpe>;
 
 TEST_F(FunkLadepumpeTest, NewBlockWritesItsDefaults)
 {
-    d2aSmrtPtr<r700FunkLadepumpe> funk = Neu();
-    EXPECT_EQ(funk->GetTypName(), " Ladepumpe ");
-    const std::vector<uint8_t> record = rgltest::SlotRecord(*funk, 72);
-    EXPECT_EQ(rgltest::SlotBytes(record, 55, 16),
-              (std::vector<uint8_t>{0x32, 0x00, 0x00, 0x00, 0xE2, 0xFF, 0x0A, 0x00, 0x3C, 0x00, 0x1E, 0x00,
-                                    0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(rgltest::SlotBytes(record, 40, 4), (std::vector<uint8_t>{0x58, 0x02, 0x00, 0x00}));
-    EXPECT_EQ(rgltest::SlotBytes(record, 51, 4), (std::vector<uint8_t>{0x84, 0x03, 0x00, 0x00}));
-    EXPECT_EQ(record[71], 0xA5) << "byte 71 is not the block's";
+    rgltest::SlotNeuerSatz(
+        *Neu(), " Ladepumpe ", 71,
+        {{55,
+          {0x32, 0x00, 0x00, 0x00, 0xE2, 0xFF, 0x0A, 0x00, 0x3C, 0x00, 0x1E, 0x00, 0x00, 0x00, 0x00, 0x00}},
+         {40, {0x58, 0x02, 0x00, 0x00}},
+         {51, {0x84, 0x03, 0x00, 0x00}}});
 }
 
 TEST_F(FunkLadepumpeTest, PinsAndVariables)

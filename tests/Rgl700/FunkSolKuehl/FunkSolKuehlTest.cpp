@@ -17,19 +17,16 @@ using FunkSolKuehlTest = funktest::BlockTest<r700FunkSolKuehl>;
 TEST_F(FunkSolKuehlTest, NewBlockWritesItsDefaults)
 {
     d2aSmrtPtr<r700FunkSolKuehl> funk = Neu();
-    EXPECT_EQ(funk->GetTypName().utf8_string(), " Solarkühlung ");
-    std::vector<uint8_t> record = rgltest::SlotRecord(*funk, 65);
-    EXPECT_EQ(rgltest::SlotBytes(record, 44, 20),
-              (std::vector<uint8_t>{0x00, 0x00, 0x68, 0x01, 0x00, 0x00, 0xCE, 0xFF, 0x0F, 0x00,
-                                    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(rgltest::SlotBytes(record, 29, 4), (std::vector<uint8_t>{0x84, 0x03, 0x00, 0x00}));
-    EXPECT_EQ(record[64], 0xA5) << "byte 64 is not the block's";
+    rgltest::SlotNeuerSatz(*funk, " Solarkühlung ", 64,
+                           {{44, {0x00, 0x00, 0x68, 0x01, 0x00, 0x00, 0xCE, 0xFF, 0x0F, 0x00,
+                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+                            {29, {0x84, 0x03, 0x00, 0x00}}});
 
     // Each of the two outputs keeps the outputs its kind may drive.
     funk->GetKuehl().SetAusgang(3, true);
     funk->GetStGrAus().SetAusgang(12, true);
     funk->GetZAus() = 1440;
-    record = rgltest::SlotRecord(*funk, 64);
+    const std::vector<uint8_t> record = rgltest::SlotRecord(*funk, 64);
     EXPECT_EQ(rgltest::SlotBytes(record, 56, 8), (std::vector<uint8_t>{0x04, 0, 0, 0, 0x00, 0x08, 0, 0}));
     d2aSmrtPtr<r700FunkSolKuehl> gelesen = Neu();
     EXPECT_TRUE(rgltest::SlotLies(*gelesen, record, 21).empty());
