@@ -151,29 +151,20 @@ void FrameApp::CreateMenuBar()
     AddCmdMenu(file, CmdMenu_Exit());
     bar->Append(file, _("&Datei"));
 
+    const ZoAddCmdMenu add = [this](wxMenu* menu, d2aMenuIdItem& item) { AddCmdMenu(menu, item); };
     m_editMenu = new wxMenu;
     ZoAppendUndoClipboard(m_editMenu);
     m_editMenu->Append(ID_PASTE_CAN, ZOGetMenuLabel(_("Einfügen als CAN-Eingänge\tStrg+Alt+V")),
                        _("CAN-Ausgänge als CAN-Eingänge einfügen"));
-    CmdMenu_Selected_Delete().SetItemLabel(_("Löschen"));
-    AddCmdMenu(m_editMenu, CmdMenu_Selected_Delete());
+    ZoAppendDelete(m_editMenu, add);
     m_editMenu->AppendSeparator();
     m_editMenu->Append(wxID_FIND, ZOGetMenuLabel(_("Suchen...\tStrg+F")), _("Objekte suchen und markieren"));
     m_editMenu->Append(ID_MARK_CONNECTIONS, ZOGetMenuLabel(_("Verbindungen markieren\tStrg+Umschalt+F")),
                        _("Verbindungen der selektierten Objekte markieren"));
-    m_editMenu->AppendSeparator();
-    AddCmdMenu(m_editMenu, CmdMenu_Selected_SelectAll_NoUndo());
-    bar->Append(m_editMenu, _("&Bearbeiten"));
+    ZoCloseEditMenu(bar, m_editMenu, add);
+    ZoAppendViewMenu(bar, true, add);
 
-    auto* view = new wxMenu;
-    AddCmdMenu(view, CmdMenu_PageText());
-    AddCmdMenu(view, CmdMenu_PageGrid());
-    AddCmdMenu(view, CmdMenu_SnapGridFineCoarse());
-    bar->Append(view, _("&Ansicht"));
-
-    auto* object = new wxMenu;
-    ZoAppendArrangeAlign(object, [this](wxMenu* menu, d2aMenuIdItem& item) { AddCmdMenu(menu, item); });
-    object->AppendSeparator();
+    wxMenu* object = ZoNewObjectMenu(add);
     AddCmdMenu(object, CmdMenu_Selected_SetExtStyle());
     AddCmdMenu(object, CmdMenu_Selected_SetTextChanges());
     bar->Append(object, _("Objekt"));

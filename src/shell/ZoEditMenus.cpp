@@ -18,7 +18,35 @@ void ZoAppendUndoClipboard(wxMenu* edit)
     edit->Append(wxID_PASTE, ZOGetMenuLabel(_("Einfügen\tStrg+V")), _("Einfügen"));
 }
 
-void ZoAppendArrangeAlign(wxMenu* object, const ZoAddCmdMenu& add)
+void ZoAppendDelete(wxMenu* edit, const ZoAddCmdMenu& add)
+{
+    // The command is the whole program's: the label stays for every later
+    // menu built from it.
+    CmdMenu_Selected_Delete().SetItemLabel(_("Löschen"));
+    add(edit, CmdMenu_Selected_Delete());
+}
+
+void ZoCloseEditMenu(wxMenuBar* bar, wxMenu* edit, const ZoAddCmdMenu& add)
+{
+    edit->AppendSeparator();
+    add(edit, CmdMenu_Selected_SelectAll_NoUndo());
+    bar->Append(edit, _("&Bearbeiten"));
+}
+
+void ZoAppendViewMenu(wxMenuBar* bar, bool pageText, const ZoAddCmdMenu& add)
+{
+    auto* view = new wxMenu;
+    if (pageText)
+        add(view, CmdMenu_PageText());
+    add(view, CmdMenu_PageGrid());
+    add(view, CmdMenu_SnapGridFineCoarse());
+    bar->Append(view, _("&Ansicht"));
+}
+
+namespace
+{
+
+void AppendArrangeAlign(wxMenu* object, const ZoAddCmdMenu& add)
 {
     auto* arrange = new wxMenu;
     add(arrange, CmdMenu_Selected_ToTop());
@@ -36,4 +64,14 @@ void ZoAppendArrangeAlign(wxMenu* object, const ZoAddCmdMenu& add)
     add(align, CmdMenu_Selected_Align_DistributeVert());
     add(align, CmdMenu_Selected_Align_DistributeHorz());
     object->AppendSubMenu(align, _("Ausrichten"));
+}
+
+} // namespace
+
+wxMenu* ZoNewObjectMenu(const ZoAddCmdMenu& add)
+{
+    auto* object = new wxMenu;
+    AppendArrangeAlign(object, add);
+    object->AppendSeparator();
+    return object;
 }

@@ -15,6 +15,26 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCameleonSymbolicRef, d2aCanvasObject);
 
+namespace
+{
+
+// The "cameleon" child element of a reference to a cameleon: a cameleon
+// written in it becomes the reference's before it is registered under the
+// id read from the attributes (which resolves the links waiting for it).
+d2aWrappedObject ReadReferencedCameleon(d2aObject* reference, d2aSmrtPtr<d2aCameleon>& cameleon,
+                                        const wxString& readId, d2aIOHandlerXmlSerIn& in)
+{
+    d2aWrappedObject read = d2aLoadWrappedObject(reference, "cameleon", wxCLASSINFO(d2aCameleon), in);
+    if (auto* found = static_cast<d2aCameleon*>(read.object.Get())) {
+        cameleon = found;
+        if (!readId.empty())
+            in.RegisterObject(readId, found);
+    }
+    return read;
+}
+
+} // namespace
+
 // ------------------------------------------------------ instance files
 
 void d2aCameleonInst::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
@@ -47,11 +67,8 @@ void d2aCameleonInst::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlS
         return;
     }
     if (in.AtStartTag("cameleon")) {
-        const d2aWrappedObject read = d2aLoadWrappedObject(this, "cameleon", wxCLASSINFO(d2aCameleon), in);
+        const d2aWrappedObject read = ReadReferencedCameleon(this, m_cameleon, m_readCameleonId, in);
         if (auto* cameleon = static_cast<d2aCameleon*>(read.object.Get())) {
-            m_cameleon = cameleon;
-            if (!m_readCameleonId.empty())
-                in.RegisterObject(m_readCameleonId, cameleon);
             // The diagram (or symbol) until the appearance's own link comes.
             if (!m_appearance || m_appearance->GetCameleon() != cameleon) {
                 m_appearance = nullptr;
@@ -220,13 +237,7 @@ void d2aCameleonSymbolicRef::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, 
         }
         return;
     }
-    if (in.AtStartTag("cameleon")) {
-        const d2aWrappedObject read = d2aLoadWrappedObject(this, "cameleon", wxCLASSINFO(d2aCameleon), in);
-        if (auto* cameleon = static_cast<d2aCameleon*>(read.object.Get())) {
-            m_cameleon = cameleon;
-            if (!m_readCameleonId.empty())
-                in.RegisterObject(m_readCameleonId, cameleon);
-        }
-    }
+    if (in.AtStartTag("cameleon"))
+        ReadReferencedCameleon(this, m_cameleon, m_readCameleonId, in);
     m_readCameleonId.clear();
 }

@@ -97,24 +97,14 @@ void ZoDrawingEditor::CreateMenuBar()
     editor->Append(ID_EDITOR_DISCARD_EXIT, _("Abbrechen"), _("Änderungen verwerfen und Editor beenden"));
     bar->Append(editor, _("&Editor"));
 
+    const ZoAddCmdMenu add = [this](wxMenu* menu, d2aMenuIdItem& item) { AddCmdMenu(menu, item); };
     m_editMenu = new wxMenu;
     ZoAppendUndoClipboard(m_editMenu);
-    // The command is the whole program's: the label stays for every later
-    // menu built from it.
-    CmdMenu_Selected_Delete().SetItemLabel(_("Löschen"));
-    AddCmdMenu(m_editMenu, CmdMenu_Selected_Delete());
-    m_editMenu->AppendSeparator();
-    AddCmdMenu(m_editMenu, CmdMenu_Selected_SelectAll_NoUndo());
-    bar->Append(m_editMenu, _("&Bearbeiten"));
+    ZoAppendDelete(m_editMenu, add);
+    ZoCloseEditMenu(bar, m_editMenu, add);
+    ZoAppendViewMenu(bar, false, add);
 
-    auto* view = new wxMenu;
-    AddCmdMenu(view, CmdMenu_PageGrid());
-    AddCmdMenu(view, CmdMenu_SnapGridFineCoarse());
-    bar->Append(view, _("&Ansicht"));
-
-    auto* object = new wxMenu;
-    ZoAppendArrangeAlign(object, [this](wxMenu* menu, d2aMenuIdItem& item) { AddCmdMenu(menu, item); });
-    object->AppendSeparator();
+    wxMenu* object = ZoNewObjectMenu(add);
     AddCmdMenu(object, CmdMenu_Selected_Align_MirrorVertBbox());
     AddCmdMenu(object, CmdMenu_Selected_Align_MirrorHorzBbox());
     AddCmdMenu(object, CmdMenu_Selected_Rotate90LeftBbox());
