@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -172,6 +174,40 @@ TEST(CopyPasteWizRun, AnAnswerBeforeTheWizardShowsMergesAsInTheShownWizard)
     EXPECT_TRUE(vorher[1] == vorher[0]);
     EXPECT_FALSE(nachher[0] == vorher[0]);
     EXPECT_TRUE(nachher[1] == nachher[0]);
+}
+
+// The target's file after the merge, kept as today's program writes it: a
+// paste that needs the wizard (input 2 is taken in the target and placed on
+// input 7), and one of a block alone, which needs none.
+TEST(CopyPasteWizRun, MergedControllersAreSavedAsKept)
+{
+    for (const bool fragen : {true, false}) {
+        rgltest::PasteZeichnungen f;
+        // A source of a block alone brings no inputs or outputs to place.
+        rgltest::ConnZeichnung bloecke;
+        bloecke.Block<r700FunkVergleich>();
+        rgltest::ConnZeichnung& quelle = fragen ? f.quelle : bloecke;
+        rgltest::ConnZeichnung& ziel = f.ziel;
+        pelkotest::ModalAnswers answers;
+        if (fragen)
+            answers.ThenImmediately([](wxDialog* shown) {
+                auto* wizard = dynamic_cast<r700CopyPasteWiz*>(shown);
+                if (!wizard)
+                    return int(wxID_CANCEL);
+                wizard->GetSeite(r700cp::Eingang)->DoZuweisen(0, 6);
+                return int(wxID_OK);
+            });
+        std::unique_ptr<d2aCommand> merge = r700PasteIOs(nullptr, ziel.Rgl(), quelle.Rgl());
+        EXPECT_EQ(answers.Shown(), fragen ? 1u : 0u);
+        ASSERT_NE(merge, nullptr);
+        ASSERT_TRUE(merge->Do());
+        const std::string file = pelkotest::DataDir() + (fragen ? "/Rgl700/paste-merge-wizard.xml"
+                                                                : "/Rgl700/paste-merge-plain.xml");
+        std::ifstream kept(file, std::ios::binary);
+        ASSERT_TRUE(kept) << file;
+        const std::string expected((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(CpwDatei(ziel.Rgl()) == expected) << file;
+    }
 }
 
 TEST(PURenderer, AClickFlipsOnlyTheTwoDirections)
