@@ -359,16 +359,15 @@ void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor
         // nothing, and undo and redo would only repeat that.
         std::erase_if(positions,
                       [](const auto& entry) { return entry.first->GetPosition() == entry.second; });
-        if (processor)
-            processor->Submit(new d2aCommand_SetSegments(target, points.Get(), true), true);
-        else
+        if (processor) {
+            auto* shape = new d2aCommand_SetSegments(target, points.Get(), true);
+            for (auto& [pin, at] : positions)
+                shape->AddPinCommand(new d2aCommand_SetCanvasProperty(
+                    pin.Get(), d2aCanvasObject::PropIdPosition, at.m_x, at.m_y, -1, false));
+            processor->Submit(shape, true);
+        } else {
             target->SetSegments(points.Get());
-        for (auto& [pin, at] : positions) {
-            if (processor)
-                processor->Submit(new d2aCommand_SetCanvasProperty(pin.Get(), d2aCanvasObject::PropIdPosition,
-                                                                   at.m_x, at.m_y, -1, false),
-                                  true);
-            else
+            for (auto& [pin, at] : positions)
                 pin->SetPosXY(at.m_x, at.m_y);
         }
         target->SetPending(true);

@@ -226,12 +226,30 @@ d2aCommand_SetSegments::d2aCommand_SetSegments(d2aCanvasObject* object, d2aVerte
     }
 }
 
-bool d2aCommand_SetSegments::Do()
+bool d2aCommand_SetSegments::Exchange()
 {
     d2aPolygonL* polygon = Polygon();
-    wxCHECK_MSG(polygon, true, "0");
+    wxCHECK_MSG(polygon, false, "0");
     d2aSmrtPtr<d2aVertexList> previous = polygon->GetSegments();
     polygon->SetSegments(m_segments.Get());
     m_segments = std::move(previous);
+    return true;
+}
+
+bool d2aCommand_SetSegments::Do()
+{
+    if (!Exchange())
+        return true;
+    for (const d2aSmrtPtr<d2aCommand>& command : m_pinCommands)
+        command->Do();
+    return Changed();
+}
+
+bool d2aCommand_SetSegments::Undo()
+{
+    for (auto it = m_pinCommands.rbegin(); it != m_pinCommands.rend(); ++it)
+        (*it)->Undo();
+    if (!Exchange())
+        return true;
     return Changed();
 }

@@ -10,6 +10,8 @@
 #include <derav2a/canvas/d2aPolygonL.h>
 #include <derav2a/general/d2aCommand.h>
 
+#include <vector>
+
 // What the vertex commands are given: the object, a point and a vertex.
 struct d2aSegmentArgs {
     d2aSmrtPtr<d2aCanvasObject> object;
@@ -148,11 +150,19 @@ public:
     d2aCommand_SetSegments(d2aCanvasObject* object, d2aVertexList* segments, bool afterInversion);
 
     bool Do() override;
-    bool Undo() override { return Do(); }
+    bool Undo() override;
     bool Redo() override { return Do(); }
 
     d2aVertexList* GetSegments() const { return m_segments.Get(); }
+    // A command for a pin of the object that goes with the new list, done
+    // after the list is set and undone before it is put back: one step of
+    // the history and one report instead of one per pin (a wire's shape
+    // and its end pins are set together when wires follow a move).
+    void AddPinCommand(d2aCommand* command) { m_pinCommands.emplace_back(command); }
 
 private:
+    bool Exchange();
+
     d2aSmrtPtr<d2aVertexList> m_segments;
+    std::vector<d2aSmrtPtr<d2aCommand>> m_pinCommands;
 };
