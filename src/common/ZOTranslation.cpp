@@ -85,21 +85,36 @@ wxString ZOGetPrefixedTranslation(const wxString& str)
     return resultStr;
 }
 
-const wxString& wxGetTranslation(const char* msgid)
+namespace
+{
+
+// The translation of an id that is plain ASCII, widened as it stands, which
+// is what every conversion makes of ASCII; none for any other id (and a very
+// long one), which its caller converts its own way.
+const wxString* AsciiTranslation(const char* msgid)
 {
     wchar_t wide[128];
     size_t length = 0;
-    for (const char* c = msgid; c && *c; ++c) {
+    for (const char* c = msgid; *c; ++c) {
         if (length == std::size(wide) || static_cast<unsigned char>(*c) >= 0x80)
-            return wxGetTranslation(wxString(msgid));
+            return nullptr;
         wide[length++] = wchar_t(*c);
     }
-    return wxGetTranslation(wxString(wide, length));
+    return &wxGetTranslation(wxString(wide, length));
+}
+
+} // namespace
+
+const wxString& wxGetTranslation(const char* msgid)
+{
+    const wxString* ascii = msgid ? AsciiTranslation(msgid) : nullptr;
+    return ascii ? *ascii : wxGetTranslation(wxString(msgid));
 }
 
 wxString ZOTr(const char* utf8)
 {
-    return wxGetTranslation(wxString::FromUTF8(utf8));
+    const wxString* ascii = utf8 ? AsciiTranslation(utf8) : nullptr;
+    return ascii ? *ascii : wxGetTranslation(wxString::FromUTF8(utf8));
 }
 
 wxString ZOTrPlural(const char* singular, const char* plural, unsigned n)

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using xmltest::Reader;
 using xmltest::Writer;
@@ -92,6 +95,31 @@ TEST(XMLPull, ReusedEventsShowOnlyTheirOwnAttributesAndText)
         ++fs;
     }
     EXPECT_EQ(fs, 3000);
+}
+
+TEST(XMLPull, AttributesStayAsTheyWereWhileATagTakesMore)
+{
+    // Values that grow, so that the tag's storage moves several times while
+    // earlier attributes are in it.
+    const d2aSmrtPtr<d2aXMLTag> tag = new d2aXMLTag(START_TAG, std::string_view("e"));
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int i = 0; i < 40; ++i) {
+        expected.emplace_back("n" + std::to_string(i), std::string(size_t(i) * 37, char('a' + i % 26)));
+        tag->AddAttribute(expected.back().first, expected.back().second);
+    }
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(*tag->FindAttribute(name), value) << name;
+    // A copy keeps them once the tag is reused.
+    const d2aSmrtPtr<d2aXMLTag> copy(tag->Copy());
+    tag->Reset(START_TAG, std::string_view("g"));
+    tag->AddAttribute("n1", "other");
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(*copy->FindAttribute(name), value) << name;
+    ASSERT_EQ(copy->GetAttributes().size(), expected.size());
+    EXPECT_EQ(copy->GetAttributes()[39].first, "n39");
+    EXPECT_EQ(*tag->FindAttribute("n1"), "other");
+    EXPECT_EQ(tag->FindAttribute("n0"), nullptr);
+    EXPECT_EQ(tag->GetAttributes().size(), 1u);
 }
 
 TEST(XMLPull, ContentCrossingBlocksIsWhole)

@@ -9,18 +9,18 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The "name" of the current start tag as the file holds it (UTF-8), so that
 // keys are compared without making a text of every element's name; an
 // element without one fails as RequireAttributeValue does.
-inline const std::string& XmlListName(const d2aIOHandlerXMLPull& reader)
+inline std::string_view XmlListName(const d2aIOHandlerXMLPull& reader)
 {
-    if (const std::string* name = reader.GetCurrent()->FindAttribute("name"))
+    if (const std::string_view* name = reader.GetCurrent()->FindAttribute("name"))
         return *name;
     reader.RequireAttributeValue("name");
-    static const std::string keiner;
-    return keiner;
+    return std::string_view();
 }
 
 // Whether the current start tag's "name" is key.
@@ -39,7 +39,7 @@ template <class T>
 void LoadXmlList(d2aIOHandlerXMLPull& reader, const char* tag, const char* what, std::vector<T*> list)
 {
     while (reader.GetEventType() == START_TAG && reader.GetCurrent()->HasName(tag)) {
-        const std::string& name = XmlListName(reader);
+        const std::string_view name = XmlListName(reader);
         auto found = std::find_if(list.begin(), list.end(),
                                   [&name](const T* o) { return o && d2aXMLSameText(o->GetXmlName(), name); });
         if (found != list.end()) {

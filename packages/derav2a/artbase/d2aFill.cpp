@@ -629,7 +629,8 @@ void d2aFill::Load(wxObject*, d2aIOHandlerXMLPull& in)
     else if (className == "d2aPatternFill")
         type = d2aFILL_BITMAP;
     else {
-        const wxString typeText = in.GetAttributeValue("type", "d2aFILL_NULL");
+        const std::string_view typeText =
+            in.HasAttribute("type") ? in.GetAttributeUtf8("type") : std::string_view("d2aFILL_NULL");
         for (int32_t i = 0; i < 6; ++i)
             if (typeText == fillTypeNames[i])
                 type = static_cast<d2aFillType>(i);

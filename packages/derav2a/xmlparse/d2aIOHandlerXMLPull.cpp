@@ -164,9 +164,9 @@ const d2aXMLTag& d2aIOHandlerXMLPull::StartTag() const
     return *m_current;
 }
 
-const std::string& d2aIOHandlerXMLPull::RequiredText(d2aXMLName name) const
+std::string_view d2aIOHandlerXMLPull::RequiredText(d2aXMLName name) const
 {
-    const std::string* text = StartTag().FindAttribute(name);
+    const std::string_view* text = StartTag().FindAttribute(name);
     if (!text)
         throw Failure("No such attribute: " + name.ToString());
     return *text;
@@ -179,7 +179,7 @@ bool d2aIOHandlerXMLPull::HasAttribute(d2aXMLName name) const
 
 wxString d2aIOHandlerXMLPull::GetAttributeValue(d2aXMLName name, const wxString& defaultValue) const
 {
-    const std::string* text = StartTag().FindAttribute(name);
+    const std::string_view* text = StartTag().FindAttribute(name);
     return text ? d2aXMLFromUTF8(*text) : defaultValue;
 }
 
@@ -194,7 +194,7 @@ bool IsTrueText(std::string_view text)
 
 bool d2aIOHandlerXMLPull::GetAttributeValueBool(d2aXMLName name, bool defaultValue) const
 {
-    const std::string* text = StartTag().FindAttribute(name);
+    const std::string_view* text = StartTag().FindAttribute(name);
     return text && !text->empty() ? IsTrueText(*text) : defaultValue;
 }
 

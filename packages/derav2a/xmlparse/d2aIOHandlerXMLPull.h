@@ -76,8 +76,8 @@ public:
     // are ASCII anyway, such as Base64 data.
     std::string_view GetAttributeUtf8(d2aXMLName name) const
     {
-        const std::string* text = StartTag().FindAttribute(name);
-        return text ? std::string_view(*text) : std::string_view();
+        const std::string_view* text = StartTag().FindAttribute(name);
+        return text ? *text : std::string_view();
     }
     bool GetAttributeValueBool(d2aXMLName name, bool defaultValue = false) const;
     int GetAttributeValueInt(d2aXMLName name, int defaultValue = 0) const;
@@ -86,9 +86,9 @@ public:
     // Any of int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, double.
     template <typename T> T GetAttributeValueNumber(d2aXMLName name, T defaultValue) const
     {
-        const std::string* text = StartTag().FindAttribute(name);
+        const std::string_view* text = StartTag().FindAttribute(name);
         T value = defaultValue;
-        if (!text || !d2aTextToNumber(std::string_view(*text), value, d2aNumberEnd::Prefix)) {
+        if (!text || !d2aTextToNumber(*text, value, d2aNumberEnd::Prefix)) {
             // "nan", "inf" and values beyond the type are no numbers a
             // writer of ours made: they are not taken silently.
             if constexpr (std::is_floating_point_v<T>)
@@ -112,7 +112,7 @@ public:
     template <typename T> T RequireAttributeValueNumber(d2aXMLName name) const
     {
         T value{};
-        if (!d2aTextToNumber(std::string_view(RequiredText(name)), value, d2aNumberEnd::Prefix))
+        if (!d2aTextToNumber(RequiredText(name), value, d2aNumberEnd::Prefix))
             throw Failure("Not a number in attribute: " + name.ToString());
         return value;
     }
@@ -129,7 +129,7 @@ protected:
     virtual void FillQueue() = 0;
 
     const d2aXMLTag& StartTag() const;
-    const std::string& RequiredText(d2aXMLName name) const;
+    std::string_view RequiredText(d2aXMLName name) const;
     // An exception at the current event's position.
     d2aIOHandlerXMLException Failure(const wxString& message) const;
     static void Report(const wxString& text);

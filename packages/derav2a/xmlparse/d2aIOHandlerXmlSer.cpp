@@ -115,7 +115,7 @@ void d2aIOHandlerXmlSerIn::ResetLoad()
 
 const d2aPropertyId* d2aIOHandlerXmlSerIn::FindPropertyIdByTag(d2aObject* object, d2aNamedProperty& property)
 {
-    const std::string& name = RequiredText("name");
+    const std::string_view name = RequiredText("name");
     const wxClassInfo* objectClass = object->GetClassInfo();
     const wxClassInfo* propertyClass = property.GetClassInfo();
     for (const KnownId& known : m_knownIds)
@@ -124,7 +124,7 @@ const d2aPropertyId* d2aIOHandlerXmlSerIn::FindPropertyIdByTag(d2aObject* object
     // Only found ids are kept: a name without one is reported each time.
     const d2aPropertyId* id = property.FindOrCreateId(object, d2aXMLFromUTF8(name));
     if (id && m_knownIds.size() < 64)
-        m_knownIds.push_back({objectClass, propertyClass, name, id});
+        m_knownIds.push_back({objectClass, propertyClass, std::string(name), id});
     return id;
 }
 
@@ -168,9 +168,8 @@ d2aObject* d2aIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
 
 wxObject* d2aIOHandlerXmlSerIn::CreateTagObject(const wxClassInfo* expectedBase)
 {
-    const std::string* name = StartTag().FindAttribute("classname");
-    return CreateObjectOf(FindClassForName(name ? std::string_view(*name) : std::string_view()),
-                          expectedBase);
+    const std::string_view* name = StartTag().FindAttribute("classname");
+    return CreateObjectOf(FindClassForName(name ? *name : std::string_view()), expectedBase);
 }
 
 bool d2aIOHandlerXmlSerOut::StartStream(std::ostream& stream)

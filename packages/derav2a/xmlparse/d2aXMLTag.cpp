@@ -69,10 +69,10 @@ d2aXMLTag::d2aXMLTag(d2aXMLEventType type, std::string_view utf8Name) : m_name(u
 d2aXMLTag::d2aXMLTag(d2aXMLEventType type, const wxString& name) : m_name(ToUTF8(name)), m_type(type) {}
 
 d2aXMLTag::d2aXMLTag(const d2aXMLTag& other)
-    : d2aObject(), m_name(other.m_name), m_type(other.m_type),
-      m_attributes(other.m_attributes.begin(), other.m_attributes.begin() + long(other.m_attributeCount)),
-      m_attributeCount(other.m_attributeCount)
+    : d2aObject(), m_name(other.m_name), m_type(other.m_type), m_attributeText(other.m_attributeText),
+      m_attributes(other.m_attributes)
 {
+    PlaceAttributes();
 }
 
 d2aXMLTag* d2aXMLTag::Copy() const
@@ -80,9 +80,9 @@ d2aXMLTag* d2aXMLTag::Copy() const
     return new d2aXMLTag(*this);
 }
 
-const std::string* d2aXMLTag::FindAttribute(d2aXMLName name) const
+const std::string_view* d2aXMLTag::FindAttribute(d2aXMLName name) const
 {
-    for (const Attribute& attribute : GetAttributes())
+    for (const Attribute& attribute : m_attributes)
         if (name.Matches(attribute.first))
             return &attribute.second;
     return nullptr;
@@ -90,14 +90,27 @@ const std::string* d2aXMLTag::FindAttribute(d2aXMLName name) const
 
 void d2aXMLTag::AddAttribute(std::string_view utf8Name, std::string_view utf8Value)
 {
-    if (m_attributeCount < m_attributes.size()) {
-        Attribute& kept = m_attributes[m_attributeCount];
-        kept.first.assign(utf8Name);
-        kept.second.assign(utf8Value);
-    } else {
-        m_attributes.emplace_back(utf8Name, utf8Value);
+    const char* const before = m_attributeText.data();
+    const size_t at = m_attributeText.size();
+    m_attributeText.append(utf8Name).append(utf8Value);
+    m_attributes.emplace_back(
+        std::string_view(m_attributeText.data() + at, utf8Name.size()),
+        std::string_view(m_attributeText.data() + at + utf8Name.size(), utf8Value.size()));
+    if (m_attributeText.data() != before)
+        PlaceAttributes();
+}
+
+void d2aXMLTag::PlaceAttributes()
+{
+    // The texts lie one after the other in attribute order: their lengths
+    // alone say where.
+    const char* at = m_attributeText.data();
+    for (Attribute& attribute : m_attributes) {
+        attribute.first = std::string_view(at, attribute.first.size());
+        at += attribute.first.size();
+        attribute.second = std::string_view(at, attribute.second.size());
+        at += attribute.second.size();
     }
-    ++m_attributeCount;
 }
 
 namespace
@@ -123,11 +136,8 @@ void d2aXMLTag::Reset(d2aXMLEventType type, std::string_view utf8Name)
     m_line = 0;
     m_column = 0;
     m_hasattributes = false;
-    for (size_t i = 0; i < m_attributeCount; ++i) {
-        ClearKeepingSmall(m_attributes[i].first);
-        ClearKeepingSmall(m_attributes[i].second);
-    }
-    m_attributeCount = 0;
+    ClearKeepingSmall(m_attributeText);
+    m_attributes.clear();
 }
 
 void d2aXMLTag::Reset(d2aXMLEventType type, d2aXMLName name)

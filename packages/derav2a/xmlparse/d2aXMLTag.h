@@ -59,8 +59,9 @@ class d2aXMLTag : public d2aObject
 public:
     // Names and values are kept as the UTF-8 bytes of the document; they are
     // turned into toolkit texts only when asked for, so that reading numbers
-    // and comparing names costs no conversion.
-    using Attribute = std::pair<std::string, std::string>;
+    // and comparing names costs no conversion. They point into one text of
+    // the tag's, which a reused tag keeps for the next event's.
+    using Attribute = std::pair<std::string_view, std::string_view>;
 
     d2aXMLTag(d2aXMLEventType type, std::string_view utf8Name);
     d2aXMLTag(d2aXMLEventType type, const wxString& name);
@@ -92,10 +93,11 @@ public:
 
     // Attributes in document order; names are unique (the parser rejects a
     // start tag that repeats one).
-    std::span<const Attribute> GetAttributes() const { return {m_attributes.data(), m_attributeCount}; }
+    std::span<const Attribute> GetAttributes() const { return m_attributes; }
     void AddAttribute(std::string_view utf8Name, std::string_view utf8Value);
-    // The value's bytes, or none when the tag has no such attribute.
-    const std::string* FindAttribute(d2aXMLName name) const;
+    // The value's bytes, or none when the tag has no such attribute; valid
+    // until the tag takes another attribute or is reset.
+    const std::string_view* FindAttribute(d2aXMLName name) const;
 
     // A reused record starts afresh as a new event. It keeps the storage of
     // its texts, unless they grew large, for the next event's.
@@ -115,11 +117,13 @@ private:
     int m_line = 0;
     int m_column = 0;
     bool m_hasattributes = false;
-    // The first m_attributeCount entries are the tag's; those behind them
-    // are kept from an earlier event, so that a reused tag takes attributes
-    // without allocating.
+    // The names and values one after the other, in the order of
+    // m_attributes, whose texts lie in it.
+    std::string m_attributeText;
     std::vector<Attribute> m_attributes;
-    size_t m_attributeCount = 0;
+
+    // Points the attributes into m_attributeText again after it moved.
+    void PlaceAttributes();
 };
 
 // Released tags kept for the next element or event, so that writing and

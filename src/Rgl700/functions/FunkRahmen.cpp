@@ -488,8 +488,9 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder, c
 
 bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert)
 {
-    if (reader.GetEventType() != START_TAG || reader.GetTagName() != "wert" ||
-        reader.GetAttributeValue("name") != wert.GetXmlName())
+    // Compared as the file's bytes, without a text of either.
+    if (reader.GetEventType() != START_TAG || !reader.GetCurrent()->HasName("wert") ||
+        !d2aXMLSameText(wert.GetXmlName(), reader.GetAttributeUtf8("name")))
         return false;
     wert.Load(reader);
     return true;
