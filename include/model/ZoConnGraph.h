@@ -65,7 +65,8 @@ inline bool IsQuelle(Rolle r)
            r == Rolle::FunctionOut;
 }
 
-// Checks one graph: true when it is sound.
+// Checks one graph: true when it is sound. It may change the elements'
+// data, but adds and releases no object of the drawing.
 using GraphCheck = std::function<bool(const Graph& graph)>;
 
 // Walks the graphs of the drawing's root: every element directly under it

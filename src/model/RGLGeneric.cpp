@@ -3,6 +3,7 @@
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoHabitat.h"
+#include "model/ZoKindCast.h"
 #include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -248,7 +249,7 @@ void Regler::CheckSignals(const d2aCanvasObjectList& objects, wxArrayString& rep
 {
     std::map<wxString, int> takeOvers, handOvers;
     for (const d2aCanvasObjectPtr& object : objects)
-        if (auto* signal = wxDynamicCast(object.Get(), ZocoSignal)) {
+        if (auto* signal = ZoKindCast<ZocoSignal>(object.Get())) {
             if (signal->GetSignalTyp() == SignalTyp::Von)
                 ++takeOvers[signal->GetSignalName()];
             else if (signal->GetSignalTyp() == SignalTyp::Nach)

@@ -160,16 +160,25 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
     // the whole drawing again: only while no mark but these was made since
     // (the count of marks made tells) and nothing was released.
     const std::uint64_t stand = d2aCanvasObject::BinMarksMade;
-    // The objects under the root stay held until the marks are cleared, and
-    // nothing is released but by DeleteGraph, after which the whole drawing
+    // Nothing is released but by DeleteGraph, after which the whole drawing
     // is cleared instead: the pins the walk reached stay alive without the
-    // walk's lists holding them.
-    const std::vector<d2aCanvasObjectPtr> objekte = RootSchnappschuss(root);
+    // walk's lists holding them. Where the walk releases wires, the objects
+    // under the root stay held until the marks are cleared; otherwise the
+    // drawing keeps them (holding each would touch every object once more).
+    const std::vector<d2aCanvasObjectPtr> gehalten =
+        deleteFaulty ? RootSchnappschuss(root) : std::vector<d2aCanvasObjectPtr>();
+    std::vector<d2aCanvasObject*> objekte;
+    if (const d2aCanvasObjectList* liste = root->GetChildObjectList()) {
+        objekte.reserve(liste->size());
+        for (const d2aCanvasObjectPtr& kind : *liste)
+            if (kind)
+                objekte.push_back(kind.Get());
+    }
     std::vector<d2aPin*> marked;
     bool released = false;
     Graph graph;
-    for (const d2aCanvasObjectPtr& objekt : objekte) {
-        Zoco* element = StartElement(objekt.Get());
+    for (d2aCanvasObject* objekt : objekte) {
+        Zoco* element = StartElement(objekt);
         if (!element)
             continue;
         FuerPins(element, [&](ZocoPin* pin) {
