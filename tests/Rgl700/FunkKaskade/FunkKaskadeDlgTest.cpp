@@ -4,6 +4,7 @@
 // and numbered on, the groups renamed after the stages, and the edit as one
 // undo step or none.
 #include "EditTestSupport.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
@@ -22,10 +23,7 @@ using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
 using KaskDlgZaehler = std::array<int32_t, 8>;
 
-struct FunkKaskadeDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
+struct FunkKaskadeDlg : funktest::SelbstFuellendDlgTest<r700FunkKaskade, r700DlgKaskade> {
     r700FunkKaskade* Neu(const KaskDlgZaehler& zaehler = {1, 1, 1, 1, 1, 1, 1, 1})
     {
         auto* funk = new r700FunkKaskade(true);
@@ -40,12 +38,6 @@ struct FunkKaskadeDlg : ::testing::Test {
         funk->UpdateErzReihenfolge();
         funk->UpdatePins();
         return funk;
-    }
-    std::unique_ptr<r700DlgKaskade> Dlg(r700FunkKaskade* funk)
-    {
-        auto dlg = std::make_unique<r700DlgKaskade>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
     }
     static std::vector<std::string> Angebot(const WertEnumProperty* row)
     {
@@ -63,8 +55,6 @@ struct FunkKaskadeDlg : ::testing::Test {
             z[k] = funk.GetZuErz(k).GetWert();
         return z;
     }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 TEST_F(FunkKaskadeDlg, NewCascadeShowsEveryPositionLabelledAToH)

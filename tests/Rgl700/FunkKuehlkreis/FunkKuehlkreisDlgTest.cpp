@@ -17,19 +17,7 @@ using K = r700FunkKuehlkreis;
 using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
 
-struct FunkKuehlkreisDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    static std::unique_ptr<r700DlgKuehlkreis> Dlg(K* funk)
-    {
-        auto dlg = std::make_unique<r700DlgKuehlkreis>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
-};
+using FunkKuehlkreisDlg = funktest::SelbstFuellendDlgTest<K, r700DlgKuehlkreis>;
 
 TEST_F(FunkKuehlkreisDlg, SetValuesFollowTheirInputs)
 {

@@ -2,6 +2,7 @@
 // row by the input's source, the switching differences kept in order, OK as
 // one undo step and Cancel without a trace.
 #include "EditTestSupport.h"
+#include "FunkBlockTestSupport.h"
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
@@ -17,27 +18,7 @@ namespace
 using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
 
-struct FunkLegionellenDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    r700FunkLegionellen* Neu()
-    {
-        auto* funk = new r700FunkLegionellen(true);
-        funk->SetRegler(regler.Get());
-        regler->GetDrawing()->GetRootObject()->Append(funk);
-        regler->m_Funks.FunkAdded(funk, true);
-        return funk;
-    }
-    std::unique_ptr<r700DlgLegionellen> Dlg(r700FunkLegionellen* funk)
-    {
-        auto dlg = std::make_unique<r700DlgLegionellen>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
-};
+using FunkLegionellenDlg = funktest::SelbstFuellendDlgTest<r700FunkLegionellen, r700DlgLegionellen>;
 
 TEST_F(FunkLegionellenDlg, SetTemperatureRowOnlyWhileItsInputIsUnfed)
 {

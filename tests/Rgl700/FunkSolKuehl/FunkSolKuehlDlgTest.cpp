@@ -15,19 +15,7 @@ namespace
 using rgltest::AendereZeile;
 using rgltest::ZeilenZahl;
 
-struct FunkSolKuehlDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    static std::unique_ptr<r700DlgSolKuehl> Dlg(r700FunkSolKuehl* funk)
-    {
-        auto dlg = std::make_unique<r700DlgSolKuehl>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
-};
+using FunkSolKuehlDlg = funktest::SelbstFuellendDlgTest<r700FunkSolKuehl, r700DlgSolKuehl>;
 
 TEST_F(FunkSolKuehlDlg, RowsAndTheMinimumBySource)
 {

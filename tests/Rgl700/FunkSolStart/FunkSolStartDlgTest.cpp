@@ -15,16 +15,7 @@
 namespace
 {
 
-struct FunkSolStartDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
-    static std::unique_ptr<r700DlgSolStart> Dlg(r700FunkSolStart* funk)
-    {
-        auto dlg = std::make_unique<r700DlgSolStart>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
+struct FunkSolStartDlg : funktest::SelbstFuellendDlgTest<r700FunkSolStart, r700DlgSolStart> {
     // The rows showing their values; the others are empty.
     static std::vector<std::string> Gezeigt(const r700DlgSolStart& dlg)
     {
@@ -39,8 +30,6 @@ struct FunkSolStartDlg : ::testing::Test {
         }
         return gezeigt;
     }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 TEST_F(FunkSolStartDlg, NewBlockShowsTheSolarStartTimes)

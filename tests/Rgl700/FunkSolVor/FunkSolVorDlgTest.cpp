@@ -14,22 +14,11 @@
 namespace
 {
 
-struct FunkSolVorDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
+struct FunkSolVorDlg : funktest::SelbstFuellendDlgTest<r700FunkSolVor, r700DlgSolVor> {
     static std::vector<std::string> Labels(const wxEnumProperty* row)
     {
         return pelkotest::Utf8(row->GetChoices().GetLabels());
     }
-    static std::unique_ptr<r700DlgSolVor> Dlg(r700FunkSolVor* funk)
-    {
-        auto dlg = std::make_unique<r700DlgSolVor>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 TEST_F(FunkSolVorDlg, OnlySolarControlBlocksAreOffered)

@@ -9,6 +9,8 @@
 #include "Rgl700/values/DataEinVarPropGroup.h"
 #include "TestSupport.h"
 
+#include "FunkBlockTestSupport.h"
+
 #include <gtest/gtest.h>
 
 using pelkotest::ModalAnswers;
@@ -16,30 +18,9 @@ using pelkotest::ModalAnswers;
 namespace
 {
 
-struct FunkVergleichDlg : ::testing::Test {
-    void SetUp() override { r700RegistriereFunktionen(); }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
+using funktest::Aendere;
 
-    // A block placed in the controller's drawing.
-    r700FunkVergleich* Neu()
-    {
-        auto* funk = new r700FunkVergleich(true);
-        funk->SetRegler(regler.Get());
-        regler->GetDrawing()->GetRootObject()->Append(funk);
-        regler->m_Funks.FunkAdded(funk, true);
-        return funk;
-    }
-    std::unique_ptr<r700DlgVergleich> Dlg(r700FunkVergleich* funk)
-    {
-        auto dlg = std::make_unique<r700DlgVergleich>(nullptr);
-        EXPECT_TRUE(dlg->SetFunktion(funk));
-        return dlg;
-    }
-    // The row changed as the user changes it, with the grid's event.
-    static void Aendere(r700DlgVergleich& dlg, wxPGProperty* row, const wxVariant& value)
-    {
-        pelkotest::ChangeRow(*dlg.GetPGParam(), row, value);
-    }
+struct FunkVergleichDlg : funktest::SelbstFuellendDlgTest<r700FunkVergleich, r700DlgVergleich> {
     static int32_t Zahl(const WertProperty* row) { return row->GetEditWert().GetWert(); }
 
     // The edit of the block: the dialog's rows changed by aendern, then
@@ -58,8 +39,6 @@ struct FunkVergleichDlg : ::testing::Test {
         });
         return editCopy->DoStartEdit(0, 0);
     }
-
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 TEST_F(FunkVergleichDlg, GroupsRowsAndQuantityChoices)
