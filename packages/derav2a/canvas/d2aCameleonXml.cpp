@@ -44,6 +44,19 @@ d2aWrappedObject d2aLoadWrappedObject(d2aObject* self, const char* element, cons
     return result;
 }
 
+void d2aSkipUncreatedObject(wxObject* created, d2aIOHandlerXmlSerIn& in, bool markError)
+{
+    delete created;
+    TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                   _("could not create d2aCanvasObject %s, will be skipped line %d"),
+                                   in.GetAttributeValue("classname"), in.GetCurrentLineNumber());
+    if (markError)
+        in.SetError(d2aError_XMLparse);
+    in.SkipSubTree();
+    in.Require(END_TAG, "o");
+    in.Next();
+}
+
 wxString d2aReadIdAttribute(d2aIOHandlerXmlSerIn& in, const char* attribute)
 {
     if (!in.HasAttribute(attribute))

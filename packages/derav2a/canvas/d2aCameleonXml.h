@@ -1,6 +1,7 @@
 // Reading and writing the objects cameleons, appearances and instances
 // write inside an element of their own ("appearances", "drawing",
-// "cameleon"): written once per save, met again only by id.
+// "cameleon"): written once per save, met again only by id. Also the object
+// element whose class cannot be made, wherever a reader meets one.
 #pragma once
 
 #include <derav2a/general/d2aObject.h>
@@ -23,6 +24,12 @@ struct d2aWrappedObject {
 // reported and dropped.
 d2aWrappedObject d2aLoadWrappedObject(d2aObject* self, const char* element, const wxClassInfo* expected,
                                       d2aIOHandlerXmlSerIn& in);
+
+// An object element ("o") of a class that could not be made (what was made
+// instead, if anything, is deleted): reported with the class name and the
+// line and passed over up to the next element; markError marks the reader
+// as failed as well.
+void d2aSkipUncreatedObject(wxObject* created, d2aIOHandlerXmlSerIn& in, bool markError);
 
 // The id attribute as the text the reader files objects under, or empty.
 wxString d2aReadIdAttribute(d2aIOHandlerXmlSerIn& in, const char* attribute);

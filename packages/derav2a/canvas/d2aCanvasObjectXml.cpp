@@ -5,6 +5,7 @@
 
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aTransformText.h>
+#include <derav2a/canvas/d2aCameleonXml.h>
 #include <derav2a/general/d2aCachedCast.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
@@ -237,14 +238,7 @@ void d2aCanvasObject::LoadChildren(d2aIOHandlerXmlSerIn& in)
             child->Load(this, in);
             continue;
         }
-        delete created;
-        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
-                                       _("could not create d2aCanvasObject %s, will be skipped line %d"),
-                                       in.GetAttributeValue("classname"), in.GetCurrentLineNumber());
-        in.SetError(d2aError_XMLparse);
-        in.SkipSubTree();
-        in.Require(END_TAG, "o");
-        in.Next();
+        d2aSkipUncreatedObject(created, in, true);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <derav2a/canvas/d2aCameleonXml.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aCanvasProperties.h>
 
@@ -127,14 +128,7 @@ void d2aCanvasObjectPtrProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& 
     wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aCanvasObject));
     auto* object = wxDynamicCast(created, d2aCanvasObject);
     if (!object) {
-        delete created;
-        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
-                                       _("could not create d2aCanvasObject %s, will be skipped line %d"),
-                                       in.GetAttributeValue("classname"), in.GetCurrentLineNumber());
-        in.SetError(d2aError_XMLparse);
-        in.SkipSubTree();
-        in.Require(END_TAG, "o");
-        in.Next();
+        d2aSkipUncreatedObject(created, in, true);
         return;
     }
     m_object = object;

@@ -116,13 +116,7 @@ void d2aCanvasDocument::LoadContent(d2aIOHandlerXmlSerIn& in)
     wxObject* created = in.CreateTagObject(wxCLASSINFO(d2aCanvasObject));
     auto* root = dynamic_cast<d2aCanvasObject*>(created);
     if (!root) {
-        delete created;
-        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
-                                       _("could not create d2aCanvasObject %s, will be skipped line %d"),
-                                       in.GetAttributeValue("classname"), in.GetCurrentLineNumber());
-        in.SkipSubTree();
-        in.Require(END_TAG, "o");
-        in.Next();
+        d2aSkipUncreatedObject(created, in, false);
         return;
     }
     const d2aCanvasObjectPtr keep(root);
