@@ -30,6 +30,10 @@ struct r700NWEingWerte {
     // the four limits (nueh, vhwto, schk, nkss, nksw, nubs, nubw).
     void SchreibNutzungen(char*& pos) const;
     void LiesNutzungen(DatEeprom& image, const char*& pos);
+    // The last five of them: the sensor check and the uses of its four
+    // limits, which every bus input's record holds in this order.
+    void SchreibCheckNutzungen(char*& pos) const;
+    void LiesCheckNutzungen(DatEeprom& image, const char*& pos);
     // The values of the signal kind after the uses: an analog input's
     // quantity, time-out value, limits and sensor correction, a digital
     // input's quantity and time-out value; nothing for an unused one. The
@@ -48,6 +52,9 @@ struct r700NWEingWerte {
 
     // Attributes of the project element after the address, by signal kind.
     void SaveAttr(d2aIOHandlerXMLWrite& writer, bool analog) const;
+    // The sensor check's attributes: schk, then each limit's use and value
+    // (nkss, kss, nksw, ksw, nubs, ubs, nubw, ubw).
+    void SaveCheckAttr(d2aIOHandlerXMLWrite& writer) const;
     void LoadAttr(d2aIOHandlerXMLPull& reader, bool analog, const d2aVersion& dateiVersion);
 
     // Settings compared when inputs are rearranged (past designation and

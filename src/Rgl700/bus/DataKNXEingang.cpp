@@ -46,28 +46,18 @@ struct r700KnxEingang::Satz {
 
     static void Schreib(const r700KnxEingang& k, char*& pos, char*)
     {
-        const r700NWEingWerte& w = k.m_Werte;
         for (const WertBase* f :
              {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_HaG),
-              static_cast<const WertBase*>(&k.m_MiG), static_cast<const WertBase*>(&k.m_UnG),
-              static_cast<const WertBase*>(&w.m_SensorCheck),
-              static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
-              static_cast<const WertBase*>(&w.m_NutzKsWert),
-              static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
-              static_cast<const WertBase*>(&w.m_NutzUbWert)})
+              static_cast<const WertBase*>(&k.m_MiG), static_cast<const WertBase*>(&k.m_UnG)})
             f->SchreibEeprom(pos);
+        k.m_Werte.SchreibCheckNutzungen(pos);
+        k.m_Werte.SchreibSignalWerte(pos, k.GetNWTyp());
         if (k.IsAnalog()) {
-            w.m_FktGr.SchreibEeprom(pos);
-            k.GetStartAnalog().SchreibEeprom(pos);
-            w.SchreibSchwellen(pos);
             for (const WertBase* f :
-                 {static_cast<const WertBase*>(&w.m_SensorKorr), static_cast<const WertBase*>(&k.m_Teil),
-                  static_cast<const WertBase*>(&k.m_Fakt), static_cast<const WertBase*>(&k.m_Stabf),
-                  static_cast<const WertBase*>(&k.m_Dpt)})
+                 {static_cast<const WertBase*>(&k.m_Teil), static_cast<const WertBase*>(&k.m_Fakt),
+                  static_cast<const WertBase*>(&k.m_Stabf), static_cast<const WertBase*>(&k.m_Dpt)})
                 f->SchreibEeprom(pos);
         } else if (k.GetNWTyp() == Digital) {
-            w.m_FktGrDig.SchreibEeprom(pos);
-            k.GetStartDigital().SchreibEeprom(pos);
             pos += KnxEinDigitalLuecke;
             k.m_Stabf.SchreibEeprom(pos);
         }
@@ -76,36 +66,25 @@ struct r700KnxEingang::Satz {
     static void Lies(r700KnxEingang& k, DatEeprom& image, const char*& pos, const char*)
     {
         const int32_t version = image.GetDataFormatVersion();
-        r700NWEingWerte& w = k.m_Werte;
-        for (WertBase* f :
-             {static_cast<WertBase*>(&k.m_NWTyp), static_cast<WertBase*>(&k.m_HaG),
-              static_cast<WertBase*>(&k.m_MiG), static_cast<WertBase*>(&k.m_UnG),
-              static_cast<WertBase*>(&w.m_SensorCheck), static_cast<WertBase*>(&w.m_NutzKsSchwelle),
-              static_cast<WertBase*>(&w.m_NutzKsWert), static_cast<WertBase*>(&w.m_NutzUbSchwelle),
-              static_cast<WertBase*>(&w.m_NutzUbWert)})
+        for (WertBase* f : {static_cast<WertBase*>(&k.m_NWTyp), static_cast<WertBase*>(&k.m_HaG),
+                            static_cast<WertBase*>(&k.m_MiG), static_cast<WertBase*>(&k.m_UnG)})
             f->LiesEeprom(image, pos);
-        if (k.IsAnalog()) {
+        k.m_Werte.LiesCheckNutzungen(image, pos);
+        if (k.IsAnalog())
             r700ModbusMigriereBez(k, version < 7, version < 9);
-            w.m_FktGr.LiesEeprom(image, pos);
-            k.SetFktGr(w.m_FktGr);
-            k.GetStartAnalog().LiesEeprom(image, pos);
-            w.LiesSchwellen(image, pos, k);
-            for (WertBase* f : {static_cast<WertBase*>(&w.m_SensorKorr), static_cast<WertBase*>(&k.m_Teil),
-                                static_cast<WertBase*>(&k.m_Fakt), static_cast<WertBase*>(&k.m_Stabf)})
+        k.m_Werte.LiesSignalWerte(image, pos, k);
+        if (k.IsAnalog()) {
+            for (WertBase* f : {static_cast<WertBase*>(&k.m_Teil), static_cast<WertBase*>(&k.m_Fakt),
+                                static_cast<WertBase*>(&k.m_Stabf)})
                 f->LiesEeprom(image, pos);
             // The datapoint type came with data version 13.
             if (version >= 13)
                 k.m_Dpt.LiesEeprom(image, pos);
             else
                 k.m_Dpt = 0;
-        } else if (k.GetNWTyp() == Digital) {
-            w.m_FktGrDig.LiesEeprom(image, pos);
-            k.SetFktGrDigital(w.m_FktGrDig);
-            k.GetStartDigital().LiesEeprom(image, pos);
-            if (version >= 9) {
-                pos += KnxEinDigitalLuecke;
-                k.m_Stabf.LiesEeprom(image, pos);
-            }
+        } else if (k.GetNWTyp() == Digital && version >= 9) {
+            pos += KnxEinDigitalLuecke;
+            k.m_Stabf.LiesEeprom(image, pos);
         }
     }
 
@@ -119,15 +98,11 @@ struct r700KnxEingang::Satz {
         if (k.IsAnalog()) {
             for (const WertBase* f :
                  {static_cast<const WertBase*>(&w.m_FktGr), static_cast<const WertBase*>(&w.m_SensorKorr),
-                  static_cast<const WertBase*>(&k.GetStartAnalog()),
-                  static_cast<const WertBase*>(&w.m_SensorCheck),
-                  static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
-                  static_cast<const WertBase*>(&w.m_KsSchwelle),
-                  static_cast<const WertBase*>(&w.m_NutzKsWert), static_cast<const WertBase*>(&w.m_KsWert),
-                  static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
-                  static_cast<const WertBase*>(&w.m_UbSchwelle),
-                  static_cast<const WertBase*>(&w.m_NutzUbWert), static_cast<const WertBase*>(&w.m_UbWert),
-                  static_cast<const WertBase*>(&k.m_Teil), static_cast<const WertBase*>(&k.m_Fakt),
+                  static_cast<const WertBase*>(&k.GetStartAnalog())})
+                f->SaveAttr(writer);
+            w.SaveCheckAttr(writer);
+            for (const WertBase* f :
+                 {static_cast<const WertBase*>(&k.m_Teil), static_cast<const WertBase*>(&k.m_Fakt),
                   static_cast<const WertBase*>(&k.m_Stabf), static_cast<const WertBase*>(&k.m_Dpt)})
                 f->SaveAttr(writer);
         } else {

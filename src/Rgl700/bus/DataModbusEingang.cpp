@@ -87,27 +87,18 @@ struct r700ModbusEingang::Satz {
 
     static void Schreib(const r700ModbusEingang& k, char*& pos, char* start)
     {
-        const r700NWEingWerte& w = k.m_Werte;
         for (const WertBase* f :
              {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Funktion),
               static_cast<const WertBase*>(&k.m_Geraet), static_cast<const WertBase*>(&k.m_Adr),
               static_cast<const WertBase*>(&k.m_Intervall), static_cast<const WertBase*>(&k.m_Datentyp),
-              static_cast<const WertBase*>(&k.m_Byteorder), static_cast<const WertBase*>(&w.m_SensorCheck),
-              static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
-              static_cast<const WertBase*>(&w.m_NutzKsWert),
-              static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
-              static_cast<const WertBase*>(&w.m_NutzUbWert)})
+              static_cast<const WertBase*>(&k.m_Byteorder)})
             f->SchreibEeprom(pos);
+        k.m_Werte.SchreibCheckNutzungen(pos);
+        k.m_Werte.SchreibSignalWerte(pos, k.GetNWTyp());
         if (k.IsAnalog()) {
-            w.m_FktGr.SchreibEeprom(pos);
-            w.m_WertTimeoutAna.SchreibEeprom(pos);
-            w.SchreibSchwellen(pos);
-            w.m_SensorKorr.SchreibEeprom(pos);
             k.m_Teiler.SchreibEeprom(pos);
             k.m_Faktor.SchreibEeprom(pos);
         } else if (k.GetNWTyp() == Digital) {
-            w.m_FktGrDig.SchreibEeprom(pos);
-            w.m_WertTimeoutDig.GetWertDigital().SchreibEeprom(pos);
             pos = start + OffsetZeitwerte;
         }
         if (!k.IsUnbenutzt()) {
@@ -117,16 +108,10 @@ struct r700ModbusEingang::Satz {
         }
     }
 
-    static void LiesAnalog(r700ModbusEingang& k, DatEeprom& image, const char*& pos)
+    // Divisor and factor; older images held plain numbers where 0 meant 1.
+    static void LiesTeilerFaktor(r700ModbusEingang& k, DatEeprom& image, const char*& pos)
     {
-        const int32_t version = image.GetDataFormatVersion();
-        r700ModbusMigriereBez(k, version < 7, version < 9);
-        k.m_Werte.m_FktGr.LiesEeprom(image, pos);
-        k.SetEinheit(k.m_Werte.m_FktGr);
-        k.m_Werte.m_WertTimeoutAna.LiesEeprom(image, pos);
-        k.m_Werte.LiesSchwellen(image, pos, k);
-        k.m_Werte.m_SensorKorr.LiesEeprom(image, pos);
-        if (version >= 13) {
+        if (image.GetDataFormatVersion() >= 13) {
             k.m_Teiler.LiesEeprom(image, pos);
             k.m_Faktor.LiesEeprom(image, pos);
             return;
@@ -150,20 +135,15 @@ struct r700ModbusEingang::Satz {
             k.m_Geraet.LiesEeprom(image, pos);
             k.m_Adr.LiesEeprom(image, pos);
         }
-        r700NWEingWerte& w = k.m_Werte;
-        for (WertBase* f :
-             {static_cast<WertBase*>(&k.m_Intervall), static_cast<WertBase*>(&k.m_Datentyp),
-              static_cast<WertBase*>(&k.m_Byteorder), static_cast<WertBase*>(&w.m_SensorCheck),
-              static_cast<WertBase*>(&w.m_NutzKsSchwelle), static_cast<WertBase*>(&w.m_NutzKsWert),
-              static_cast<WertBase*>(&w.m_NutzUbSchwelle), static_cast<WertBase*>(&w.m_NutzUbWert)})
+        for (WertBase* f : {static_cast<WertBase*>(&k.m_Intervall), static_cast<WertBase*>(&k.m_Datentyp),
+                            static_cast<WertBase*>(&k.m_Byteorder)})
             f->LiesEeprom(image, pos);
-        if (k.IsAnalog()) {
-            LiesAnalog(k, image, pos);
-        } else if (k.GetNWTyp() == Digital) {
-            w.m_FktGrDig.LiesEeprom(image, pos);
-            k.SetEinheitDigital(w.m_FktGrDig);
-            w.m_WertTimeoutDig.GetWertDigital().LiesEeprom(image, pos);
-        }
+        k.m_Werte.LiesCheckNutzungen(image, pos);
+        if (k.IsAnalog())
+            r700ModbusMigriereBez(k, version < 7, version < 9);
+        k.m_Werte.LiesSignalWerte(image, pos, k);
+        if (k.IsAnalog())
+            LiesTeilerFaktor(k, image, pos);
         if (!k.IsUnbenutzt()) {
             pos = start + OffsetZeitwerte;
             if (version >= 10)
@@ -191,15 +171,9 @@ struct r700ModbusEingang::Satz {
                   static_cast<const WertBase*>(&k.m_Teiler), static_cast<const WertBase*>(&k.m_Faktor),
                   static_cast<const WertBase*>(&w.m_FktGr), static_cast<const WertBase*>(&w.m_SensorKorr),
                   static_cast<const WertBase*>(&w.m_WertTimeoutAna),
-                  static_cast<const WertBase*>(&k.m_Timeout), static_cast<const WertBase*>(&k.m_VhTimeout),
-                  static_cast<const WertBase*>(&w.m_SensorCheck),
-                  static_cast<const WertBase*>(&w.m_NutzKsSchwelle),
-                  static_cast<const WertBase*>(&w.m_KsSchwelle),
-                  static_cast<const WertBase*>(&w.m_NutzKsWert), static_cast<const WertBase*>(&w.m_KsWert),
-                  static_cast<const WertBase*>(&w.m_NutzUbSchwelle),
-                  static_cast<const WertBase*>(&w.m_UbSchwelle),
-                  static_cast<const WertBase*>(&w.m_NutzUbWert), static_cast<const WertBase*>(&w.m_UbWert)})
+                  static_cast<const WertBase*>(&k.m_Timeout), static_cast<const WertBase*>(&k.m_VhTimeout)})
                 f->SaveAttr(writer);
+            w.SaveCheckAttr(writer);
         } else {
             for (const WertBase* f :
                  {static_cast<const WertBase*>(&w.m_FktGrDig),

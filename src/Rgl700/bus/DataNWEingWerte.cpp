@@ -9,6 +9,8 @@
 
 #include <wx/intl.h>
 
+#include <utility>
+
 namespace
 {
 
@@ -95,18 +97,30 @@ void r700NWEingWerte::TakeOver(const r700NWEingWerte& other)
 
 void r700NWEingWerte::SchreibNutzungen(char*& pos) const
 {
+    m_EhNutzung.SchreibEeprom(pos);
+    m_VhTimeout.SchreibEeprom(pos);
+    SchreibCheckNutzungen(pos);
+}
+
+void r700NWEingWerte::LiesNutzungen(DatEeprom& image, const char*& pos)
+{
+    m_EhNutzung.LiesEeprom(image, pos);
+    m_VhTimeout.LiesEeprom(image, pos);
+    LiesCheckNutzungen(image, pos);
+}
+
+void r700NWEingWerte::SchreibCheckNutzungen(char*& pos) const
+{
     for (const WertBase* w :
-         {static_cast<const WertBase*>(&m_EhNutzung), static_cast<const WertBase*>(&m_VhTimeout),
-          static_cast<const WertBase*>(&m_SensorCheck), static_cast<const WertBase*>(&m_NutzKsSchwelle),
+         {static_cast<const WertBase*>(&m_SensorCheck), static_cast<const WertBase*>(&m_NutzKsSchwelle),
           static_cast<const WertBase*>(&m_NutzKsWert), static_cast<const WertBase*>(&m_NutzUbSchwelle),
           static_cast<const WertBase*>(&m_NutzUbWert)})
         w->SchreibEeprom(pos);
 }
 
-void r700NWEingWerte::LiesNutzungen(DatEeprom& image, const char*& pos)
+void r700NWEingWerte::LiesCheckNutzungen(DatEeprom& image, const char*& pos)
 {
-    for (WertBase* w : {static_cast<WertBase*>(&m_EhNutzung), static_cast<WertBase*>(&m_VhTimeout),
-                        static_cast<WertBase*>(&m_SensorCheck), static_cast<WertBase*>(&m_NutzKsSchwelle),
+    for (WertBase* w : {static_cast<WertBase*>(&m_SensorCheck), static_cast<WertBase*>(&m_NutzKsSchwelle),
                         static_cast<WertBase*>(&m_NutzKsWert), static_cast<WertBase*>(&m_NutzUbSchwelle),
                         static_cast<WertBase*>(&m_NutzUbWert)})
         w->LiesEeprom(image, pos);
@@ -165,17 +179,24 @@ void r700NWEingWerte::SaveAttr(d2aIOHandlerXMLWrite& writer, bool analog) const
     if (analog) {
         for (const WertBase* w :
              {static_cast<const WertBase*>(&m_FktGr), static_cast<const WertBase*>(&m_SensorKorr),
-              static_cast<const WertBase*>(&m_VhTimeout), static_cast<const WertBase*>(&m_WertTimeoutAna),
-              static_cast<const WertBase*>(&m_SensorCheck), static_cast<const WertBase*>(&m_NutzKsSchwelle),
-              static_cast<const WertBase*>(&m_KsSchwelle), static_cast<const WertBase*>(&m_NutzKsWert),
-              static_cast<const WertBase*>(&m_KsWert), static_cast<const WertBase*>(&m_NutzUbSchwelle),
-              static_cast<const WertBase*>(&m_UbSchwelle), static_cast<const WertBase*>(&m_NutzUbWert),
-              static_cast<const WertBase*>(&m_UbWert)})
+              static_cast<const WertBase*>(&m_VhTimeout), static_cast<const WertBase*>(&m_WertTimeoutAna)})
             w->SaveAttr(writer);
+        SaveCheckAttr(writer);
     } else {
         m_FktGrDig.SaveAttr(writer);
         m_VhTimeout.SaveAttr(writer);
         m_WertTimeoutDig.GetWertDigital().SaveAttr(writer);
+    }
+}
+
+void r700NWEingWerte::SaveCheckAttr(d2aIOHandlerXMLWrite& writer) const
+{
+    m_SensorCheck.SaveAttr(writer);
+    for (auto [nutzung, wert] :
+         {std::pair{&m_NutzKsSchwelle, &m_KsSchwelle}, std::pair{&m_NutzKsWert, &m_KsWert},
+          std::pair{&m_NutzUbSchwelle, &m_UbSchwelle}, std::pair{&m_NutzUbWert, &m_UbWert}}) {
+        nutzung->SaveAttr(writer);
+        wert->SaveAttr(writer);
     }
 }
 
