@@ -10,6 +10,7 @@
 #include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
 
+#include <utility>
 #include <vector>
 
 class DatEeprom;
@@ -22,6 +23,23 @@ R700_WERT_ENUM(r700KNXEisTyp, 2);
 
 // "unbenutzt" for number 0, else "Eing." or "Ausg." and the number.
 wxString KnxKanalText(bool eingang, int32_t nr);
+
+// The group address and the scaling that both KNX channel kinds carry:
+// their defaults, and another channel's values taken over.
+template <class K> void KnxGruppeVorgabe(K& k)
+{
+    for (Wert* w : {&k.m_HaG, &k.m_MiG, &k.m_UnG})
+        *w = 0;
+    k.m_Teil = 1;
+    k.m_Fakt = 1;
+}
+template <class K> void KnxGruppeUebernehmen(K& k, const K& src)
+{
+    for (auto [ziel, quelle] :
+         {std::pair{&k.m_HaG, &src.m_HaG}, std::pair{&k.m_MiG, &src.m_MiG}, std::pair{&k.m_UnG, &src.m_UnG},
+          std::pair{&k.m_Teil, &src.m_Teil}, std::pair{&k.m_Fakt, &src.m_Fakt}})
+        *ziel = quelle->GetWert();
+}
 
 // The device's source address and telegram limit: the first 0x40 bytes of
 // the KNX block, five `wert` elements of the bus element.

@@ -34,6 +34,17 @@ class DatEeprom;
 class DokuTextFile;
 class d2aVersion;
 
+// The send conditions of an output (senda, sendd, blo, ivs, ivzt) to their
+// defaults; the send interval's default is the bus's own.
+template <class S> void r700NWSendeVorgabe(S& k, int32_t intervall)
+{
+    k.m_SendAna = 10;
+    k.m_SendDig = 1;
+    k.m_Blockier = 10;
+    k.m_IntervallSenden = 0;
+    k.m_Intervall = intervall;
+}
+
 // What the frame asks of a channel class: its name for messages, the tag of
 // its element, and how the element names the channel: "name" from the
 // format name ("E%d"), else "nr", which with nrPflicht must be there (a

@@ -52,17 +52,9 @@ r700KnxAusgang::r700KnxAusgang(ReglerQ9Access* regler, int32_t nr)
 void r700KnxAusgang::Reset()
 {
     m_NWTyp = Digital;
-    m_HaG = 0;
-    m_MiG = 0;
-    m_UnG = 0;
+    KnxGruppeVorgabe(*this);
     m_Dpt = 9;
-    m_Teil = 1;
-    m_Fakt = 1;
-    m_SendAna = 10;
-    m_SendDig = 1;
-    m_Blockier = 10;
-    m_IntervallSenden = 0;
-    m_Intervall = 30;
+    r700NWSendeVorgabe(*this, 30);
     m_LesenErlaubt = 0;
     ClearBez();
 }
@@ -218,10 +210,9 @@ void r700KnxAusgang::TakeOver(const r700KnxAusgang& src)
 {
     SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
     m_NWTyp = src.GetNWTyp();
+    KnxGruppeUebernehmen(*this, src);
     for (auto [ziel, quelle] :
-         {std::pair{&m_HaG, &src.m_HaG}, std::pair{&m_MiG, &src.m_MiG}, std::pair{&m_UnG, &src.m_UnG},
-          std::pair{&m_Teil, &src.m_Teil}, std::pair{&m_Fakt, &src.m_Fakt},
-          std::pair{&m_SendAna, &src.m_SendAna}, std::pair{&m_Blockier, &src.m_Blockier},
+         {std::pair{&m_SendAna, &src.m_SendAna}, std::pair{&m_Blockier, &src.m_Blockier},
           std::pair{&m_Intervall, &src.m_Intervall}})
         *ziel = quelle->GetWert();
     m_Dpt = src.m_Dpt.GetWert();

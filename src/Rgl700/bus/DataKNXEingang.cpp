@@ -30,11 +30,7 @@ r700KnxEingang::r700KnxEingang(ReglerQ9Access* regler, int32_t nr)
 void r700KnxEingang::Reset()
 {
     m_NWTyp = Unbenutzt;
-    m_HaG = 0;
-    m_MiG = 0;
-    m_UnG = 0;
-    m_Teil = 1;
-    m_Fakt = 1;
+    KnxGruppeVorgabe(*this);
     m_Dpt = 0;
     m_Werte.Reset();
     m_Stabf = 0;
@@ -185,10 +181,7 @@ void r700KnxEingang::TakeOver(const r700KnxEingang& src)
 {
     SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
     m_NWTyp = src.GetNWTyp();
-    for (auto [ziel, quelle] :
-         {std::pair{&m_HaG, &src.m_HaG}, std::pair{&m_MiG, &src.m_MiG}, std::pair{&m_UnG, &src.m_UnG},
-          std::pair{&m_Teil, &src.m_Teil}, std::pair{&m_Fakt, &src.m_Fakt}})
-        *ziel = quelle->GetWert();
+    KnxGruppeUebernehmen(*this, src);
     m_Dpt = src.m_Dpt.GetWert();
     m_Werte.TakeOver(src.m_Werte);
     m_Stabf = src.m_Stabf.GetWert();

@@ -48,11 +48,7 @@ void r700ModbusAusgang::Reset()
     m_Teiler = 1;
     m_Faktor = 1;
     m_Ruhezeit = 0;
-    m_SendAna = 10;
-    m_SendDig = 1;
-    m_Blockier = 10;
-    m_IntervallSenden = 0;
-    m_Intervall = 300;
+    r700NWSendeVorgabe(*this, 300);
     ClearBez();
 }
 
