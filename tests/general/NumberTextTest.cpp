@@ -6,9 +6,12 @@
 
 #include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -43,6 +46,45 @@ TEST(NumberText, DoubleKeepsPercentGTextWhereItWasExact)
     };
     for (const auto& c : cases)
         EXPECT_EQ(d2aDoubleToString(c.value), c.text) << c.value;
+}
+
+// Whole numbers, most lengths and positions of a drawing, on either side of
+// the million where "%g" turns to the exponent.
+TEST(NumberText, WholeNumbersAreTheirPercentGText)
+{
+    std::vector<double> values = {-0.0, 0.0, 1.0, -1.0, 3000.0, 999999.0, -999999.0, 1e6, -1e6, 1e6 + 1};
+    for (double v = -1100000; v <= 1100000; v += 997)
+        values.push_back(v);
+    for (const double value : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.6g", value);
+        if (std::strtod(expected, nullptr) != value)
+            std::snprintf(expected, sizeof expected, "%.7g", value);
+        EXPECT_EQ(d2aDoubleToString(value), expected) << value;
+    }
+}
+
+// The digits as std::to_chars gives them at every length, with the zeros
+// inside the low eight digits that a long number is put in.
+TEST(NumberText, DecimalDigitsAtEveryLength)
+{
+    std::vector<std::uint64_t> values = {0, UINT64_MAX, 1798493131578468, 100000001, 1000000000000000001u};
+    for (std::uint64_t power = 1; power <= UINT64_MAX / 10; power *= 10)
+        for (const std::uint64_t v : {power - 1, power, power + 1, power * 9 + 9})
+            values.push_back(v);
+    for (const std::uint64_t value : values) {
+        char expected[24], ours[24];
+        const std::string_view wanted(expected,
+                                      size_t(std::to_chars(expected, expected + 24, value).ptr - expected));
+        EXPECT_EQ(std::string_view(ours, size_t(d2aPutDecimal(ours, value) - ours)), wanted);
+        for (const std::int64_t signedValue : {std::int64_t(value), -std::int64_t(value)}) {
+            const std::string_view text(
+                expected, size_t(std::to_chars(expected, expected + 24, signedValue).ptr - expected));
+            EXPECT_EQ(std::string_view(ours, size_t(d2aPutDecimal(ours, signedValue) - ours)), text);
+        }
+    }
+    char ours[24];
+    EXPECT_EQ(std::string_view(ours, size_t(d2aPutDecimal(ours, INT64_MIN) - ours)), "-9223372036854775808");
 }
 
 TEST(NumberText, DoubleTextIsShortestPrecisionThatReadsBack)

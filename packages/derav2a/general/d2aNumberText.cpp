@@ -1,8 +1,10 @@
 #include <derav2a/general/d2aNumberText.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -124,6 +126,14 @@ size_t d2aFormatDouble(double value, char* buffer, size_t size)
 {
     if (!std::isfinite(value))
         return FormatWithPrecision(value, 6, buffer, size);
+    // A whole number below a million, as most lengths and positions of a
+    // drawing are, is its digits under "%g" and reads back: the search is
+    // left out. The negative zero keeps its sign there, so it searches.
+    if (value > -1e6 && value < 1e6 && value == std::trunc(value) && (value != 0 || !std::signbit(value))) {
+        const auto digits = std::to_chars(buffer, buffer + size, static_cast<long>(value));
+        if (digits.ec == std::errc())
+            return size_t(digits.ptr - buffer);
+    }
     // No "%g" precision below the significant digits of the shortest text
     // that reads back can read back, so the search starts there.
     const auto shortest = std::to_chars(buffer, buffer + size, value, std::chars_format::scientific);
@@ -163,6 +173,48 @@ wxString d2aDoubleToText(double value)
 {
     char buffer[d2aDoubleTextMax];
     return d2aAsciiToText(buffer, d2aFormatDouble(value, buffer, sizeof buffer));
+}
+
+namespace
+{
+// "00" to "99".
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[size_t(2 * i)] = char('0' + i / 10);
+        pairs[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Exactly eight digits, leading zeros included.
+char* PutEightDigits(char* at, std::uint32_t value)
+{
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    for (const std::uint32_t pair : {high / 100, high % 100, low / 100, low % 100}) {
+        std::memcpy(at, &digitPairs[2 * pair], 2);
+        at += 2;
+    }
+    return at;
+}
+} // namespace
+
+char* d2aPutDecimal(char* at, std::uint64_t value)
+{
+    constexpr std::uint64_t eightDigits = 100000000;
+    if (value < eightDigits)
+        return std::to_chars(at, at + 20, std::uint32_t(value)).ptr;
+    at = d2aPutDecimal(at, value / eightDigits);
+    return PutEightDigits(at, std::uint32_t(value % eightDigits));
+}
+
+char* d2aPutDecimal(char* at, std::int64_t value)
+{
+    if (value >= 0)
+        return d2aPutDecimal(at, std::uint64_t(value));
+    *at++ = '-';
+    return d2aPutDecimal(at, std::uint64_t(0) - std::uint64_t(value));
 }
 
 wxString d2aAsciiToText(const char* ascii, size_t length)

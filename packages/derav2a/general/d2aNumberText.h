@@ -23,6 +23,11 @@ size_t d2aFormatDouble(double value, char* buffer, size_t size = d2aDoubleTextMa
 size_t d2aFormatFloat(float value, char* buffer, size_t size = d2aDoubleTextMax);
 std::string d2aDoubleToString(double value);
 wxString d2aDoubleToText(double value);
+// Puts the decimal digits of value at at, as std::to_chars writes them, and
+// returns their end; at must have room for 20 characters. Long numbers (the
+// 16 digits of an object id) go eight digits at a time.
+char* d2aPutDecimal(char* at, std::uint64_t value);
+char* d2aPutDecimal(char* at, std::int64_t value);
 // A text of ASCII bytes (digits, words of a file format), widened byte by
 // byte: wxString::FromAscii goes through a conversion object, which costs
 // more than the text itself where a save makes one per object.

@@ -5,7 +5,6 @@
 
 #include <wx/intl.h>
 
-#include <charconv>
 #include <memory>
 
 #include <derav2a/general/d2aComEvent.h>
@@ -85,7 +84,7 @@ wxString d2aObject::GetName() const
     if (const d2aNamedProperty* name = FindLocalProperty(PROPID_Name(), 0))
         return name->GetString();
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, GetUniqueId()).ptr;
+    const char* end = d2aPutDecimal(digits, std::int64_t(GetUniqueId()));
     return d2aAsciiToText(digits, size_t(end - digits));
 }
 

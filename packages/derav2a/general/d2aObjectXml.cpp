@@ -5,8 +5,6 @@
 
 #include <wx/intl.h>
 
-#include <charconv>
-
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNamedProperty.h>
 #include <derav2a/general/d2aNumberText.h>
@@ -18,7 +16,7 @@ namespace
 
 std::string_view IdDigits(std::int64_t id, char (&digits)[24])
 {
-    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    const char* end = d2aPutDecimal(digits, id);
     return std::string_view(digits, size_t(end - digits));
 }
 

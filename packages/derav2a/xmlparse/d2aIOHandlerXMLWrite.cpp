@@ -411,14 +411,12 @@ void d2aIOHandlerXMLWrite::WriteFloat(float value)
 // The digits go straight into the block: no integer has more than 20.
 void d2aIOHandlerXMLWrite::WriteInteger(long long value)
 {
-    char* at = Room(24);
-    Advance(std::to_chars(at, at + 24, value).ptr);
+    Advance(d2aPutDecimal(Room(24), std::int64_t(value)));
 }
 
 void d2aIOHandlerXMLWrite::WriteUnsigned(unsigned long long value)
 {
-    char* at = Room(24);
-    Advance(std::to_chars(at, at + 24, value).ptr);
+    Advance(d2aPutDecimal(Room(24), std::uint64_t(value)));
 }
 
 void d2aIOHandlerXMLWrite::WriteEndAttributes(bool close)
@@ -497,10 +495,18 @@ bool IsForbiddenInXml(wxUint32 c)
     return (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
 }
 
-// Printable ASCII that no escaping touches.
+// Printable ASCII that no escaping touches, as bits by character.
+constexpr std::array<std::uint64_t, 2> plainAscii = [] {
+    std::array<std::uint64_t, 2> bits{};
+    for (unsigned c = 0x20; c < 0x80; ++c)
+        if (c != '"' && c != '&' && c != '<' && c != '>')
+            bits[c / 64] |= std::uint64_t(1) << (c % 64);
+    return bits;
+}();
+
 bool IsPlainAscii(wxUint32 c)
 {
-    return c >= 0x20 && c < 0x80 && c != '"' && c != '&' && c != '<' && c != '>';
+    return c < 0x80 && (plainAscii[c / 64] >> (c % 64)) & 1;
 }
 
 template <size_t N> char* Put(char* at, const char (&text)[N])

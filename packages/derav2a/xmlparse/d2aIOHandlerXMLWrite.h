@@ -3,13 +3,13 @@
 // the open elements, so end tags need no name and misuse is asserted.
 #pragma once
 
+#include <derav2a/general/d2aNumberText.h>
 #include <derav2a/xmlparse/d2aIOHandler.h>
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
 #include <wx/longlong.h>
 
 #include <array>
-#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -90,8 +90,10 @@ public:
         char* at = PutPiece(Room(piece.Size() + 24), piece);
         if (std::make_unsigned_t<T>(value) < 10u)
             *at++ = char('0' + value);
+        else if constexpr (std::is_signed_v<T>)
+            at = d2aPutDecimal(at, std::int64_t(value));
         else
-            at = std::to_chars(at, at + 22, value).ptr;
+            at = d2aPutDecimal(at, std::uint64_t(value));
         *at++ = '"';
         Advance(at);
     }
