@@ -15,8 +15,10 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace
@@ -65,27 +67,32 @@ std::uint8_t HitFlagsFromText(const wxString& text, std::uint8_t flags)
     return flags;
 }
 
-// Built as plain ASCII: every placed object writes one.
-std::string TransformText(const d2aAffineMatrix& m, double scale)
+// "matrix( ", six numbers with a blank after each, ")" and the end zero.
+using TransformBytes = std::array<char, 8 + 6 * (d2aDoubleTextMax + 1) + 2>;
+
+// Built as plain ASCII in place: every placed object writes one.
+const char* TransformText(const d2aAffineMatrix& m, double scale, TransformBytes& text)
 {
-    std::string text;
-    const auto number = [&text](double value) {
-        char digits[d2aDoubleTextMax];
-        text.append(digits, d2aFormatDouble(value, digits, sizeof digits));
-        text += ' ';
+    char* at = text.data();
+    const auto put = [&at](std::string_view piece) { at = std::copy(piece.begin(), piece.end(), at); };
+    const auto number = [&at](double value) {
+        at += d2aFormatDouble(value, at, d2aDoubleTextMax);
+        *at++ = ' ';
     };
     const double x = m.GetValue(2, 0) * scale;
     const double y = m.GetValue(2, 1) * scale;
     if (m.GetValue(0, 0) == 1 && m.GetValue(1, 1) == 1 && m.GetValue(1, 0) == 0 && m.GetValue(0, 1) == 0) {
-        text = "translate( ";
+        put("translate( ");
     } else {
-        text = "matrix( ";
+        put("matrix( ");
         for (int i = 0; i < 4; ++i)
             number(m.GetValue(i / 2, i % 2));
     }
     number(x);
     number(y);
-    return text + ")";
+    put(")");
+    *at = '\0';
+    return text.data();
 }
 
 bool XmlIsInherit(const d2aFill& fill)
@@ -140,7 +147,8 @@ void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
         out.WriteAttribute("hitflags", HitFlagsText(m_hitflags));
     if (!m_lworld.IsIdentityFlagged()) {
         out.WriteNewLine();
-        out.WriteAttribute("transform", TransformText(m_lworld, out.GetScale()).c_str());
+        TransformBytes text;
+        out.WriteAttribute("transform", TransformText(m_lworld, out.GetScale(), text));
         out.WriteNewLine();
     }
     if (XmlIsInherit(GetFill()))

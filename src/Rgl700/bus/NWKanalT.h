@@ -13,6 +13,8 @@
 
 #include <wx/intl.h>
 
+#include <string>
+
 template <class S> void r700NWKanal<S>::Assign(const RglEinAus& src)
 {
     RglAssignAls(static_cast<S&>(*this), src, wxString::Format("%s::Assign", S::Satz::Art.klasse).mb_str());
@@ -99,8 +101,9 @@ template <class S> void r700NWEingangT<S>::ZuText(DokuTextFile& doku, bool nurBe
 
 template <class S> void r700NWAusgangT<S>::Save(d2aIOHandlerXMLWrite& writer) const
 {
-    const wxString wo = wxString::Format("%s::Save", S::Satz::Art.klasse);
-    const bool platziert = this->IsPlatziert(S::Satz::Art.zocoArt, this->GetNr(), wo.mb_str());
+    // Made once per kind of channel: a save asks every output.
+    static const std::string wo(wxString::Format("%s::Save", S::Satz::Art.klasse).mb_str());
+    const bool platziert = this->IsPlatziert(S::Satz::Art.zocoArt, this->GetNr(), wo.c_str());
     if (IsUnbenutzt() && !platziert)
         return;
     this->SaveStart(writer);
