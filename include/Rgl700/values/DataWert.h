@@ -265,23 +265,26 @@ class WertEnumMask
 {
 public:
     WertEnumMask() = default;
-    WertEnumMask(std::initializer_list<int32_t> values) : m_Werte(values) {}
+    WertEnumMask(std::initializer_list<int32_t> values) { Set(values); }
     WertEnumMask(const int32_t* values, int32_t count);
     // Value i for every set bit i, from bit 0 upwards.
     explicit WertEnumMask(uint32_t bits);
 
-    int32_t GetSize() const { return static_cast<int32_t>(m_Werte.size()); }
+    int32_t GetSize() const { return m_Werte ? static_cast<int32_t>(m_Werte->size()) : 0; }
     int32_t GetWert(int32_t index) const;
     // Position of the first entry equal to value; 0 (and an internal check)
     // when it is not in the list.
     int32_t GetIndex(int32_t value) const;
     bool HasWert(int32_t value) const;
     void Set(const int32_t* values, int32_t count);
-    void Set(std::initializer_list<int32_t> values) { m_Werte = values; }
-    void Clear() { m_Werte.clear(); }
+    void Set(std::initializer_list<int32_t> values) { Set(values.begin(), int32_t(values.size())); }
+    void Clear() { m_Werte.reset(); }
 
 private:
-    std::vector<int32_t> m_Werte;
+    // Copies share the list: a mask is copied with every copy of its value,
+    // and no mask changes a list in place (Set makes a new one). None for
+    // an empty list.
+    std::shared_ptr<const std::vector<int32_t>> m_Werte;
 };
 
 // A choice from N values, optionally restricted to a list of allowed values.

@@ -30,9 +30,12 @@ WertEnumMask::WertEnumMask(const int32_t* values, int32_t count)
 
 WertEnumMask::WertEnumMask(uint32_t bits)
 {
+    int32_t werte[32];
+    int32_t anz = 0;
     for (int32_t i = 0; i < 32; ++i)
         if (bits & (uint32_t(1) << i))
-            m_Werte.push_back(i);
+            werte[anz++] = i;
+    Set(werte, anz);
 }
 
 int32_t WertEnumMask::GetWert(int32_t index) const
@@ -41,26 +44,29 @@ int32_t WertEnumMask::GetWert(int32_t index) const
         wxFAIL_COND_MSG("index < m_Size", "index < m_Size");
         return 0;
     }
-    return m_Werte[size_t(index)];
+    return (*m_Werte)[size_t(index)];
 }
 
 int32_t WertEnumMask::GetIndex(int32_t value) const
 {
-    for (size_t i = 0; i < m_Werte.size(); ++i)
-        if (m_Werte[i] == value)
-            return static_cast<int32_t>(i);
+    for (int32_t i = 0; i < GetSize(); ++i)
+        if ((*m_Werte)[size_t(i)] == value)
+            return i;
     wxFAIL_COND_MSG("HasWert(value)", "WertEnumMask::GetIndex: value not in the list");
     return 0;
 }
 
 bool WertEnumMask::HasWert(int32_t value) const
 {
-    return std::find(m_Werte.begin(), m_Werte.end(), value) != m_Werte.end();
+    return m_Werte && std::find(m_Werte->begin(), m_Werte->end(), value) != m_Werte->end();
 }
 
 void WertEnumMask::Set(const int32_t* values, int32_t count)
 {
-    m_Werte.assign(values, values + std::max(count, 0));
+    if (count > 0)
+        m_Werte = std::make_shared<std::vector<int32_t>>(values, values + count);
+    else
+        m_Werte.reset();
 }
 
 // ---------------------------------------------------------------- WertEnum

@@ -73,6 +73,26 @@ TEST(WertEnum, MaskFromBitsAndLookups)
     EXPECT_EQ(expect.Count(), 2u);
 }
 
+TEST(WertEnum, CopiesOfAMaskKeepTheirOwnList)
+{
+    const WertEnumMask maske{3, 1, 2};
+    WertEnumMask gesetzt = maske, geleert = maske, leer;
+    gesetzt.Set({7});
+    geleert.Clear();
+    leer = maske;
+    ASSERT_EQ(maske.GetSize(), 3);
+    EXPECT_EQ(maske.GetWert(0), 3);
+    EXPECT_EQ(maske.GetIndex(2), 2);
+    ASSERT_EQ(gesetzt.GetSize(), 1);
+    EXPECT_EQ(gesetzt.GetWert(0), 7);
+    EXPECT_FALSE(gesetzt.HasWert(3));
+    EXPECT_EQ(geleert.GetSize(), 0);
+    EXPECT_FALSE(geleert.HasWert(1));
+    EXPECT_TRUE(leer.HasWert(1));
+    EXPECT_EQ(WertEnumMask({}).GetSize(), 0);
+    EXPECT_EQ(WertEnumMask(0u).GetSize(), 0);
+}
+
 TEST(WertEnum, ReadMessages)
 {
     WertRmfModus ohneMaske("m", 1, U8);
