@@ -99,6 +99,11 @@ private:
                            r700ZocoModul& u);
     bool Imp_AddEvSource(const r700EinVar& fv, ZocoPin* pin, d2aCanvasObject* modul);
     bool Imp_AddAVDest(int n, const r700AusVar& dv, ZocoPin* pin, d2aCanvasObject* modul);
+    // The destinations the file's output variable fv switches and dv of
+    // module u does not yet, at the pin of rank rang: the outputs, then the
+    // bus channels of v's variable.
+    bool Imp_AddAVDests(const r700AusVar& fv, r700AusVar& dv, size_t rang, r700ZocoModul& u,
+                        const r700ZocoModul& v);
     bool Imp_AddNewModuls(const r700ImpModulMap& file);
     bool Imp_AddModulIOs(double& height, r700ZocoModul& c, r700ZocoModul& m);
     void Imp_ShowSourceAVPins(r700ZocoModul& c);
@@ -108,6 +113,9 @@ private:
     // ------------------------------------- bus outputs, used channels
     void Imp_VerifyBusAs(Bus bus);
     bool Imp_AddNWOutputs(r700AusVar& dv, ZocoPin* pin, r700ZocoModul& u, const r700ZocoModul& v);
+    // The pins wired to pin of u, walked with the marks cleared before and
+    // after.
+    d2aCanvasObjectList Imp_VerbundenePins(r700ZocoModul& u, ZocoPin* pin);
     bool Imp_PlaceBusAs(Bus bus);
     bool Imp_PlaceUsedInputs();
     bool Imp_PlaceUsedOutputs();

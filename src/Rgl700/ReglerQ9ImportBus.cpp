@@ -230,14 +230,20 @@ void r700Import::Imp_VerifyBusAs(Bus bus)
     }
 }
 
-bool r700Import::Imp_AddNWOutputs(r700AusVar& dv, ZocoPin* pin, r700ZocoModul& u, const r700ZocoModul& v)
+d2aCanvasObjectList r700Import::Imp_VerbundenePins(r700ZocoModul& u, ZocoPin* pin)
 {
-    if (!pin)
-        return true;
     ClearBin();
     d2aCanvasObjectList gesammelt;
     u.FindConnectedPins(gesammelt, pin, true);
     ClearBin();
+    return gesammelt;
+}
+
+bool r700Import::Imp_AddNWOutputs(r700AusVar& dv, ZocoPin* pin, r700ZocoModul& u, const r700ZocoModul& v)
+{
+    if (!pin)
+        return true;
+    d2aCanvasObjectList gesammelt = Imp_VerbundenePins(u, pin);
     std::map<Bus, std::set<int>> vorhanden;
     for (const d2aCanvasObjectPtr& gefunden : gesammelt) {
         d2aCanvasObject* e = gefunden->GetParent();

@@ -52,6 +52,52 @@ bool ImportGleicheQuelle(const r700EinVar& fv, const r700EinVar& dv)
     return fv.GetQEANr() == dv.GetQEANr();
 }
 
+// The kinds of source a variable names by number among the controller's
+// elements of the kind: how many the controller has, the element placed
+// for one and the test whether a drawn element is one of the kind.
+struct ImportQuellArt {
+    int32_t typ;
+    int (ReglerQ9Access::*anzahl)() const;
+    ZocoEinAus* (*neu)();
+    bool (*ist)(const d2aCanvasObject*);
+};
+
+// The kind typ of elements Z; a CAN input is made with its signal kind.
+template <class Z, int32_t Signal = r700NWEinAus::Unbenutzt>
+constexpr ImportQuellArt ImportArt(int32_t typ, int (ReglerQ9Access::*anzahl)() const)
+{
+    auto neu = []() -> ZocoEinAus* {
+        auto* element = new Z(true);
+        if constexpr (Signal != r700NWEinAus::Unbenutzt)
+            element->SetNWTyp(Signal);
+        return element;
+    };
+    auto ist = [](const d2aCanvasObject* e) { return wxDynamicCast(e, Z) != nullptr; };
+    return {typ, anzahl, neu, ist};
+}
+
+const ImportQuellArt importQuellArten[] = {
+    ImportArt<r700ZocoEingang>(r700EinVar::QEingang, &ReglerQ9Access::GetAnzEingaenge),
+    ImportArt<r700ZocoAusgang>(r700EinVar::QAusgang, &ReglerQ9Access::GetAnzAusgaenge),
+    ImportArt<r700ZocoFixwert>(r700EinVar::QFixwert, &ReglerQ9Access::GetAnzFixwerte),
+    ImportArt<r700ZocoSXEingang>(r700EinVar::QSXEin, &ReglerQ9Access::GetAnzSXEin),
+    ImportArt<r700ZocoCANEingang, r700NWEinAus::Analog>(r700EinVar::QCANEinAnalog,
+                                                        &ReglerQ9Access::GetAnzCANEinAnalog),
+    ImportArt<r700ZocoCANEingang, r700NWEinAus::Digital>(r700EinVar::QCANEinDigital,
+                                                         &ReglerQ9Access::GetAnzCANEinDigital),
+    ImportArt<r700ZocoMBusEingang>(r700EinVar::QMBusEin, &ReglerQ9Access::GetAnzMBusEin),
+    ImportArt<r700ZocoKnxEingang>(r700EinVar::QKnxEin, &ReglerQ9Access::GetAnzKnxEin),
+    ImportArt<r700ZocoModbusEingang>(r700EinVar::QModbusEin, &ReglerQ9Access::GetAnzModbusEin),
+};
+
+const ImportQuellArt* ImportQuellArtVon(int32_t typ)
+{
+    for (const ImportQuellArt& art : importQuellArten)
+        if (art.typ == typ)
+            return &art;
+    return nullptr;
+}
+
 } // namespace
 
 r700ImportQuelle r700ImportPruefeQuelle(const d2aCanvasObject* e, int32_t typ, int32_t nr, int32_t index)
@@ -63,27 +109,16 @@ r700ImportQuelle r700ImportPruefeQuelle(const d2aCanvasObject* e, int32_t typ, i
     auto test = [&](bool gueltig) {
         return gueltig ? r700ImportQuelle::Gueltig : r700ImportQuelle::Ungueltig;
     };
-    if (wxDynamicCast(e, r700ZocoEingang))
-        return test(typ == r700EinVar::QEingang && nr == l);
-    if (wxDynamicCast(e, r700ZocoAusgang))
-        return test(typ == r700EinVar::QAusgang && nr == l);
-    if (wxDynamicCast(e, r700ZocoFixwert))
-        return test(typ == r700EinVar::QFixwert && nr == l);
     if (const auto* sys = wxDynamicCast(e, r700ZocoSystemwert))
         return test(typ == r700EinVar::QSystemwert && nr == sys->GetSystemwert().GetGruppe() &&
                     index == sys->GetSystemwert().GetWert());
-    if (wxDynamicCast(e, r700ZocoSXEingang))
-        return test(typ == r700EinVar::QSXEin && nr == l);
     if (const auto* can = wxDynamicCast(e, r700ZocoCANEingang))
         return test(nr == l &&
                     ((typ == r700EinVar::QCANEinAnalog && can->GetNWTyp() == r700NWEinAus::Analog) ||
                      (typ == r700EinVar::QCANEinDigital && can->GetNWTyp() == r700NWEinAus::Digital)));
-    if (wxDynamicCast(e, r700ZocoMBusEingang))
-        return test(typ == r700EinVar::QMBusEin && nr == l);
-    if (wxDynamicCast(e, r700ZocoModbusEingang))
-        return test(typ == r700EinVar::QModbusEin && nr == l);
-    if (wxDynamicCast(e, r700ZocoKnxEingang))
-        return test(typ == r700EinVar::QKnxEin && nr == l);
+    for (const ImportQuellArt& art : importQuellArten)
+        if (art.ist(e))
+            return test(typ == art.typ && nr == l);
     return r700ImportQuelle::Fremd;
 }
 
@@ -106,6 +141,18 @@ ZocoPin* ImportErsterPin(const d2aCanvasObject& element)
 {
     const auto* ea = wxDynamicCast(&element, ZocoEinAus);
     return ea ? ea->GetPin(0) : nullptr;
+}
+
+// A pin a walk found, none for other objects and for a pin outside an
+// element.
+ZocoPin* ImportPinAnElement(const d2aCanvasObjectPtr& gefunden)
+{
+    auto* p = wxDynamicCast(gefunden.Get(), ZocoPin);
+    if (p && !wxDynamicCast(p->GetParent(), Zoco)) {
+        wxFAIL_MSG("conZoco");
+        return nullptr;
+    }
+    return p;
 }
 
 double ImportBreite(d2aCanvasObject& element)
@@ -182,17 +229,8 @@ bool r700Import::RunOutputs(bool verify, bool add, bool known, r700ZocoModul& u,
         if (!fv || !dv || !pin || (!verify && !(add && !known)))
             continue;
         ClearBin();
-        if (add && !known) {
-            if (fv->GetAusgaenge() != dv->GetAusgaenge())
-                for (int n = 1; n <= m_Rgl.GetAnzAusgaenge(); ++n)
-                    if (fv->HatAusgang(n) && !dv->HatAusgang(n)) {
-                        Imp_ShowAvPin(dv, &u);
-                        if (!Imp_AddAVDest(n, *dv, u.GetFopPinByRank(r), &u))
-                            return false;
-                    }
-            if (!Imp_AddNWOutputs(*dv, u.GetFopPinByRank(r), u, v))
-                return false;
-        }
+        if (add && !known && !Imp_AddAVDests(*fv, *dv, r, u, v))
+            return false;
         if (verify)
             Imp_VerifyAVRoute(u.GetFopPinByRank(r), u, v, r);
     }
@@ -221,19 +259,12 @@ void r700Import::Imp_VerifyEVRoute(ZocoPin* pin, r700ZocoModul& u, r700ZocoModul
     r700EinVar* dv = u.GetFipVarByRank(rank);
     if (!pin || !fv || !dv)
         return;
-    ClearBin();
-    d2aCanvasObjectList gesammelt;
-    u.FindConnectedPins(gesammelt, pin, true);
-    ClearBin();
+    d2aCanvasObjectList gesammelt = Imp_VerbundenePins(u, pin);
     for (const d2aCanvasObjectPtr& gefunden : gesammelt) {
-        auto* p = wxDynamicCast(gefunden.Get(), ZocoPin);
+        ZocoPin* p = ImportPinAnElement(gefunden);
         if (!p)
             continue;
         d2aCanvasObject* e = p->GetParent();
-        if (!wxDynamicCast(e, Zoco)) {
-            wxFAIL_MSG("conZoco");
-            continue;
-        }
         if (const auto* ea = wxDynamicCast(e, ZocoEinAus); ea && ea->GetNum() == 0)
             return;
         if (p->GetPinClass() == FunctionPinIn)
@@ -276,23 +307,16 @@ void r700Import::Imp_VerifyAVRoute(ZocoPin* pin, r700ZocoModul& u, r700ZocoModul
 {
     if (!pin)
         return;
-    ClearBin();
-    d2aCanvasObjectList gesammelt;
-    u.FindConnectedPins(gesammelt, pin, true);
-    ClearBin();
+    d2aCanvasObjectList gesammelt = Imp_VerbundenePins(u, pin);
     std::map<Bus, std::vector<bool>> gesehen;
     std::vector<bool> gesehenAus(size_t(std::max(m_Rgl.GetAnzAusgaenge(), 0) + 1), false);
     for (Bus bus : {Bus::SX, Bus::CANAnalog, Bus::CANDigital, Bus::Modbus, Bus::Knx})
         gesehen[bus].assign(size_t(AnzBusAus(bus) + 1), false);
     for (const d2aCanvasObjectPtr& gefunden : gesammelt) {
-        auto* p = wxDynamicCast(gefunden.Get(), ZocoPin);
+        ZocoPin* p = ImportPinAnElement(gefunden);
         if (!p)
             continue;
         d2aCanvasObject* e = p->GetParent();
-        if (!wxDynamicCast(e, Zoco)) {
-            wxFAIL_MSG("conZoco");
-            continue;
-        }
         if (!wxDynamicCast(e, ZocoEinAus))
             continue;
         if (Imp_IsValidAVDest(e, rank, v, gesehen, gesehenAus, u)) {
@@ -356,28 +380,8 @@ bool r700Import::Imp_IsValidAVDest(d2aCanvasObject* element, size_t rank, r700Zo
 
 int r700Import::AnzQuellen(int32_t quelleTyp) const
 {
-    switch (quelleTyp) {
-    case r700EinVar::QEingang:
-        return m_Rgl.GetAnzEingaenge();
-    case r700EinVar::QAusgang:
-        return m_Rgl.GetAnzAusgaenge();
-    case r700EinVar::QFixwert:
-        return m_Rgl.GetAnzFixwerte();
-    case r700EinVar::QSXEin:
-        return m_Rgl.GetAnzSXEin();
-    case r700EinVar::QCANEinAnalog:
-        return m_Rgl.GetAnzCANEinAnalog();
-    case r700EinVar::QCANEinDigital:
-        return m_Rgl.GetAnzCANEinDigital();
-    case r700EinVar::QMBusEin:
-        return m_Rgl.GetAnzMBusEin();
-    case r700EinVar::QKnxEin:
-        return m_Rgl.GetAnzKnxEin();
-    case r700EinVar::QModbusEin:
-        return m_Rgl.GetAnzModbusEin();
-    default:
-        return 0;
-    }
+    const ImportQuellArt* art = ImportQuellArtVon(quelleTyp);
+    return art ? (m_Rgl.*art->anzahl)() : 0;
 }
 
 bool r700Import::Imp_AddEvSource(const r700EinVar& fv, ZocoPin* pin, d2aCanvasObject* modul)
@@ -385,44 +389,15 @@ bool r700Import::Imp_AddEvSource(const r700EinVar& fv, ZocoPin* pin, d2aCanvasOb
     const int32_t typ = fv.GetQTyp();
     const int32_t nr = fv.GetQEANr();
     d2aSmrtPtr<ZocoEinAus> element;
-    switch (typ) {
-    case r700EinVar::QEingang:
-        element = new r700ZocoEingang(true);
-        break;
-    case r700EinVar::QAusgang:
-        element = new r700ZocoAusgang(true);
-        break;
-    case r700EinVar::QFixwert:
-        element = new r700ZocoFixwert(true);
-        break;
-    case r700EinVar::QSystemwert: {
+    if (typ == r700EinVar::QSystemwert) {
         if (!m_Rgl.IsSystemwert(nr, fv.GetQAvIndex()))
             return true;
         auto* sys = new r700ZocoSystemwert(true);
         element = sys;
         sys->SetSystemwert(nr, fv.GetQAvIndex());
-        break;
-    }
-    case r700EinVar::QSXEin:
-        element = new r700ZocoSXEingang(true);
-        break;
-    case r700EinVar::QCANEinAnalog:
-    case r700EinVar::QCANEinDigital: {
-        auto* can = new r700ZocoCANEingang(true);
-        element = can;
-        can->SetNWTyp(typ == r700EinVar::QCANEinAnalog ? r700NWEinAus::Analog : r700NWEinAus::Digital);
-        break;
-    }
-    case r700EinVar::QMBusEin:
-        element = new r700ZocoMBusEingang(true);
-        break;
-    case r700EinVar::QKnxEin:
-        element = new r700ZocoKnxEingang(true);
-        break;
-    case r700EinVar::QModbusEin:
-        element = new r700ZocoModbusEingang(true);
-        break;
-    default:
+    } else if (const ImportQuellArt* art = ImportQuellArtVon(typ)) {
+        element = art->neu();
+    } else {
         return true;
     }
     // A number past the controller's elements of the kind names nothing.
@@ -465,6 +440,19 @@ bool r700Import::Imp_AddAVDest(int n, const r700AusVar& dv, ZocoPin* pin, d2aCan
     m_Hoehe = std::max(m_Hoehe, unten);
     Connect(element->GetPin(0), pin);
     return true;
+}
+
+bool r700Import::Imp_AddAVDests(const r700AusVar& fv, r700AusVar& dv, size_t rang, r700ZocoModul& u,
+                                const r700ZocoModul& v)
+{
+    if (fv.GetAusgaenge() != dv.GetAusgaenge())
+        for (int n = 1; n <= m_Rgl.GetAnzAusgaenge(); ++n)
+            if (fv.HatAusgang(n) && !dv.HatAusgang(n)) {
+                Imp_ShowAvPin(&dv, &u);
+                if (!Imp_AddAVDest(n, dv, u.GetFopPinByRank(rang), &u))
+                    return false;
+            }
+    return Imp_AddNWOutputs(dv, u.GetFopPinByRank(rang), u, v);
 }
 
 bool r700Import::Imp_AddNewModuls(const r700ImpModulMap& file)
@@ -548,13 +536,7 @@ bool r700Import::Imp_AddModulIOs(double& height, r700ZocoModul& c, r700ZocoModul
         if (!fm || !dc)
             continue;
         ClearBin();
-        for (int n = 1; n <= m_Rgl.GetAnzAusgaenge(); ++n)
-            if (fm->HatAusgang(n) && !dc->HatAusgang(n)) {
-                Imp_ShowAvPin(dc, &c);
-                if (!Imp_AddAVDest(n, *dc, c.GetFopPinByRank(r), &c))
-                    return false;
-            }
-        if (!Imp_AddNWOutputs(*dc, c.GetFopPinByRank(r), c, m))
+        if (!Imp_AddAVDests(*fm, *dc, r, c, m))
             return false;
     }
     c.Update(d2aCanvasObject::UpdateAll);

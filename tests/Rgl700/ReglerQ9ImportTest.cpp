@@ -322,6 +322,23 @@ TEST(ReglerQ9Import, EdgeCases)
              EXPECT_DOUBLE_EQ(can->GetPosition().m_x + ZoDrawing::OwnBox(can).GetWidth(),
                               ImportAbs(*funk, *ConnZeichnung::Pin(*funk, funk->GetAV(0))).m_x + 4000);
          }},
+        {"new blocks fed by an SX input and CAN inputs of both signal kinds get those elements",
+         [](ConnZeichnung& z) {
+             r700FunkVergleich* eins = ImportVergleich(z);
+             r700FunkVergleich* zwei = ImportVergleich(z);
+             z.Draht(ConnZeichnung::Pin(*z.CAN<r700ZocoCANEingang>(3, r700NWEinAus::Analog)),
+                     ConnZeichnung::Pin(*eins, eins->GetWertA()));
+             z.Draht(ConnZeichnung::Pin(*z.Element<r700ZocoSXEingang>(4)),
+                     ConnZeichnung::Pin(*eins, eins->GetWertB()));
+             z.Draht(ConnZeichnung::Pin(*z.CAN<r700ZocoCANEingang>(5, r700NWEinAus::Digital)),
+                     ConnZeichnung::Pin(*zwei, zwei->GetWertA()));
+         },
+         [](ConnZeichnung&) {},
+         {"Funk 0", "Funk 1", "ZocoCANEingang 3", "ZocoCANEingang 5", "ZocoSXEingang 4"},
+         [](RGL700& rgl) {
+             EXPECT_EQ(ImportFinde<r700ZocoCANEingang>(rgl, 3)->GetNWTyp().GetWert(), r700NWEinAus::Analog);
+             EXPECT_EQ(ImportFinde<r700ZocoCANEingang>(rgl, 5)->GetNWTyp().GetWert(), r700NWEinAus::Digital);
+         }},
         {"a used input without element gets an unconnected one",
          [](ConnZeichnung& z) { ImportAnalog(z.Rgl(), 6); },
          [](ConnZeichnung&) {},
