@@ -43,6 +43,24 @@ r700EinVarVexaGe* VexaEv(r700EinVar* ev)
     return dynamic_cast<r700EinVarVexaGe*>(ev);
 }
 
+// Each variable of the list takes what its dialog group shows. The groups'
+// working copies belong to the dialog: the variable is given a copy read
+// from its group and stays with its own device.
+template <class Liste, class Gruppen, class Hole, class Nimm>
+bool VexaLiesGruppen(const Liste& liste, const Gruppen& gruppen, Hole hole, Nimm nimm)
+{
+    for (size_t i = 0; i < liste.size(); ++i) {
+        auto* var = hole(liste[i]);
+        if (!var)
+            return false;
+        auto gelesen(*var);
+        if (!nimm(*gruppen[i], gelesen))
+            return false;
+        var->Assign(gelesen);
+    }
+    return true;
+}
+
 } // namespace
 
 // ------------------------------------------------------------- variables
@@ -354,29 +372,13 @@ bool Lesen(r700DlgVexaGeraet& dlg, const r700GeraetZeilen* zeilen, r700VexaGerae
     const auto& avp = dlg.GetAVP();
     if (evp.size() < ev.size() || avp.size() < av.size())
         return false;
-    // The groups' working copies belong to the dialog: each variable takes
-    // what its group shows and stays with its own device.
-    for (size_t i = 0; i < ev.size(); ++i) {
-        r700EinVarVexaGe* var = VexaEv(ev[i]);
-        if (!var)
-            return false;
-        r700EinVarVexaGe gelesen(*var);
-        if (!evp[i]->GetEinVar(gelesen))
-            return false;
-        var->Assign(gelesen);
-    }
+    if (!VexaLiesGruppen(ev, evp, VexaEv,
+                         [](auto& gruppe, r700EinVarVexaGe& var) { return gruppe.GetEinVar(var); }))
+        return false;
     if (zeilen && !zeilen->Get(geraet))
         return false;
-    for (size_t i = 0; i < av.size(); ++i) {
-        r700AusVarVexaGe* var = VexaAv(av[i]);
-        if (!var)
-            return false;
-        r700AusVarVexaGe gelesen(*var);
-        if (!avp[i]->GetAusVar(gelesen))
-            return false;
-        var->Assign(gelesen);
-    }
-    return true;
+    return VexaLiesGruppen(av, avp, VexaAv,
+                           [](auto& gruppe, r700AusVarVexaGe& var) { return gruppe.GetAusVar(var); });
 }
 
 bool GruppeGespeist(const r700DlgVexaGeraet& dlg, size_t index)
