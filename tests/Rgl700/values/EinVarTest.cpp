@@ -84,111 +84,84 @@ TEST(EinVar, RecordBytes)
 
 TEST(EinVar, ReadChecksEachSource)
 {
+    // The source a record gives; a rejected one leaves none.
+    struct Quelle {
+        int32_t typ = 0, nr = 0, id = 0, index = 0;
+    };
+    // The record's source part; the inverted flag and own value 5 follow.
     struct Case {
         const char* was;
-        std::vector<uint8_t> bytes;
+        std::vector<uint8_t> quelle;
         bool ohneGeraete;
-        int32_t typ, nr, id, index;
+        Quelle erwartet;
         std::string meldung;
     } cases[] = {
         {"type 13",
-         {13, 0, 0, 0, 0, 0, 1, 5, 0, 0, 0},
+         {13, 0, 0, 0, 0, 0},
          false,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0000: Eingangsvariable, Quelle Typ 13 ungültig"},
         {"input 20 of 16",
-         {1, 19, 0, 0, 0, 0, 1, 5, 0, 0, 0},
+         {1, 19, 0, 0, 0, 0},
          false,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0001: Eingangsvariable, Quelle Nr 19 ungültig"},
-        {"input 16 of 16", {1, 15, 0, 0, 0, 2, 1, 5, 0, 0, 0}, false, 1, 16, 0, 2, ""},
+        {"input 16 of 16", {1, 15, 0, 0, 0, 2}, false, {1, 16, 0, 2}, ""},
         {"digital CAN index 2",
-         {8, 0, 0, 0, 0, 2, 1, 5, 0, 0, 0},
+         {8, 0, 0, 0, 0, 2},
          false,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0005: Eingangsvariable, Quelle Index 2 ungültig"},
-        {"digital CAN index 1", {8, 0, 0, 0, 0, 1, 1, 5, 0, 0, 0}, false, 8, 1, 0, 1, ""},
+        {"digital CAN index 1", {8, 0, 0, 0, 0, 1}, false, {8, 1, 0, 1}, ""},
         {"device without list",
-         {12, 4, 0, 0, 0, 0, 1, 5, 0, 0, 0},
+         {12, 4, 0, 0, 0, 0},
          true,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0001: Eingangsvariable, Quelle Id 4 ungültig"},
-        {"device 4", {12, 4, 0, 0, 0, 0, 1, 5, 0, 0, 0}, false, 12, 0, 4, 0, ""},
+        {"device 4", {12, 4, 0, 0, 0, 0}, false, {12, 0, 4, 0}, ""},
         {"block 12 output 2 of 2",
-         {3, 12, 0, 0, 0, 2, 1, 5, 0, 0, 0},
+         {3, 12, 0, 0, 0, 2},
          false,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0005: Eingangsvariable, Quelle Index 2 ungültig"},
         {"unknown block",
-         {3, 13, 0, 0, 0, 0, 1, 5, 0, 0, 0},
+         {3, 13, 0, 0, 0, 0},
          false,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0001: Eingangsvariable, Quelle Id 13 ungültig"},
         {"fixed value index 1",
-         {4, 0, 0, 0, 0, 1, 1, 5, 0, 0, 0},
+         {4, 0, 0, 0, 0, 1},
          false,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0005: Eingangsvariable, Quelle Index 1 ungültig"},
-        {"system value 2/2", {5, 1, 0, 0, 0, 2, 1, 5, 0, 0, 0}, false, 5, 2, 0, 2, ""},
+        {"system value 2/2", {5, 1, 0, 0, 0, 2}, false, {5, 2, 0, 2}, ""},
         {"system group 3",
-         {5, 2, 0, 0, 0, 0, 1, 5, 0, 0, 0},
+         {5, 2, 0, 0, 0, 0},
          false,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0001: Eingangsvariable, Quelle Nr 2 ungültig"},
         {"largest stored number",
-         {2, 0xFF, 0xFF, 0xFF, 0x7F, 0, 1, 5, 0, 0, 0},
+         {2, 0xFF, 0xFF, 0xFF, 0x7F, 0},
          false,
-         0,
-         0,
-         0,
-         0,
+         {},
          "Adresse 0x0001: Eingangsvariable, Quelle Nr 2147483647 ungültig"},
-        {"no M-Bus",
-         {9, 0, 0, 0, 0, 0, 1, 5, 0, 0, 0},
-         false,
-         0,
-         0,
-         0,
-         0,
-         "Adresse 0x0001: Eingangsvariable, Quelle Nr 0 ungültig"},
+        {"no M-Bus", {9, 0, 0, 0, 0, 0}, false, {}, "Adresse 0x0001: Eingangsvariable, Quelle Nr 0 ungültig"},
     };
     for (const Case& c : cases) {
         EinVarUmgebung u;
         u.rgl.hatVexaGeraete = !c.ohneGeraete;
         r700EinVar ev = u.Analog();
         ev.SetQuelle(r700EinVar::QEingang, 2, 0, 1);
-        Image image(c.bytes);
+        std::vector<uint8_t> bytes = c.quelle;
+        bytes.insert(bytes.end(), {1, 5, 0, 0, 0});
+        Image image(bytes);
         const char* pos = image.Start();
         ev.LiesEeprom(image.image, pos);
         EXPECT_EQ(pos - image.Start(), 11) << c.was;
-        EXPECT_EQ(ev.GetQTyp(), c.typ) << c.was;
-        EXPECT_EQ(ev.GetQEANr(), c.nr) << c.was;
-        EXPECT_EQ(ev.GetQFunkId(), c.id) << c.was;
-        EXPECT_EQ(ev.GetQAvIndex(), c.index) << c.was;
+        EXPECT_EQ(ev.GetQTyp(), c.erwartet.typ) << c.was;
+        EXPECT_EQ(ev.GetQEANr(), c.erwartet.nr) << c.was;
+        EXPECT_EQ(ev.GetQFunkId(), c.erwartet.id) << c.was;
+        EXPECT_EQ(ev.GetQAvIndex(), c.erwartet.index) << c.was;
         // Inverted flag and own value are read whatever the source did.
         EXPECT_TRUE(ev.IsInvers()) << c.was;
         EXPECT_EQ(ev.GetWert().GetWert(), 5) << c.was;
@@ -260,8 +233,8 @@ TEST(EinVar, AnyRecordReadsToASourceTheTablesKnow)
             // Every source read is one whose texts exist.
             EXPECT_FALSE(ev.GetQuelleInfo().empty());
             EXPECT_EQ(Schreib(ev, 11).size(), 11u);
-            EXPECT_TRUE(InDenTabellen(u.rgl, ev)) << ev.GetQTyp() << "/" << ev.GetQEANr() << "/"
-                                                  << ev.GetQFunkId() << "/" << ev.GetQAvIndex();
+            EXPECT_TRUE(InDenTabellen(u.rgl, ev))
+                << ev.GetQTyp() << "/" << ev.GetQEANr() << "/" << ev.GetQFunkId() << "/" << ev.GetQAvIndex();
         }
     }
 }
