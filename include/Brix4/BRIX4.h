@@ -5,8 +5,8 @@
 // bus. Its image is not compressed.
 #pragma once
 
-#include "Rgl700/family/Q9Geraet.h"
 #include "Rgl700/family/Q9GeraetDokuOpt.h"
+#include "Rgl700/family/Q9GeraetT.h"
 
 // The variant; "rglModel" in every project file, the model of the
 // function-data file.
@@ -21,7 +21,7 @@ protected:
     std::vector<Zeile> GetZeilen(int variante) const override;
 };
 
-class BRIX4 : public Q9Geraet
+class BRIX4 : public Q9GeraetVariantenT<BRIX4, brx4DokuOpt, brx4Model>
 {
     wxDECLARE_DYNAMIC_CLASS(BRIX4);
 
@@ -32,33 +32,22 @@ public:
     // The class-info creation: at (0, 0), unnamed, without drawing, plain.
     BRIX4() : BRIX4(0, 0, wxString(), false, Brix4) {}
     BRIX4(double x, double y, const wxString& name, bool mitDrawing, int variante);
-    BRIX4(const BRIX4& src, d2aCloneOptions options, d2aRefMap* refs);
+    // The copy DoClone makes and then gives the source's data.
+    BRIX4(const BRIX4& src, d2aCloneOptions options, d2aRefMap* refs) : Q9GeraetVariantenT(src, options, refs)
+    {
+    }
 
-    int GetVariante() const override { return m_Variante.GetWert(); }
     // The variant's row; every value but 1 and 2 gives the plain model.
     static Q9ModelInfo GetModelInfo(int variante);
 
-    Regler* CreateNewObject() const override;
-    using Q9Geraet::GetModelName;
-    // Kind 1 names the variant.
-    wxString GetModelName(int kind) const;
-    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
-    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
     using Q9Geraet::InterpretEeprom;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     // The M-Bus, the Modbus of the BRIX4-MODB, the KNX bus of the
     // BRIX4-KNX and the variant's rows.
     void CreateModelObjects() override;
-    void SetVariante(int variante) override;
     // A file of the plain model fits every variant and is read with the
     // plain model's M-Bus.
     bool FileAkzeptiert(int32_t model, bool& alsPlain) const override;
     bool InterpretEeprom(DatEeprom& ee, bool alsPlain) override;
-    bool IstGleicheKlasse(const Regler& other) const override;
-
-private:
-    brx4Model m_Variante{"rglModel"};
-    brx4DokuOpt m_DokuOpt;
 };

@@ -6,8 +6,8 @@
 // version, those below 13 in their old layout.
 #pragma once
 
-#include "Rgl700/family/Q9Geraet.h"
 #include "Rgl700/family/Q9GeraetDokuOpt.h"
+#include "Rgl700/family/Q9GeraetT.h"
 
 R700_WERT_ENUM(drv7RglTyp, 1);
 
@@ -20,7 +20,7 @@ protected:
     std::vector<Zeile> GetZeilen(int variante) const override;
 };
 
-class DorV7 : public Q9Geraet
+class DorV7 : public Q9GeraetT<DorV7, drv7DokuOpt>
 {
     wxDECLARE_DYNAMIC_CLASS(DorV7);
 
@@ -31,11 +31,9 @@ public:
 
     DorV7() : DorV7(0, 0, wxString(), false) {}
     DorV7(double x, double y, const wxString& name, bool mitDrawing);
-    DorV7(const DorV7& src, d2aCloneOptions options, d2aRefMap* refs);
+    // The copy DoClone makes and then gives the source's data.
+    DorV7(const DorV7& src, d2aCloneOptions options, d2aRefMap* refs) : Q9GeraetT(src, options, refs) {}
 
-    Regler* CreateNewObject() const override;
-    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
-    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
     // Operating system 1.61; peripheral devices need serial 10071 or more,
     // and the long lines name them.
     bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int& anzFehler,
@@ -48,14 +46,9 @@ public:
     bool InterpretEepromOfOldFormat(DatEeprom& ee);
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     // Analog only, with the measurement fixed.
     int32_t GetEingangMaske(int nr) const override;
     // The inputs with their presets, then the fixed values.
     void CreateRglElements() override;
     bool InterpretEeprom(DatEeprom& ee, bool alsPlain) override;
-    bool IstGleicheKlasse(const Regler& other) const override;
-
-private:
-    drv7DokuOpt m_DokuOpt;
 };

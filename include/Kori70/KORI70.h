@@ -4,8 +4,8 @@
 // generation's area order with these counts.
 #pragma once
 
-#include "Rgl700/family/Q9Geraet.h"
 #include "Rgl700/family/Q9GeraetDokuOpt.h"
+#include "Rgl700/family/Q9GeraetT.h"
 
 // The documented device type: one value.
 R700_WERT_ENUM(kri70RglTyp, 1);
@@ -19,7 +19,7 @@ protected:
     std::vector<Zeile> GetZeilen(int variante) const override;
 };
 
-class KORI70 : public Q9Geraet
+class KORI70 : public Q9GeraetT<KORI70, kri70DokuOpt>
 {
     wxDECLARE_DYNAMIC_CLASS(KORI70);
 
@@ -29,18 +29,10 @@ public:
     // The class-info creation: at (0, 0), unnamed, without drawing.
     KORI70() : KORI70(0, 0, wxString(), false) {}
     KORI70(double x, double y, const wxString& name, bool mitDrawing);
-    KORI70(const KORI70& src, d2aCloneOptions options, d2aRefMap* refs);
-
-    Regler* CreateNewObject() const override;
-    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
-    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
+    // The copy DoClone makes and then gives the source's data.
+    KORI70(const KORI70& src, d2aCloneOptions options, d2aRefMap* refs) : Q9GeraetT(src, options, refs) {}
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     // Switching on all; output pairs on 2 and 4; 0-10 V and PWM on 4 and 5.
     int32_t GetAusgangMaske(int nr) const override;
-    bool IstGleicheKlasse(const Regler& other) const override;
-
-private:
-    kri70DokuOpt m_DokuOpt;
 };

@@ -4,8 +4,8 @@
 // function-data file.
 #pragma once
 
-#include "Rgl700/family/Q9Geraet.h"
 #include "Rgl700/family/Q9GeraetDokuOpt.h"
+#include "Rgl700/family/Q9GeraetT.h"
 
 R700_WERT_ENUM(mza5RglTyp, 1);
 
@@ -18,7 +18,7 @@ protected:
     std::vector<Zeile> GetZeilen(int variante) const override;
 };
 
-class MOZA5 : public Q9Geraet
+class MOZA5 : public Q9GeraetT<MOZA5, mza5DokuOpt>
 {
     wxDECLARE_DYNAMIC_CLASS(MOZA5);
 
@@ -27,18 +27,10 @@ public:
 
     MOZA5() : MOZA5(0, 0, wxString(), false) {}
     MOZA5(double x, double y, const wxString& name, bool mitDrawing);
-    MOZA5(const MOZA5& src, d2aCloneOptions options, d2aRefMap* refs);
-
-    Regler* CreateNewObject() const override;
-    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
-    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
+    // The copy DoClone makes and then gives the source's data.
+    MOZA5(const MOZA5& src, d2aCloneOptions options, d2aRefMap* refs) : Q9GeraetT(src, options, refs) {}
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     // Inputs 5 and 6 measure flow when analog.
     int32_t GetEingangMaske(int nr) const override;
-    bool IstGleicheKlasse(const Regler& other) const override;
-
-private:
-    mza5DokuOpt m_DokuOpt;
 };

@@ -5,8 +5,8 @@
 // file.
 #pragma once
 
-#include "Rgl700/family/Q9Geraet.h"
 #include "Rgl700/family/Q9GeraetDokuOpt.h"
+#include "Rgl700/family/Q9GeraetT.h"
 
 R700_WERT_ENUM(mza6RglTyp, 1);
 
@@ -19,7 +19,7 @@ protected:
     std::vector<Zeile> GetZeilen(int variante) const override;
 };
 
-class MOZA6 : public Q9Geraet
+class MOZA6 : public Q9GeraetT<MOZA6, mza6DokuOpt>
 {
     wxDECLARE_DYNAMIC_CLASS(MOZA6);
 
@@ -28,23 +28,16 @@ public:
 
     MOZA6() : MOZA6(0, 0, wxString(), false) {}
     MOZA6(double x, double y, const wxString& name, bool mitDrawing);
-    MOZA6(const MOZA6& src, d2aCloneOptions options, d2aRefMap* refs);
+    // The copy DoClone makes and then gives the source's data.
+    MOZA6(const MOZA6& src, d2aCloneOptions options, d2aRefMap* refs) : Q9GeraetT(src, options, refs) {}
 
-    Regler* CreateNewObject() const override;
-    r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
-    const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
     // Operating system 1.45; a Modbus in use or an S0 pulse output needs
     // serial 3600 or more, and the long lines name those features.
     bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int& anzFehler,
                    int& anzWarnungen) const override;
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     // Inputs 7 and 8 measure flow when analog.
     int32_t GetEingangMaske(int nr) const override;
     void CreateModelObjects() override;
-    bool IstGleicheKlasse(const Regler& other) const override;
-
-private:
-    mza6DokuOpt m_DokuOpt;
 };

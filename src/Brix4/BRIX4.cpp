@@ -77,50 +77,15 @@ Q9ModelInfo BRIX4::GetModelInfo(int variante)
 }
 
 BRIX4::BRIX4(double x, double y, const wxString& name, bool mitDrawing, int variante)
-    : Q9Geraet(x, y, name, Brix4Daten())
+    : Q9GeraetVariantenT(x, y, name, Brix4Daten(), variante)
 {
-    m_Variante = variante;
-    m_ModelInfo = GetModelInfo(variante);
     Init(name, mitDrawing);
-}
-
-BRIX4::BRIX4(const BRIX4& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Q9Geraet(src, options, refs), m_Variante(src.m_Variante)
-{
-    InitKopie(src, options, refs);
-}
-
-d2aObject* BRIX4::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new BRIX4(*this, options, refs);
-}
-
-Regler* BRIX4::CreateNewObject() const
-{
-    const int variante = GetVariante();
-    if (variante < Brix4 || variante > Brix4Knx) {
-        wxFAIL_MSG("Assert failure");
-        return nullptr;
-    }
-    return new BRIX4(0, 0, PTR_("BRIX4"), true, variante);
-}
-
-wxString BRIX4::GetModelName(int kind) const
-{
-    return kind == 1 ? m_Variante.GetText() : wxString(PTR_("BRIX4"));
 }
 
 void BRIX4::CreateModelObjects()
 {
     SetzeBusse(true, GetVariante() == Brix4Modb, GetVariante() == Brix4Knx);
     m_DokuOpt.CreateForModel(GetVariante());
-}
-
-void BRIX4::SetVariante(int variante)
-{
-    m_Variante = variante;
-    m_ModelInfo = GetModelInfo(variante);
-    CreateModelObjects();
 }
 
 bool BRIX4::FileAkzeptiert(int32_t model, bool& alsPlain) const
@@ -137,9 +102,4 @@ bool BRIX4::InterpretEeprom(DatEeprom& ee, bool alsPlain)
         form.fremdMBusEin = Brix4PlainMBusEin;
     }
     return Q9Image::Interpret(*this, ee, form);
-}
-
-bool BRIX4::IstGleicheKlasse(const Regler& other) const
-{
-    return dynamic_cast<const BRIX4*>(&other) != nullptr;
 }

@@ -58,27 +58,11 @@ std::vector<r700DokuOptBase::Zeile> drv7DokuOpt::GetZeilen(int) const
             CANBus,        OhneUnbCAN, VexaGeraete,      OhneUnbVexaVars, DatLog,      OhneUnbDatLog};
 }
 
-DorV7::DorV7(double x, double y, const wxString& name, bool mitDrawing) : Q9Geraet(x, y, name, DorV7Daten())
+DorV7::DorV7(double x, double y, const wxString& name, bool mitDrawing)
+    : Q9GeraetT(x, y, name, DorV7Daten(),
+                {.drawingId = &d2aDrawingId_DorV7(), .modelKey = "DorV7", .modelFlags = 0x5982})
 {
-    m_ModelInfo.drawingId = &d2aDrawingId_DorV7();
-    m_ModelInfo.modelKey = "DorV7";
-    m_ModelInfo.modelFlags = 0x5982;
     Init(name, mitDrawing);
-}
-
-DorV7::DorV7(const DorV7& src, d2aCloneOptions options, d2aRefMap* refs) : Q9Geraet(src, options, refs)
-{
-    InitKopie(src, options, refs);
-}
-
-d2aObject* DorV7::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new DorV7(*this, options, refs);
-}
-
-Regler* DorV7::CreateNewObject() const
-{
-    return new DorV7(0, 0, "DORV7", true);
 }
 
 int32_t DorV7::GetEingangMaske(int nr) const
@@ -99,11 +83,6 @@ void DorV7::CreateRglElements()
             eingang.SetFktGr(v.fktGr);
         eingang.SetBez(v.gruppe, v.nr, v.idx);
     }
-}
-
-bool DorV7::IstGleicheKlasse(const Regler& other) const
-{
-    return dynamic_cast<const DorV7*>(&other) != nullptr;
 }
 
 bool DorV7::InterpretEeprom(DatEeprom& ee, bool alsPlain)

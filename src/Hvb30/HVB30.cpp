@@ -58,37 +58,9 @@ Q9ModelInfo HVB30::GetModelInfo(int variante)
 }
 
 HVB30::HVB30(double x, double y, const wxString& name, bool mitDrawing, int variante)
-    : Q9Geraet(x, y, name, Hvb30Daten())
+    : Q9GeraetVariantenT(x, y, name, Hvb30Daten(), variante)
 {
-    m_Variante = variante;
-    m_ModelInfo = GetModelInfo(variante);
     Init(name, mitDrawing);
-}
-
-HVB30::HVB30(const HVB30& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Q9Geraet(src, options, refs), m_Variante(src.m_Variante)
-{
-    InitKopie(src, options, refs);
-}
-
-d2aObject* HVB30::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new HVB30(*this, options, refs);
-}
-
-Regler* HVB30::CreateNewObject() const
-{
-    const int variante = GetVariante();
-    if (variante != Hvb30 && variante != Hvb30MBus) {
-        wxFAIL_MSG("Assert failure");
-        return nullptr;
-    }
-    return new HVB30(0, 0, PTR_("HVB30"), true, variante);
-}
-
-wxString HVB30::GetModelName(int kind) const
-{
-    return kind == 1 ? m_Variante.GetText() : wxString(PTR_("HVB30"));
 }
 
 int32_t HVB30::GetAusgangMaske(int nr) const
@@ -110,16 +82,4 @@ void HVB30::CreateModelObjects()
     ErzeugeAusgaenge();
     SetzeBusse(GetVariante() == Hvb30MBus, false);
     m_DokuOpt.CreateForModel(GetVariante());
-}
-
-void HVB30::SetVariante(int variante)
-{
-    m_Variante = variante;
-    m_ModelInfo = GetModelInfo(variante);
-    CreateModelObjects();
-}
-
-bool HVB30::IstGleicheKlasse(const Regler& other) const
-{
-    return dynamic_cast<const HVB30*>(&other) != nullptr;
 }

@@ -34,27 +34,11 @@ std::vector<r700DokuOptBase::Zeile> mza5DokuOpt::GetZeilen(int) const
             SXBus,         OhneUnbSX, CANBus,           OhneUnbCAN, DatLog,          OhneUnbDatLog};
 }
 
-MOZA5::MOZA5(double x, double y, const wxString& name, bool mitDrawing) : Q9Geraet(x, y, name, Moza5Daten())
+MOZA5::MOZA5(double x, double y, const wxString& name, bool mitDrawing)
+    : Q9GeraetT(x, y, name, Moza5Daten(),
+                {.drawingId = &d2aDrawingId_Moza5(), .modelKey = "Moza5", .modelFlags = 0x3F8B})
 {
-    m_ModelInfo.drawingId = &d2aDrawingId_Moza5();
-    m_ModelInfo.modelKey = "Moza5";
-    m_ModelInfo.modelFlags = 0x3F8B;
     Init(name, mitDrawing);
-}
-
-MOZA5::MOZA5(const MOZA5& src, d2aCloneOptions options, d2aRefMap* refs) : Q9Geraet(src, options, refs)
-{
-    InitKopie(src, options, refs);
-}
-
-d2aObject* MOZA5::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new MOZA5(*this, options, refs);
-}
-
-Regler* MOZA5::CreateNewObject() const
-{
-    return new MOZA5(0, 0, PTR_("MOZA5"), true);
 }
 
 int32_t MOZA5::GetEingangMaske(int nr) const
@@ -62,9 +46,4 @@ int32_t MOZA5::GetEingangMaske(int nr) const
     if (nr == 0)
         return 0x01;
     return nr >= 5 ? 0x5F : 0x1F;
-}
-
-bool MOZA5::IstGleicheKlasse(const Regler& other) const
-{
-    return dynamic_cast<const MOZA5*>(&other) != nullptr;
 }

@@ -43,29 +43,15 @@ std::vector<r700DokuOptBase::Zeile> mza6DokuOpt::GetZeilen(int) const
             OhneUnbVexaVars, Modbus,   OhneUnbModbus,    DatLog,      OhneUnbDatLog};
 }
 
-MOZA6::MOZA6(double x, double y, const wxString& name, bool mitDrawing) : Q9Geraet(x, y, name, Moza6Daten())
+MOZA6::MOZA6(double x, double y, const wxString& name, bool mitDrawing)
+    : Q9GeraetT(x, y, name, Moza6Daten(),
+                {.drawingId = &d2aDrawingId_Moza6(),
+                 .modelKey = "Moza6",
+                 .anzModbusEin = 64,
+                 .anzModbusAus = 64,
+                 .modelFlags = 0x67F8B})
 {
-    m_ModelInfo.drawingId = &d2aDrawingId_Moza6();
-    m_ModelInfo.modelKey = "Moza6";
-    m_ModelInfo.anzModbusEin = 64;
-    m_ModelInfo.anzModbusAus = 64;
-    m_ModelInfo.modelFlags = 0x67F8B;
     Init(name, mitDrawing);
-}
-
-MOZA6::MOZA6(const MOZA6& src, d2aCloneOptions options, d2aRefMap* refs) : Q9Geraet(src, options, refs)
-{
-    InitKopie(src, options, refs);
-}
-
-d2aObject* MOZA6::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new MOZA6(*this, options, refs);
-}
-
-Regler* MOZA6::CreateNewObject() const
-{
-    return new MOZA6(0, 0, "MOZA6", true);
 }
 
 int32_t MOZA6::GetEingangMaske(int nr) const
@@ -78,11 +64,6 @@ int32_t MOZA6::GetEingangMaske(int nr) const
 void MOZA6::CreateModelObjects()
 {
     SetzeBusse(false, true);
-}
-
-bool MOZA6::IstGleicheKlasse(const Regler& other) const
-{
-    return dynamic_cast<const MOZA6*>(&other) != nullptr;
 }
 
 bool MOZA6::GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int&, int&) const
