@@ -180,6 +180,9 @@ private:
     void ReadBool(const char* key, bool& value) const;
     void ReadInt(const char* key, int32_t& value) const;
     void ReadColour(const char* key, wxColour& value) const;
+    // The style a stroke or a fill begins with and, where the style has
+    // data of its own, the colour; false for a style that has none.
+    template <class S> bool ReadStyleAndColour(S& style) const;
     void WriteColour(const char* key, const wxColour& value);
 
     std::unique_ptr<wxFileConfig> m_config;

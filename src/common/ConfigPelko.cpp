@@ -75,16 +75,19 @@ bool StyleFromName(const wxString& text, int32_t (*toStyle)(const wxString&), wx
     return true;
 }
 
-// The file holds no pattern bitmap, so pattern styles cannot be rebuilt
-// from it; the drop gradient has no fill of its own.
-bool IsReadableStrokeStyle(int32_t style)
+// A stroke's or a fill's style named in the file. The file holds no pattern
+// bitmap, so pattern styles cannot be rebuilt from it; the drop gradient has
+// no fill of its own.
+bool StyleFromName(const wxString& text, const d2aStroke&, int32_t& style)
 {
-    return style < d2aSTROKE_STIPPLE || style > d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT;
+    return StyleFromName(text, d2aTextToStrokeStyle, d2aStrokeStyleToText, style) &&
+           (style < d2aSTROKE_STIPPLE || style > d2aSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT);
 }
 
-bool IsReadableFillStyle(int32_t style)
+bool StyleFromName(const wxString& text, const d2aFill&, int32_t& style)
 {
-    return (style < d2aFILL_STIPPLE || style > d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT) &&
+    return StyleFromName(text, d2aTextToFillStyle, d2aFillStyleToText, style) &&
+           (style < d2aFILL_STIPPLE || style > d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT) &&
            style != d2aFILL_GRADIENT_FILL_XY_DROP;
 }
 
@@ -493,24 +496,31 @@ void ConfigPelko::WriteColour(const char* key, const wxColour& value)
 
 // ---- style entries -----------------------------------------------------
 
-void ConfigPelko::ReadStroke(d2aStroke& stroke)
+template <class S> bool ConfigPelko::ReadStyleAndColour(S& s) const
 {
     wxString text;
     int32_t style = 0;
-    if (ReadText("style", text) && StyleFromName(text, d2aTextToStrokeStyle, d2aStrokeStyleToText, style) &&
-        IsReadableStrokeStyle(style))
-        stroke.SetStyle(style);
-    if (IsStyleOnly(stroke))
+    if (ReadText("style", text) && StyleFromName(text, s, style))
+        s.SetStyle(style);
+    if (IsStyleOnly(s))
+        return false;
+    wxColour colour = s.GetColour();
+    ReadColour("color", colour);
+    s.SetColour(colour);
+    return true;
+}
+
+void ConfigPelko::ReadStroke(d2aStroke& stroke)
+{
+    if (!ReadStyleAndColour(stroke))
         return;
+    wxString text;
     if (ReadText("cap", text))
         if (const Named* cap = ByName(text, kCaps))
             stroke.SetCap(cap->value);
     if (ReadText("join", text))
         if (const Named* join = ByName(text, kJoins))
             stroke.SetJoin(join->value);
-    wxColour colour = stroke.GetColour();
-    ReadColour("color", colour);
-    stroke.SetColour(colour);
     double width = 0;
     // A width beyond the float range is as unreadable as no number at all.
     if (ReadText("width", text) && TextToDouble(text, width) && std::fabs(width) <= FLT_MAX)
@@ -532,16 +542,7 @@ void ConfigPelko::WriteStroke(const d2aStroke& stroke)
 
 void ConfigPelko::ReadFill(d2aFill& fill)
 {
-    wxString text;
-    int32_t style = 0;
-    if (ReadText("style", text) && StyleFromName(text, d2aTextToFillStyle, d2aFillStyleToText, style) &&
-        IsReadableFillStyle(style))
-        fill.SetStyle(style);
-    if (IsStyleOnly(fill))
-        return;
-    wxColour colour = fill.GetColour();
-    ReadColour("color", colour);
-    fill.SetColour(colour);
+    ReadStyleAndColour(fill);
 }
 
 void ConfigPelko::WriteFill(const d2aFill& fill)
