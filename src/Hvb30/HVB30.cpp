@@ -1,5 +1,6 @@
 #include "Hvb30/HVB30.h"
 
+#include "Rgl700/io/AusgangMaskeZehn.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 
@@ -65,16 +66,9 @@ HVB30::HVB30(double x, double y, const wxString& name, bool mitDrawing, int vari
 
 int32_t HVB30::GetAusgangMaske(int nr) const
 {
-    if (nr <= 0 || nr > 10)
+    if (nr <= 0 || nr > 10 || (nr == 9 && GetVariante() == Hvb30MBus))
         return 0x01;
-    if (nr == 9 && GetVariante() == Hvb30MBus)
-        return 0x01;
-    int32_t maske = 0x03;
-    if (nr % 2 == 1)
-        maske |= 0x08;
-    if (nr >= 7)
-        maske |= 0x30;
-    return maske;
+    return r700AusgangMaskeZehn(nr);
 }
 
 void HVB30::CreateModelObjects()

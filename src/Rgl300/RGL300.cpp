@@ -2,6 +2,7 @@
 
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/io/AusgangMaskeZehn.h"
 #include "model/ZoConnectionRules.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
@@ -19,20 +20,6 @@ namespace
 // (without devices above number 4), the Modbus one Modbus inputs and outputs.
 constexpr uint32_t FlagsRgl300 = 0xDFB3;
 constexpr uint32_t FlagsRgl300Modb = 0x65FB3;
-
-// Allowed output types: switching for all, output pairs on 1, 3, 5, 7 and 9,
-// 0-10 V and PWM on 7 to 10; no speed control.
-int32_t AusgangMaske(int nr)
-{
-    if (nr == 0)
-        return 0x01;
-    int32_t maske = 0x03;
-    if (nr % 2 == 1)
-        maske |= 0x08;
-    if (nr >= 7)
-        maske |= 0x30;
-    return maske;
-}
 
 } // namespace
 
@@ -93,7 +80,7 @@ void RGL300::ErzeugeEinAus()
         m_Eingaenge.emplace_back(this, nr, 0x1F);
     m_Ausgaenge.clear();
     for (int nr = 0; nr <= AnzAusgaenge; ++nr)
-        m_Ausgaenge.emplace_back(this, nr, AusgangMaske(nr));
+        m_Ausgaenge.emplace_back(this, nr, nr == 0 ? 0x01 : r700AusgangMaskeZehn(nr));
     m_Fixwerte.clear();
     for (int nr = 0; nr <= GetAnzFixwerte(); ++nr)
         m_Fixwerte.emplace_back(this, nr);
