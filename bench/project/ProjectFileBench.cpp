@@ -1,7 +1,7 @@
 // A project of 10 RGL700s with 128 comparison blocks each: opening it
 // against a bare expat parse of the same bytes (goal: within 3x), and saving
 // it against writing the same bytes through the atomic file (processor
-// time, goal: within 3x), with the allocations per block. The open series
+// time, goal: within 2x), with the allocations per block. The open series
 // reads projects of 1, 10 and 100 such controllers: its cost per block must
 // stay flat.
 #include "BenchSupport.h"
