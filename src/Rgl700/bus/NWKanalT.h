@@ -17,7 +17,10 @@
 
 template <class S> void r700NWKanal<S>::Assign(const RglEinAus& src)
 {
-    RglAssignAls(static_cast<S&>(*this), src, wxString::Format("%s::Assign", S::Satz::Art.klasse).mb_str());
+    // Made once per kind of channel, as the output's save does: copies of
+    // channels ask this for every channel.
+    static const std::string wo(wxString::Format("%s::Assign", S::Satz::Art.klasse).mb_str());
+    RglAssignAls(static_cast<S&>(*this), src, wo.c_str());
 }
 
 template <class S> void r700NWKanal<S>::SchreibEeprom(char*& pos) const
