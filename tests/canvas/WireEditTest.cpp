@@ -73,6 +73,23 @@ std::string WireMoveFile(d2aDrawing& drawing)
     });
 }
 
+// Two steps undone and redone, twice over: each undo and redo gives back the
+// file the drawing had after that step.
+void ExpectTwoStepsUndoAndRedo(d2aCanvasCommandProcessor& processor, d2aDrawing& drawing,
+                               const std::string& start, const std::string& first, const std::string& second)
+{
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(processor.Undo());
+        EXPECT_TRUE(WireMoveFile(drawing) == first) << round;
+        ASSERT_TRUE(processor.Undo());
+        EXPECT_TRUE(WireMoveFile(drawing) == start) << round;
+        ASSERT_TRUE(processor.Redo());
+        EXPECT_TRUE(WireMoveFile(drawing) == first) << round;
+        ASSERT_TRUE(processor.Redo());
+        EXPECT_TRUE(WireMoveFile(drawing) == second) << round;
+    }
+}
+
 std::string KeptFile(const std::string& name)
 {
     std::ifstream kept(pelkotest::DataDir() + "/canvas/" + name, std::ios::binary);
@@ -418,16 +435,7 @@ TEST_F(WireFixture, MovedWiredBlocksSaveAsKeptAndUndoAndRedoExactly)
     const std::string second = WireMoveFile(*Drawing());
     EXPECT_TRUE(second == KeptFile("wire-move-2.xml"));
 
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(Processor()->Undo());
-        EXPECT_TRUE(WireMoveFile(*Drawing()) == first) << round;
-        ASSERT_TRUE(Processor()->Undo());
-        EXPECT_TRUE(WireMoveFile(*Drawing()) == start) << round;
-        ASSERT_TRUE(Processor()->Redo());
-        EXPECT_TRUE(WireMoveFile(*Drawing()) == first) << round;
-        ASSERT_TRUE(Processor()->Redo());
-        EXPECT_TRUE(WireMoveFile(*Drawing()) == second) << round;
-    }
+    ExpectTwoStepsUndoAndRedo(*Processor(), *Drawing(), start, first, second);
 }
 
 // Moved blocks wired to fixed ones that are turned, mirrored or slanted, and
@@ -524,16 +532,7 @@ TEST_P(WiredMoveAtTurnedBlocks, SavesAsKeptAndUndoesAndRedoesExactly)
     const std::string second = WireMoveFile(*Drawing());
     expectKept(second, 2);
 
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(Processor()->Undo());
-        EXPECT_TRUE(WireMoveFile(*Drawing()) == first) << round;
-        ASSERT_TRUE(Processor()->Undo());
-        EXPECT_TRUE(WireMoveFile(*Drawing()) == start) << round;
-        ASSERT_TRUE(Processor()->Redo());
-        EXPECT_TRUE(WireMoveFile(*Drawing()) == first) << round;
-        ASSERT_TRUE(Processor()->Redo());
-        EXPECT_TRUE(WireMoveFile(*Drawing()) == second) << round;
-    }
+    ExpectTwoStepsUndoAndRedo(*Processor(), *Drawing(), start, first, second);
 }
 
 INSTANTIATE_TEST_SUITE_P(
