@@ -1,7 +1,8 @@
 // A project of 10 RGL700s with 128 comparison blocks each: opening it
 // against a bare expat parse of the same bytes (goal: within 3x), and saving
-// it against writing the same bytes through the atomic file (processor
-// time, goal: within 2x), with the allocations per block. The open series
+// it against writing the same bytes through the atomic file (goal: within
+// 2x; processor time as "ratio", wall time as "ratio_wall"), with the
+// allocations per block. The open series
 // reads projects of 1, 10 and 100 such controllers: its cost per block must
 // stay flat.
 #include "BenchSupport.h"
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <sstream>
@@ -163,12 +165,14 @@ BENCHMARK(BM_OpenProjectScaling)->Arg(1)->Arg(10)->Arg(100)->Iterations(6)->Unit
 
 void BM_SaveProjectOverAtomicFile(benchmark::State& state)
 {
+    using Wall = std::chrono::steady_clock;
     const std::string& bytes = ProjektBytes();
     const wxString path = wxFileName::CreateTempFileName("pelkobench") + ".pdw";
-    double ours = 0, bare = 0;
+    double ours = 0, bare = 0, oursWall = 0, bareWall = 0;
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = pelkobench::Allocations();
+        const Wall::time_point w0 = Wall::now();
         const std::clock_t t0 = std::clock();
         {
             d2aAtomicFile file(path);
@@ -180,14 +184,27 @@ void BM_SaveProjectOverAtomicFile(benchmark::State& state)
             benchmark::DoNotOptimize(file.Commit());
         }
         const std::clock_t t1 = std::clock();
+        const Wall::time_point w1 = Wall::now();
         allocations += pelkobench::Allocations() - before;
         benchmark::DoNotOptimize(d2aAtomicFile::WriteFile(path, bytes.data(), bytes.size()));
+        const std::clock_t t2 = std::clock();
+        const Wall::time_point w2 = Wall::now();
         ours += ProcessorNs(t0, t1);
-        bare += ProcessorNs(t1, std::clock());
+        bare += ProcessorNs(t1, t2);
+        oursWall += double(std::chrono::nanoseconds(w1 - w0).count());
+        bareWall += double(std::chrono::nanoseconds(w2 - w1).count());
     }
     wxRemoveFile(path);
+    const double runs = double(state.iterations());
+    // Both clocks side by side: processor time counts the work of every
+    // thread, wall time holds the waits for the disk that the user sees.
     state.counters["ratio"] = ours / bare;
-    state.counters["allocs/block"] = double(allocations) / double(state.iterations()) / (Regler10 * Bloecke);
+    state.counters["ratio_wall"] = oursWall / bareWall;
+    state.counters["save_cpu_ms"] = ours / runs / 1e6;
+    state.counters["save_wall_ms"] = oursWall / runs / 1e6;
+    state.counters["bare_cpu_ms"] = bare / runs / 1e6;
+    state.counters["bare_wall_ms"] = bareWall / runs / 1e6;
+    state.counters["allocs/block"] = double(allocations) / runs / (Regler10 * Bloecke);
 }
 BENCHMARK(BM_SaveProjectOverAtomicFile)->Unit(benchmark::kMillisecond);
 
