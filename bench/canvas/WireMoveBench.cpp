@@ -60,9 +60,19 @@ struct WiredRow {
     ~WiredRow() { drawing->GetHabitat()->SetConnectionGenerator(previous.Get()); }
 };
 
-void ReportMoveAllocs(benchmark::State& state, long long allocs)
+void ReportMoveAllocs(benchmark::State& state, long long allocs, long long bytes)
 {
-    state.counters["allocs/element"] = double(allocs) / double(state.iterations() * state.range(0));
+    const double elements = double(state.iterations() * state.range(0));
+    state.counters["allocs/element"] = double(allocs) / elements;
+    state.counters["bytes/element"] = double(bytes) / elements;
+}
+
+// Not inlined, so that a profiler can count the timed steps alone.
+[[gnu::noinline]] void MoveUndoRedo(d2aCanvasCommandProcessor* processor, d2aCanvasObject* root)
+{
+    processor->Submit(new wiretest::MoveWithWires(root, 5, -5));
+    processor->Undo();
+    processor->Redo();
 }
 
 // Each round moves a fresh row with a fresh history, so that both sizes are
@@ -71,21 +81,22 @@ void ReportMoveAllocs(benchmark::State& state, long long allocs)
 void BM_MoveWithWires(benchmark::State& state)
 {
     long long allocs = 0;
+    long long bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto row = std::make_unique<WiredRow>(int(state.range(0)));
         d2aCanvasCommandProcessor* processor = row->drawing->GetCanvasCommandProcessor();
         state.ResumeTiming();
         const long long a0 = pelkobench::Allocations();
-        processor->Submit(new wiretest::MoveWithWires(row->drawing->GetRootObject(), 5, -5));
-        processor->Undo();
-        processor->Redo();
+        const long long b0 = pelkobench::AllocatedBytes();
+        MoveUndoRedo(processor, row->drawing->GetRootObject());
         allocs += pelkobench::Allocations() - a0;
+        bytes += pelkobench::AllocatedBytes() - b0;
         state.PauseTiming();
         row.reset();
         state.ResumeTiming();
     }
-    ReportMoveAllocs(state, allocs);
+    ReportMoveAllocs(state, allocs, bytes);
 }
 BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
@@ -93,13 +104,16 @@ void BM_CloneElementsAndWires(benchmark::State& state)
 {
     WiredRow row(int(state.range(0)));
     long long allocs = 0;
+    long long bytes = 0;
     for (auto _ : state) {
         const long long a0 = pelkobench::Allocations();
+        const long long b0 = pelkobench::AllocatedBytes();
         for (const d2aCanvasObjectPtr& part : row.parts)
             d2aSmrtPtr<d2aObject> copy = part->Clone(clone_deep);
         allocs += pelkobench::Allocations() - a0;
+        bytes += pelkobench::AllocatedBytes() - b0;
     }
-    ReportMoveAllocs(state, allocs);
+    ReportMoveAllocs(state, allocs, bytes);
 }
 BENCHMARK(BM_CloneElementsAndWires)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -196,7 +196,9 @@ void d2aConnectionGenerator::SaveShapes()
             continue;
         Shape shape;
         shape.points = new d2aVertexList(*wire->GetSegments());
-        for (const d2aSmrtPtr<d2aPin>& pin : wire->GetLivePins())
+        const d2aWirePolylineL::LivePins pins = wire->GetLivePins();
+        shape.pins.reserve(pins.size());
+        for (const d2aSmrtPtr<d2aPin>& pin : pins)
             shape.pins.emplace_back(pin, pin->GetPosition());
         m_savedShapeAt.insert_or_assign(object.Get(), m_savedShapes.size());
         m_savedShapes.emplace_back(object, std::move(shape));
@@ -266,9 +268,24 @@ bool d2aConnectionGenerator::RouteEnd(int method, d2aWirePolylineL& wire, d2aPin
         method != StraightSegmentUnlessPins)
         return false;
     const wxPoint2DDouble to = d2aShape::ToLocal(wire, peer.GetAbsXY());
-    d2aSmrtPtr<d2aVertexList> points = new d2aVertexList(*wire.GetSegments());
-    if (points->empty())
+    if (wire.GetSegments()->empty())
         return false;
+    if (method != StraightSegment) {
+        // Only the end vertex moves. A list and vertex that nothing else
+        // holds (the kept shape of the wire is a copy) are changed where they
+        // are, on every pass, instead of the wire taking a new copy each time.
+        // A copy of an arc drops its marks, so lists with arcs are copied as
+        // before.
+        d2aVertexList* own = wire.GetSegments();
+        d2aLineSegment* end = begin ? own->front() : own->back();
+        if (own->m_refcount == 1 && end->m_refcount == 1 && !own->HasArcs()) {
+            end->SetPoint(to.m_x, to.m_y);
+            const bool changed = wire.UpdatePinPositions(false);
+            wire.SetPending(true);
+            return changed;
+        }
+    }
+    d2aSmrtPtr<d2aVertexList> points = new d2aVertexList(*wire.GetSegments());
     if (method == StraightSegment) {
         // A straight line from the peer to the other end's pin.
         d2aPin* far = begin ? wire.FindEndPin() : wire.FindBeginPin();
@@ -347,7 +364,9 @@ void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor
         d2aSmrtPtr<d2aVertexList> points =
             m_inPlace ? copy->GetSegments() : new d2aVertexList(*copy->GetSegments());
         std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> positions;
-        for (const d2aSmrtPtr<d2aPin>& pin : copy->GetLivePins()) {
+        const d2aWirePolylineL::LivePins pins = copy->GetLivePins();
+        positions.reserve(pins.size());
+        for (const d2aSmrtPtr<d2aPin>& pin : pins) {
             d2aPin* to = m_inPlace ? pin.Get() : wxDynamicCast(pin->GetOriginal(), d2aPin);
             if (to && pin->IsConnectedTo())
                 positions.emplace_back(to, pin->GetPosition());

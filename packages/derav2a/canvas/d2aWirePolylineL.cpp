@@ -125,13 +125,26 @@ bool d2aWirePolylineL::IsEndPin(const d2aPin* pin)
 
 // --------------------------------------------------------------------- pins
 
-std::vector<d2aSmrtPtr<d2aPin>> d2aWirePolylineL::GetLivePins() const
+void d2aWirePolylineL::LivePins::push_back(d2aPin* pin)
 {
-    std::vector<d2aSmrtPtr<d2aPin>> pins;
+    if (m_more.empty() && m_count < m_inline.size()) {
+        m_inline[m_count++] = pin;
+        return;
+    }
+    if (m_more.empty()) {
+        m_more.reserve(2 * m_inline.size());
+        for (d2aSmrtPtr<d2aPin>& held : m_inline)
+            m_more.push_back(std::move(held));
+        m_count = 0;
+    }
+    m_more.emplace_back(pin);
+}
+
+d2aWirePolylineL::LivePins d2aWirePolylineL::GetLivePins() const
+{
+    LivePins pins;
     if (!HasChildren())
         return pins;
-    // Wires hold little but their pins: one allocation, not one per growth.
-    pins.reserve(m_childobjects->size());
     for (const d2aCanvasObjectPtr& child : *m_childobjects)
         if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && !pin->GetRelease())
             pins.push_back(pin);

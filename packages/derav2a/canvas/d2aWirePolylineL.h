@@ -7,6 +7,8 @@
 
 #include <derav2a/canvas/d2aPolylineL.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -98,8 +100,25 @@ public:
     // zero-length wire between two single connections goes, wires that
     // continue this one at an end are merged in.
     bool OptimizeRerouteWires(d2aCanvasObject* parent, bool removeZero, bool allowReverse, bool undo);
+    // The pins of a wire, held for the caller while it changes the wire. A
+    // wire has two or three, and rerouting asks for them on every pass: so
+    // few are kept inside, without a block of their own.
+    class LivePins
+    {
+    public:
+        const d2aSmrtPtr<d2aPin>* begin() const { return m_more.empty() ? m_inline.data() : m_more.data(); }
+        const d2aSmrtPtr<d2aPin>* end() const { return begin() + size(); }
+        std::size_t size() const { return m_more.empty() ? m_count : m_more.size(); }
+        bool empty() const { return size() == 0; }
+        void push_back(d2aPin* pin);
+
+    private:
+        std::array<d2aSmrtPtr<d2aPin>, 4> m_inline;
+        std::size_t m_count = 0;
+        std::vector<d2aSmrtPtr<d2aPin>> m_more;
+    };
     // The pins among the children that are not released.
-    std::vector<d2aSmrtPtr<d2aPin>> GetLivePins() const;
+    LivePins GetLivePins() const;
     // Takes the child out of the parent's list without the disconnecting a
     // release does: a wire's pins may live on in another wire.
     static void TakeOut(d2aCanvasObject& parent, d2aCanvasObject* child);
