@@ -1,12 +1,15 @@
 // Copy and paste in a controller's drawing within one process: what a copy
 // offers and writes, what a paste accepts per drawing model and what it
 // builds.
+#include "../../Rgl700/ZocoTestSupport.h"
 #include "DnDTestSupport.h"
 #include "TestSupport.h"
 
 #include "Hvb30/HVB30.h"
 #include "Rgl300/RGL300.h"
 #include "Rgl500/RGL500.h"
+#include "Rgl700/CopyPasteWiz.h"
+#include "model/d2aIOHandlerPelko.h"
 #include "shell/ZoDnD/d2aDnDRglObjectData.h"
 
 #include <derav2a/canvas/d2aText.h>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
 #include <sstream>
 
 using dndtest::Bytes;
@@ -27,6 +31,17 @@ namespace
 {
 
 using Names = std::vector<std::string>;
+
+// A controller's file without the unique ids, which objects made anew get
+// anew.
+std::string RodFile(Regler& rgl)
+{
+    std::ostringstream stream;
+    d2aIOHandlerPelkoOut out;
+    EXPECT_TRUE(out.SaveController(stream, &rgl));
+    static const std::regex ids(R"( (id|resolveid|drawing|rootobject|srcprocid|srcaddr)="[0-9]*")");
+    return std::regex_replace(stream.str(), ids, "");
+}
 
 TEST(RglObjectData, AnElementTakesEverySelectedObjectIntoTheControllerCopy)
 {
@@ -243,3 +258,110 @@ TEST(RglObjectData, AnEmptySelectionOffersOnlyThePicture)
 }
 
 } // namespace
+
+// A controller of every block kind and of the input, output and bus
+// elements, some wired, one wire selected whose block is not: the bytes
+// its copy writes, pasted while this copy is the last one the program made
+// and once another copy followed, give the same controller file, the same
+// objects in the same order with the same selection and owner, and the
+// same paste into another controller.
+TEST(RglObjectData, APasteOfTheOwnCopyGivesWhatReadingItsBytesGives)
+{
+    RglScene scene(dndtest::NewRgl700());
+    auto& rgl = static_cast<ReglerQ9&>(*scene.regler);
+    r700RegistriereFunktionen();
+    int n = 0;
+    std::vector<r700Funktion*> blocks;
+    for (int typ = 0; typ < 256; ++typ)
+        if (r700Funktion::IstRegistriert(typ)) {
+            r700Funktion* block = r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", typ));
+            block->SetPosXY(2000 * (n % 16), 3000 * (n / 16));
+            ++n;
+            block->SetRegler(&rgl);
+            scene.Add(block);
+            rgl.GetFunktionen()->FunkAdded(block, true);
+            blocks.push_back(block);
+        }
+    (*rgl.GetEingaenge())[3].SetTyp(r700Eingang::Analog);
+    (*rgl.GetFixwerte())[2].SetFktGrDigital(2);
+    rgltest::Benenne(rgl, (*rgl.GetEingaenge())[3], 1, "Vorlauf");
+    auto* input = rgltest::Platziere<r700ZocoEingang>(rgl, 3, 0, 40000);
+    auto* output = rgltest::Platziere<r700ZocoAusgang>(rgl, 5, 4000, 40000);
+    rgltest::Platziere<r700ZocoFixwert>(rgl, 2, 8000, 40000);
+    rgltest::PlatziereCAN<r700ZocoCANEingang>(rgl, 4, r700NWEinAus::Analog, 12000, 40000);
+    rgltest::PlatziereCAN<r700ZocoCANAusgang>(rgl, 6, r700NWEinAus::Digital, 16000, 40000);
+    rgltest::PlatziereSystemwert(rgl, 1, 2, 20000, 40000);
+    auto* unselected = static_cast<r700FunkVergleich*>(
+        r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", r700FunkVergleich::Typ)));
+    unselected->SetRegler(&rgl);
+    scene.Add(unselected, false);
+    rgl.GetFunktionen()->FunkAdded(unselected, true);
+    for (d2aCanvasObject* element :
+         {static_cast<d2aCanvasObject*>(input), static_cast<d2aCanvasObject*>(output)})
+        element->SetSelected(true);
+    auto* vergleich = dndtest::FindVergleich(scene.drawing->GetRootObject());
+    ASSERT_TRUE(vergleich);
+    rgl.ConnectZocoPins(scene.drawing->GetRootObject(), rgltest::PinDerKlasse(*input, SensorPinOut),
+                        vergleich->GetFipDatas().front().m_Pin, scene.drawing->GetRootObject());
+    rgl.ConnectZocoPins(scene.drawing->GetRootObject(), unselected->GetFopDatas().front().m_Pin,
+                        rgltest::PinDerKlasse(*output, OutputPinIn), scene.drawing->GetRootObject());
+    for (const d2aCanvasObjectPtr& object : *scene.drawing->GetRootObject()->GetChildObjectList())
+        if (wxDynamicCast(object.Get(), d2aWirePolylineL))
+            object->SetSelected(true);
+
+    d2aDnDRglObjectData copy(scene.part.Get(), scene.CopyHolder());
+    const wxDataFormat format = copy.GetObjectsFormat();
+    const std::vector<char> bytes = Bytes(copy, format);
+    RglScene target(dndtest::NewRgl700());
+    d2aDnDRglObjectData own(target.part.Get(), wxT("Rgl700"));
+    ASSERT_TRUE(own.SetData(format, bytes.size(), bytes.data()));
+    {
+        RglScene later(dndtest::NewRgl700());
+        later.AddVergleich(100);
+        d2aDnDRglObjectData next(later.part.Get(), later.CopyHolder());
+        Bytes(next, next.GetObjectsFormat());
+    }
+    d2aDnDRglObjectData read(target.part.Get(), wxT("Rgl700"));
+    ASSERT_TRUE(read.SetData(format, bytes.size(), bytes.data()));
+
+    const auto objects = [](Regler& holder) {
+        std::vector<std::string> lines;
+        for (const d2aCanvasObjectPtr& object : *holder.GetDrawing()->GetRootObject()->GetChildObjectList()) {
+            std::string line = wxString(object->GetClassInfo()->GetClassName()).utf8_string();
+            line += object->GetSelected() ? " selected" : "";
+            if (auto* element = wxDynamicCast(object.Get(), Zoco))
+                line += element->GetRegler() == &holder ? " owned" : " foreign";
+            if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL))
+                line += (wire->FindBeginPin() && wire->FindBeginPin()->IsConnectedTo() ? " begin" : "") +
+                        std::string(wire->FindEndPin() && wire->FindEndPin()->IsConnectedTo() ? " end" : "");
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    Regler& fromOwn = *own.GetRegler();
+    Regler& fromRead = *read.GetRegler();
+    EXPECT_TRUE(RodFile(fromOwn) == RodFile(fromRead));
+    EXPECT_EQ(objects(fromOwn), objects(fromRead));
+    EXPECT_EQ(fromOwn.GetTransfer(), fromRead.GetTransfer());
+    EXPECT_EQ(fromOwn.GetDrawing()->GetCanvasCommandProcessor(), nullptr);
+    EXPECT_EQ(own.GetText(), read.GetText());
+    EXPECT_EQ(fromOwn.GetSrcProcId(), fromRead.GetSrcProcId());
+    EXPECT_EQ(fromOwn.GetSrcAddr(), fromRead.GetSrcAddr());
+
+    // Merged into another controller, both give the same file.
+    std::vector<std::string> merged;
+    for (Regler* pasted : {&fromOwn, &fromRead}) {
+        RglScene into(dndtest::NewRgl700());
+        auto& q9 = static_cast<ReglerQ9&>(*into.regler);
+        (*q9.GetEingaenge())[3].SetTyp(r700Eingang::Digital);
+        auto& von = static_cast<ReglerQ9&>(*pasted);
+        von.MapPasteModuls(&q9, false);
+        pelkotest::ModalAnswers answers;
+        answers.ThenImmediately([](wxDialog*) { return int(wxID_OK); });
+        std::unique_ptr<d2aCommand> merge = r700PasteIOs(nullptr, q9, von);
+        ASSERT_NE(merge, nullptr);
+        ASSERT_TRUE(merge->Do());
+        merged.push_back(RodFile(q9) + RodFile(von));
+    }
+    EXPECT_TRUE(merged[0] == merged[1]);
+}
