@@ -45,21 +45,7 @@ public:
                    unsigned char opacity = 255) override;
     void DrawPoint(double x, double y) override;
 
-    void SetClippingRegion(double minx, double miny, double maxx, double maxy) override;
-    void SetClippingRegion(const d2aVertexList* list, bool spline = false,
-                           wxPolygonFillMode fillStyle = wxODDEVEN_RULE) override;
-    void ExtendClippingRegion(const d2aVertexList* list, bool spline = false,
-                              wxPolygonFillMode fillStyle = wxODDEVEN_RULE,
-                              wxRegionOp operation = wxRGN_AND) override;
-    void ExtendAndPushClippingRegion(const d2aVertexList* list, bool spline = false,
-                                     wxPolygonFillMode fillStyle = wxODDEVEN_RULE,
-                                     wxRegionOp operation = wxRGN_AND) override;
-    void PopClippingRegion() override;
-    void SetClippingRegionDev(int x, int y, int width, int height) override;
-    void DestroyClippingRegion() override;
-
-    void BeginDraw() override;
-    void EndDraw() override;
+    D2A_DECLARE_DEVICE_CLIPPING()
     bool HasAlpha() const override { return true; }
 
     const wxRegion& GetClipRegion() const { return m_clipRegion; }

@@ -41,6 +41,25 @@ wxDECLARE_EVENT(d2aEVT_MAPPING_CHANGED, d2aEvent);
 
 using d2aClipRegionList = std::list<wxRegion>;
 
+// The clipping and drawing-pass overrides of a drawer that keeps a clipping
+// region of its own on a device or a buffer: the same list in every such
+// drawer, each with its own bodies.
+#define D2A_DECLARE_DEVICE_CLIPPING()                                                                        \
+    void SetClippingRegion(double minx, double miny, double maxx, double maxy) override;                     \
+    void SetClippingRegion(const d2aVertexList* list, bool spline = false,                                   \
+                           wxPolygonFillMode fillStyle = wxODDEVEN_RULE) override;                           \
+    void ExtendClippingRegion(const d2aVertexList* list, bool spline = false,                                \
+                              wxPolygonFillMode fillStyle = wxODDEVEN_RULE,                                  \
+                              wxRegionOp operation = wxRGN_AND) override;                                    \
+    void ExtendAndPushClippingRegion(const d2aVertexList* list, bool spline = false,                         \
+                                     wxPolygonFillMode fillStyle = wxODDEVEN_RULE,                           \
+                                     wxRegionOp operation = wxRGN_AND) override;                             \
+    void PopClippingRegion() override;                                                                       \
+    void SetClippingRegionDev(int x, int y, int width, int height) override;                                 \
+    void DestroyClippingRegion() override;                                                                   \
+    void BeginDraw() override;                                                                               \
+    void EndDraw() override;
+
 class d2aDrawer2D : public wxObject
 {
     wxDECLARE_ABSTRACT_CLASS(d2aDrawer2D);
