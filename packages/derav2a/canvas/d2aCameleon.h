@@ -30,6 +30,16 @@ bool d2aHitPlaceholder(d2aIterC& ic, d2aHitEvent& hitEvent, double width, double
 void d2aDrawPlaceholder(d2aIterC& ic, double width, double height, double radius, const wxString& title,
                         double titleY, int alignment);
 
+// What a cameleon, its appearances and its instances each answer
+// themselves: the object stepped into, the walk over what they show, hits,
+// drawing and the box. The same list in each, over different bases.
+#define D2A_DECLARE_STEP_INTO_OVERRIDES()                                                                    \
+    d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;                                             \
+    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;                                    \
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;                                         \
+    void DoRender(d2aIterC& ic, int clipparent) override;                                                    \
+    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+
 class d2aCameleon : public d2aHasParameters
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCameleon);
@@ -105,11 +115,7 @@ public:
     // changed something (then the appearance box is renewed).
     bool UpdateAppearance(d2aAppear* appearance, int mode);
 
-    d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
-    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    D2A_DECLARE_STEP_INTO_OVERRIDES()
 
 protected:
     D2A_DECLARE_COPY_AND_XML()
@@ -217,11 +223,7 @@ public:
     void GenerateSymbol(d2aDrawing* symbolDrawing, double x0, double y0);
 
     bool LinkReference(d2aObject* other) override;
-    d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
-    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    D2A_DECLARE_STEP_INTO_OVERRIDES()
 
 protected:
     // With the drawing template of the kind: the symbol's constructor makes its own.
@@ -268,11 +270,7 @@ public:
     d2aCanvasObject* GetBuildIn() const;
 
     bool LinkReference(d2aObject* other) override;
-    d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
-    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    D2A_DECLARE_STEP_INTO_OVERRIDES()
 
 protected:
     D2A_DECLARE_COPY_AND_XML()

@@ -56,11 +56,7 @@ public:
     bool HasChildren() const override { return true; }
     void MakeChildrenUnique() override;
     void DependencyPending(d2aWalkerIOHandler& walker) override;
-    d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
-    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    D2A_DECLARE_STEP_INTO_OVERRIDES()
     // Lets the habitat edit this copy; an accepted edit gives the original
     // the copy's diagram as one undo step, a refused one leaves no trace.
     bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
@@ -105,11 +101,7 @@ public:
     const wxString& GetAppearanceName() const { return m_appearanceName; }
 
     bool LinkReference(d2aObject* other) override;
-    d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
-    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
-    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
-    void DoRender(d2aIterC& ic, int clipparent) override;
-    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    D2A_DECLARE_STEP_INTO_OVERRIDES()
 
 protected:
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
