@@ -146,12 +146,7 @@ public:
     static d2aPropertyIdUint16* PropIdLayer;
     static d2aPropertyIdFill* PropIdFill;
     static d2aPropertyIdStroke* PropIdStroke;
-    static bool AddPropertyId(d2aPropertyId* id);
-    const d2aPropertyId* GetPropertyIdByName(const wxString& name) const override;
-    bool HasPropertyId(const d2aPropertyId* id) const override;
-    void CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id = nullptr,
-                           std::uint32_t mask = 0) override;
-    d2aNamedProperty* FindPropertyByName(const wxString& name) override;
+    D2A_DECLARE_PROPERTY_ID_LOOKUPS()
 
 protected:
     d2aObject* DoClone(d2aCloneOptions, d2aRefMap*) const override { return nullptr; }

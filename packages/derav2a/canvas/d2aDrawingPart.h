@@ -337,12 +337,7 @@ public:
     static d2aPropertyIdTyped<std::uint16_t, d2aUint16Property>* PropIdGridThreshold;
     static d2aPropertyIdTyped<double, d2aDoubleProperty>* PropIdGridX;
     static d2aPropertyIdTyped<double, d2aDoubleProperty>* PropIdGridY;
-    static bool AddPropertyId(d2aPropertyId* id);
-    const d2aPropertyId* GetPropertyIdByName(const wxString& name) const override;
-    bool HasPropertyId(const d2aPropertyId* id) const override;
-    void CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id = nullptr,
-                           std::uint32_t mask = 0) override;
-    d2aNamedProperty* FindPropertyByName(const wxString& name) override;
+    D2A_DECLARE_PROPERTY_ID_LOOKUPS()
     void OnPropertyChanged(const d2aPropertyId* id) override;
 
     // Handlers of the part's event table.

@@ -89,12 +89,7 @@ public:
     static d2aPropertyIdUint16* PropIdOrder;
     static d2aPropertyIdUint16* PropIdInMap;
     static d2aPropertyIdUint16* PropIdOutMap;
-    static bool AddPropertyId(d2aPropertyId* id);
-    const d2aPropertyId* GetPropertyIdByName(const wxString& name) const override;
-    bool HasPropertyId(const d2aPropertyId* id) const override;
-    void CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id = nullptr,
-                           std::uint32_t mask = 0) override;
-    d2aNamedProperty* FindPropertyByName(const wxString& name) override;
+    D2A_DECLARE_PROPERTY_ID_LOOKUPS()
 
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
 

@@ -23,12 +23,7 @@ class wxKeyEvent;
 #define D2A_DECLARE_SHAPE_PROPERTY_IDS()                                                                     \
 public:                                                                                                      \
     /* A name taken already keeps its first id (reported); always true. */                                   \
-    static bool AddPropertyId(d2aPropertyId* id);                                                            \
-    const d2aPropertyId* GetPropertyIdByName(const wxString& name) const override;                           \
-    bool HasPropertyId(const d2aPropertyId* id) const override;                                              \
-    void CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id = nullptr,                    \
-                           std::uint32_t mask = 0) override;                                                 \
-    d2aNamedProperty* FindPropertyByName(const wxString& name) override;                                     \
+    D2A_DECLARE_PROPERTY_ID_LOOKUPS()                                                                        \
                                                                                                              \
 private:                                                                                                     \
     static d2aPropertyIdTable& PropertyIdTable();

@@ -50,6 +50,16 @@ inline constexpr d2aCloneOptions clone_deep = 7;
         override;                                                                                            \
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
 
+// The registration and lookups of a class with property ids of its own
+// before its base's: the same list in every such class.
+#define D2A_DECLARE_PROPERTY_ID_LOOKUPS()                                                                    \
+    static bool AddPropertyId(d2aPropertyId* id);                                                            \
+    const d2aPropertyId* GetPropertyIdByName(const wxString& name) const override;                           \
+    bool HasPropertyId(const d2aPropertyId* id) const override;                                              \
+    void CollectProperties(d2aNamedPropertyList& list, const d2aPropertyId* id = nullptr,                    \
+                           std::uint32_t mask = 0) override;                                                 \
+    d2aNamedProperty* FindPropertyByName(const wxString& name) override;
+
 // The clock behind unique ids: microseconds since 1970-01-01 UTC.
 using d2aIdClock = std::function<std::int64_t()>;
 
