@@ -5,6 +5,7 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawLineTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawTextTool.h>
+#include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,28 @@ TEST_F(ToolEventTablesTest, IdleToolsPassOnWhatTheyDoNotAnswer)
     EXPECT_FALSE(Kept(*polyline, polylineDone));
     d2aComEvent other(Habitat(), d2aHabitat::LayerChanged);
     EXPECT_FALSE(Kept(*polyline, other));
+}
+
+// Events a tool or its style handler only watches go on to the handlers
+// after them, whatever tool is idle on top.
+TEST_F(ToolEventTablesTest, WatchedEventsGoOn)
+{
+    auto* line = Push(new d2aDrawLineTool(Contr()));
+    d2aStToolEvtHandler styles(Contr());
+    d2aStToolFixedToolStyleEvtHandler fixedStyles(Contr());
+
+    wxKeyEvent keyUp(wxEVT_KEY_UP);
+    keyUp.m_keyCode = 'x';
+    wxIdleEvent idle;
+    EXPECT_FALSE(styles.ProcessEvent(keyUp));
+    EXPECT_FALSE(fixedStyles.ProcessEvent(keyUp));
+    EXPECT_FALSE(styles.ProcessEvent(idle));
+    for (wxEventType type : {d2aEVT_COMMAND_DONE, d2aEVT_COMMAND_UNDONE, d2aEVT_COMMAND_REDONE}) {
+        d2aCommandProcessorEvent command(type);
+        EXPECT_FALSE(Kept(*line, command)) << type;
+        EXPECT_FALSE(styles.ProcessEvent(command)) << type;
+        EXPECT_FALSE(fixedStyles.ProcessEvent(command)) << type;
+    }
 }
 
 } // namespace

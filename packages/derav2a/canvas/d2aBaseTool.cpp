@@ -20,13 +20,6 @@ wxIMPLEMENT_CLASS(d2aBaseTool, d2aObject);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(d2aBaseTool, d2aObject)
-    EVT_MOUSE_EVENTS(d2aBaseTool::OnSkipMouse)
-    EVT_CHAR(d2aBaseTool::OnSkipKey)
-    EVT_KEY_DOWN(d2aBaseTool::OnSkipKey)
-    EVT_KEY_UP(d2aBaseTool::OnSkipKey)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_DONE, d2aBaseTool::OnSkipCommand)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_UNDONE, d2aBaseTool::OnSkipCommand)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_REDONE, d2aBaseTool::OnSkipCommand)
     EVT_COM_EVENT(d2aBaseTool::OnComEvent)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -218,11 +211,6 @@ void d2aBaseTool::SetHoldPendingUpdates(bool hold)
 }
 
 // ----------------------------------------------------------------- events
-
-void d2aBaseTool::OnSkipCommand(d2aCommandProcessorEvent& event)
-{
-    event.Skip();
-}
 
 bool d2aBaseTool::ProcessEvent(wxEvent& event)
 {

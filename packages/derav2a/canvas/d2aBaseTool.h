@@ -137,9 +137,6 @@ public:
 
     bool ProcessEvent(wxEvent& event) override;
     void OnComEvent(d2aComEvent& event);
-    void OnSkipMouse(wxMouseEvent& event) { event.Skip(); }
-    void OnSkipKey(wxKeyEvent& event) { event.Skip(); }
-    void OnSkipCommand(d2aCommandProcessorEvent& event);
 
     static d2aPropertyIdBool* PropIdOneshot;
     static d2aPropertyIdBool* PropIdStop;

@@ -341,8 +341,6 @@ public:
     void OnPropertyChanged(const d2aPropertyId* id) override;
 
     // Handlers of the part's event table.
-    void OnSkipMouse(wxMouseEvent& event) { event.Skip(); }
-    void OnSkipIdle(wxIdleEvent& event) { event.Skip(); }
     void OnMouseEvent(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnComEvent(d2aComEvent& event);

@@ -26,7 +26,6 @@ wxEND_EVENT_TABLE()
 wxBEGIN_EVENT_TABLE(d2aToolContr, d2aObject)
     EVT_PAINT(d2aToolContr::OnPaint)
     EVT_IDLE(d2aToolContr::OnIdle)
-    EVT_ENTER_WINDOW(d2aToolContr::OnSkipMouse)
 wxEND_EVENT_TABLE()
     // clang-format on
 

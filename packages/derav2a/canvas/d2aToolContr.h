@@ -89,7 +89,6 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnIdle(wxIdleEvent& event);
-    void OnSkipMouse(wxMouseEvent& event) { event.Skip(); }
 
 protected:
     // A controller belongs to its view and is never copied.

@@ -28,8 +28,6 @@
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(d2aDrawingPart, d2aObject)
-    EVT_ENTER_WINDOW(d2aDrawingPart::OnSkipMouse)
-    EVT_IDLE(d2aDrawingPart::OnSkipIdle)
     EVT_MOUSE_EVENTS(d2aDrawingPart::OnMouseEvent)
     EVT_CHAR(d2aDrawingPart::OnChar)
     EVT_COM_EVENT(d2aDrawingPart::OnComEvent)

@@ -16,7 +16,6 @@ wxBEGIN_EVENT_TABLE(d2aDrawLineTool, d2aStDrawTool)
     EVT_KEY_DOWN(d2aDrawLineTool::OnKeyDown)
     EVT_CHAR(d2aDrawLineTool::OnChar)
     EVT_MOUSE_EVENTS(d2aDrawLineTool::OnMouseEvent)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_DONE, d2aDrawLineTool::OnSkipCommand)
 wxEND_EVENT_TABLE()
     // clang-format on
 

@@ -21,7 +21,6 @@ wxIMPLEMENT_CLASS(d2aSimpleEditPolygonTool, d2aStTool);
 // clang-format off
 wxBEGIN_EVENT_TABLE(d2aSimpleEditPolygonTool, d2aStTool)
     EVT_MOUSE_EVENTS(d2aSimpleEditPolygonTool::OnMouseEvent)
-    EVT_CHAR(d2aSimpleEditPolygonTool::OnSkipChar)
 wxEND_EVENT_TABLE()
     // clang-format on
 

@@ -38,7 +38,6 @@ public:
     d2aCanvasObject* GetHandle() const { return m_handle.Get(); }
 
     void OnMouseEvent(wxMouseEvent& event);
-    void OnSkipChar(wxKeyEvent& event) { event.Skip(); }
 
 protected:
     void DoStopTool(bool abort) override;

@@ -112,7 +112,6 @@ public:
     void OnChar(wxKeyEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
     void OnComEvent(d2aComEvent& event);
-    void OnSkipPaint(wxPaintEvent& event) { event.Skip(); }
     void OnIdle(wxIdleEvent& event);
 
 protected:
@@ -205,7 +204,6 @@ public:
     void SetStyleFromHabitat(bool follow) { m_styleFromHabitat = follow; }
 
     void OnKeyDown(wxKeyEvent& event);
-    void OnSkipKeyUp(wxKeyEvent& event) { event.Skip(); }
     void OnChar(wxKeyEvent& event);
     void OnComEvent(d2aComEvent& event);
     void OnCanUndo(d2aCommandProcessorEvent& event);

@@ -45,7 +45,6 @@ const int d2aStToolContr::MENU_EDITPROPERTIES = wxNewId();
 wxBEGIN_EVENT_TABLE(d2aStToolContr, d2aToolContr)
     EVT_COM_EVENT(d2aStToolContr::OnComEvent)
     EVT_MOUSE_EVENTS(d2aStToolContr::OnMouseEvent)
-    EVT_CHAR(d2aStToolContr::OnSkipChar)
     EVT_KEY_DOWN(d2aStToolContr::OnKeyDown)
     EVT_KEY_UP(d2aStToolContr::OnKeyUp)
     EVT_MENU(MENU_UNDO, d2aStToolContr::OnUndo)

@@ -120,7 +120,6 @@ public:
 
     void OnComEvent(d2aComEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
-    void OnSkipChar(wxKeyEvent& event) { event.Skip(); }
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void OnUndo(wxCommandEvent& event);

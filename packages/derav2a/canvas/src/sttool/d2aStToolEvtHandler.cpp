@@ -22,20 +22,11 @@ wxIMPLEMENT_CLASS(d2aStToolFixedToolStyleEvtHandler, d2aToolEvtHandler);
 // clang-format off
 wxBEGIN_EVENT_TABLE(d2aStToolEvtHandler, d2aToolEvtHandler)
     EVT_KEY_DOWN(d2aStToolEvtHandler::OnKeyDown)
-    EVT_KEY_UP(d2aStToolEvtHandler::OnSkipKey)
     EVT_COM_EVENT(d2aStToolEvtHandler::OnComEvent)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_DONE, d2aStToolEvtHandler::OnSkipCommand)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_UNDONE, d2aStToolEvtHandler::OnSkipCommand)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_REDONE, d2aStToolEvtHandler::OnSkipCommand)
-    EVT_IDLE(d2aStToolEvtHandler::OnSkipIdle)
 wxEND_EVENT_TABLE()
 
 wxBEGIN_EVENT_TABLE(d2aStToolFixedToolStyleEvtHandler, d2aToolEvtHandler)
     EVT_KEY_DOWN(d2aStToolFixedToolStyleEvtHandler::OnKeyDown)
-    EVT_KEY_UP(d2aStToolFixedToolStyleEvtHandler::OnSkipKey)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_DONE, d2aStToolFixedToolStyleEvtHandler::OnSkipCommand)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_UNDONE, d2aStToolFixedToolStyleEvtHandler::OnSkipCommand)
-    EVT_D2A_COMMAND_PROCESSOR(d2aEVT_COMMAND_REDONE, d2aStToolFixedToolStyleEvtHandler::OnSkipCommand)
     EVT_COM_EVENT(d2aStToolFixedToolStyleEvtHandler::OnFixedComEvent)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -51,11 +42,6 @@ d2aStToolEvtHandler::~d2aStToolEvtHandler()
 {
     if (d2aCanvasGlobals)
         d2aCanvasGlobals->DisconnectEvent(d2aEVT_COM_EVENT, this);
-}
-
-void d2aStToolEvtHandler::OnSkipCommand(d2aCommandProcessorEvent& event)
-{
-    event.Skip();
 }
 
 bool d2aStToolEvtHandler::UndoRedoKeys(d2aToolContr* controller, wxKeyEvent& event)
@@ -323,11 +309,6 @@ void d2aStToolEvtHandler::OnComEvent(d2aComEvent& event)
 d2aStToolFixedToolStyleEvtHandler::d2aStToolFixedToolStyleEvtHandler(d2aToolContr* controller)
     : m_controller(controller)
 {
-}
-
-void d2aStToolFixedToolStyleEvtHandler::OnSkipCommand(d2aCommandProcessorEvent& event)
-{
-    event.Skip();
 }
 
 void d2aStToolFixedToolStyleEvtHandler::OnKeyDown(wxKeyEvent& event)

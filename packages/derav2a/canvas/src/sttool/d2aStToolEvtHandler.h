@@ -32,9 +32,6 @@ public:
     void SetStyleOptions(int options) { m_options = options; }
 
     void OnKeyDown(wxKeyEvent& event);
-    void OnSkipKey(wxKeyEvent& event) { event.Skip(); }
-    void OnSkipCommand(class d2aCommandProcessorEvent& event);
-    void OnSkipIdle(wxIdleEvent& event) { event.Skip(); }
     void OnComEvent(d2aComEvent& event);
 
     // Undo and redo keys for the controller's first tool; true when taken.
@@ -75,8 +72,6 @@ public:
     void SetStyleOptions(int options) { m_options = options; }
 
     void OnKeyDown(wxKeyEvent& event);
-    void OnSkipKey(wxKeyEvent& event) { event.Skip(); }
-    void OnSkipCommand(class d2aCommandProcessorEvent& event);
     void OnFixedComEvent(d2aComEvent& event);
 
 protected:
