@@ -279,3 +279,26 @@ TEST(ImageMM, SelectedBoxesOfTheTwoImageKinds)
         EXPECT_EQ(drawer->Noted("roundedrect").size(), c.boxes) << c.name;
     }
 }
+
+// Neither image kind skews in an edit, and its children stay out of it; the
+// image turns, the box image (a box by its corners) does not and keeps its
+// aspect. An image that may not be edited starts nothing and gets none of
+// that.
+TEST(ImageMM, EditRulesOfTheTwoImageKinds)
+{
+    using C = d2aCanvasObject;
+    auto check = [](auto* image, bool isBox) {
+        canvastest::EditCopy edit(image, 0);
+        C* copy = edit.copy.Get();
+        EXPECT_FALSE(C::PropIdIncludeChildren->GetPropertyValue(copy));
+        EXPECT_NE(C::PropIdAllowrotation->GetPropertyValue(copy), isBox);
+        EXPECT_FALSE(C::PropIdAllowskew->GetPropertyValue(copy));
+        EXPECT_EQ(C::PropIdpreserveAspectRatio->GetPropertyValue(copy), isBox);
+
+        edit.original->SetEditable(false);
+        EXPECT_FALSE(edit.original->DoStartEdit(0, 0));
+        EXPECT_EQ(edit.original->FindProperty(C::PropIdAllowskew, 0).Get(), nullptr);
+    };
+    check(new d2aImage(RectMMTwoColours(), 0, 0, 40, 20), false);
+    check(new d2aImageMM(RectMMTwoColours(), 0, 0, 40, 20), true);
+}

@@ -160,12 +160,7 @@ void d2aImage::DoRender(d2aIterC& ic, int)
 
 bool d2aImage::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
 {
-    if (!GetEditable())
-        return false;
-    PropIdIncludeChildren->SetValue(this, false);
-    PropIdAllowrotation->SetValue(this, true);
-    PropIdAllowskew->SetValue(this, false);
-    return d2aCanvasObject::DoStartEdit(editmode, editstyle);
+    return d2aImageFiles::PrepareEdit(*this) && d2aCanvasObject::DoStartEdit(editmode, editstyle);
 }
 
 d2aCanvasObjectList* d2aImage::GetAsRectangles(const wxColour& colour1, const wxColour& colour2,
@@ -251,13 +246,7 @@ void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMod
 
 void d2aImage::LoadNamedFile(const d2aIOHandlerXmlSerIn& in)
 {
-    const wxString path = d2aImageFiles::FindLinked(m_filename, in);
-    const wxImage read = path.empty() ? wxImage() : d2aImageFiles::DecodeFile(path, m_type, &m_type);
-    if (read.IsOk())
-        m_image = read;
-    else
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not open file %s for loading image"),
-                                       m_filename);
+    d2aImageFiles::ReadLinked(m_filename, in, m_image, m_type);
 }
 
 void d2aImage::LoadEmbedded(std::string_view base64)

@@ -1,6 +1,7 @@
 #include <derav2a/canvas/d2aImageFiles.h>
 
 #include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -332,6 +333,27 @@ void SaveBesideDrawing(const wxImage& image, const wxString& name, int type, con
         !file.Close())
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
                                        target.GetFullPath());
+}
+
+void ReadLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in, wxImage& image, int& type)
+{
+    const wxString path = FindLinked(name, in);
+    const wxImage read = path.empty() ? wxImage() : DecodeFile(path, type, &type);
+    if (read.IsOk())
+        image = read;
+    else
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
+                                       _("could not open file %s for loading image"), name);
+}
+
+bool PrepareEdit(d2aCanvasObject& image)
+{
+    if (!image.GetEditable())
+        return false;
+    d2aCanvasObject::PropIdIncludeChildren->SetValue(&image, false);
+    d2aCanvasObject::PropIdAllowrotation->SetValue(&image, true);
+    d2aCanvasObject::PropIdAllowskew->SetValue(&image, false);
+    return true;
 }
 
 } // namespace d2aImageFiles

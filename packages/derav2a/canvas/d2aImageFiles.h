@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+class d2aCanvasObject;
 class d2aIOHandlerXmlSerIn;
 class d2aIOHandlerXmlSerOut;
 
@@ -44,10 +45,18 @@ wxImage StandIn(double width, double height);
 // The file of a name read from a drawing: beside that drawing, else on
 // the image path; empty when there is none.
 wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in);
+// Reads the linked file of that name into image, with the type it was read
+// in; a file that cannot be found or read is reported and leaves both.
+void ReadLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in, wxImage& image, int& type);
 // Saves the image beside the drawing being written under the bare name of
 // the file name, unless it is found on the image path or a file of that
 // name is there already. A failure is reported.
 void SaveBesideDrawing(const wxImage& image, const wxString& name, int type,
                        const d2aIOHandlerXmlSerOut& out);
+
+// The edit rules of an image object: it turns but does not skew, and its
+// children stay out of the edit. False, with nothing set, when the object
+// is not editable.
+bool PrepareEdit(d2aCanvasObject& image);
 
 } // namespace d2aImageFiles

@@ -98,11 +98,8 @@ void d2aImageMM::DoRender(d2aIterC& ic, int)
 
 bool d2aImageMM::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
 {
-    if (!GetEditable())
+    if (!d2aImageFiles::PrepareEdit(*this))
         return false;
-    PropIdIncludeChildren->SetValue(this, false);
-    PropIdAllowrotation->SetValue(this, true);
-    PropIdAllowskew->SetValue(this, false);
     PropIdpreserveAspectRatio->SetValue(this, true);
     return d2aRectMM::DoStartEdit(editmode, editstyle);
 }
@@ -138,13 +135,7 @@ void d2aImageMM::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOM
         m_image = d2aImageFiles::StandIn(m_maxx - m_minx, m_maxy - m_miny);
         return;
     }
-    const wxString path = d2aImageFiles::FindLinked(m_filename, in);
-    const wxImage read = path.empty() ? wxImage() : d2aImageFiles::DecodeFile(path, m_type, &m_type);
-    if (read.IsOk())
-        m_image = read;
-    else
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not open file %s for loading image"),
-                                       m_filename);
+    d2aImageFiles::ReadLinked(m_filename, in, m_image, m_type);
 }
 
 // --------------------------------------------------------- the RGBA buffer
