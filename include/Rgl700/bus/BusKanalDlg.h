@@ -3,13 +3,74 @@
 #pragma once
 
 #include "Rgl700/bus/DataBusDlg.h"
+#include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/values/DataEinVarPropGroup.h"
 
+#include <cstddef>
+#include <type_traits>
 #include <vector>
+
+// What the channel dialogs of bus B share: the copy of the controller's bus
+// they edit, handed back whole, and the bus's settings page P (none where P
+// is void).
+template <class B, class P = void> class r700BusKopieDlgT : public r700BusDlg
+{
+public:
+    const B& GetBus() const { return m_Bus; }
+    P* GetSettingsPage() const requires(!std::is_void_v<P>) { return m_Settings; }
+
+protected:
+    using r700BusDlg::r700BusDlg;
+
+    wxWindow* CreateSettingsPage(wxNotebook* notebook, const wxSize& seite) override
+    {
+        if constexpr (std::is_void_v<P>)
+            return nullptr;
+        else
+            return m_Settings = new P(notebook, seite);
+    }
+    // The controller's bus, where it has one, becomes the copy; the title
+    // names the inputs or the outputs.
+    void KopiereBus(ReglerQ9SimAccess* regler, const B* bus, const wxString& eingaenge,
+                    const wxString& ausgaenge)
+    {
+        SetRegler(regler, m_Eingang ? eingaenge : ausgaenge);
+        if (bus)
+            m_Bus = *bus;
+    }
+    // After the dialog ended: the pages' edits into the copy, then the copy
+    // and the number of the channel shown; false while leer.
+    bool GibBus(B& bus, int& nr, bool leer)
+    {
+        if (leer)
+            return false;
+        SeitenInKopie();
+        bus = m_Bus;
+        nr = m_Index;
+        return true;
+    }
+    // The channel's rows and the settings page into the copy.
+    virtual void SeitenInKopie()
+    {
+        StoreChannel(m_Index);
+        SettingsInKopie();
+    }
+    virtual void SettingsInKopie() {}
+
+    B m_Bus{nullptr};
+    std::conditional_t<std::is_void_v<P>, std::nullptr_t, P*> m_Settings = nullptr;
+};
 
 // Dialog D, a Basis of its bus, shows the channels K of D::Kanaele(): their
 // count, the channel and its name by number, the channel shown, and that a
 // channel with a signal kind is in use (outputs and the KNX inputs count
 // their own way).
+//
+// Its rows: an output's input variable first (D::GetEinVarRows()), then
+// rows 0 to D::ZAnz - 1 of the page, row 0 the signal kind where D has
+// D::ZTyp, each other row the value D::WertVon(channel, row) names (none:
+// the row is not the channel's own); where D::MitWerte, the rows every bus
+// input shares follow.
 template <class Basis, class D, class K> class r700BusKanalDlgT : public Basis
 {
 protected:
@@ -23,7 +84,77 @@ protected:
     K& Gezeigt(int nr) { return Liste()[size_t(nr)]; }
     K& Gezeigt() { return Gezeigt(this->m_Index); }
 
+    void LoadChannel(int nr) override
+    {
+        K& k = Gezeigt(nr);
+        if constexpr (Ausgang)
+            static_cast<D&>(*this).GetEinVarRows()->SetEinVar(k.GetEinVar());
+        if constexpr (MitTypZeile())
+            this->SetRowWert(D::ZTyp, this->TypWahl(k.GetNWTyp(), !Ausgang));
+        for (size_t z = MitTypZeile(); z < D::ZAnz; ++z)
+            if (const WertBase* w = D::WertVon(k, z))
+                this->SetRowWert(z, *w);
+        if constexpr (MitWerteZeilen())
+            this->LoadWerte(k.m_Werte, k.GetNWTyp());
+        this->m_BezPropGrp->LoadBez(k.GetRegler(), k);
+        this->UpdatePropStates();
+        this->UpdateTitle();
+    }
+
+    void StoreChannel(int nr) override
+    {
+        // Channel 0 stands for no channel: nothing of it is edited.
+        if (nr == 0)
+            return;
+        K& k = Gezeigt(nr);
+        if constexpr (Ausgang)
+            static_cast<D&>(*this).GetEinVarRows()->GetEinVar(k.GetEinVar());
+        r700NWTyp typ = this->TypWahl(k.GetNWTyp(), !Ausgang);
+        if constexpr (MitTypZeile())
+            this->GetRowWert(D::ZTyp, typ);
+        // An input's unit row belongs to the kind it was loaded with: the
+        // kind is taken last.
+        for (size_t z = MitTypZeile(); z < D::ZAnz; ++z)
+            if (WertBase* w = D::WertVon(k, z))
+                this->GetRowWert(z, *w);
+        if constexpr (MitWerteZeilen())
+            this->StoreWerte(k.m_Werte, k.GetNWTyp());
+        k.SetNWTyp(typ.GetWert());
+        this->m_BezPropGrp->SaveBez(k);
+    }
+
+    // A new signal kind chosen in row: the channel's designation cleared
+    // (and the kind's own settings taken, where the channel has them), the
+    // rows shown again.
+    void OnTypChanged(wxPGProperty* row)
+    {
+        this->StoreChannel(this->m_Index);
+        K& k = Gezeigt();
+        k.ClearBez();
+        if constexpr (requires { k.SetTyp(k.GetNWTyp()); })
+            k.SetTyp(k.GetNWTyp());
+        LoadChannel(this->m_Index);
+        this->SelectAgain(row);
+    }
+
 private:
+    // Asked only once D is complete.
+    static constexpr bool Ausgang = requires(K & k) { k.GetEinVar(); };
+    static constexpr bool MitTypZeile()
+    {
+        return requires
+        {
+            D::ZTyp;
+        };
+    }
+    static constexpr bool MitWerteZeilen()
+    {
+        return requires
+        {
+            D::MitWerte;
+        };
+    }
+
     std::vector<K>& Liste() { return static_cast<D&>(*this).Kanaele(); }
     const std::vector<K>& Liste() const { return const_cast<r700BusKanalDlgT&>(*this).Liste(); }
 };

@@ -49,6 +49,9 @@ public:
         WAnz
     };
     size_t GetWerteZeile(WerteZeile w) const { return m_W0 + w; }
+    // The value shared row w edits in w; none for the unit of an unused
+    // channel.
+    static WertBase* WerteWert(r700NWEingWerte& werte, WerteZeile w, int32_t signal);
 
     // Whether a value or choice row shows its value.
     bool IsInhalt(size_t zeile) const;
@@ -122,16 +125,25 @@ protected:
                           wxPGProperty* parent = nullptr);
     wxPGProperty* AddWahl(const wxString& label, const wxString& name = wxString(),
                           wxPGProperty* parent = nullptr);
-    // The four limits of the sensor check, each a use with its value as a
-    // child row.
-    void AddGrenzen();
+    // The category and row "Sensorcheck" and the four limits of the check,
+    // each a use with its value as a child row.
+    void AddSensorcheck();
+    // An output's send conditions: on a change (analog by more than a
+    // step, digital), the blocking time, and in an interval.
+    void AddSendebedingungen();
     // A row appended under its category (or under the row parent).
     wxPGProperty* AddZeile(wxPGProperty* row, wxPGProperty* parent = nullptr);
     void Inhalt(size_t zeile, bool an);
+    void Inhalt(std::initializer_list<size_t> zeilen, bool an);
     void SetRowWert(size_t zeile, const WertBase& wert);
     void GetRowWert(size_t zeile, WertBase& wert) const;
     void HideRow(size_t zeile, bool hide);
     void SelectAgain(wxPGProperty* row);
+    // The row an edit changed; none while no channel is shown.
+    wxPGProperty* GeaenderteZeile(wxPropertyGridEvent& event);
+    // The rows stored into the channel shown, their states updated and row
+    // selected again.
+    void NeuZeigen(wxPGProperty* row);
     // The rows of a conflict pale yellow, else white; the grid repainted.
     void MarkRows(std::initializer_list<size_t> zeilen, bool doppelt);
     // The designation rows' text for the shown channel, else the channel's.

@@ -8,15 +8,17 @@
 
 #include "Rgl700/bus/BusKanalDlg.h"
 #include "Rgl700/bus/DataMBus.h"
+#include "Rgl700/bus/DataMBusSettingsPanel.h"
 
 class ReglerQ9;
-class r700MBusSettingsPanel;
 
-class r700MBusEinDlg : public r700BusKanalDlgT<r700BusDlg, r700MBusEinDlg, r700MBusEingang>
+class r700MBusEinDlg : public r700BusKanalDlgT<r700BusKopieDlgT<r700MBus, r700MBusSettingsPanel>,
+                                               r700MBusEinDlg, r700MBusEingang>
 {
 public:
     // Rows of the parameter page before the shared input rows.
     enum Zeile : size_t { ZTyp, ZGer, ZWTyp, ZWert, ZGerIn, ZTeil, ZFakt, ZAnz };
+    static constexpr bool MitWerte = true;
 
     explicit r700MBusEinDlg(wxWindow* parent);
     ~r700MBusEinDlg() override;
@@ -25,19 +27,16 @@ public:
     bool SetMBusEin(ReglerQ9* regler, int nr);
     // After the dialog ended: the edited bus with the settings of the page
     // "Gerät", and the number of the input shown.
-    bool GetMBusEin(r700MBus& bus, int& nr);
+    bool GetMBusEin(r700MBus& bus, int& nr) { return GibBus(bus, nr, GetAnz() < 0); }
 
-    const r700MBus& GetBus() const { return m_MBus; }
-    std::vector<r700MBusEingang>& Kanaele() { return m_MBus.m_MBEs; }
-    r700MBusSettingsPanel* GetSettingsPage() const { return m_Settings; }
+    std::vector<r700MBusEingang>& Kanaele() { return m_Bus.m_MBEs; }
+    static WertBase* WertVon(r700MBusEingang& e, size_t zeile);
 
     void ShowBezDlg(r700BezPropGroup* rows) override;
 
 protected:
-    wxWindow* CreateSettingsPage(wxNotebook* notebook, const wxSize& seite) override;
+    void SettingsInKopie() override;
     void AppendRows() override;
-    void LoadChannel(int nr) override;
-    void StoreChannel(int nr) override;
     void UpdatePropStates() override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
@@ -45,7 +44,4 @@ private:
     // The value of the device (its value number or information field) that
     // another input in use reads as well: its rows turn pale yellow.
     void MarkDoppelt();
-
-    r700MBus m_MBus{nullptr};
-    r700MBusSettingsPanel* m_Settings = nullptr;
 };

@@ -10,14 +10,14 @@
 
 #include "Rgl700/bus/BusKanalDlg.h"
 #include "Rgl700/bus/DataModbus.h"
+#include "Rgl700/bus/DataModbusSettingsPanel.h"
 
 #include <memory>
 
 class ReglerQ9;
 class r700EinVarPropGroup;
-class r700ModbusSettingsPanel;
 
-class r700ModbusDlgBase : public r700BusDlg
+class r700ModbusDlgBase : public r700BusKopieDlgT<r700Modbus, r700ModbusSettingsPanel>
 {
 public:
     ~r700ModbusDlgBase() override;
@@ -26,19 +26,18 @@ public:
     bool SetModbus(ReglerQ9* regler, int nr);
     // After the dialog ended: the edited bus, and the number of the channel
     // shown.
-    bool GetModbusDaten(r700Modbus& bus, int& nr);
-
-    const r700Modbus& GetBus() const { return m_Modbus; }
-    r700ModbusSettingsPanel* GetSettingsPage() const { return m_Settings; }
+    bool GetModbusDaten(r700Modbus& bus, int& nr) { return GibBus(bus, nr, GetAnz() < 0); }
 
     void ShowBezDlg(r700BezPropGroup* rows) override;
 
 protected:
     r700ModbusDlgBase(wxWindow* parent, bool eingang);
 
+    // The page shown holds the edits: the settings page trades them
+    // itself.
+    void SeitenInKopie() override;
     void CreateControls(const wxSize& seite);
-    wxWindow* CreateSettingsPage(wxNotebook* notebook, const wxSize& seite) override;
-    bool IsSlave() const { return m_Modbus.m_Settings.IsSlave(); }
+    bool IsSlave() const { return m_Bus.m_Settings.IsSlave(); }
     // The first rows of both dialogs: type, the master's device and
     // function, the slave's two display rows and the address.
     enum BasisZeile : size_t { BTyp, BGer, BFunk, BGerSlave, BFunkSlave, BAdr };
@@ -50,9 +49,6 @@ protected:
     // benutzt; the display rows to a slave.
     void ZeigeRolle(bool benutzt);
     void OnPageChanged(wxBookCtrlEvent& event);
-
-    r700Modbus m_Modbus{nullptr};
-    r700ModbusSettingsPanel* m_Settings = nullptr;
 };
 
 class r700ModbusEinDlg : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusEinDlg, r700ModbusEingang>
@@ -91,18 +87,14 @@ public:
 
     explicit r700ModbusEinDlg(wxWindow* parent);
 
-    std::vector<r700ModbusEingang>& Kanaele() { return m_Modbus.m_Eingaenge; }
+    std::vector<r700ModbusEingang>& Kanaele() { return m_Bus.m_Eingaenge; }
+    // The value row zeile edits in e; none for the unit of an unused input.
+    static WertBase* WertVon(r700ModbusEingang& e, size_t zeile);
 
 protected:
     void AppendRows() override;
-    void LoadChannel(int nr) override;
-    void StoreChannel(int nr) override;
     void UpdatePropStates() override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-private:
-    // The value row zeile edits in e; none for the unit of an unused input.
-    WertBase* WertVon(r700ModbusEingang& e, size_t zeile);
 };
 
 class r700ModbusAusDlg : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusAusDlg, r700ModbusAusgang>
@@ -132,18 +124,15 @@ public:
     ~r700ModbusAusDlg() override;
 
     r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
-    std::vector<r700ModbusAusgang>& Kanaele() { return m_Modbus.m_Ausgaenge; }
+    std::vector<r700ModbusAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
+    static WertBase* WertVon(r700ModbusAusgang& a, size_t zeile);
 
 protected:
     void AppendRows() override;
-    void LoadChannel(int nr) override;
-    void StoreChannel(int nr) override;
     void UpdatePropStates() override;
     bool IsBenutzt(int nr, bool inChoice) const override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
-    WertBase* WertVon(r700ModbusAusgang& a, size_t zeile);
-
     std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
 };

@@ -14,7 +14,7 @@
 class ReglerQ9;
 class r700EinVarPropGroup;
 
-class r700SXDlgBase : public r700BusDlg
+class r700SXDlgBase : public r700BusKopieDlgT<r700SX>
 {
 public:
     ~r700SXDlgBase() override;
@@ -23,9 +23,7 @@ public:
     bool SetSX(ReglerQ9* regler, int nr);
     // After the dialog ended: the edited bus and the number of the channel
     // shown.
-    bool GetSX(r700SX& bus, int& nr);
-
-    const r700SX& GetBus() const { return m_SX; }
+    bool GetSX(r700SX& bus, int& nr) { return GibBus(bus, nr, GetAnz() < 0); }
 
     void ShowBezDlg(r700BezPropGroup* rows) override;
 
@@ -35,8 +33,12 @@ protected:
     // The rows of address and index whose pair another channel in use has
     // as well turn pale yellow.
     template <class K> void MarkAdresse(const std::vector<K>& kanaele, size_t adr, bool pruefen);
-
-    r700SX m_SX{nullptr};
+    // The address (0) and the index (1) of a channel.
+    template <class K> static WertBase* WertVon(K& k, size_t zeile)
+    {
+        WertBase* const werte[] = {&k.m_Adr, &k.m_Indx};
+        return zeile < 2 ? werte[zeile] : nullptr;
+    }
 };
 
 class r700SXEinDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXEinDlg, r700SXEingang>
@@ -44,17 +46,21 @@ class r700SXEinDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXEinDlg, r700SX
 public:
     // Rows of the parameter page before the shared input rows.
     enum Zeile : size_t { ZTyp, ZAdr, ZIndx, ZAnz };
+    // The shared input rows follow.
+    static constexpr bool MitWerte = true;
 
     explicit r700SXEinDlg(wxWindow* parent);
 
     bool SetSXEin(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
     bool GetSXEin(r700SX& bus, int& nr) { return GetSX(bus, nr); }
-    std::vector<r700SXEingang>& Kanaele() { return m_SX.m_Eingaenge; }
+    std::vector<r700SXEingang>& Kanaele() { return m_Bus.m_Eingaenge; }
+    static WertBase* WertVon(r700SXEingang& e, size_t zeile)
+    {
+        return r700SXDlgBase::WertVon(e, zeile - ZAdr);
+    }
 
 protected:
     void AppendRows() override;
-    void LoadChannel(int nr) override;
-    void StoreChannel(int nr) override;
     void UpdatePropStates() override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
 };
@@ -69,13 +75,12 @@ public:
 
     bool SetSXAus(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
     bool GetSXAus(r700SX& bus, int& nr) { return GetSX(bus, nr); }
-    std::vector<r700SXAusgang>& Kanaele() { return m_SX.m_Ausgaenge; }
+    std::vector<r700SXAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
+    static WertBase* WertVon(r700SXAusgang& a, size_t zeile) { return r700SXDlgBase::WertVon(a, zeile); }
     r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
 
 protected:
     void AppendRows() override;
-    void LoadChannel(int nr) override;
-    void StoreChannel(int nr) override;
     void UpdatePropStates() override;
     bool IsBenutzt(int nr, bool inChoice) const override;
     void OnPropertyChanged(wxPropertyGridEvent& event);

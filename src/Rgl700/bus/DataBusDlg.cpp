@@ -120,6 +120,12 @@ void r700BusDlg::Inhalt(size_t zeile, bool an)
         m_PGParam->EnableProperty(row, an);
 }
 
+void r700BusDlg::Inhalt(std::initializer_list<size_t> zeilen, bool an)
+{
+    for (size_t z : zeilen)
+        Inhalt(z, an);
+}
+
 void r700BusDlg::SetRowWert(size_t zeile, const WertBase& wert)
 {
     wxPGProperty* row = GetRow(zeile);
@@ -138,8 +144,10 @@ void r700BusDlg::GetRowWert(size_t zeile, WertBase& wert) const
         static_cast<WertProperty*>(row)->GetWert(static_cast<Wert&>(wert));
 }
 
-void r700BusDlg::AddGrenzen()
+void r700BusDlg::AddSensorcheck()
 {
+    Kategorie(_("Sensorcheck"), "Sensorkategorie");
+    AddWahl(_("Sensorcheck"));
     for (const char* eltern :
          {"Kurzschlussschwelle", "Kurzschlusswert", "Unterbrechungsschwelle", "Unterbrechungswert"}) {
         wxPGProperty* row = AddWahl(wxGetTranslation(eltern), eltern);
@@ -147,6 +155,16 @@ void r700BusDlg::AddGrenzen()
         AddWert(schwelle ? _("Schwellwert") : _("Ausgabewert"), schwelle ? "Schwellwert" : "Ausgabewert",
                 row);
     }
+}
+
+void r700BusDlg::AddSendebedingungen()
+{
+    Kategorie(_("Sendebedingungen"), "Sendebedingungen");
+    AddWert(_("bei Änderung >"));
+    AddWahl(_("bei Änderung"));
+    AddWert(_("Blockierzeit"));
+    AddWahl(_("Im Intervall senden"));
+    AddWert(_("Intervallzeit"));
 }
 
 void r700BusDlg::HideRow(size_t zeile, bool hide)
@@ -157,6 +175,19 @@ void r700BusDlg::HideRow(size_t zeile, bool hide)
 void r700BusDlg::SelectAgain(wxPGProperty* row)
 {
     m_PGParam->SelectProperty(row, true);
+}
+
+wxPGProperty* r700BusDlg::GeaenderteZeile(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    return m_Index == 0 ? nullptr : event.GetProperty();
+}
+
+void r700BusDlg::NeuZeigen(wxPGProperty* row)
+{
+    StoreChannel(m_Index);
+    UpdatePropStates();
+    SelectAgain(row);
 }
 
 void r700BusDlg::MarkRows(std::initializer_list<size_t> zeilen, bool doppelt)
@@ -289,9 +320,7 @@ void r700BusDlg::AppendWerte()
     wxPGProperty* timeout = AddWahl(_("Wert bei Timeout"));
     AddWahl(_("Ausgabewert"), "WWertTmoDig", timeout);
     AddWert(_("Ausgabewert"), "WWertTmoAna", timeout);
-    Kategorie(_("Sensorcheck"), "Sensorkategorie");
-    AddWahl(_("Sensorcheck"));
-    AddGrenzen();
+    AddSensorcheck();
 }
 
 namespace
@@ -326,6 +355,11 @@ template <class W> auto* NWEingWertVon(W& w, size_t zeile, int32_t signal)
 
 } // namespace
 
+WertBase* r700BusDlg::WerteWert(r700NWEingWerte& werte, WerteZeile w, int32_t signal)
+{
+    return NWEingWertVon(werte, w, signal);
+}
+
 void r700BusDlg::LoadWerte(const r700NWEingWerte& w, int32_t signal)
 {
     for (size_t z = 0; z < WAnz; ++z)
@@ -359,9 +393,7 @@ bool r700BusDlg::OnWerteChanged(wxPGProperty* row, r700NWEingWerte& w, int32_t s
 {
     auto ist = [this, row](WerteZeile w) { return row == GetRow(m_W0 + w); };
     if (ist(WMess) || ist(WTimeout) || ist(WSchk)) {
-        StoreChannel(m_Index);
-        UpdatePropStates();
-        SelectAgain(row);
+        NeuZeigen(row);
     } else if (ist(WEinheit)) {
         OnEinheitChanged(row, w, signal);
     } else {
@@ -401,9 +433,7 @@ bool r700BusDlg::OnGrenzeChanged(wxPGProperty* row, r700NWEingWerte& w, size_t n
     const size_t kss = nkss + 1, nksw = nkss + 2, nubs = nkss + 4, ubs = nkss + 5, nubw = nkss + 6;
     auto ist = [this, row](size_t z) { return row == GetRow(z); };
     if (ist(nksw) || ist(nubw)) {
-        StoreChannel(m_Index);
-        UpdatePropStates();
-        SelectAgain(row);
+        NeuZeigen(row);
     } else if (ist(nkss) || ist(nubs) || ist(kss) || ist(ubs)) {
         StoreChannel(m_Index);
         // The short-circuit threshold stays below the interruption

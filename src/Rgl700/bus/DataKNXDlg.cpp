@@ -1,6 +1,5 @@
 #include "Rgl700/bus/DataKNXDlg.h"
 
-#include "Rgl700/bus/DataKNXSettingsPanel.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
@@ -15,7 +14,7 @@
 
 // ---------------------------------------------------------------- shared
 
-r700KnxDlgBase::r700KnxDlgBase(wxWindow* parent, bool eingang) : r700BusDlg(parent, eingang) {}
+r700KnxDlgBase::r700KnxDlgBase(wxWindow* parent, bool eingang) : r700BusKopieDlgT(parent, eingang) {}
 
 r700KnxDlgBase::~r700KnxDlgBase() = default;
 
@@ -24,43 +23,31 @@ void r700KnxDlgBase::CreateControls()
     r700BusDlg::CreateControls(wxSize(240, 290));
 }
 
-wxWindow* r700KnxDlgBase::CreateSettingsPage(wxNotebook* notebook, const wxSize& seite)
-{
-    m_Settings = new r700KnxSettingsPanel(notebook, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                          wxTAB_TRAVERSAL, "panel");
-    return m_Settings;
-}
-
 int r700KnxDlgBase::GetNrChoiceWidth() const
 {
     return ConvertDialogToPixels(wxSize(150, 0)).x;
 }
 
-bool r700KnxDlgBase::SetKnx(ReglerQ9* regler, int nr)
+bool r700KnxDlgBase::Leer() const
 {
-    SetRegler(regler, m_Eingang ? _("KNX-Eingänge") : _("KNX-Ausgänge"));
-    if (regler && regler->GetKnx())
-        m_Bus = *regler->GetKnx();
-    m_Settings->SetSettings(m_Bus.m_Settings);
-    if (m_Eingang ? m_Bus.m_Eingaenge.empty() : m_Bus.m_Ausgaenge.empty())
-        return false;
-    return ZeigeAnfang(nr);
+    return m_Eingang ? m_Bus.m_Eingaenge.empty() : m_Bus.m_Ausgaenge.empty();
 }
 
-bool r700KnxDlgBase::GetKnx(r700KnxBus& bus, int& nr)
+bool r700KnxDlgBase::SetKnx(ReglerQ9* regler, int nr)
 {
-    if (m_Eingang ? m_Bus.m_Eingaenge.empty() : m_Bus.m_Ausgaenge.empty())
-        return false;
-    StoreChannel(m_Index);
+    KopiereBus(regler, regler ? regler->GetKnx() : nullptr, _("KNX-Eingänge"), _("KNX-Ausgänge"));
+    m_Settings->SetSettings(m_Bus.m_Settings);
+    return !Leer() && ZeigeAnfang(nr);
+}
+
+void r700KnxDlgBase::SettingsInKopie()
+{
     m_Settings->GetSettings(m_Bus.m_Settings);
-    bus = m_Bus;
-    nr = m_Index;
-    return true;
 }
 
 void r700KnxDlgBase::ShowBezDlg(r700BezPropGroup* rows)
 {
-    m_Settings->GetSettings(m_Bus.m_Settings);
+    SettingsInKopie();
     if (m_Eingang)
         ShowBezDlgMit(rows, m_Bus.m_Eingaenge, BDBErsatz::KnxEin);
     else
@@ -79,8 +66,7 @@ void r700KnxDlgBase::AddAdresse(const wxString& allgemein)
 }
 
 // A group address another channel in use (an input with a signal kind, an
-// output with a source) has as well: rows 1 to 3 of both dialogs turn pale
-// yellow.
+// output with a source) has as well: its rows turn pale yellow.
 template <class K> void r700KnxDlgBase::MarkAdresse(const std::vector<K>& kanaele, bool pruefen)
 {
     const K& k = kanaele[size_t(m_Index)];
@@ -90,7 +76,7 @@ template <class K> void r700KnxDlgBase::MarkAdresse(const std::vector<K>& kanael
         doppelt = int(i) != m_Index && !o.IsUnbenutzt() && o.m_HaG.GetWert() == k.m_HaG.GetWert() &&
                   o.m_MiG.GetWert() == k.m_MiG.GetWert() && o.m_UnG.GetWert() == k.m_UnG.GetWert();
     }
-    MarkRows({1, 2, 3}, doppelt);
+    MarkRows({ZHaG, ZMiG, ZUnG}, doppelt);
 }
 
 // ---------------------------------------------------------------- input
@@ -111,88 +97,21 @@ void r700KnxEinDlg::AppendRows()
     AddWert(_("Sensorkorrektur"));
     AddWahl(_("Startwert"), "WWertStartDig");
     AddWert(_("Startwert"), "WWertStartAna");
-    Kategorie(_("Sensorcheck"), "Sensorkategorie");
-    AddWahl(_("Sensorcheck"));
-    AddGrenzen();
+    AddSensorcheck();
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700KnxEinDlg::OnPropertyChanged, this);
 }
 
 WertBase* r700KnxEinDlg::WertVon(r700KnxEingang& e, size_t zeile)
 {
-    r700NWEingWerte& w = e.m_Werte;
-    switch (zeile) {
-    case ZHaG:
-        return &e.m_HaG;
-    case ZMiG:
-        return &e.m_MiG;
-    case ZUnG:
-        return &e.m_UnG;
-    case ZStabf:
-        return &e.m_Stabf;
-    case ZDpt:
-        return &e.m_Dpt;
-    case ZTeil:
-        return &e.m_Teil;
-    case ZFakt:
-        return &e.m_Fakt;
-    case ZEinheit:
-        if (e.IsAnalog())
-            return &w.m_FktGr;
-        return e.GetNWTyp() == r700NWEinAus::Digital ? &w.m_FktGrDig : nullptr;
-    case ZSenk:
-        return &w.m_SensorKorr;
-    case ZStartDig:
-        return &e.GetStartDigital();
-    case ZStartAna:
-        return &e.GetStartAnalog();
-    case ZSchk:
-        return &w.m_SensorCheck;
-    case ZNkss:
-        return &w.m_NutzKsSchwelle;
-    case ZKss:
-        return &w.m_KsSchwelle;
-    case ZNksw:
-        return &w.m_NutzKsWert;
-    case ZKsw:
-        return &w.m_KsWert;
-    case ZNubs:
-        return &w.m_NutzUbSchwelle;
-    case ZUbs:
-        return &w.m_UbSchwelle;
-    case ZNubw:
-        return &w.m_NutzUbWert;
-    case ZUbw:
-        return &w.m_UbWert;
-    default:
+    WertBase* const eigene[ZEinheit] = {nullptr,    &e.m_HaG, &e.m_MiG,  &e.m_UnG,
+                                        &e.m_Stabf, &e.m_Dpt, &e.m_Teil, &e.m_Fakt};
+    // From the unit on, the rows every bus input shares but its time-out.
+    if (zeile < ZEinheit)
+        return eigene[zeile];
+    if (zeile >= ZAnz)
         return nullptr;
-    }
-}
-
-void r700KnxEinDlg::LoadChannel(int nr)
-{
-    r700KnxEingang& e = Gezeigt(nr);
-    SetRowWert(ZTyp, TypWahl(e.GetNWTyp(), true));
-    for (size_t z = ZHaG; z < ZAnz; ++z)
-        if (const WertBase* w = WertVon(e, z))
-            SetRowWert(z, *w);
-    m_BezPropGrp->LoadBez(e.GetRegler(), e);
-    UpdatePropStates();
-    UpdateTitle();
-}
-
-void r700KnxEinDlg::StoreChannel(int nr)
-{
-    r700KnxEingang& e = Gezeigt(nr);
-    // Channel 0 stands for no channel: nothing of it is edited.
-    if (nr == 0)
-        return;
-    r700NWTyp typ = TypWahl(e.GetNWTyp(), true);
-    GetRowWert(ZTyp, typ);
-    for (size_t z = ZHaG; z < ZAnz; ++z)
-        if (WertBase* w = WertVon(e, z))
-            GetRowWert(z, *w);
-    e.SetNWTyp(typ.GetWert());
-    m_BezPropGrp->SaveBez(e);
+    const size_t w = zeile - ZEinheit + WEinheit;
+    return WerteWert(e.m_Werte, WerteZeile(w < WTimeout ? w : w + 1), e.GetNWTyp());
 }
 
 bool r700KnxEinDlg::IsBenutzt(int nr, bool) const
@@ -208,19 +127,9 @@ void r700KnxEinDlg::UpdatePropStates()
     const bool s = w.m_SensorCheck.GetWert() == 1;
     m_BezPropGrp->Enable(c && d);
     Inhalt(ZTyp, c);
-    for (size_t z : {ZHaG, ZMiG, ZUnG, ZStabf, ZEinheit, ZStartDig, ZStartAna})
-        Inhalt(z, c && d);
-    for (size_t z : {ZDpt, ZTeil, ZFakt, ZSenk, ZSchk})
-        Inhalt(z, c && a);
-    const bool pruefen = c && s && a;
-    const std::pair<size_t, const r700KsUbNutzung*> grenzen[] = {{ZNkss, &w.m_NutzKsSchwelle},
-                                                                 {ZNksw, &w.m_NutzKsWert},
-                                                                 {ZNubs, &w.m_NutzUbSchwelle},
-                                                                 {ZNubw, &w.m_NutzUbWert}};
-    for (const auto& [z, nutzung] : grenzen) {
-        Inhalt(z, pruefen);
-        Inhalt(z + 1, pruefen && nutzung->GetWert() == 1);
-    }
+    Inhalt({ZHaG, ZMiG, ZUnG, ZStabf, ZEinheit, ZStartDig, ZStartAna}, c && d);
+    Inhalt({ZDpt, ZTeil, ZFakt, ZSenk, ZSchk}, c && a);
+    GrenzenStates(w, ZNkss, c && s && a);
     HideRow(ZStartDig, a);
     HideRow(ZStartAna, !a);
 
@@ -229,20 +138,14 @@ void r700KnxEinDlg::UpdatePropStates()
 
 void r700KnxEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 {
-    event.Skip();
-    wxPGProperty* row = event.GetProperty();
-    if (m_Index == 0 || !row)
+    wxPGProperty* row = GeaenderteZeile(event);
+    if (!row)
         return;
     r700KnxEingang& e = Gezeigt();
     if (row == GetRow(ZTyp)) {
-        StoreChannel(m_Index);
-        e.ClearBez();
-        LoadChannel(m_Index);
-        SelectAgain(GetRow(ZTyp));
+        OnTypChanged(row);
     } else if (row == GetRow(ZHaG) || row == GetRow(ZMiG) || row == GetRow(ZUnG) || row == GetRow(ZSchk)) {
-        StoreChannel(m_Index);
-        UpdatePropStates();
-        SelectAgain(row);
+        NeuZeigen(row);
     } else if (row == GetRow(ZEinheit)) {
         OnEinheitChanged(row, e.m_Werte, e.GetNWTyp());
     } else {
@@ -268,12 +171,7 @@ void r700KnxAusDlg::AppendRows()
     AddWahl(_("Datenpunkttyp"));
     AddWert(_("Teiler"));
     AddWert(_("Faktor"));
-    Kategorie(_("Sendebedingungen"), "Sendebedingungen");
-    AddWert(_("bei Änderung >"));
-    AddWahl(_("bei Änderung"));
-    AddWert(_("Blockierzeit"));
-    AddWahl(_("Im Intervall senden"));
-    AddWert(_("Intervallzeit"));
+    AddSendebedingungen();
     AddWahl(_("Lesen erlaubt"));
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700KnxAusDlg::OnPropertyChanged, this);
 }
@@ -296,32 +194,6 @@ WertBase* r700KnxAusDlg::WertVon(r700KnxAusgang& a, size_t zeile)
     return zeile < ZAnz ? werte[zeile] : nullptr;
 }
 
-void r700KnxAusDlg::LoadChannel(int nr)
-{
-    r700KnxAusgang& a = Gezeigt(nr);
-    m_EinVarRows->SetEinVar(a.GetEinVar());
-    SetRowWert(ZTyp, TypWahl(a.GetNWTyp(), false));
-    for (size_t z = ZHaG; z < ZAnz; ++z)
-        SetRowWert(z, *WertVon(a, z));
-    m_BezPropGrp->LoadBez(a.GetRegler(), a);
-    UpdatePropStates();
-    UpdateTitle();
-}
-
-void r700KnxAusDlg::StoreChannel(int nr)
-{
-    if (nr == 0)
-        return;
-    r700KnxAusgang& a = Gezeigt(nr);
-    m_EinVarRows->GetEinVar(a.GetEinVar());
-    r700NWTyp typ = TypWahl(a.GetNWTyp(), false);
-    GetRowWert(ZTyp, typ);
-    a.SetNWTyp(typ.GetWert());
-    for (size_t z = ZHaG; z < ZAnz; ++z)
-        GetRowWert(z, *WertVon(a, z));
-    m_BezPropGrp->SaveBez(a);
-}
-
 bool r700KnxAusDlg::IsBenutzt(int nr, bool inChoice) const
 {
     const r700KnxAusgang& a = m_Bus.m_Ausgaenge[size_t(nr)];
@@ -334,10 +206,8 @@ void r700KnxAusDlg::UpdatePropStates()
     const bool c = m_Index != 0, an = a.IsAnalog(), dig = a.GetNWTyp() == r700NWEinAus::Digital;
     m_BezPropGrp->Enable(c);
     m_EinVarRows->SetEditable(c);
-    for (size_t z : {ZTyp, ZHaG, ZMiG, ZUnG, ZBlo, ZIvs, ZLeEr})
-        Inhalt(z, c);
-    for (size_t z : {ZDpt, ZTeil, ZFakt, ZSendAna})
-        Inhalt(z, c && an);
+    Inhalt({ZTyp, ZHaG, ZMiG, ZUnG, ZBlo, ZIvs, ZLeEr}, c);
+    Inhalt({ZDpt, ZTeil, ZFakt, ZSendAna}, c && an);
     Inhalt(ZSendDig, c && dig);
     Inhalt(ZIvzt, c && a.m_IntervallSenden.GetWert() == 1);
     HideRow(ZSendDig, an);
@@ -348,15 +218,11 @@ void r700KnxAusDlg::UpdatePropStates()
 
 void r700KnxAusDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 {
-    event.Skip();
-    wxPGProperty* row = event.GetProperty();
-    if (m_Index == 0 || !row)
+    wxPGProperty* row = GeaenderteZeile(event);
+    if (!row)
         return;
     if (row == GetRow(ZTyp)) {
-        StoreChannel(m_Index);
-        Gezeigt().ClearBez();
-        LoadChannel(m_Index);
-        SelectAgain(row);
+        OnTypChanged(row);
     } else if (row == GetRow(ZIvs)) {
         StoreChannel(m_Index);
         LoadChannel(m_Index);

@@ -1,6 +1,5 @@
 #include "Rgl700/bus/DataMBusDlg.h"
 
-#include "Rgl700/bus/DataMBusSettingsPanel.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
@@ -26,36 +25,22 @@ r700MBusEinDlg::r700MBusEinDlg(wxWindow* parent) : r700BusKanalDlgT(parent, true
 
 r700MBusEinDlg::~r700MBusEinDlg() = default;
 
-wxWindow* r700MBusEinDlg::CreateSettingsPage(wxNotebook* notebook, const wxSize& seite)
-{
-    m_Settings = new r700MBusSettingsPanel(notebook, seite);
-    return m_Settings;
-}
-
 bool r700MBusEinDlg::SetMBusEin(ReglerQ9* regler, int nr)
 {
-    SetRegler(regler, _("M-Bus Eingänge"));
-    if (regler && regler->GetMBus())
-        m_MBus = *regler->GetMBus();
-    m_Settings->SetSettings(m_MBus.m_Settings);
+    KopiereBus(regler, regler ? regler->GetMBus() : nullptr, _("M-Bus Eingänge"), _("M-Bus Eingänge"));
+    m_Settings->SetSettings(m_Bus.m_Settings);
     return ZeigeAnfang(nr);
 }
 
-bool r700MBusEinDlg::GetMBusEin(r700MBus& bus, int& nr)
+void r700MBusEinDlg::SettingsInKopie()
 {
-    if (GetAnz() < 0)
-        return false;
-    StoreChannel(m_Index);
-    m_Settings->GetSettings(m_MBus.m_Settings);
-    bus = m_MBus;
-    nr = m_Index;
-    return true;
+    m_Settings->GetSettings(m_Bus.m_Settings);
 }
 
 void r700MBusEinDlg::ShowBezDlg(r700BezPropGroup* rows)
 {
-    m_Settings->GetSettings(m_MBus.m_Settings);
-    ShowBezDlgMit(rows, m_MBus.m_MBEs, BDBErsatz::MBusEin);
+    SettingsInKopie();
+    ShowBezDlgMit(rows, m_Bus.m_MBEs, BDBErsatz::MBusEin);
 }
 
 void r700MBusEinDlg::AppendRows()
@@ -72,40 +57,11 @@ void r700MBusEinDlg::AppendRows()
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700MBusEinDlg::OnPropertyChanged, this);
 }
 
-void r700MBusEinDlg::LoadChannel(int nr)
+WertBase* r700MBusEinDlg::WertVon(r700MBusEingang& e, size_t zeile)
 {
-    r700MBusEingang& e = m_MBus.m_MBEs[size_t(nr)];
-    SetRowWert(ZTyp, r700NWTyp("typ", e.GetNWTyp()));
-    SetRowWert(ZGer, e.m_Ger);
-    SetRowWert(ZWTyp, e.m_WTyp);
-    SetRowWert(ZWert, e.m_Wert);
-    SetRowWert(ZGerIn, e.m_GerInfo);
-    SetRowWert(ZTeil, e.m_Teil);
-    SetRowWert(ZFakt, e.m_Fakt);
-    LoadWerte(e.m_Werte, e.GetNWTyp());
-    m_BezPropGrp->LoadBez(e.GetRegler(), e);
-    UpdatePropStates();
-    UpdateTitle();
-}
-
-void r700MBusEinDlg::StoreChannel(int nr)
-{
-    // Input 0 stands for no input: nothing of it is edited.
-    if (nr == 0)
-        return;
-    r700MBusEingang& e = m_MBus.m_MBEs[size_t(nr)];
-    r700NWTyp typ("typ", e.GetNWTyp());
-    GetRowWert(ZTyp, typ);
-    GetRowWert(ZGer, e.m_Ger);
-    GetRowWert(ZWTyp, e.m_WTyp);
-    GetRowWert(ZWert, e.m_Wert);
-    GetRowWert(ZGerIn, e.m_GerInfo);
-    GetRowWert(ZTeil, e.m_Teil);
-    GetRowWert(ZFakt, e.m_Fakt);
-    // The unit row belongs to the kind it was loaded with.
-    StoreWerte(e.m_Werte, e.GetNWTyp());
-    e.SetNWTyp(typ.GetWert());
-    m_BezPropGrp->SaveBez(e);
+    WertBase* const werte[ZAnz] = {nullptr,      &e.m_Ger,  &e.m_WTyp, &e.m_Wert,
+                                   &e.m_GerInfo, &e.m_Teil, &e.m_Fakt};
+    return zeile < ZAnz ? werte[zeile] : nullptr;
 }
 
 void r700MBusEinDlg::UpdatePropStates()
@@ -140,7 +96,7 @@ void r700MBusEinDlg::MarkDoppelt()
         return;
     const bool info = MBusDlgGeraeteinfo(e);
     for (int i = 1; i <= GetAnz(); ++i) {
-        const r700MBusEingang& o = m_MBus.m_MBEs[size_t(i)];
+        const r700MBusEingang& o = m_Bus.m_MBEs[size_t(i)];
         if (i == m_Index || o.IsUnbenutzt() || o.m_Ger.GetWert() != e.m_Ger.GetWert())
             continue;
         // A value number and an information field never meet.
@@ -158,21 +114,14 @@ void r700MBusEinDlg::MarkDoppelt()
 
 void r700MBusEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 {
-    event.Skip();
-    wxPGProperty* row = event.GetProperty();
-    if (m_Index == 0 || !row)
+    wxPGProperty* row = GeaenderteZeile(event);
+    if (!row)
         return;
     r700MBusEingang& e = Gezeigt();
-    if (row == GetRow(ZTyp)) {
-        StoreChannel(m_Index);
-        e.ClearBez();
-        LoadChannel(m_Index);
-        SelectAgain(row);
-    } else if (row == GetRow(ZGer) || row == GetRow(ZWTyp) || row == GetRow(ZWert) || row == GetRow(ZGerIn)) {
-        StoreChannel(m_Index);
-        UpdatePropStates();
-        SelectAgain(row);
-    } else {
+    if (row == GetRow(ZTyp))
+        OnTypChanged(row);
+    else if (row == GetRow(ZGer) || row == GetRow(ZWTyp) || row == GetRow(ZWert) || row == GetRow(ZGerIn))
+        NeuZeigen(row);
+    else
         OnWerteChanged(row, e.m_Werte, e.GetNWTyp());
-    }
 }

@@ -1,6 +1,5 @@
 #include "Rgl700/bus/DataModbusDlg.h"
 
-#include "Rgl700/bus/DataModbusSettingsPanel.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
@@ -29,7 +28,7 @@ template <class K> bool ModbusDlgKollision(const std::vector<K>& kanaele, int k)
 
 // ---------------------------------------------------------------- shared
 
-r700ModbusDlgBase::r700ModbusDlgBase(wxWindow* parent, bool eingang) : r700BusDlg(parent, eingang) {}
+r700ModbusDlgBase::r700ModbusDlgBase(wxWindow* parent, bool eingang) : r700BusKopieDlgT(parent, eingang) {}
 
 r700ModbusDlgBase::~r700ModbusDlgBase() = default;
 
@@ -39,40 +38,27 @@ void r700ModbusDlgBase::CreateControls(const wxSize& seite)
     m_Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &r700ModbusDlgBase::OnPageChanged, this);
 }
 
-wxWindow* r700ModbusDlgBase::CreateSettingsPage(wxNotebook* notebook, const wxSize& seite)
-{
-    m_Settings = new r700ModbusSettingsPanel(notebook, seite);
-    return m_Settings;
-}
-
 bool r700ModbusDlgBase::SetModbus(ReglerQ9* regler, int nr)
 {
-    SetRegler(regler, m_Eingang ? _("Modbus-Eingänge") : _("Modbus-Ausgänge"));
-    if (regler && regler->GetModbus())
-        m_Modbus = *regler->GetModbus();
-    m_Settings->TransferToPanel(m_Modbus);
+    KopiereBus(regler, regler ? regler->GetModbus() : nullptr, _("Modbus-Eingänge"), _("Modbus-Ausgänge"));
+    m_Settings->TransferToPanel(m_Bus);
     return ZeigeAnfang(nr);
 }
 
-bool r700ModbusDlgBase::GetModbusDaten(r700Modbus& bus, int& nr)
+void r700ModbusDlgBase::SeitenInKopie()
 {
-    if (GetAnz() < 0)
-        return false;
     if (m_Notebook->GetSelection() == ModbusDlgSeiteGeraet)
-        m_Settings->TransferFromPanel(m_Modbus);
+        m_Settings->TransferFromPanel(m_Bus);
     else
         StoreChannel(m_Index);
-    bus = m_Modbus;
-    nr = m_Index;
-    return true;
 }
 
 void r700ModbusDlgBase::ShowBezDlg(r700BezPropGroup* rows)
 {
     if (m_Eingang)
-        ShowBezDlgMit(rows, m_Modbus.m_Eingaenge, BDBErsatz::ModbusEin);
+        ShowBezDlgMit(rows, m_Bus.m_Eingaenge, BDBErsatz::ModbusEin);
     else
-        ShowBezDlgMit(rows, m_Modbus.m_Ausgaenge, BDBErsatz::ModbusAus);
+        ShowBezDlgMit(rows, m_Bus.m_Ausgaenge, BDBErsatz::ModbusAus);
 }
 
 void r700ModbusDlgBase::OnPageChanged(wxBookCtrlEvent& event)
@@ -83,11 +69,11 @@ void r700ModbusDlgBase::OnPageChanged(wxBookCtrlEvent& event)
     // Each page's edits go into the working copy as it is left, and the
     // page entered shows the working copy.
     if (event.GetOldSelection() == ModbusDlgSeiteGeraet)
-        m_Settings->TransferFromPanel(m_Modbus);
+        m_Settings->TransferFromPanel(m_Bus);
     else if (event.GetOldSelection() == ModbusDlgSeiteParameter)
         StoreChannel(m_Index);
     if (event.GetSelection() == ModbusDlgSeiteGeraet)
-        m_Settings->TransferToPanel(m_Modbus);
+        m_Settings->TransferToPanel(m_Bus);
     else if (event.GetSelection() == ModbusDlgSeiteParameter)
         LoadChannel(m_Index);
 }
@@ -110,7 +96,7 @@ void r700ModbusDlgBase::AddAdresse()
 void r700ModbusDlgBase::SetSlaveZeilen(bool zeigen, int32_t funktion)
 {
     GetRow(BGerSlave)->SetValueFromString(
-        zeigen ? wxString::Format("%d", int(m_Modbus.m_Settings.m_Geraet.GetWert())) : wxString());
+        zeigen ? wxString::Format("%d", int(m_Bus.m_Settings.m_Geraet.GetWert())) : wxString());
     GetRow(BFunkSlave)->SetValueFromString(zeigen ? r700ModbusFunktion::GetText(funktion) : wxString());
 }
 
@@ -146,76 +132,27 @@ void r700ModbusEinDlg::AppendRows()
     AddWert(_("Startwert"), "WWertStartwAna");
     AddWert(_("Timeout"), "WTimeout");
     AddWahl(_("Wert bei Timeout"));
-    Kategorie(_("Sensorcheck"), "Sensorkategorie");
-    AddWahl(_("Sensorcheck"));
-    AddGrenzen();
+    AddSensorcheck();
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700ModbusEinDlg::OnPropertyChanged, this);
 }
 
 WertBase* r700ModbusEinDlg::WertVon(r700ModbusEingang& e, size_t zeile)
 {
-    r700NWEingWerte& w = e.m_Werte;
-    WertBase* const werte[ZAnz] = {nullptr,
-                                   &e.m_Geraet,
-                                   &e.m_Funktion,
-                                   nullptr,
-                                   nullptr,
-                                   &e.m_Adr,
-                                   &e.m_Datentyp,
-                                   &e.m_Byteorder,
-                                   &e.m_Teiler,
-                                   &e.m_Faktor,
-                                   &e.m_Ruhezeit,
-                                   &e.m_Intervall,
-                                   nullptr,
-                                   &w.m_SensorKorr,
-                                   &w.m_WertTimeoutDig.GetWertDigital(),
-                                   &w.m_WertTimeoutAna,
-                                   &e.m_Timeout,
-                                   &e.m_VhTimeout,
-                                   &w.m_SensorCheck,
-                                   &w.m_NutzKsSchwelle,
-                                   &w.m_KsSchwelle,
-                                   &w.m_NutzKsWert,
-                                   &w.m_KsWert,
-                                   &w.m_NutzUbSchwelle,
-                                   &w.m_UbSchwelle,
-                                   &w.m_NutzUbWert,
-                                   &w.m_UbWert};
-    if (zeile == ZEinheit) {
-        if (e.GetNWTyp() == r700NWEinAus::Analog)
-            return &w.m_FktGr;
-        return e.GetNWTyp() == r700NWEinAus::Digital ? &w.m_FktGrDig : nullptr;
-    }
-    return zeile < ZAnz ? werte[zeile] : nullptr;
-}
-
-void r700ModbusEinDlg::LoadChannel(int nr)
-{
-    r700ModbusEingang& e = m_Modbus.m_Eingaenge[size_t(nr)];
-    SetRowWert(ZTyp, TypWahl(e.GetNWTyp(), true));
-    for (size_t z = ZGer; z < ZAnz; ++z)
-        if (const WertBase* w = WertVon(e, z))
-            SetRowWert(z, *w);
-    m_BezPropGrp->LoadBez(e.GetRegler(), e);
-    UpdatePropStates();
-    UpdateTitle();
-}
-
-void r700ModbusEinDlg::StoreChannel(int nr)
-{
-    // Input 0 stands for no input: nothing of it is edited.
-    if (nr == 0)
-        return;
-    r700ModbusEingang& e = m_Modbus.m_Eingaenge[size_t(nr)];
-    r700NWTyp typ = TypWahl(e.GetNWTyp(), true);
-    GetRowWert(ZTyp, typ);
-    // The unit row belongs to the kind it was loaded with.
-    for (size_t z = ZGer; z < ZAnz; ++z)
-        if (WertBase* w = WertVon(e, z))
-            GetRowWert(z, *w);
-    e.SetNWTyp(typ.GetWert());
-    m_BezPropGrp->SaveBez(e);
+    WertBase* const eigene[ZEinheit] = {nullptr,     &e.m_Geraet, &e.m_Funktion, nullptr,
+                                        nullptr,     &e.m_Adr,    &e.m_Datentyp, &e.m_Byteorder,
+                                        &e.m_Teiler, &e.m_Faktor, &e.m_Ruhezeit, &e.m_Intervall};
+    // The rows every bus input shares, but for the time-out, which the
+    // input has of its own between the start values and the sensor check.
+    const WerteZeile gemeinsam[] = {WEinheit, WSenk, WTmoDig, WTmoAna};
+    if (zeile < ZEinheit)
+        return eigene[zeile];
+    if (zeile < ZTmot)
+        return WerteWert(e.m_Werte, gemeinsam[zeile - ZEinheit], e.GetNWTyp());
+    if (zeile == ZTmot)
+        return &e.m_Timeout;
+    if (zeile == ZVhTmo)
+        return &e.m_VhTimeout;
+    return zeile < ZAnz ? WerteWert(e.m_Werte, WerteZeile(zeile - ZSchk + WSchk), e.GetNWTyp()) : nullptr;
 }
 
 void r700ModbusEinDlg::UpdatePropStates()
@@ -227,10 +164,8 @@ void r700ModbusEinDlg::UpdatePropStates()
     Inhalt(ZTyp, c);
     ZeigeRolle(u);
     SetSlaveZeilen(!e.IsUnbenutzt(), e.GetSlaveZugriff().funktion);
-    for (size_t z : {ZAdr, ZEinheit, ZStartDig, ZStartAna, ZVhTmo})
-        Inhalt(z, u);
-    for (size_t z : {ZDtyp, ZBord, ZTeil, ZFakt, ZSenk, ZSchk})
-        Inhalt(z, u && a);
+    Inhalt({ZAdr, ZEinheit, ZStartDig, ZStartAna, ZVhTmo}, u);
+    Inhalt({ZDtyp, ZBord, ZTeil, ZFakt, ZSenk, ZSchk}, u && a);
     Inhalt(ZRuhe, u && !slave);
     Inhalt(ZIvzt, u && !slave);
     Inhalt(ZTmot, u && slave);
@@ -238,28 +173,21 @@ void r700ModbusEinDlg::UpdatePropStates()
     HideRow(ZStartDig, a);
     HideRow(ZStartAna, !a);
     GrenzenStates(e.m_Werte, ZNkss, u && a && e.m_Werte.m_SensorCheck.GetWert() == 1);
-    MarkRows({ZGer, ZFunk, ZAdr}, ModbusDlgKollision(m_Modbus.m_Eingaenge, m_Index));
+    MarkRows({ZGer, ZFunk, ZAdr}, ModbusDlgKollision(m_Bus.m_Eingaenge, m_Index));
 }
 
 void r700ModbusEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 {
-    event.Skip();
-    wxPGProperty* row = event.GetProperty();
-    if (m_Index == 0 || !row)
+    wxPGProperty* row = GeaenderteZeile(event);
+    if (!row)
         return;
     r700ModbusEingang& e = Gezeigt();
     r700NWEingWerte& w = e.m_Werte;
     if (row == GetRow(ZTyp)) {
-        StoreChannel(m_Index);
-        e.ClearBez();
-        e.SetTyp(e.GetNWTyp());
-        LoadChannel(m_Index);
-        SelectAgain(row);
+        OnTypChanged(row);
     } else if (row == GetRow(ZGer) || row == GetRow(ZFunk) || row == GetRow(ZAdr) || row == GetRow(ZDtyp) ||
                row == GetRow(ZSchk)) {
-        StoreChannel(m_Index);
-        UpdatePropStates();
-        SelectAgain(row);
+        NeuZeigen(row);
     } else if (row == GetRow(ZEinheit)) {
         OnEinheitChanged(row, w, e.GetNWTyp());
     } else {
@@ -279,7 +207,7 @@ r700ModbusAusDlg::~r700ModbusAusDlg() = default;
 
 bool r700ModbusAusDlg::IsBenutzt(int nr, bool inChoice) const
 {
-    const r700ModbusAusgang& a = m_Modbus.m_Ausgaenge[size_t(nr)];
+    const r700ModbusAusgang& a = m_Bus.m_Ausgaenge[size_t(nr)];
     return IsAusgangBenutzt(a, a.GetEinVar(), inChoice);
 }
 
@@ -288,12 +216,7 @@ void r700ModbusAusDlg::AppendRows()
     m_EinVarRows->AppendTo(*m_PGParam);
     Kategorie(_("Allgemein"), "Allgemeinkategorie");
     AddAdresse();
-    Kategorie(_("Sendebedingungen"), "Sendebedingungen");
-    AddWert(_("bei Änderung >"));
-    AddWahl(_("bei Änderung"));
-    AddWert(_("Blockierzeit"));
-    AddWahl(_("Im Intervall senden"));
-    AddWert(_("Intervallzeit"));
+    AddSendebedingungen();
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700ModbusAusDlg::OnPropertyChanged, this);
 }
 
@@ -304,34 +227,6 @@ WertBase* r700ModbusAusDlg::WertVon(r700ModbusAusgang& a, size_t zeile)
                                    &a.m_Teiler,  &a.m_Faktor,   &a.m_Ruhezeit,        &a.m_SendAna,
                                    &a.m_SendDig, &a.m_Blockier, &a.m_IntervallSenden, &a.m_Intervall};
     return zeile < ZAnz ? werte[zeile] : nullptr;
-}
-
-void r700ModbusAusDlg::LoadChannel(int nr)
-{
-    r700ModbusAusgang& a = m_Modbus.m_Ausgaenge[size_t(nr)];
-    m_EinVarRows->SetEinVar(a.GetEinVar());
-    SetRowWert(ZTyp, TypWahl(a.GetNWTyp(), false));
-    for (size_t z = ZGer; z < ZAnz; ++z)
-        if (const WertBase* w = WertVon(a, z))
-            SetRowWert(z, *w);
-    m_BezPropGrp->LoadBez(a.GetRegler(), a);
-    UpdatePropStates();
-    UpdateTitle();
-}
-
-void r700ModbusAusDlg::StoreChannel(int nr)
-{
-    if (nr == 0)
-        return;
-    r700ModbusAusgang& a = m_Modbus.m_Ausgaenge[size_t(nr)];
-    m_EinVarRows->GetEinVar(a.GetEinVar());
-    r700NWTyp typ = TypWahl(a.GetNWTyp(), false);
-    GetRowWert(ZTyp, typ);
-    a.SetNWTyp(typ.GetWert());
-    for (size_t z = ZGer; z < ZAnz; ++z)
-        if (WertBase* w = WertVon(a, z))
-            GetRowWert(z, *w);
-    m_BezPropGrp->SaveBez(a);
 }
 
 void r700ModbusAusDlg::UpdatePropStates()
@@ -346,32 +241,25 @@ void r700ModbusAusDlg::UpdatePropStates()
     // the discrete inputs.
     SetSlaveZeilen(c, an ? 4 : 2);
     Inhalt(ZAdr, c);
-    for (size_t z : {ZDtyp, ZBord, ZTeil, ZFakt})
-        Inhalt(z, c && an);
-    for (size_t z : {ZRuhe, ZSendAna, ZSendDig, ZBlo, ZIvs})
-        Inhalt(z, m);
+    Inhalt({ZDtyp, ZBord, ZTeil, ZFakt}, c && an);
+    Inhalt({ZRuhe, ZSendAna, ZSendDig, ZBlo, ZIvs}, m);
     Inhalt(ZIvzt, m && a.m_IntervallSenden.GetWert() == 1);
     HideRow(ZSendAna, !an);
     HideRow(ZSendDig, an);
-    MarkRows({ZGer, ZFunk, ZAdr}, c && ModbusDlgKollision(m_Modbus.m_Ausgaenge, m_Index));
+    MarkRows({ZGer, ZFunk, ZAdr}, c && ModbusDlgKollision(m_Bus.m_Ausgaenge, m_Index));
 }
 
 void r700ModbusAusDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 {
-    event.Skip();
-    wxPGProperty* row = event.GetProperty();
-    if (m_Index == 0 || !row)
+    wxPGProperty* row = GeaenderteZeile(event);
+    if (!row)
         return;
-    r700ModbusAusgang& a = Gezeigt();
-    if (row == GetRow(ZTyp) || row == GetRow(ZFunk)) {
+    if (row == GetRow(ZTyp)) {
+        OnTypChanged(row);
+    } else if (row == GetRow(ZFunk)) {
         StoreChannel(m_Index);
-        if (row == GetRow(ZTyp)) {
-            a.ClearBez();
-            a.SetTyp(a.GetNWTyp());
-        } else {
-            // The function decides which data types and byte orders remain.
-            a.SetFunktion(a.m_Funktion.GetWert());
-        }
+        // The function decides which data types and byte orders remain.
+        Gezeigt().SetFunktion(Gezeigt().m_Funktion.GetWert());
         LoadChannel(m_Index);
         SelectAgain(row);
     } else if (row == GetRow(ZGer) || row == GetRow(ZAdr) || row == GetRow(ZDtyp) || row == GetRow(ZIvs)) {

@@ -11,34 +11,22 @@
 
 // ---------------------------------------------------------------- shared
 
-r700SXDlgBase::r700SXDlgBase(wxWindow* parent, bool eingang) : r700BusDlg(parent, eingang) {}
+r700SXDlgBase::r700SXDlgBase(wxWindow* parent, bool eingang) : r700BusKopieDlgT(parent, eingang) {}
 
 r700SXDlgBase::~r700SXDlgBase() = default;
 
 bool r700SXDlgBase::SetSX(ReglerQ9* regler, int nr)
 {
-    SetRegler(regler, m_Eingang ? _("SX-Eingänge") : _("SX-Ausgänge"));
-    if (regler && regler->GetSXBus())
-        m_SX = *regler->GetSXBus();
+    KopiereBus(regler, regler ? regler->GetSXBus() : nullptr, _("SX-Eingänge"), _("SX-Ausgänge"));
     return ZeigeAnfang(nr);
-}
-
-bool r700SXDlgBase::GetSX(r700SX& bus, int& nr)
-{
-    if (GetAnz() < 0)
-        return false;
-    StoreChannel(m_Index);
-    bus = m_SX;
-    nr = m_Index;
-    return true;
 }
 
 void r700SXDlgBase::ShowBezDlg(r700BezPropGroup* rows)
 {
     if (m_Eingang)
-        ShowBezDlgMit(rows, m_SX.m_Eingaenge, BDBErsatz::SXEin);
+        ShowBezDlgMit(rows, m_Bus.m_Eingaenge, BDBErsatz::SXEin);
     else
-        ShowBezDlgMit(rows, m_SX.m_Ausgaenge, BDBErsatz::SXAus);
+        ShowBezDlgMit(rows, m_Bus.m_Ausgaenge, BDBErsatz::SXAus);
 }
 
 template <class K> void r700SXDlgBase::MarkAdresse(const std::vector<K>& kanaele, size_t adr, bool pruefen)
@@ -70,34 +58,6 @@ void r700SXEinDlg::AppendRows()
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700SXEinDlg::OnPropertyChanged, this);
 }
 
-void r700SXEinDlg::LoadChannel(int nr)
-{
-    r700SXEingang& e = m_SX.m_Eingaenge[size_t(nr)];
-    SetRowWert(ZTyp, r700NWTyp("typ", e.GetNWTyp()));
-    SetRowWert(ZAdr, e.m_Adr);
-    SetRowWert(ZIndx, e.m_Indx);
-    LoadWerte(e.m_Werte, e.GetNWTyp());
-    m_BezPropGrp->LoadBez(e.GetRegler(), e);
-    UpdatePropStates();
-    UpdateTitle();
-}
-
-void r700SXEinDlg::StoreChannel(int nr)
-{
-    // Channel 0 stands for no channel: nothing of it is edited.
-    if (nr == 0)
-        return;
-    r700SXEingang& e = m_SX.m_Eingaenge[size_t(nr)];
-    r700NWTyp typ("typ", e.GetNWTyp());
-    GetRowWert(ZTyp, typ);
-    GetRowWert(ZAdr, e.m_Adr);
-    GetRowWert(ZIndx, e.m_Indx);
-    // The unit row belongs to the kind it was loaded with.
-    StoreWerte(e.m_Werte, e.GetNWTyp());
-    e.SetNWTyp(typ.GetWert());
-    m_BezPropGrp->SaveBez(e);
-}
-
 void r700SXEinDlg::UpdatePropStates()
 {
     const r700SXEingang& e = Gezeigt();
@@ -107,28 +67,21 @@ void r700SXEinDlg::UpdatePropStates()
     Inhalt(ZAdr, c && d);
     Inhalt(ZIndx, c && d);
     WerteStates(e.m_Werte, c && d, true, a, a);
-    MarkAdresse(m_SX.m_Eingaenge, ZAdr, d && e.m_Adr.GetWert() != 0);
+    MarkAdresse(m_Bus.m_Eingaenge, ZAdr, d && e.m_Adr.GetWert() != 0);
 }
 
 void r700SXEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 {
-    event.Skip();
-    wxPGProperty* row = event.GetProperty();
-    if (m_Index == 0 || !row)
+    wxPGProperty* row = GeaenderteZeile(event);
+    if (!row)
         return;
     r700SXEingang& e = Gezeigt();
-    if (row == GetRow(ZTyp)) {
-        StoreChannel(m_Index);
-        e.ClearBez();
-        LoadChannel(m_Index);
-        SelectAgain(row);
-    } else if (row == GetRow(ZAdr) || row == GetRow(ZIndx)) {
-        StoreChannel(m_Index);
-        UpdatePropStates();
-        SelectAgain(row);
-    } else {
+    if (row == GetRow(ZTyp))
+        OnTypChanged(row);
+    else if (row == GetRow(ZAdr) || row == GetRow(ZIndx))
+        NeuZeigen(row);
+    else
         OnWerteChanged(row, e.m_Werte, e.GetNWTyp());
-    }
 }
 
 // ---------------------------------------------------------------- output
@@ -143,7 +96,7 @@ r700SXAusDlg::~r700SXAusDlg() = default;
 
 bool r700SXAusDlg::IsBenutzt(int nr, bool inChoice) const
 {
-    const r700SXAusgang& a = m_SX.m_Ausgaenge[size_t(nr)];
+    const r700SXAusgang& a = m_Bus.m_Ausgaenge[size_t(nr)];
     return IsAusgangBenutzt(a, a.GetEinVar(), inChoice);
 }
 
@@ -156,28 +109,6 @@ void r700SXAusDlg::AppendRows()
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700SXAusDlg::OnPropertyChanged, this);
 }
 
-void r700SXAusDlg::LoadChannel(int nr)
-{
-    r700SXAusgang& a = m_SX.m_Ausgaenge[size_t(nr)];
-    m_EinVarRows->SetEinVar(a.GetEinVar());
-    SetRowWert(ZAdr, a.m_Adr);
-    SetRowWert(ZIndx, a.m_Indx);
-    m_BezPropGrp->LoadBez(a.GetRegler(), a);
-    UpdatePropStates();
-    UpdateTitle();
-}
-
-void r700SXAusDlg::StoreChannel(int nr)
-{
-    if (nr == 0)
-        return;
-    r700SXAusgang& a = m_SX.m_Ausgaenge[size_t(nr)];
-    m_EinVarRows->GetEinVar(a.GetEinVar());
-    GetRowWert(ZAdr, a.m_Adr);
-    GetRowWert(ZIndx, a.m_Indx);
-    m_BezPropGrp->SaveBez(a);
-}
-
 void r700SXAusDlg::UpdatePropStates()
 {
     const bool c = m_Index != 0;
@@ -185,14 +116,13 @@ void r700SXAusDlg::UpdatePropStates()
     m_EinVarRows->SetEditable(c);
     Inhalt(ZAdr, c);
     Inhalt(ZIndx, c);
-    MarkAdresse(m_SX.m_Ausgaenge, ZAdr, c);
+    MarkAdresse(m_Bus.m_Ausgaenge, ZAdr, c);
 }
 
 void r700SXAusDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 {
-    event.Skip();
-    wxPGProperty* row = event.GetProperty();
-    if (m_Index != 0 && row && (row == GetRow(ZAdr) || row == GetRow(ZIndx))) {
+    wxPGProperty* row = GeaenderteZeile(event);
+    if (row && (row == GetRow(ZAdr) || row == GetRow(ZIndx))) {
         StoreChannel(m_Index);
         UpdatePropStates();
     }
