@@ -5,39 +5,33 @@
 
 #include "Rgl700/bus/DataMBus.h"
 
-#include <wx/panel.h>
+#include "Rgl700/bus/SettingsSeite.h"
+
 #include <wx/propgrid/propgrid.h>
 
 #include <array>
 
 class WertEnumProperty;
 class WertProperty;
-class ZOPropertyGrid;
 
-class r700MBusSettingsPanel : public wxPanel
+class r700MBusSettingsPanel : public r700SettingsSeiteT<r700MBusSettings>
 {
 public:
-    r700MBusSettingsPanel(wxWindow* parent, const wxSize& gridSize = wxDefaultSize, wxWindowID id = wxID_ANY,
-                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                          long style = wxTAB_TRAVERSAL, const wxString& name = wxASCII_STR(wxPanelNameStr));
+    explicit r700MBusSettingsPanel(wxWindow* parent, const wxSize& gridSize = wxDefaultSize);
 
     // Called once, right after construction: the device rows follow the
     // record's device list.
-    virtual bool SetSettings(const r700MBusSettings& settings);
-    virtual bool GetSettings(r700MBusSettings& settings) const;
+    bool SetSettings(const r700MBusSettings& settings) override;
+    bool GetSettings(r700MBusSettings& settings) const override;
 
     // The rows of devices 1..anz (at most 8).
     void AppendToGrid(int anz);
-    ZOPropertyGrid* GetGrid() const { return m_Grid; }
 
 private:
     // A changed addressing mode gives the device's address its range.
     void OnGridChanged(wxPropertyGridEvent& event);
 
     int m_AnzGeraete = 0;
-    ZOPropertyGrid* m_Grid = nullptr;
-    WertEnumProperty* m_Baud = nullptr;
-    WertProperty* m_Intzt = nullptr;
     std::array<WertEnumProperty*, AnzMaxMBusDev> m_Freigabe{};
     std::array<WertEnumProperty*, AnzMaxMBusDev> m_AdrTyp{};
     std::array<WertProperty*, AnzMaxMBusDev> m_Adr{};

@@ -8,20 +8,17 @@
 
 #include "Rgl700/bus/DataModbus.h"
 
-#include <wx/panel.h>
+#include "Rgl700/bus/SettingsSeite.h"
+
 #include <wx/propgrid/propgrid.h>
 
 class WertEnumProperty;
 class WertProperty;
-class ZOPropertyGrid;
 
-class r700ModbusSettingsPanel : public wxPanel
+class r700ModbusSettingsPanel : public r700SettingsSeiteT<r700ModbSettings>
 {
 public:
-    r700ModbusSettingsPanel(wxWindow* parent, const wxSize& gridSize = wxDefaultSize,
-                            wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                            const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL,
-                            const wxString& name = wxASCII_STR(wxPanelNameStr));
+    explicit r700ModbusSettingsPanel(wxWindow* parent, const wxSize& gridSize = wxDefaultSize);
 
     // The working copy becomes a copy of source, channels included, and the
     // rows show it.
@@ -30,9 +27,8 @@ public:
     void TransferFromPanel(r700Modbus& target);
 
     void FillRows(const r700Modbus& copy);
-    void ReadRows(r700Modbus& target) const;
+    void ReadRows(r700Modbus& target) const { GetSettings(target.m_Settings); }
 
-    ZOPropertyGrid* GetGrid() const { return m_Grid; }
     const r700Modbus& GetKopie() const { return m_Kopie; }
 
 private:
@@ -42,11 +38,7 @@ private:
     void OnGridChanged(wxPropertyGridEvent& event);
 
     r700Modbus m_Kopie{nullptr};
-    ZOPropertyGrid* m_Grid = nullptr;
     WertEnumProperty* m_MasterSlave = nullptr;
     WertProperty* m_Geraet = nullptr;
     WertEnumProperty* m_AdrRaum = nullptr;
-    WertEnumProperty* m_Baudrate = nullptr;
-    WertEnumProperty* m_Parity = nullptr;
-    WertProperty* m_Stopbits = nullptr;
 };

@@ -1,12 +1,10 @@
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
 
-#include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
-#include <wx/sizer.h>
 
 namespace
 {
@@ -20,55 +18,26 @@ wxString KnxPanelLabel(const char* text)
 
 } // namespace
 
-r700KnxSettingsPanel::r700KnxSettingsPanel(wxWindow* parent, const wxSize& gridSize, wxWindowID id,
-                                           const wxPoint& pos, const wxSize& size, long style,
-                                           const wxString& name)
-    : wxPanel(parent, id, pos, size, style, name)
+r700KnxSettingsPanel::r700KnxSettingsPanel(wxWindow* parent, const wxSize& gridSize)
+    : r700SettingsSeiteT(parent, gridSize, 11005, true)
 {
-    CreateGrid(gridSize);
+    using S = r700KnxSettings;
+    Zeile(new wxPropertyCategory(_("Quelladresse"), "Quelladresse"));
+    Zeile(new WertProperty(KnxPanelLabel(PTR_("Bereich ")), "Ber", wxString()), &S::m_Ber);
+    Zeile(new WertProperty(KnxPanelLabel(PTR_("Linie ")), "Lin", wxString()), &S::m_Lin);
+    Zeile(new WertProperty(_("Teilnehmer"), "Tei", wxString()), &S::m_Tei);
+    Zeile(new wxPropertyCategory(wxString(), "Trenner"));
+    m_TeBgr = Zeile(new WertEnumProperty(_("Telegrammbegrenzung"), "TeBgr"), &S::m_TeBgr);
+    m_MaxTe = Zeile(new WertProperty(_("max. Telegramme pro Sekunde"), "MaxTe", wxString()), &S::m_MaxTe);
+    m_Grid->Bind(wxEVT_PG_CHANGED, &r700KnxSettingsPanel::OnGridChanged, this);
     // Rows show their values only once they have one.
     SetSettings(r700KnxSettings());
 }
 
-void r700KnxSettingsPanel::CreateGrid(const wxSize& gridSize)
-{
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    SetSizer(sizer);
-    m_Grid = new ZOPropertyGrid(this, 11005, wxDefaultPosition, gridSize, 0, "wxPropertyGrid");
-    sizer->Add(m_Grid, 1, wxEXPAND | wxALL, FromDIP(5));
-    m_Grid->Append(new wxPropertyCategory(_("Quelladresse"), "Quelladresse"));
-    m_Ber = new WertProperty(KnxPanelLabel(PTR_("Bereich ")), "Ber", wxString());
-    m_Grid->Append(m_Ber);
-    m_Lin = new WertProperty(KnxPanelLabel(PTR_("Linie ")), "Lin", wxString());
-    m_Grid->Append(m_Lin);
-    m_Tei = new WertProperty(_("Teilnehmer"), "Tei", wxString());
-    m_Grid->Append(m_Tei);
-    m_Grid->Append(new wxPropertyCategory(wxString(), "Trenner"));
-    m_TeBgr = new WertEnumProperty(_("Telegrammbegrenzung"), "TeBgr");
-    m_Grid->Append(m_TeBgr);
-    m_MaxTe = new WertProperty(_("max. Telegramme pro Sekunde"), "MaxTe", wxString());
-    m_Grid->Append(m_MaxTe);
-    m_Grid->Bind(wxEVT_PG_CHANGED, &r700KnxSettingsPanel::OnGridChanged, this);
-}
-
 bool r700KnxSettingsPanel::SetSettings(const r700KnxSettings& settings)
 {
-    m_Ber->SetWert(settings.m_Ber);
-    m_Lin->SetWert(settings.m_Lin);
-    m_Tei->SetWert(settings.m_Tei);
-    m_TeBgr->SetWert(settings.m_TeBgr);
-    m_MaxTe->SetWert(settings.m_MaxTe);
+    r700SettingsSeiteT::SetSettings(settings);
     UpdateStates();
-    return true;
-}
-
-bool r700KnxSettingsPanel::GetSettings(r700KnxSettings& settings) const
-{
-    m_Ber->GetWert(settings.m_Ber);
-    m_Lin->GetWert(settings.m_Lin);
-    m_Tei->GetWert(settings.m_Tei);
-    m_TeBgr->GetWert(settings.m_TeBgr);
-    m_MaxTe->GetWert(settings.m_MaxTe);
     return true;
 }
 

@@ -164,12 +164,10 @@ void r700GeraetDlg::CreateControls(ReglerQ9&)
     }
     m_Grid->FitColumns();
 
-    m_CAN = new r700CANBusSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                        wxTAB_TRAVERSAL, "panel");
+    m_CAN = new r700CANBusSettingsPanel(m_Book, seite);
     m_Book->AddPage(m_CAN, ZOTr("CAN-Bus"));
     if (m_HatCAN2) {
-        m_CAN2 = new r700CANBus2SettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                              wxTAB_TRAVERSAL, "panel");
+        m_CAN2 = new r700CANBus2SettingsPanel(m_Book, seite);
         m_Book->AddPage(m_CAN2, ZOTr("CAN-Bus2"));
     }
     if (m_HatSX) {
@@ -184,18 +182,15 @@ void r700GeraetDlg::CreateControls(ReglerQ9&)
         m_GridSX->FitColumns();
     }
     if (m_HatMBus) {
-        m_MBus = new r700MBusSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                           wxTAB_TRAVERSAL, "panel");
+        m_MBus = new r700MBusSettingsPanel(m_Book, seite);
         m_Book->AddPage(m_MBus, ZOTr("M-Bus"));
     }
     if (m_HatModbus) {
-        m_Modbus = new r700ModbusSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                               wxTAB_TRAVERSAL, "panel");
+        m_Modbus = new r700ModbusSettingsPanel(m_Book, seite);
         m_Book->AddPage(m_Modbus, ZOTr("Modbus"));
     }
     if (m_HatKnx) {
-        m_Knx = new r700KnxSettingsPanel(m_Book, seite, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                         wxTAB_TRAVERSAL, "panel");
+        m_Knx = new r700KnxSettingsPanel(m_Book, seite);
         m_Book->AddPage(m_Knx, ZOTr("KNX-Bus"));
     }
     m_mainSizer->Add(m_buttonSizer, 0, wxEXPAND | wxALL, b);
