@@ -381,8 +381,7 @@ void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor
         if (processor) {
             auto* shape = new d2aCommand_SetSegments(target, points.Get(), true);
             for (auto& [pin, at] : positions)
-                shape->AddPinCommand(new d2aCommand_SetCanvasProperty(
-                    pin.Get(), d2aCanvasObject::PropIdPosition, at.m_x, at.m_y, -1, false));
+                shape->AddPinPosition(pin.Get(), at);
             processor->Submit(shape, true);
         } else {
             target->SetSegments(points.Get());

@@ -34,15 +34,15 @@ bool d2aCommand_SetProperty::Undo()
     return true;
 }
 
-void d2aCommand_SetProperty::Swap()
+void d2aCommand_SetProperty::Swap(d2aObject* object, const d2aPropertyId* id,
+                                  d2aSmrtPtr<d2aNamedProperty>& held)
 {
-    d2aObject* object = m_object;
     if (!object)
         return;
-    d2aNamedPropertyPtr previous = object->FindProperty(m_id, 0);
-    if (m_property)
-        object->SetProperty(m_property.Get());
+    d2aNamedPropertyPtr previous = object->FindProperty(id, 0);
+    if (held)
+        object->SetProperty(held.Get());
     else
-        object->RemoveProperty(m_id, true);
-    m_property = std::move(previous);
+        object->RemoveProperty(id, true);
+    held = std::move(previous);
 }

@@ -28,13 +28,17 @@ public:
     // when it had none).
     d2aNamedProperty* GetProperty() const { return m_property; }
 
+    // Puts the held property into the object (or removes the id when none
+    // is held) and keeps the value the object had in held instead; nothing
+    // without the object. Also for records that are not commands of their
+    // own.
+    static void Swap(d2aObject* object, const d2aPropertyId* id, d2aSmrtPtr<d2aNamedProperty>& held);
+
 protected:
     void SetPropertyToSet(d2aNamedProperty* property) { m_property = property; }
 
 private:
-    // Puts the held property into the object (or removes the id when none
-    // is held) and keeps the value the object had instead.
-    void Swap();
+    void Swap() { Swap(m_object, m_id, m_property); }
 
     d2aAutoZeroPtr<d2aObject> m_object;
     d2aSmrtPtr<d2aNamedProperty> m_property;

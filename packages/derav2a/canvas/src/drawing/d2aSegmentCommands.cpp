@@ -2,6 +2,7 @@
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 
 #include <derav2a/canvas/d2aShape.h>
+#include <derav2a/general/d2aPropertyCommand.h>
 
 #include <utility>
 
@@ -236,19 +237,25 @@ bool d2aCommand_SetSegments::Exchange()
     return true;
 }
 
+void d2aCommand_SetSegments::AddPinPosition(d2aCanvasObject* pin, const wxPoint2DDouble& position)
+{
+    m_pinPositions.push_back(
+        {pin, new d2aPoint2DProperty(d2aCanvasObject::PropIdPosition, position, -1, false)});
+}
+
 bool d2aCommand_SetSegments::Do()
 {
     if (!Exchange())
         return true;
-    for (const d2aSmrtPtr<d2aCommand>& command : m_pinCommands)
-        command->Do();
+    for (PinPosition& entry : m_pinPositions)
+        d2aCommand_SetProperty::Swap(entry.pin.Get(), d2aCanvasObject::PropIdPosition, entry.value);
     return Changed();
 }
 
 bool d2aCommand_SetSegments::Undo()
 {
-    for (auto it = m_pinCommands.rbegin(); it != m_pinCommands.rend(); ++it)
-        (*it)->Undo();
+    for (auto it = m_pinPositions.rbegin(); it != m_pinPositions.rend(); ++it)
+        d2aCommand_SetProperty::Swap(it->pin.Get(), d2aCanvasObject::PropIdPosition, it->value);
     if (!Exchange())
         return true;
     return Changed();

@@ -154,15 +154,25 @@ public:
     bool Redo() override { return Do(); }
 
     d2aVertexList* GetSegments() const { return m_segments.Get(); }
-    // A command for a pin of the object that goes with the new list, done
-    // after the list is set and undone before it is put back: one step of
+    // A new position of a pin of the object that goes with the new list,
+    // set after the list and put back before the old list is: one step of
     // the history and one report instead of one per pin (a wire's shape
-    // and its end pins are set together when wires follow a move).
-    void AddPinCommand(d2aCommand* command) { m_pinCommands.emplace_back(command); }
+    // and its end pins are set together when wires follow a move). The
+    // pin's position is set as a position command sets it; the record is
+    // only the pin and the value, not a command of its own: a move of many
+    // wires keeps one per moved end.
+    void AddPinPosition(d2aCanvasObject* pin, const wxPoint2DDouble& position);
 
 private:
     bool Exchange();
 
+    struct PinPosition {
+        // Not held: a pin that is gone is left alone, as by its own command.
+        d2aAutoZeroPtr<d2aObject> pin;
+        // The position to set, after a run the one the pin had.
+        d2aSmrtPtr<d2aNamedProperty> value;
+    };
+
     d2aSmrtPtr<d2aVertexList> m_segments;
-    std::vector<d2aSmrtPtr<d2aCommand>> m_pinCommands;
+    std::vector<PinPosition> m_pinPositions;
 };
