@@ -25,13 +25,10 @@ R700_WERT_ENUM(r700WertAnaModus, 8);
 // result.
 R700_WERT_ENUM(r700WertAnaErg, 2);
 
-class r700FunkAnalog : public r700FunkBlock<r700FunkAnalog>
+class r700FunkAnalog : public r700FunkBlock<r700FunkAnalog, r700FunkSatz<11, 330>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkAnalog);
     R700_FUNK_BLOCK(r700FunkAnalog);
 
-    static constexpr int Typ = 11;
-    static constexpr int RecordSize = 330;
     static constexpr int AnzVar = 10;
     // Data-format versions: the variables' enable inputs came with 16,
     // "Erg110" with 7.

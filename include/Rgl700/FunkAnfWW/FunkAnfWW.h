@@ -13,14 +13,10 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkAnfWW : public r700FunkBlock<r700FunkAnfWW>
+class r700FunkAnfWW : public r700FunkBlock<r700FunkAnfWW, r700FunkSatz<3, 170, 8, 16>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkAnfWW);
     R700_FUNK_BLOCK(r700FunkAnfWW);
 
-    static constexpr int Typ = 3;
-    static constexpr int RecordSize = 170;
-    static constexpr int RamA = 8, RamB = 16;
     // The data-format version that brought "Solltemperatur Einmal Laden".
     static constexpr int EinmalLadenVersion = 7;
 

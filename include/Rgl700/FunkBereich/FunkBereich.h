@@ -18,14 +18,10 @@
 // The mode: "nur Bereich" to "Schwelle = Wert".
 R700_WERT_ENUM(r700WertBereichModus, 7);
 
-class r700FunkBereich : public r700FunkBlock<r700FunkBereich>
+class r700FunkBereich : public r700FunkBlock<r700FunkBereich, r700FunkSatz<33, 183, 8, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkBereich);
     R700_FUNK_BLOCK(r700FunkBereich);
 
-    static constexpr int Typ = 33;
-    static constexpr int RecordSize = 183;
-    static constexpr int RamA = 8, RamB = 18;
     static constexpr int AnzSchwellen = 10;
     static constexpr int AnzAusgaenge = 11;
     // The binary decoder: no quantity (0), no differentials.

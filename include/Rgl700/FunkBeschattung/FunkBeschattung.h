@@ -20,14 +20,11 @@
 // "Öffnen", "Schließen", "Unverändert", "Waagrecht stellen".
 R700_WERT_ENUM(r700WertSchaltbBeschattung, 4);
 
-class r700FunkBeschattung : public r700FunkBlock<r700FunkBeschattung, r700FunkVariablen<6, 6>>
+class r700FunkBeschattung
+    : public r700FunkBlock<r700FunkBeschattung, r700FunkSatz<39, 103, 8, 18>, r700FunkVariablen<6, 6>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkBeschattung);
     R700_FUNK_BLOCK(r700FunkBeschattung);
 
-    static constexpr int Typ = 39;
-    static constexpr int RecordSize = 103;
-    static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t { FgAuto = 1, Oef, Schl, WaSt, MaxBH };
     // Images from version 2 hold the maximum shading height as input 5,
     // from 7 the slats' level point, from 14 slat sizes in tenths of a

@@ -18,13 +18,10 @@
 // "Verbrauch", "Erzeugung".
 R700_WERT_ENUM(r700EManModus, 2);
 
-class r700FunkEManager : public r700FunkBlock<r700FunkEManager, r700FunkMitBetFunk>
+class r700FunkEManager : public r700FunkBlock<r700FunkEManager, r700FunkSatz<42, 238>, r700FunkMitBetFunk>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkEManager);
     R700_FUNK_BLOCK(r700FunkEManager);
 
-    static constexpr int Typ = 42;
-    static constexpr int RecordSize = 238;
     static constexpr int AnzBet = 12;
     static constexpr int AnzEingaenge = 4 + AnzBet;
     static constexpr int AnzAusgaenge = 2 + AnzBet;

@@ -19,13 +19,11 @@
 // When the rate counts: "positiv oder negativ", "positiv", "negativ".
 R700_WERT_ENUM(r700EZaehlerBed, 3);
 
-class r700FunkEZaehler : public r700FunkBlock<r700FunkEZaehler, r700FunkVariablen<6, 19>>
+class r700FunkEZaehler
+    : public r700FunkBlock<r700FunkEZaehler, r700FunkSatz<26, 151>, r700FunkVariablen<6, 19>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkEZaehler);
     R700_FUNK_BLOCK(r700FunkEZaehler);
 
-    static constexpr int Typ = 26;
-    static constexpr int RecordSize = 151;
     enum Eingang : int32_t { PIn = 1, Reset = 2, Preis = 3, ExtZ = 4, MaxZS = 5 };
     // The data-format versions that brought the function size, the
     // condition and direction (with the date), the external reading and

@@ -43,14 +43,11 @@ struct r700ErParameter {
     Wert RaumFrost{"RaumFrost", 50, Einheit(1), {0, 450}, S16};
 };
 
-class r700FunkEinzelraum : public r700FunkBlock<r700FunkEinzelraum, r700FunkVariablen<11, 18>>
+class r700FunkEinzelraum
+    : public r700FunkBlock<r700FunkEinzelraum, r700FunkSatz<34, 186, 8, 18>, r700FunkVariablen<11, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkEinzelraum);
     R700_FUNK_BLOCK(r700FunkEinzelraum);
 
-    static constexpr int Typ = 34;
-    static constexpr int RecordSize = 186;
-    static constexpr int RamA = 8, RamB = 18;
     // The data-format version that brought the operating mode.
     static constexpr int32_t VersionBetrieb = 18;
     enum Eingang : int32_t { RTemp = 3, ATemp = 4, BTemp = 5, RSTemp = 7, BSTemp = 8 };

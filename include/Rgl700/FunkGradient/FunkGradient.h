@@ -23,14 +23,10 @@ R700_WERT_ENUM(r700WertGrdIntervZt, 14);
 // The 35 quantities the block offers, in the order of its choices.
 const WertEnumMask& r700GradientFktGrMaske();
 
-class r700FunkGradient : public r700FunkBlock<r700FunkGradient>
+class r700FunkGradient : public r700FunkBlock<r700FunkGradient, r700FunkSatz<38, 61, 8, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkGradient);
     R700_FUNK_BLOCK(r700FunkGradient);
 
-    static constexpr int Typ = 38;
-    static constexpr int RecordSize = 61;
-    static constexpr int RamA = 8, RamB = 18;
     // Data-format versions: the "Diff" input record came with 2 (the
     // parameter before it), the shifted time bases with 4, "ZeQP" with 21.
     static constexpr int32_t VersionDiffEingang = 2;

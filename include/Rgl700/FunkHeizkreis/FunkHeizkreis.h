@@ -77,14 +77,11 @@ struct r700HzParameter {
     Wert Regelgeschw{"Regelgeschw", 1000, Einheit(8), {200, 5000}, U16};
 };
 
-class r700FunkHeizkreis : public r700FunkBlock<r700FunkHeizkreis, r700FunkVariablen<17, 25>>
+class r700FunkHeizkreis
+    : public r700FunkBlock<r700FunkHeizkreis, r700FunkSatz<1, 290, 24, 41>, r700FunkVariablen<17, 25>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkHeizkreis);
     R700_FUNK_BLOCK(r700FunkHeizkreis);
 
-    static constexpr int Typ = 1;
-    static constexpr int RecordSize = 290;
-    static constexpr int RamA = 24, RamB = 41;
     // Data-format versions: "VerzFrost" came with 2, "VorlIst" with 7.
     static constexpr int32_t VersionVerzFrost = 2;
     static constexpr int32_t VersionVorlIst = 7;

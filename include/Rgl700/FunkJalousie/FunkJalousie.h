@@ -19,13 +19,11 @@
 // "Öffnen", "Schließen", "Unverändert".
 R700_WERT_ENUM(r700WertSchaltbJalousie, 3);
 
-class r700FunkJalousie : public r700FunkBlock<r700FunkJalousie, r700FunkVariablen<13, 7>>
+class r700FunkJalousie
+    : public r700FunkBlock<r700FunkJalousie, r700FunkSatz<40, 167>, r700FunkVariablen<13, 7>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkJalousie);
     R700_FUNK_BLOCK(r700FunkJalousie);
 
-    static constexpr int Typ = 40;
-    static constexpr int RecordSize = 167;
     enum Eingang : int32_t {
         FgAuto = 1,
         JalAuf,

@@ -16,14 +16,11 @@
 
 #include <array>
 
-class r700FunkKalender : public r700FunkBlock<r700FunkKalender, r700FunkVariablen<5, 8>>
+class r700FunkKalender
+    : public r700FunkBlock<r700FunkKalender, r700FunkSatz<25, 304, 8, 18>, r700FunkVariablen<5, 8>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkKalender);
     R700_FUNK_BLOCK(r700FunkKalender);
 
-    static constexpr int Typ = 25;
-    static constexpr int RecordSize = 304;
-    static constexpr int RamA = 8, RamB = 18;
     static constexpr int AnzGruppen = 6;
     enum Eingang : int32_t { VhZU = 1, VhZP, VhZF, VhZS };
     // The set-value groups in record order.

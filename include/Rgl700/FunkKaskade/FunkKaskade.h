@@ -26,14 +26,10 @@
 // The stage count of a position: 0 "unb", 1 "1-stufig" to 8 "8-stufig".
 R700_WERT_ENUM(r700WertZuordErz, 9);
 
-class r700FunkKaskade : public r700FunkBlock<r700FunkKaskade>
+class r700FunkKaskade : public r700FunkBlock<r700FunkKaskade, r700FunkSatz<23, 354, 8, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkKaskade);
     R700_FUNK_BLOCK(r700FunkKaskade);
 
-    static constexpr int Typ = 23;
-    static constexpr int RecordSize = 354;
-    static constexpr int RamA = 8, RamB = 18;
     static constexpr int AnzPos = 8;
     // Images from this data-format version on hold the enable of the
     // exchange; from VersionZuErz on the stage counts.

@@ -18,14 +18,11 @@
 // "Bereich", "Minimum", "Maximum".
 R700_WERT_ENUM(r700WertKontrFunkModus, 3);
 
-class r700FunkKontrFunk : public r700FunkBlock<r700FunkKontrFunk, r700FunkVariablen<5, 6>>
+class r700FunkKontrFunk
+    : public r700FunkBlock<r700FunkKontrFunk, r700FunkSatz<20, 85, 8, 18>, r700FunkVariablen<5, 6>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkKontrFunk);
     R700_FUNK_BLOCK(r700FunkKontrFunk);
 
-    static constexpr int Typ = 20;
-    static constexpr int RecordSize = 85;
-    static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t { KwA = 1, KwB = 2, Min = 3, Max = 4 };
     enum Modus : int32_t { Bereich = 0, Minimum = 1, Maximum = 2 };
 

@@ -21,14 +21,10 @@ R700_WERT_ENUM(r700KuehlkreisMisch, 4);
 // 2 "Unverändert".
 R700_WERT_ENUM(r700KuehlkreisMischPos, 3);
 
-class r700FunkKuehlkreis : public r700FunkBlock<r700FunkKuehlkreis>
+class r700FunkKuehlkreis : public r700FunkBlock<r700FunkKuehlkreis, r700FunkSatz<28, 208, 24, 41>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkKuehlkreis);
     R700_FUNK_BLOCK(r700FunkKuehlkreis);
 
-    static constexpr int Typ = 28;
-    static constexpr int RecordSize = 208;
-    static constexpr int RamA = 24, RamB = 41;
     // Inputs by index.
     enum : int32_t { RT = 3, VLT = 4, AT = 5, RTSoll = 7, VLSoll = 8, Tau = 9, AnzEV = 15 };
 

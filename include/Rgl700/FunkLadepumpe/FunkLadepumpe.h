@@ -12,14 +12,9 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkLadepumpe : public r700FunkBlock<r700FunkLadepumpe>
+class r700FunkLadepumpe : public r700FunkBlock<r700FunkLadepumpe, r700FunkSatz<4, 71, 1, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkLadepumpe);
     R700_FUNK_BLOCK(r700FunkLadepumpe);
-
-    static constexpr int Typ = 4;
-    static constexpr int RecordSize = 71;
-    static constexpr int RamA = 1, RamB = 18;
 
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;

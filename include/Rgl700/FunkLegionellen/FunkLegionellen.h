@@ -13,14 +13,10 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkLegionellen : public r700FunkBlock<r700FunkLegionellen>
+class r700FunkLegionellen : public r700FunkBlock<r700FunkLegionellen, r700FunkSatz<36, 72, 8, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkLegionellen);
     R700_FUNK_BLOCK(r700FunkLegionellen);
 
-    static constexpr int Typ = 36;
-    static constexpr int RecordSize = 72;
-    static constexpr int RamA = 8, RamB = 18;
     // Images from this data-format version on hold 4 reserved bytes before
     // the switched outputs.
     static constexpr int32_t VersionReserve = 2;

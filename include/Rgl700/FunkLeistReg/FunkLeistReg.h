@@ -16,13 +16,11 @@
 
 #include <array>
 
-class r700FunkLeistReg : public r700FunkBlock<r700FunkLeistReg, r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>>
+class r700FunkLeistReg : public r700FunkBlock<r700FunkLeistReg, r700FunkSatz<43, 94>,
+                                              r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkLeistReg);
     R700_FUNK_BLOCK(r700FunkLeistReg);
 
-    static constexpr int Typ = 43;
-    static constexpr int RecordSize = 94;
     enum Eingang : int32_t { MinL = 1, MaxL = 2, EinD = 3, ZwBe = 4, ZwLs = 5 };
     enum Ausgang : int32_t { ZyzZ = 6 };
     // The data-format version that brought the cycle time, and the one

@@ -19,13 +19,10 @@
 // The mode: "Oder", "Und", "Flip Flop", "Exklusiv Oder".
 R700_WERT_ENUM(r700LogikTyp, 4);
 
-class r700FunkLogik : public r700FunkBlock<r700FunkLogik>
+class r700FunkLogik : public r700FunkBlock<r700FunkLogik, r700FunkSatz<10, 153>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkLogik);
     R700_FUNK_BLOCK(r700FunkLogik);
 
-    static constexpr int Typ = 10;
-    static constexpr int RecordSize = 153;
     static constexpr int AnzEingaenge = 10;
     // Standard designations 2 to 5 name the modes 0 to 3.
     static constexpr int BezErsterModus = 2;

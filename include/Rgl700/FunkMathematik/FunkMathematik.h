@@ -27,14 +27,10 @@ R700_WERT_ENUM(r700WertMathRunden, 4);
 wxString r700MathFormel(const wxString& funktion, const wxString& opAB, const wxString& opBC,
                         const wxString& opCD);
 
-class r700FunkMathematik : public r700FunkBlock<r700FunkMathematik>
+class r700FunkMathematik : public r700FunkBlock<r700FunkMathematik, r700FunkSatz<32, 121, 8, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkMathematik);
     R700_FUNK_BLOCK(r700FunkMathematik);
 
-    static constexpr int Typ = 32;
-    static constexpr int RecordSize = 121;
-    static constexpr int RamA = 8, RamB = 18;
     // The rounding byte came with data-format version 16 (older images and
     // files before 1.0.15 cut off), the output records with version 4.
     static constexpr int32_t VersionRunden = 16;

@@ -26,13 +26,10 @@ R700_WERT_ENUM(r700MeldungTyp, 4);
 // The status LED while the message is active.
 R700_WERT_ENUM(r700MeldungLED, 7);
 
-class r700FunkMeldung : public r700FunkBlock<r700FunkMeldung, r700FunkVariablen<4, 14>>
+class r700FunkMeldung : public r700FunkBlock<r700FunkMeldung, r700FunkSatz<24, 114>, r700FunkVariablen<4, 14>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkMeldung);
     R700_FUNK_BLOCK(r700FunkMeldung);
 
-    static constexpr int Typ = 24;
-    static constexpr int RecordSize = 114;
     // CAN nodes 1 to 62 may show the message as well.
     static constexpr int AnzKnoten = 62;
 

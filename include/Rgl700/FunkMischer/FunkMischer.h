@@ -19,14 +19,11 @@
 // its own, not the heating circuit's).
 R700_WERT_ENUM(r700MischPos, 3);
 
-class r700FunkMischer : public r700FunkBlock<r700FunkMischer, r700FunkVariablen<5, 7>>
+class r700FunkMischer
+    : public r700FunkBlock<r700FunkMischer, r700FunkSatz<19, 68, 11, 9>, r700FunkVariablen<5, 7>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkMischer);
     R700_FUNK_BLOCK(r700FunkMischer);
 
-    static constexpr int Typ = 19;
-    static constexpr int RecordSize = 68;
-    static constexpr int RamA = 11, RamB = 9;
     // The data-format version that brought the initialisation run.
     static constexpr int32_t VersionInit = 7;
     enum Eingang : int32_t { RegT = 1, Soll = 2, Off = 3, IFEV = 4 };

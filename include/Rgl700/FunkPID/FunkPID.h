@@ -22,14 +22,10 @@ R700_WERT_ENUM(r700WertPIDModusReg, 3);
 // "Ist > Schwelle", "Ist < Schwelle".
 R700_WERT_ENUM(r700WertPIDEreignisBed, 2);
 
-class r700FunkPID : public r700FunkBlock<r700FunkPID, r700FunkVariablen<16, 6>>
+class r700FunkPID : public r700FunkBlock<r700FunkPID, r700FunkSatz<8, 196, 6, 26>, r700FunkVariablen<16, 6>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkPID);
     R700_FUNK_BLOCK(r700FunkPID);
 
-    static constexpr int Typ = 8;
-    static constexpr int RecordSize = 196;
-    static constexpr int RamA = 6, RamB = 26;
     enum Eingang : int32_t {
         ATemp = 1,
         ASoll,

@@ -19,14 +19,11 @@
 // A step's source: "Aus", "Benutzerdef.", "E1" to "E10".
 R700_WERT_ENUM(r700WertProfilQuelle, 12);
 
-class r700FunkProfil : public r700FunkBlock<r700FunkProfil, r700FunkVariablen<16, 4>>
+class r700FunkProfil
+    : public r700FunkBlock<r700FunkProfil, r700FunkSatz<22, 509, 8, 18>, r700FunkVariablen<16, 4>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkProfil);
     R700_FUNK_BLOCK(r700FunkProfil);
 
-    static constexpr int Typ = 22;
-    static constexpr int RecordSize = 509;
-    static constexpr int RamA = 8, RamB = 18;
     static constexpr int AnzStufenMax = 64;
     static constexpr int AnzEV = 10;
     enum Eingang : int32_t { EFgA = 1, Start, Pause, Reset, Takt, EV1 };

@@ -19,13 +19,9 @@ R700_WERT_ENUM(r700WertFlanke, 3);
 // The 47 quantities the block offers: the standard ones but "Grad (Winkel)".
 const WertEnumMask& r700SampleHoldFktGrMaske();
 
-class r700FunkSampleHold : public r700FunkBlock<r700FunkSampleHold>
+class r700FunkSampleHold : public r700FunkBlock<r700FunkSampleHold, r700FunkSatz<37, 46>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkSampleHold);
     R700_FUNK_BLOCK(r700FunkSampleHold);
-
-    static constexpr int Typ = 37;
-    static constexpr int RecordSize = 46;
 
     // Takes the quantity over and gives the own value of "EFgA" its unit and
     // range, the value held to the new range.

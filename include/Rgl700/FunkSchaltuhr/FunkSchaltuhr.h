@@ -19,13 +19,11 @@
 
 class r700ZeitProgProperty;
 
-class r700FunkSchaltuhr : public r700FunkBlock<r700FunkSchaltuhr, r700FunkVariablen<18, 7>>
+class r700FunkSchaltuhr
+    : public r700FunkBlock<r700FunkSchaltuhr, r700FunkSatz<15, 788>, r700FunkVariablen<18, 7>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkSchaltuhr);
     R700_FUNK_BLOCK(r700FunkSchaltuhr);
 
-    static constexpr int Typ = 15;
-    static constexpr int RecordSize = 788;
     static constexpr int AnzEV = 10;
     enum Eingang : int32_t { Block = 1, Vorh, Nachh, Sw1FgA, Sw2FgA, EV1, Sw1ZpA = EV1 + AnzEV, Sw2ZpA };
     enum Ausgang : int32_t { Stat, Sw1, Sw2, MZz, BZz, ZF, ZFo };

@@ -17,14 +17,10 @@
 // The limit: "keine", "Minimum", "Maximum", "Min. und Max.".
 R700_WERT_ENUM(r700WertSkalierBegr, 4);
 
-class r700FunkSkalier : public r700FunkBlock<r700FunkSkalier>
+class r700FunkSkalier : public r700FunkBlock<r700FunkSkalier, r700FunkSatz<31, 122, 8, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkSkalier);
     R700_FUNK_BLOCK(r700FunkSkalier);
 
-    static constexpr int Typ = 31;
-    static constexpr int RecordSize = 122;
-    static constexpr int RamA = 8, RamB = 18;
     // Images from this data-format version on hold the four scaling inputs;
     // files before 1.0.15 knew no pins for them.
     static constexpr int32_t VersionSkalEingaenge = 16;

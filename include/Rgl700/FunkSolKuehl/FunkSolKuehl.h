@@ -11,14 +11,9 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkSolKuehl : public r700FunkBlock<r700FunkSolKuehl>
+class r700FunkSolKuehl : public r700FunkBlock<r700FunkSolKuehl, r700FunkSatz<18, 64, 2, 14>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkSolKuehl);
     R700_FUNK_BLOCK(r700FunkSolKuehl);
-
-    static constexpr int Typ = 18;
-    static constexpr int RecordSize = 64;
-    static constexpr int RamA = 2, RamB = 14;
 
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;

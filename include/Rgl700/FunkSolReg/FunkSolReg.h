@@ -14,14 +14,9 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkSolReg : public r700FunkBlock<r700FunkSolReg>
+class r700FunkSolReg : public r700FunkBlock<r700FunkSolReg, r700FunkSatz<6, 113, 8, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkSolReg);
     R700_FUNK_BLOCK(r700FunkSolReg);
-
-    static constexpr int Typ = 6;
-    static constexpr int RecordSize = 113;
-    static constexpr int RamA = 8, RamB = 18;
 
     void LadeGlieder(d2aIOHandlerXmlSerIn& in);
     // "T.Beg. Max" is a setpoint only while the limit temperature is fed.

@@ -17,13 +17,10 @@
 // The start mode: 0 "Solarstart", 1 "Drainback".
 R700_WERT_ENUM(r700StartModus, 2);
 
-class r700FunkSolStart : public r700FunkBlock<r700FunkSolStart, r700FunkMitBetFunk>
+class r700FunkSolStart : public r700FunkBlock<r700FunkSolStart, r700FunkSatz<16, 99>, r700FunkMitBetFunk>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkSolStart);
     R700_FUNK_BLOCK(r700FunkSolStart);
 
-    static constexpr int Typ = 16;
-    static constexpr int RecordSize = 99;
     static constexpr int AnzBet = 12;
 
     r700EinVar* GetEV(int32_t index) const override;

@@ -15,13 +15,10 @@
 
 #include <array>
 
-class r700FunkSolVor : public r700FunkBlock<r700FunkSolVor, r700FunkMitBetFunk>
+class r700FunkSolVor : public r700FunkBlock<r700FunkSolVor, r700FunkSatz<7, 99>, r700FunkMitBetFunk>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkSolVor);
     R700_FUNK_BLOCK(r700FunkSolVor);
 
-    static constexpr int Typ = 7;
-    static constexpr int RecordSize = 99;
     static constexpr int AnzBet = 12;
 
     r700EinVar* GetEV(int32_t index) const override;

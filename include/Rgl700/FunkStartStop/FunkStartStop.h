@@ -11,13 +11,10 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkStartStop : public r700FunkBlock<r700FunkStartStop>
+class r700FunkStartStop : public r700FunkBlock<r700FunkStartStop, r700FunkSatz<30, 56>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkStartStop);
     R700_FUNK_BLOCK(r700FunkStartStop);
 
-    static constexpr int Typ = 30;
-    static constexpr int RecordSize = 56;
     // Images before this data-format version hold neither "Ein" nor "Aus".
     static constexpr int32_t VersionEinAus = 6;
 

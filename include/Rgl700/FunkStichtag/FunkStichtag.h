@@ -31,14 +31,10 @@ R700_WERT_ENUM(r700WertSTagSpRunden, 4);
 wxString r700STagSpFormel(int32_t modus, const wxString& funktion, const wxString& opAB, const wxString& opBC,
                           const wxString& opCD);
 
-class r700FunkStichtag : public r700FunkBlock<r700FunkStichtag>
+class r700FunkStichtag : public r700FunkBlock<r700FunkStichtag, r700FunkSatz<41, 625, 6, 10>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkStichtag);
     R700_FUNK_BLOCK(r700FunkStichtag);
 
-    static constexpr int Typ = 41;
-    static constexpr int RecordSize = 625;
-    static constexpr int RamA = 6, RamB = 10;
     static constexpr int AnzEingaenge = 4;
     // The rounding byte came with data-format version 16 (older images and
     // files before 1.0.15 cut off).

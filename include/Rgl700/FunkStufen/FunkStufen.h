@@ -23,14 +23,11 @@ R700_WERT_ENUM(r700StufenModus, 2);
 // "Automatik", "Hand".
 R700_WERT_ENUM(r700StufenBetrieb, 2);
 
-class r700FunkStufen : public r700FunkBlock<r700FunkStufen, r700FunkVariablen<5, 9>>
+class r700FunkStufen
+    : public r700FunkBlock<r700FunkStufen, r700FunkSatz<45, 106, 8, 18>, r700FunkVariablen<5, 9>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkStufen);
     R700_FUNK_BLOCK(r700FunkStufen);
 
-    static constexpr int Typ = 45;
-    static constexpr int RecordSize = 106;
-    static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t { StAu = 1, TrAu = 2, ZwBe = 3, StZw = 4 };
     enum Modus : int32_t { Stufen = 0, Werte = 1 };
     // Images from this data-format version on hold mode, quantity and step

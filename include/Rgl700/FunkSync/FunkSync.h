@@ -19,13 +19,10 @@ R700_WERT_ENUM(r700WertSyncModus, 4);
 // "Zyklisch", "Einmalig".
 R700_WERT_ENUM(r700WertSyncEinmalig, 2);
 
-class r700FunkSync : public r700FunkBlock<r700FunkSync>
+class r700FunkSync : public r700FunkBlock<r700FunkSync, r700FunkSatz<21, 49>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkSync);
     R700_FUNK_BLOCK(r700FunkSync);
 
-    static constexpr int Typ = 21;
-    static constexpr int RecordSize = 49;
     static constexpr int AnzEingaenge = 1;
     static constexpr int AnzAusgaenge = 3;
     static constexpr int AnzZF = 8;

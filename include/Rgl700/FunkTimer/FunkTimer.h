@@ -27,14 +27,11 @@ R700_WERT_ENUM(r700WertTimerRetriggern, 3);
 // "Wird 0 gesetzt", "Läuft weiter", "Pausiert", "Neu laden".
 R700_WERT_ENUM(r700WertFgTimerAus, 4);
 
-class r700FunkTimer : public r700FunkBlock<r700FunkTimer, r700FunkVariablen<5, 3>>
+class r700FunkTimer
+    : public r700FunkBlock<r700FunkTimer, r700FunkSatz<14, 75, 4, 13>, r700FunkVariablen<5, 3>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkTimer);
     R700_FUNK_BLOCK(r700FunkTimer);
 
-    static constexpr int Typ = 14;
-    static constexpr int RecordSize = 75;
-    static constexpr int RamA = 4, RamB = 13;
     enum Eingang : int32_t { Trig = 1, Verh, EinZ, AusZ };
     static constexpr int32_t ModusImpuls = 0;
     static constexpr int32_t ModusAstabil = 5;

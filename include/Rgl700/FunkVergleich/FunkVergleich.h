@@ -13,16 +13,10 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkVergleich : public r700FunkBlock<r700FunkVergleich>
+// Its record is 54 bytes; the rest of its area keeps the image's fill.
+class r700FunkVergleich : public r700FunkBlock<r700FunkVergleich, r700FunkSatz<9, 54, 1, 13>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkVergleich);
     R700_FUNK_BLOCK(r700FunkVergleich);
-
-    static constexpr int Typ = 9;
-    // Bytes of the record the block writes; the rest of its area keeps the
-    // image's fill.
-    static constexpr int RecordSize = 54;
-    static constexpr int RamA = 1, RamB = 13;
 
     // Takes the quantity over (value, key, range and mask) and gives B's own
     // value the quantity's unit and range, both differentials its offset

@@ -16,14 +16,10 @@
 
 #include <array>
 
-class r700FunkWMZ : public r700FunkBlock<r700FunkWMZ, r700FunkVariablen<7, 21>>
+class r700FunkWMZ : public r700FunkBlock<r700FunkWMZ, r700FunkSatz<12, 161, 30, 12>, r700FunkVariablen<7, 21>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkWMZ);
     R700_FUNK_BLOCK(r700FunkWMZ);
 
-    static constexpr int Typ = 12;
-    static constexpr int RecordSize = 161;
-    static constexpr int RamA = 30, RamB = 12;
     enum Eingang : int32_t { VL = 1, RL = 2, Fluss = 3, Reset = 4, Waermekap = 5, Preis = 6 };
 
     // "Zähler rücksetzen".

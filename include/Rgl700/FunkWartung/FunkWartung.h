@@ -14,13 +14,10 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 
-class r700FunkWartung : public r700FunkBlock<r700FunkWartung, r700FunkMitBetFunk>
+class r700FunkWartung : public r700FunkBlock<r700FunkWartung, r700FunkSatz<13, 83>, r700FunkMitBetFunk>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkWartung);
     R700_FUNK_BLOCK(r700FunkWartung);
 
-    static constexpr int Typ = 13;
-    static constexpr int RecordSize = 83;
     static constexpr int AnzBet = 12;
 
     r700EinVar* GetEV(int32_t index) const override;

@@ -18,14 +18,11 @@
 // "Öffnen", "Schließen", "Unverändert".
 R700_WERT_ENUM(r700WintergFreigAus, 3);
 
-class r700FunkWintergarten : public r700FunkBlock<r700FunkWintergarten, r700FunkVariablen<13, 12>>
+class r700FunkWintergarten
+    : public r700FunkBlock<r700FunkWintergarten, r700FunkSatz<35, 185, 8, 18>, r700FunkVariablen<13, 12>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkWintergarten);
     R700_FUNK_BLOCK(r700FunkWintergarten);
 
-    static constexpr int Typ = 35;
-    static constexpr int RecordSize = 185;
-    static constexpr int RamA = 8, RamB = 18;
     enum Eingang : int32_t {
         FgAuto = 1,
         FenAuf,

@@ -23,13 +23,11 @@ R700_WERT_ENUM(r700RichtungZaehler, 2);
 // The unit of older files, four values that are never shown.
 R700_WERT_ENUM(r700EinheitZaehler, 4);
 
-class r700FunkZaehler : public r700FunkBlock<r700FunkZaehler, r700FunkVariablen<11, 18>>
+class r700FunkZaehler
+    : public r700FunkBlock<r700FunkZaehler, r700FunkSatz<17, 211>, r700FunkVariablen<11, 18>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkZaehler);
     R700_FUNK_BLOCK(r700FunkZaehler);
 
-    static constexpr int Typ = 17;
-    static constexpr int RecordSize = 211;
     static constexpr int AnzZaehlEingaenge = 6;
     enum Eingang : int32_t { Reset = 1, Preis = 2, EV1 = 3, ExtZ = 9, MaxZS = 10 };
     // The data-format versions that brought the function size, the

@@ -19,14 +19,9 @@ R700_WERT_ENUM(r700WertZirkuModus, 3);
 // The modes offered while the hot-water temperature has no source: "Zeit".
 const WertEnumMask& r700ZirkuModusNurZeit();
 
-class r700FunkZirku : public r700FunkBlock<r700FunkZirku>
+class r700FunkZirku : public r700FunkBlock<r700FunkZirku, r700FunkSatz<5, 89, 9, 21>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkZirku);
     R700_FUNK_BLOCK(r700FunkZirku);
-
-    static constexpr int Typ = 5;
-    static constexpr int RecordSize = 89;
-    static constexpr int RamA = 9, RamB = 21;
 
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;

@@ -1,10 +1,10 @@
 // The block operations every function block of the current controller runs
 // the same way over its members: registration, clone, copy, RAM count, the
 // image record's writer and the frame of its reader, the project element's
-// writer and the frame of its reader. Block F on base B (r700Funktion, one
-// of its kinds, or r700FunkVariablen over one) gives:
+// writer and the frame of its reader. Block F with record S (r700FunkSatz:
+// its type number, record size and RAM) on base B (r700Funktion, one of its
+// kinds, or r700FunkVariablen over one) gives:
 //  - Glieder(): its members (r700FunkRahmen);
-//  - RamA, RamB: the RAM its record takes (none unless F says so);
 //  - Vorab(): the parameters its project element holds first (none);
 //  - LiesSatz(ctx, start, pos): its record read from start (the members
 //    in the image's layout unless F reads them its own way);
@@ -21,11 +21,14 @@
 
 class DokuTextFile;
 
-// Opens the public part of block class F with what every block declares
-// and defines itself, since each does it its own way: its constructors (a
-// new block, with its pins when pinsNow; the copy a clone makes), its edit,
-// its pins, its documentation and the list of its members.
+// Opens block class F with its class information and the public part with
+// what every block declares and defines itself, since each does it its own
+// way: its constructors (a new block, with its pins when pinsNow; the copy a
+// clone makes), its edit, its pins, its documentation and the list of its
+// members.
 #define R700_FUNK_BLOCK(F)                                                                                   \
+    wxDECLARE_DYNAMIC_CLASS(F);                                                                              \
+                                                                                                             \
 public:                                                                                                      \
     explicit F(bool pinsNow = false);                                                                        \
     F(const F& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);                                     \
@@ -34,11 +37,22 @@ public:                                                                         
     void ZuText(DokuTextFile& doku) const override;                                                          \
     r700FunkGlieder Glieder() const
 
-template <class F, class B = r700Funktion> class r700FunkBlock : public B
+// A block's record: its type number T, the size S of the record it writes
+// and the RAM it takes (A, B; none unless the block says so).
+template <int T, int S, int A = 0, int B = 0> struct r700FunkSatz {
+    static constexpr int Typ = T;
+    static constexpr int RecordSize = S;
+    static constexpr int RamA = A;
+    static constexpr int RamB = B;
+};
+
+template <class F, class S, class B = r700Funktion> class r700FunkBlock : public B
 {
 public:
-    static constexpr int RamA = 0;
-    static constexpr int RamB = 0;
+    static constexpr int Typ = S::Typ;
+    static constexpr int RecordSize = S::RecordSize;
+    static constexpr int RamA = S::RamA;
+    static constexpr int RamB = S::RamB;
 
     static void Registriere() { r700FunkRahmen::RegistriereBlock<F>(); }
 

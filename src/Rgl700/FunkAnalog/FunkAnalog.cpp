@@ -16,7 +16,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkAnalog, r700Funktion);
-template class r700FunkBlock<r700FunkAnalog>;
+template class r700FunkBlock<r700FunkAnalog, r700FunkSatz<11, 330>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

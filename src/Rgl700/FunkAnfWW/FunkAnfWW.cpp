@@ -12,7 +12,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkAnfWW, r700Funktion);
-template class r700FunkBlock<r700FunkAnfWW>;
+template class r700FunkBlock<r700FunkAnfWW, r700FunkSatz<3, 170, 8, 16>>;
 
 namespace
 {

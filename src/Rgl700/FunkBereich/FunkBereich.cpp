@@ -12,7 +12,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkBereich, r700Funktion);
-template class r700FunkBlock<r700FunkBereich>;
+template class r700FunkBlock<r700FunkBereich, r700FunkSatz<33, 183, 8, 18>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

@@ -15,7 +15,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkBeschattung, r700Funktion);
-template class r700FunkBlock<r700FunkBeschattung, r700FunkVariablen<6, 6>>;
+template class r700FunkBlock<r700FunkBeschattung, r700FunkSatz<39, 103, 8, 18>, r700FunkVariablen<6, 6>>;
 
 const char* const r700WertSchaltbBeschattung::Labels[4] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                                            PTR_("Unverändert"),

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEManager, r700FunkMitBetFunk);
-template class r700FunkBlock<r700FunkEManager, r700FunkMitBetFunk>;
+template class r700FunkBlock<r700FunkEManager, r700FunkSatz<42, 238>, r700FunkMitBetFunk>;
 
 const char* const r700EManModus::Labels[2] = {PTR_("Verbrauch"), PTR_("Erzeugung")};
 

@@ -12,7 +12,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEZaehler, r700Funktion);
-template class r700FunkBlock<r700FunkEZaehler, r700FunkVariablen<6, 19>>;
+template class r700FunkBlock<r700FunkEZaehler, r700FunkSatz<26, 151>, r700FunkVariablen<6, 19>>;
 
 const char* const r700EZaehlerBed::Labels[3] = {PTR_("positiv oder negativ"), PTR_("positiv"),
                                                 PTR_("negativ")};

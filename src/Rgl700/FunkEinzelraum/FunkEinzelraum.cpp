@@ -15,7 +15,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEinzelraum, r700Funktion);
-template class r700FunkBlock<r700FunkEinzelraum, r700FunkVariablen<11, 18>>;
+template class r700FunkBlock<r700FunkEinzelraum, r700FunkSatz<34, 186, 8, 18>, r700FunkVariablen<11, 18>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkGradient, r700Funktion);
-template class r700FunkBlock<r700FunkGradient>;
+template class r700FunkBlock<r700FunkGradient, r700FunkSatz<38, 61, 8, 18>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

@@ -15,7 +15,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkHeizkreis, r700Funktion);
-template class r700FunkBlock<r700FunkHeizkreis, r700FunkVariablen<17, 25>>;
+template class r700FunkBlock<r700FunkHeizkreis, r700FunkSatz<1, 290, 24, 41>, r700FunkVariablen<17, 25>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

@@ -15,7 +15,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkJalousie, r700Funktion);
-template class r700FunkBlock<r700FunkJalousie, r700FunkVariablen<13, 7>>;
+template class r700FunkBlock<r700FunkJalousie, r700FunkSatz<40, 167>, r700FunkVariablen<13, 7>>;
 
 const char* const r700WertSchaltbJalousie::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                                         PTR_("Unverändert")};

@@ -14,7 +14,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKalender, r700Funktion);
-template class r700FunkBlock<r700FunkKalender, r700FunkVariablen<5, 8>>;
+template class r700FunkBlock<r700FunkKalender, r700FunkSatz<25, 304, 8, 18>, r700FunkVariablen<5, 8>>;
 
 namespace
 {

@@ -20,7 +20,7 @@
 #include <type_traits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKaskade, r700Funktion);
-template class r700FunkBlock<r700FunkKaskade>;
+template class r700FunkBlock<r700FunkKaskade, r700FunkSatz<23, 354, 8, 18>>;
 
 const char* const r700WertZuordErz::Labels[9] = {PTR_("unb"),      PTR_("1-stufig"), PTR_("2-stufig"),
                                                  PTR_("3-stufig"), PTR_("4-stufig"), PTR_("5-stufig"),

@@ -12,7 +12,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKontrFunk, r700Funktion);
-template class r700FunkBlock<r700FunkKontrFunk, r700FunkVariablen<5, 6>>;
+template class r700FunkBlock<r700FunkKontrFunk, r700FunkSatz<20, 85, 8, 18>, r700FunkVariablen<5, 6>>;
 
 const char* const r700WertKontrFunkModus::Labels[3] = {PTR_("Bereich"), PTRNCC_("20", "22", "Minimum"),
                                                        PTRNCC_("20", "22", "Maximum")};

@@ -11,7 +11,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkKuehlkreis, r700Funktion);
-template class r700FunkBlock<r700FunkKuehlkreis>;
+template class r700FunkBlock<r700FunkKuehlkreis, r700FunkSatz<28, 208, 24, 41>>;
 
 const char* const r700KuehlkreisMisch::Labels[4] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                                     PTR_("Unverändert"), PTR_("Regeln")};

@@ -10,7 +10,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLadepumpe, r700Funktion);
-template class r700FunkBlock<r700FunkLadepumpe>;
+template class r700FunkBlock<r700FunkLadepumpe, r700FunkSatz<4, 71, 1, 18>>;
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include <memory>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLegionellen, r700Funktion);
-template class r700FunkBlock<r700FunkLegionellen>;
+template class r700FunkBlock<r700FunkLegionellen, r700FunkSatz<36, 72, 8, 18>>;
 
 namespace
 {

@@ -16,7 +16,8 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLeistReg, r700FunkMitBetVexaGe);
-template class r700FunkBlock<r700FunkLeistReg, r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>>;
+template class r700FunkBlock<r700FunkLeistReg, r700FunkSatz<43, 94>,
+                             r700FunkVariablen<6, 7, r700FunkMitBetVexaGe>>;
 
 namespace
 {

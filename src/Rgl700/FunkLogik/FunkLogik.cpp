@@ -12,7 +12,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkLogik, r700Funktion);
-template class r700FunkBlock<r700FunkLogik>;
+template class r700FunkBlock<r700FunkLogik, r700FunkSatz<10, 153>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

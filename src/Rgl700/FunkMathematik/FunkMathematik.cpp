@@ -13,7 +13,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMathematik, r700Funktion);
-template class r700FunkBlock<r700FunkMathematik>;
+template class r700FunkBlock<r700FunkMathematik, r700FunkSatz<32, 121, 8, 18>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

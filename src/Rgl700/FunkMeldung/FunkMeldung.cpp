@@ -14,7 +14,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMeldung, r700Funktion);
-template class r700FunkBlock<r700FunkMeldung, r700FunkVariablen<4, 14>>;
+template class r700FunkBlock<r700FunkMeldung, r700FunkSatz<24, 114>, r700FunkVariablen<4, 14>>;
 
 const char* const r700MeldungTyp::Labels[4] = {PTRNC_("22", "Meldung"), PTR_("Warnung"),
                                                PTRNC_("22", "Störung"), PTRNC_("16", "Fehler")};

@@ -13,7 +13,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMischer, r700Funktion);
-template class r700FunkBlock<r700FunkMischer, r700FunkVariablen<5, 7>>;
+template class r700FunkBlock<r700FunkMischer, r700FunkSatz<19, 68, 11, 9>, r700FunkVariablen<5, 7>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

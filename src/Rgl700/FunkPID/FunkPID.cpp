@@ -15,7 +15,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkPID, r700Funktion);
-template class r700FunkBlock<r700FunkPID, r700FunkVariablen<16, 6>>;
+template class r700FunkBlock<r700FunkPID, r700FunkSatz<8, 196, 6, 26>, r700FunkVariablen<16, 6>>;
 
 const char* const r700WertPIDModusReg::Labels[3] = {PTRNC_("Pin", "Aus"), PTRNC_("Pin", "Normal"),
                                                     PTRNC_("Pin", "Invers")};

@@ -13,7 +13,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkProfil, r700Funktion);
-template class r700FunkBlock<r700FunkProfil, r700FunkVariablen<16, 4>>;
+template class r700FunkBlock<r700FunkProfil, r700FunkSatz<22, 509, 8, 18>, r700FunkVariablen<16, 4>>;
 
 const char* const r700WertProfilQuelle::Labels[12] = {
     PTRNC_("Pin", "Aus"), PTR_("Benutzerdef."), PTR_("E1"), PTR_("E2"), PTR_("E3"), PTR_("E4"),

@@ -12,7 +12,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSampleHold, r700Funktion);
-template class r700FunkBlock<r700FunkSampleHold>;
+template class r700FunkBlock<r700FunkSampleHold, r700FunkSatz<37, 46>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

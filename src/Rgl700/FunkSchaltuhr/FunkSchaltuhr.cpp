@@ -14,7 +14,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSchaltuhr, r700Funktion);
-template class r700FunkBlock<r700FunkSchaltuhr, r700FunkVariablen<18, 7>>;
+template class r700FunkBlock<r700FunkSchaltuhr, r700FunkSatz<15, 788>, r700FunkVariablen<18, 7>>;
 
 namespace
 {

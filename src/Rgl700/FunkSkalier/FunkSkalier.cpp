@@ -13,7 +13,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSkalier, r700Funktion);
-template class r700FunkBlock<r700FunkSkalier>;
+template class r700FunkBlock<r700FunkSkalier, r700FunkSatz<31, 122, 8, 18>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

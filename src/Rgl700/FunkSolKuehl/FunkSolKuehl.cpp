@@ -10,7 +10,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolKuehl, r700Funktion);
-template class r700FunkBlock<r700FunkSolKuehl>;
+template class r700FunkBlock<r700FunkSolKuehl, r700FunkSatz<18, 64, 2, 14>>;
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolReg, r700Funktion);
-template class r700FunkBlock<r700FunkSolReg>;
+template class r700FunkBlock<r700FunkSolReg, r700FunkSatz<6, 113, 8, 18>>;
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolStart, r700FunkMitBetFunk);
-template class r700FunkBlock<r700FunkSolStart, r700FunkMitBetFunk>;
+template class r700FunkBlock<r700FunkSolStart, r700FunkSatz<16, 99>, r700FunkMitBetFunk>;
 
 const char* const r700StartModus::Labels[2] = {PTRNC_("22", "Solarstart"), PTRNC_("22", "Drainback")};
 

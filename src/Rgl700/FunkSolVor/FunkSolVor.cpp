@@ -13,7 +13,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSolVor, r700FunkMitBetFunk);
-template class r700FunkBlock<r700FunkSolVor, r700FunkMitBetFunk>;
+template class r700FunkBlock<r700FunkSolVor, r700FunkSatz<7, 99>, r700FunkMitBetFunk>;
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkStartStop, r700Funktion);
-template class r700FunkBlock<r700FunkStartStop>;
+template class r700FunkBlock<r700FunkStartStop, r700FunkSatz<30, 56>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

@@ -18,7 +18,7 @@
 #include <memory>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkStichtag, r700Funktion);
-template class r700FunkBlock<r700FunkStichtag>;
+template class r700FunkBlock<r700FunkStichtag, r700FunkSatz<41, 625, 6, 10>>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

@@ -16,7 +16,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkStufen, r700Funktion);
-template class r700FunkBlock<r700FunkStufen, r700FunkVariablen<5, 9>>;
+template class r700FunkBlock<r700FunkStufen, r700FunkSatz<45, 106, 8, 18>, r700FunkVariablen<5, 9>>;
 
 const char* const r700StufenModus::Labels[2] = {"Stufen", "Werte"};
 const char* const r700StufenBetrieb::Labels[2] = {PTR_("Automatik"), PTR_("Hand")};

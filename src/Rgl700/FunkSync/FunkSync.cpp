@@ -12,7 +12,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkSync, r700Funktion);
-template class r700FunkBlock<r700FunkSync>;
+template class r700FunkBlock<r700FunkSync, r700FunkSatz<21, 49>>;
 
 const char* const r700WertSyncModus::Labels[4] = {PTRNC_("30", "Stunde"), PTRNC_("30", "Tag"),
                                                   PTRNC_("30", "Monat"), PTRNC_("30", "Jahr")};

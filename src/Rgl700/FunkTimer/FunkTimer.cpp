@@ -18,7 +18,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkTimer, r700Funktion);
-template class r700FunkBlock<r700FunkTimer, r700FunkVariablen<5, 3>>;
+template class r700FunkBlock<r700FunkTimer, r700FunkSatz<14, 75, 4, 13>, r700FunkVariablen<5, 3>>;
 
 const char* const r700WertTimerModus::Labels[6] = {
     PTRNC_("22", "Impuls"),          PTRNC_("22", "Nachlaufzeit"), PTRNC_("22", "Verzögerung"),

@@ -13,7 +13,7 @@
 #include <wx/module.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkVergleich, r700Funktion);
-template class r700FunkBlock<r700FunkVergleich>;
+template class r700FunkBlock<r700FunkVergleich, r700FunkSatz<9, 54, 1, 13>>;
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkWMZ, r700Funktion);
-template class r700FunkBlock<r700FunkWMZ, r700FunkVariablen<7, 21>>;
+template class r700FunkBlock<r700FunkWMZ, r700FunkSatz<12, 161, 30, 12>, r700FunkVariablen<7, 21>>;
 
 namespace
 {

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkWartung, r700FunkMitBetFunk);
-template class r700FunkBlock<r700FunkWartung, r700FunkMitBetFunk>;
+template class r700FunkBlock<r700FunkWartung, r700FunkSatz<13, 83>, r700FunkMitBetFunk>;
 
 using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::SignalArt;

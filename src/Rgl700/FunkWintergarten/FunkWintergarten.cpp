@@ -12,7 +12,7 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkWintergarten, r700Funktion);
-template class r700FunkBlock<r700FunkWintergarten, r700FunkVariablen<13, 12>>;
+template class r700FunkBlock<r700FunkWintergarten, r700FunkSatz<35, 185, 8, 18>, r700FunkVariablen<13, 12>>;
 
 const char* const r700WintergFreigAus::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                                     PTR_("Unverändert")};

@@ -14,7 +14,7 @@
 #include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkZaehler, r700Funktion);
-template class r700FunkBlock<r700FunkZaehler, r700FunkVariablen<11, 18>>;
+template class r700FunkBlock<r700FunkZaehler, r700FunkSatz<17, 211>, r700FunkVariablen<11, 18>>;
 
 const char* const r700ModusZaehler::Labels[2] = {PTRNC_("22", "Betriebsstundenzähler"),
                                                  PTRNC_("22", "Impulszähler")};

@@ -10,7 +10,7 @@
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkZirku, r700Funktion);
-template class r700FunkBlock<r700FunkZirku>;
+template class r700FunkBlock<r700FunkZirku, r700FunkSatz<5, 89, 9, 21>>;
 
 const char* const r700WertZirkuModus::Labels[3] = {PTRNC_("22", "Zeit"), PTR_("Puls"), PTR_("Zeit/Puls")};
 
