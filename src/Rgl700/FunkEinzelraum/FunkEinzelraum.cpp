@@ -17,9 +17,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkEinzelraum, r700Funktion);
 template class r700FunkBlock<r700FunkEinzelraum, r700FunkSatz<34, 186, 8, 18>, r700FunkVariablen<11, 18>>;
 
-using r700FunkRahmen::BenutzungsArt;
-using r700FunkRahmen::SignalArt;
-
 const char* const r700WertEinzelrBetrieb::Labels[4] = {PTR_("Zeit/Auto"), PTRNC_("16", "Heizen"),
                                                        PTRNC_("16", "Kühlen"), PTR_("Standby/Frostschutz")};
 
@@ -30,46 +27,36 @@ namespace
 // used, or a set temperature of 20.0 °C.
 enum class ErWert { AusEin, Null, Egal, Soll };
 
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+
 struct ErEingang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    const char* kontext;
-    int signal;
-    bool pflicht;
-    int benutzung;
+    EingangDef def;
     ErWert wert;
-    bool shown;
 };
 
 const ErEingang ErEingaenge[r700FunkEinzelraum::AnzEingaenge] = {
-    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, false, 2,
-     ErWert::AusEin, true},
-    {"FgHeiz", PTRNC_("16", "Freigabe Heizen"), PTRNC_("16", "Freigabe Heizen"), "16", 1, false, 2,
-     ErWert::AusEin, true},
-    {"FgKuehl", PTRNC_("16", "Freigabe Kühlen"), PTRNC_("16", "Freigabe Kühlen"), "16", 1, false, 2,
-     ErWert::AusEin, true},
-    {"RTemp", PTR_("Raumtemperatur"), PTRC_("20", "Raumtemp."), "20", 2, true, 0, ErWert::Null, true},
-    {"ATemp", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 2, false, 1, ErWert::Egal, true},
-    {"BTemp", PTR_("Bodentemperatur"), PTRC_("20", "Bodentemp."), "20", 2, false, 1, ErWert::Egal, false},
-    {"StatZb", PTR_("Status Zeitbedingung"), PTRC_("16", "Status Zeitbed."), "16", 1, false, 2,
-     ErWert::AusEin, true},
-    {"RSTemp", PTR_("Raumsolltemperatur"), PTRC_("20", "Raumsolltemp."), "20", 2, false, 3, ErWert::Soll,
-     true},
-    {"BSTemp", PTR_("Bodensolltemperatur"), PTRC_("20", "Bodensolltemp."), "20", 2, false, 3, ErWert::Soll,
-     false},
-    {"OffRSTemp", PTRNC_("20", "Offset Raumsolltemp."), PTRC_("20", "Offset Raumsollt."), "20", 2, false, 1,
-     ErWert::Egal, false},
-    {"Fenst", PTRNC_("16", "Fensterkontakt"), PTRNC_("16", "Fensterkontakt"), "16", 1, false, 1, ErWert::Egal,
-     true},
+    {{"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
+     ErWert::AusEin},
+    {{"FgHeiz", PTRNC_("16", "Freigabe Heizen"), PTRNC_("16", "Freigabe Heizen"), "16", 1, 2, true},
+     ErWert::AusEin},
+    {{"FgKuehl", PTRNC_("16", "Freigabe Kühlen"), PTRNC_("16", "Freigabe Kühlen"), "16", 1, 2, true},
+     ErWert::AusEin},
+    {{"RTemp", PTR_("Raumtemperatur"), PTRC_("20", "Raumtemp."), "20", 2, 0, true, true}, ErWert::Null},
+    {{"ATemp", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 2, 1, true}, ErWert::Egal},
+    {{"BTemp", PTR_("Bodentemperatur"), PTRC_("20", "Bodentemp."), "20", 2, 1, false}, ErWert::Egal},
+    {{"StatZb", PTR_("Status Zeitbedingung"), PTRC_("16", "Status Zeitbed."), "16", 1, 2, true},
+     ErWert::AusEin},
+    {{"RSTemp", PTR_("Raumsolltemperatur"), PTRC_("20", "Raumsolltemp."), "20", 2, 3, true}, ErWert::Soll},
+    {{"BSTemp", PTR_("Bodensolltemperatur"), PTRC_("20", "Bodensolltemp."), "20", 2, 3, false}, ErWert::Soll},
+    {{"OffRSTemp", PTRNC_("20", "Offset Raumsolltemp."), PTRC_("20", "Offset Raumsollt."), "20", 2, 1, false},
+     ErWert::Egal},
+    {{"Fenst", PTRNC_("16", "Fensterkontakt"), PTRNC_("16", "Fensterkontakt"), "16", 1, 1, true},
+     ErWert::Egal},
 };
 
 struct ErAusgang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    r700AusVarTyp typ;
-    bool shown;
+    AusgangDef def;
     // The pin's name where it is not the key.
     const char* pinName = nullptr;
 };
@@ -78,39 +65,41 @@ constexpr r700AusVarTyp ErWertAus = r700AusVarTyp::KeinAusgang;
 constexpr r700AusVarTyp ErSchalt = r700AusVarTyp::Schaltend;
 
 const ErAusgang ErAusgaenge[r700FunkEinzelraum::AnzAusgaenge] = {
-    {"EffRS", PTR_("Effektive Raumsolltemperatur"), PTRC_("16", "Eff. Raumsolltemp."), ErWertAus, true},
-    {"Heiz", PTRNC_("16", "Heizen"), PTRNC_("16", "Heizen"), ErSchalt, true},
-    {"Kuehl", PTRNC_("16", "Kühlen"), PTRNC_("16", "Kühlen"), ErSchalt, true},
-    {"VentO", PTRNC_("16", "Ventil öffnen"), PTRNC_("16", "Ventil öffnen"), ErSchalt, true},
-    {"VentS", PTRNC_("16", "Ventil schließen"), PTRNC_("16", "Ventil schließen"), ErSchalt, true},
-    {"Frostsch", PTR_("Frostschutzbetrieb"), PTRNC_("16", "Frostschutzbetr."), ErWertAus, true, "Frost"},
-    {"TRKlTRSoll", PTR_("T.Raum < T.Raum Soll (Heizen)"), PTRC_("16", "Raum < Soll Heiz."), ErWertAus, false},
-    {"TRGrTRSoll", PTR_("T.Raum > T.Raum Soll (Kühlen)"), PTRC_("16", "Raum > Soll Kühl."), ErWertAus, false},
-    {"TBKlSollMax", PTR_("T.Boden < T.Boden Soll Max (Heizen)"), PTRC_("16", "Boden < Max Heiz."), ErWertAus,
-     false},
-    {"TBKlSollMin", PTR_("T.Boden < T.Boden Soll Min (Heizen)"), PTRC_("16", "Boden < Min Heiz."), ErWertAus,
-     false},
-    {"TBGrSollMax", PTR_("T.Boden > T.Boden Soll Max (Kühlen)"), PTRC_("16", "Boden > Max Kühl."), ErWertAus,
-     false},
-    {"TBGrSollMin", PTR_("T.Boden > T.Boden Soll Min (Kühlen)"), PTRC_("16", "Boden > Min Kühl."), ErWertAus,
-     false},
-    {"MWaKlMax", PTR_("MWa < Max Heizen"), PTRC_("16", "MWa < Max Heiz."), ErWertAus, false},
-    {"MWaGrMin", PTR_("MWa > Min Kühlen"), PTRC_("16", "MWa > Min Kühl."), ErWertAus, false},
-    {"MWATAbsch", PTR_("Mittelw. AT Abschaltung"), PTRC_("16", "MW AT Absch."), ErWertAus, false},
-    {"VerzHeiz", PTR_("Verzögerungszeit Heizen"), PTRC_("16", "Verz.zeit Heizen"), ErWertAus, false},
-    {"VerzKuehl", PTR_("Verzögerungszeit Kühlen"), PTRC_("16", "Verz.zeit Kühlen"), ErWertAus, false},
-    {"Betr", PTRNC_("16", "Betriebsart"), PTRNC_("16", "Betriebsart"), ErWertAus, false},
+    {{"EffRS", PTR_("Effektive Raumsolltemperatur"), PTRC_("16", "Eff. Raumsolltemp."), ErWertAus, true}},
+    {{"Heiz", PTRNC_("16", "Heizen"), PTRNC_("16", "Heizen"), ErSchalt, true}},
+    {{"Kuehl", PTRNC_("16", "Kühlen"), PTRNC_("16", "Kühlen"), ErSchalt, true}},
+    {{"VentO", PTRNC_("16", "Ventil öffnen"), PTRNC_("16", "Ventil öffnen"), ErSchalt, true}},
+    {{"VentS", PTRNC_("16", "Ventil schließen"), PTRNC_("16", "Ventil schließen"), ErSchalt, true}},
+    {{"Frostsch", PTR_("Frostschutzbetrieb"), PTRNC_("16", "Frostschutzbetr."), ErWertAus, true}, "Frost"},
+    {{"TRKlTRSoll", PTR_("T.Raum < T.Raum Soll (Heizen)"), PTRC_("16", "Raum < Soll Heiz."), ErWertAus,
+      false}},
+    {{"TRGrTRSoll", PTR_("T.Raum > T.Raum Soll (Kühlen)"), PTRC_("16", "Raum > Soll Kühl."), ErWertAus,
+      false}},
+    {{"TBKlSollMax", PTR_("T.Boden < T.Boden Soll Max (Heizen)"), PTRC_("16", "Boden < Max Heiz."), ErWertAus,
+      false}},
+    {{"TBKlSollMin", PTR_("T.Boden < T.Boden Soll Min (Heizen)"), PTRC_("16", "Boden < Min Heiz."), ErWertAus,
+      false}},
+    {{"TBGrSollMax", PTR_("T.Boden > T.Boden Soll Max (Kühlen)"), PTRC_("16", "Boden > Max Kühl."), ErWertAus,
+      false}},
+    {{"TBGrSollMin", PTR_("T.Boden > T.Boden Soll Min (Kühlen)"), PTRC_("16", "Boden > Min Kühl."), ErWertAus,
+      false}},
+    {{"MWaKlMax", PTR_("MWa < Max Heizen"), PTRC_("16", "MWa < Max Heiz."), ErWertAus, false}},
+    {{"MWaGrMin", PTR_("MWa > Min Kühlen"), PTRC_("16", "MWa > Min Kühl."), ErWertAus, false}},
+    {{"MWATAbsch", PTR_("Mittelw. AT Abschaltung"), PTRC_("16", "MW AT Absch."), ErWertAus, false}},
+    {{"VerzHeiz", PTR_("Verzögerungszeit Heizen"), PTRC_("16", "Verz.zeit Heizen"), ErWertAus, false}},
+    {{"VerzKuehl", PTR_("Verzögerungszeit Kühlen"), PTRC_("16", "Verz.zeit Kühlen"), ErWertAus, false}},
+    {{"Betr", PTRNC_("16", "Betriebsart"), PTRNC_("16", "Betriebsart"), ErWertAus, false}},
 };
 
 Wert ErVorlage(const ErEingang& e)
 {
     switch (e.wert) {
     case ErWert::AusEin:
-        return WertAusEin(e.key, 1, S32);
+        return WertAusEin(e.def.key, 1, S32);
     case ErWert::Null:
         return r700WertNull();
     case ErWert::Soll:
-        return Wert(e.key, 200, Einheit(1), {-2732, 20000}, S32);
+        return Wert(e.def.key, 200, Einheit(1), {-2732, 20000}, S32);
     default:
         return r700WertEgal();
     }
@@ -122,12 +111,10 @@ r700FunkEinzelraum::r700FunkEinzelraum(bool pinsNow)
     : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               const ErEingang& e = ErEingaenge[i + 1];
-              return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
-                                e.pflicht, BenutzungsArt(e.benutzung), ErVorlage(e));
+              return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, e.def, ErVorlage(e));
           },
           [](ZocoAccess* self, size_t i) {
-              const ErAusgang& a = ErAusgaenge[i];
-              return r700AusVar(self, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
+              return r700FunkRahmen::NeueAusVar(self, int32_t(i), ErAusgaenge[i].def);
           },
           Typ)
 {
@@ -174,9 +161,9 @@ void r700FunkEinzelraum::SetPins()
 {
     std::vector<r700FunkRahmen::PinText> fip, fop;
     for (int32_t i = 0; i < AnzEingaenge; ++i)
-        fip.push_back({i, ErEingaenge[i].pin, ErEingaenge[i].kontext});
+        fip.push_back({i, ErEingaenge[i].def.pin, ErEingaenge[i].def.kontext});
     for (int32_t i = 0; i < AnzAusgaenge; ++i)
-        fop.push_back({i, ErAusgaenge[i].pin, "16", 0, ErAusgaenge[i].pinName});
+        fop.push_back({i, ErAusgaenge[i].def.pin, "16", 0, ErAusgaenge[i].pinName});
     r700FunkRahmen::SetPins(*this, fip, fop);
 }
 

@@ -17,9 +17,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkHeizkreis, r700Funktion);
 template class r700FunkBlock<r700FunkHeizkreis, r700FunkSatz<1, 290, 24, 41>, r700FunkVariablen<17, 25>>;
 
-using r700FunkRahmen::BenutzungsArt;
-using r700FunkRahmen::SignalArt;
-
 const char* const r700WertHzBetrieb::Labels[4] = {PTR_("Zeit/Auto"), PTR_("Normal"), PTR_("Abgesenkt"),
                                                   PTR_("Standby/Frostschutz")};
 const char* const r700WertHzKurve::Labels[2] = {PTRNCC_("16", "20", "Temperatur"), PTR_("Steilheit")};
@@ -36,58 +33,51 @@ namespace
 // flow set temperature.
 enum class HzWert { AusEin, Egal, TVLExt };
 
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
+
 struct HzEingang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    const char* kontext;
-    int signal;
-    int benutzung;
+    EingangDef def;
     HzWert wert;
-    bool shown;
 };
 
 // Inputs 0 to 16; the enable input "Fg" is the base's.
 const HzEingang HzEingaenge[r700FunkHeizkreis::AnzEingaenge] = {
-    {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, HzWert::AusEin,
-     true},
-    {"FgP", PTRNC_("16", "Freigabe Pumpe"), PTRNC_("16", "Freigabe Pumpe"), "16", 1, 2, HzWert::AusEin, true},
-    {"FgM", PTRNC_("16", "Freigabe Mischer"), PTRNC_("16", "Freigabe Mischer"), "16", 1, 2, HzWert::AusEin,
-     true},
-    {"WWVor", PTR_("Warmwasservorrang"), PTRC_("16", "WW. Vorrang"), "16", 1, 1, HzWert::Egal, true},
-    {"RT", PTR_("Raumtemperatur"), PTRC_("20", "Raumtemp."), "20", 2, 1, HzWert::Egal, true},
-    {"VLT", PTR_("Vorlauftemperatur"), PTRCC_("16", "20", "Vorlauftemp."), "20", 2, 1, HzWert::Egal, true},
-    {"AT", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 2, 1, HzWert::Egal, true},
-    {"Ext", PTRNC_("16", "Externer Schalter"), PTRC_("16", "Ext. Schalter"), "16", 1, 1, HzWert::Egal, true},
-    {"StatZb", PTR_("Status Zeitbedingung"), PTRC_("16", "Status Zeitbed."), "16", 1, 2, HzWert::AusEin,
-     true},
-    {"RTSoll", PTR_("Raumsolltemperatur"), PTRC_("20", "Raumsolltemp."), "20", 2, 1, HzWert::Egal, true},
-    {"KalModus", PTRNC_("20", "Kalenderbetriebsart"), PTRNC_("20", "Kalenderbetriebsart"), "20", 2, 1,
-     HzWert::Egal, true},
-    {"KalRTSoll", PTRNC_("20", "Kalenderraumsollt."), PTRNC_("20", "Kalenderraumsollt."), "20", 2, 1,
-     HzWert::Egal, true},
-    {"Fenst", PTRNC_("16", "Fensterkontakt"), PTRNC_("16", "Fensterkontakt"), "16", 1, 1, HzWert::Egal,
-     false},
-    {"HeizVLExt", PTR_("Heizen mit externer VL.Solltemp."), PTRC_("16", "Heizen VL.Ext."), "16", 1, 1,
-     HzWert::Egal, false},
-    {"TVLExt", PTR_("Externe VL.Solltemp."), PTRC_("20", "Temp. VL.Ext."), "20", 2, 3, HzWert::TVLExt, false},
-    {"OffR", PTRNC_("20", "Offset Raumsolltemp."), PTRNC_("20", "Offset Raumsolltemp."), "20", 2, 1,
-     HzWert::Egal, false},
-    {"Off", PTR_("Offset Vorlaufsolltemp."), PTRC_("20", "Offset VL.Solltemp."), "20", 2, 1, HzWert::Egal,
-     false},
-};
-
-struct HzAusgang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    r700AusVarTyp typ;
-    bool shown;
+    {{"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
+     HzWert::AusEin},
+    {{"FgP", PTRNC_("16", "Freigabe Pumpe"), PTRNC_("16", "Freigabe Pumpe"), "16", 1, 2, true},
+     HzWert::AusEin},
+    {{"FgM", PTRNC_("16", "Freigabe Mischer"), PTRNC_("16", "Freigabe Mischer"), "16", 1, 2, true},
+     HzWert::AusEin},
+    {{"WWVor", PTR_("Warmwasservorrang"), PTRC_("16", "WW. Vorrang"), "16", 1, 1, true}, HzWert::Egal},
+    {{"RT", PTR_("Raumtemperatur"), PTRC_("20", "Raumtemp."), "20", 2, 1, true}, HzWert::Egal},
+    {{"VLT", PTR_("Vorlauftemperatur"), PTRCC_("16", "20", "Vorlauftemp."), "20", 2, 1, true}, HzWert::Egal},
+    {{"AT", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 2, 1, true}, HzWert::Egal},
+    {{"Ext", PTRNC_("16", "Externer Schalter"), PTRC_("16", "Ext. Schalter"), "16", 1, 1, true},
+     HzWert::Egal},
+    {{"StatZb", PTR_("Status Zeitbedingung"), PTRC_("16", "Status Zeitbed."), "16", 1, 2, true},
+     HzWert::AusEin},
+    {{"RTSoll", PTR_("Raumsolltemperatur"), PTRC_("20", "Raumsolltemp."), "20", 2, 1, true}, HzWert::Egal},
+    {{"KalModus", PTRNC_("20", "Kalenderbetriebsart"), PTRNC_("20", "Kalenderbetriebsart"), "20", 2, 1, true},
+     HzWert::Egal},
+    {{"KalRTSoll", PTRNC_("20", "Kalenderraumsollt."), PTRNC_("20", "Kalenderraumsollt."), "20", 2, 1, true},
+     HzWert::Egal},
+    {{"Fenst", PTRNC_("16", "Fensterkontakt"), PTRNC_("16", "Fensterkontakt"), "16", 1, 1, false},
+     HzWert::Egal},
+    {{"HeizVLExt", PTR_("Heizen mit externer VL.Solltemp."), PTRC_("16", "Heizen VL.Ext."), "16", 1, 1,
+      false},
+     HzWert::Egal},
+    {{"TVLExt", PTR_("Externe VL.Solltemp."), PTRC_("20", "Temp. VL.Ext."), "20", 2, 3, false},
+     HzWert::TVLExt},
+    {{"OffR", PTRNC_("20", "Offset Raumsolltemp."), PTRNC_("20", "Offset Raumsolltemp."), "20", 2, 1, false},
+     HzWert::Egal},
+    {{"Off", PTR_("Offset Vorlaufsolltemp."), PTRC_("20", "Offset VL.Solltemp."), "20", 2, 1, false},
+     HzWert::Egal},
 };
 
 constexpr r700AusVarTyp HzWertAus = r700AusVarTyp::KeinAusgang;
 
-const HzAusgang HzAusgaenge[r700FunkHeizkreis::AnzAusgaenge] = {
+const AusgangDef HzAusgaenge[r700FunkHeizkreis::AnzAusgaenge] = {
     {"VLST", PTR_("Vorlaufsolltemperatur"), PTRNC_("16", "Vorlaufsolltemp."), HzWertAus, true},
     {"EffRST", PTR_("Effektive Raumsolltemperatur"), PTRC_("16", "Eff. Raumsolltemp."), HzWertAus, true},
     {PTRNCC_("16", "22", "Pumpe"), PTRNCC_("16", "22", "Heizkreispumpe"),
@@ -122,9 +112,9 @@ Wert HzVorlage(const HzEingang& e)
 {
     switch (e.wert) {
     case HzWert::AusEin:
-        return WertAusEin(e.key, 1, S32);
+        return WertAusEin(e.def.key, 1, S32);
     case HzWert::TVLExt:
-        return Wert(e.key, 650, Einheit(1), {-2732, 20000}, S32);
+        return Wert(e.def.key, 650, Einheit(1), {-2732, 20000}, S32);
     default:
         return r700WertEgal();
     }
@@ -139,12 +129,10 @@ r700FunkHeizkreis::r700FunkHeizkreis(bool pinsNow)
     : r700FunkBlock(
           [](ZocoAccess* self, size_t i) {
               const HzEingang& e = HzEingaenge[i + 1];
-              return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
-                                false, BenutzungsArt(e.benutzung), HzVorlage(e));
+              return r700FunkRahmen::NeueEinVar(self, int32_t(i) + 1, e.def, HzVorlage(e));
           },
           [](ZocoAccess* self, size_t i) {
-              const HzAusgang& a = HzAusgaenge[i];
-              return r700AusVar(self, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
+              return r700FunkRahmen::NeueAusVar(self, int32_t(i), HzAusgaenge[i]);
           },
           Typ)
 {
@@ -269,7 +257,7 @@ void r700FunkHeizkreis::SetPins()
 {
     std::vector<r700FunkRahmen::PinText> fip;
     for (int32_t i = 0; i < AnzEingaenge; ++i)
-        fip.push_back({i, HzEingaenge[i].pin, HzEingaenge[i].kontext});
+        fip.push_back({i, HzEingaenge[i].def.pin, HzEingaenge[i].def.kontext});
     // The demand set temperature is the top output pin.
     std::vector<r700FunkRahmen::PinText> fop = {{AnfST, HzAusgaenge[AnfST].pin, "16"}};
     for (int32_t i = 0; i < AnzAusgaenge; ++i)

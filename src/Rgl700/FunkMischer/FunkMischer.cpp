@@ -15,27 +15,17 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkMischer, r700Funktion);
 template class r700FunkBlock<r700FunkMischer, r700FunkSatz<19, 68, 11, 9>, r700FunkVariablen<5, 7>>;
 
-using r700FunkRahmen::BenutzungsArt;
-using r700FunkRahmen::SignalArt;
-
 const char* const r700MischPos::Labels[3] = {PTRNC_("16", "Öffnen"), PTRNC_("16", "Schließen"),
                                              PTR_("Unverändert")};
 
 namespace
 {
 
-struct MiEingang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    const char* kontext;
-    int signal;
-    int benutzung;
-    bool shown;
-};
+using r700FunkRahmen::AusgangDef;
+using r700FunkRahmen::EingangDef;
 
 // Inputs 0 to 4; the enable input "Fg" is the base's.
-const MiEingang MiEingaenge[r700FunkMischer::AnzEingaenge] = {
+const EingangDef MiEingaenge[r700FunkMischer::AnzEingaenge] = {
     {"Fg", PTRNC_("16", "Freigabe Funktion"), PTRNC_("16", "Freigabe Funktion"), "16", 1, 2, true},
     {"RegT", PTRNC_("20", "Istwert"), PTRNC_("20", "Istwert"), "20", 2, 1, true},
     {"Soll", PTRNCCC_("16", "20", "22", "Sollwert"), PTRNCCC_("16", "20", "22", "Sollwert"), "20", 2, 3,
@@ -44,17 +34,9 @@ const MiEingang MiEingaenge[r700FunkMischer::AnzEingaenge] = {
     {"IFEV", PTR_("Initialisierungsfahrt"), PTRC_("16", "Init.-Fahrt"), "16", 1, 1, false},
 };
 
-struct MiAusgang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    r700AusVarTyp typ;
-    bool shown;
-};
-
 constexpr r700AusVarTyp MiWertAus = r700AusVarTyp::KeinAusgang;
 
-const MiAusgang MiAusgaenge[r700FunkMischer::AnzAusgaenge] = {
+const AusgangDef MiAusgaenge[r700FunkMischer::AnzAusgaenge] = {
     {"RegST", PTRNC_("16", "Regelsollwert"), PTRNC_("16", "Regelsollwert"), MiWertAus, true},
     {"PMisch", PTRNC_("16", "Mischer Auf/Zu"), PTRNC_("16", "Mischer Auf/Zu"), r700AusVarTyp::Paar, true},
     {"DMisch", PTRNC_("16", "Mischer 0 - 100%"), PTRNC_("16", "Mischer 0 - 100%"), r700AusVarTyp::Modulierend,
@@ -79,18 +61,7 @@ Wert MiVorlage(size_t index)
 
 } // namespace
 
-r700FunkMischer::r700FunkMischer(bool pinsNow)
-    : r700FunkBlock(
-          [](ZocoAccess* self, size_t i) {
-              const MiEingang& e = MiEingaenge[i + 1];
-              return r700EinVar(self, int32_t(i) + 1, e.key, ZOTr(e.label), e.shown, SignalArt(e.signal),
-                                false, BenutzungsArt(e.benutzung), MiVorlage(i + 1));
-          },
-          [](ZocoAccess* self, size_t i) {
-              const MiAusgang& a = MiAusgaenge[i];
-              return r700AusVar(self, int32_t(i), a.typ, a.key, ZOTr(a.label), a.shown);
-          },
-          Typ)
+r700FunkMischer::r700FunkMischer(bool pinsNow) : r700FunkBlock(MiEingaenge + 1, MiVorlage, MiAusgaenge, Typ)
 {
     if (pinsNow)
         SetPins();
