@@ -105,11 +105,7 @@ private:
 // the mode.
 class r700DlgAnalog : public r700DlgFunkBlock<r700DlgAnalog, r700FunkAnalog>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgAnalog);
-
-public:
-    r700DlgAnalog();
-    explicit r700DlgAnalog(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgAnalog);
 
     bool Fuellen(const r700FunkAnalog& funk);
     bool GetFunktion(r700FunkAnalog& funk);

@@ -79,11 +79,7 @@ private:
 // switch-on/switch-off pair kept in order.
 class r700DlgAnfWW : public r700DlgFunkBlock<r700DlgAnfWW, r700FunkAnfWW>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgAnfWW);
-
-public:
-    r700DlgAnfWW();
-    explicit r700DlgAnfWW(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgAnfWW);
 
     void UpdatePropStates() override;
 

@@ -69,11 +69,7 @@ private:
 // per threshold in use.
 class r700DlgBereich : public r700DlgFunkBlock<r700DlgBereich, r700FunkBereich>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgBereich);
-
-public:
-    r700DlgBereich();
-    explicit r700DlgBereich(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgBereich);
 
     bool Fuellen(const r700FunkBereich& funk);
     bool GetFunktion(r700FunkBereich& funk);

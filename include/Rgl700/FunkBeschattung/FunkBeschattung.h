@@ -85,9 +85,8 @@ private:
 // gives it) and the four switch conditions.
 class r700DlgBeschattung : public r700DlgFunkTabelle<r700FunkBeschattung, 22>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgBeschattung);
+    R700_FUNK_DLG(r700DlgBeschattung);
 
-public:
     enum Zeile : int {
         WLam = 3,
         WLamBreite,
@@ -107,10 +106,6 @@ public:
         WWBeschattBerEnde,
         WWMaxSonnenh
     };
-
-    // Only for creation by class name: no controls.
-    r700DlgBeschattung();
-    explicit r700DlgBeschattung(wxWindow* parent);
 
     void UpdatePropStates() override;
 

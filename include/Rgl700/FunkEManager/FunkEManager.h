@@ -61,14 +61,9 @@ private:
 // part with their priorities, "E.V." for a priority an input supplies.
 class r700DlgEManager : public r700DlgFunkTabelle<r700FunkEManager, 4>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgEManager);
+    R700_FUNK_DLG(r700DlgEManager);
 
-public:
     enum Zeile : int { ModusZeile = 2, SollZeile = 3 };
-
-    // Only for creation by class name: no controls.
-    r700DlgEManager();
-    explicit r700DlgEManager(wxWindow* parent);
 
     // After SetFunktion: groups, participants and rows from the block.
     bool FunkToDlg(const r700FunkEManager& funk);

@@ -67,9 +67,8 @@ private:
 // and the readings.
 class r700DlgEZaehler : public r700DlgFunkTabelle<r700FunkEZaehler, 17>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgEZaehler);
+    R700_FUNK_DLG(r700DlgEZaehler);
 
-public:
     enum Zeile : int {
         FktGrZeile = 2,
         PInZeile = 3,
@@ -79,10 +78,6 @@ public:
         RicZeile = 7,
         MaxZeile = 8
     };
-
-    // Only for creation by class name: no controls.
-    r700DlgEZaehler();
-    explicit r700DlgEZaehler(wxWindow* parent);
 
     // Rows are only ever hidden here, never shown again.
     void UpdatePropStates() override;

@@ -75,12 +75,7 @@ private:
 // heating, cooling and the floor limits kept in order with each other.
 class r700DlgEinzelraum : public r700DlgFunkTabelle<r700FunkEinzelraum, 32>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgEinzelraum);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgEinzelraum();
-    explicit r700DlgEinzelraum(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgEinzelraum);
 
     // After SetFunktion: groups and rows from the block, then the states.
     bool FunkToDlg(const r700FunkEinzelraum& funk);

@@ -87,11 +87,7 @@ private:
 // value change and its time base. The difference row is labelled by mode.
 class r700DlgGradient : public r700DlgFunkBlock<r700DlgGradient, r700FunkGradient>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgGradient);
-
-public:
-    r700DlgGradient();
-    explicit r700DlgGradient(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgGradient);
 
     bool Fuellen(const r700FunkGradient& funk);
     void UpdatePropStates() override;

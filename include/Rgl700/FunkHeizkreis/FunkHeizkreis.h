@@ -111,14 +111,9 @@ private:
 // the demand set temperature first.
 class r700DlgHeizkreis : public r700DlgFunkTabelle<r700FunkHeizkreis, 63>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgHeizkreis);
+    R700_FUNK_DLG(r700DlgHeizkreis);
 
-public:
     // The rows by their number in the parameter page's table (1 to 63).
-
-    // Only for creation by class name: no controls.
-    r700DlgHeizkreis();
-    explicit r700DlgHeizkreis(wxWindow* parent);
 
     // After SetFunktion: groups and rows from the block, then the states.
     bool FunkToDlg(const r700FunkHeizkreis& funk);

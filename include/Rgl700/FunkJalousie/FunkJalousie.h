@@ -82,9 +82,8 @@ private:
 // while an input gives it), manual operation and the closing conditions.
 class r700DlgJalousie : public r700DlgFunkTabelle<r700FunkJalousie, 19>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgJalousie);
+    R700_FUNK_DLG(r700DlgJalousie);
 
-public:
     enum Zeile : int {
         WLam = 3,
         WLammellenZt,
@@ -101,10 +100,6 @@ public:
         WFgAutoAus,
         WWennSicherh
     };
-
-    // Only for creation by class name: no controls.
-    r700DlgJalousie();
-    explicit r700DlgJalousie(wxWindow* parent);
 
     void UpdatePropStates() override;
 

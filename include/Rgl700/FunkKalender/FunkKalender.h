@@ -59,16 +59,11 @@ private:
 // its repetition, and kept in order while it is one-off.
 class r700DlgKalender : public r700DlgFunkTabelle<r700FunkKalender, 116>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgKalender);
+    R700_FUNK_DLG(r700DlgKalender);
 
-public:
     static constexpr int AnzDF = r700KalenderDatumsFenster::AnzDFMax;
     // The rows of a date window.
     enum DfZeile : int { Betr, Zykl, EinDt, EinZt, AusDt, AusZt, AnzDfZeilen };
-
-    // Only for creation by class name: no controls.
-    r700DlgKalender();
-    explicit r700DlgKalender(wxWindow* parent);
 
     void UpdatePropStates() override;
 

@@ -120,11 +120,7 @@ private:
 // further stages are greyed and numbered on from its first.
 class r700DlgKaskade : public r700DlgFunkBlock<r700DlgKaskade, r700FunkKaskade>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgKaskade);
-
-public:
-    r700DlgKaskade();
-    explicit r700DlgKaskade(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgKaskade);
     ~r700DlgKaskade() override;
 
     bool Fuellen(const r700FunkKaskade& funk);

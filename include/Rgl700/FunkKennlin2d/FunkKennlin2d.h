@@ -83,14 +83,9 @@ extern template class r700FunkKennlinieT<r700FunkKennlin2d>;
 // working copy keeps units, ranges and the rising input values in step.
 class r700DlgKennlin2d : public r700DlgFunkBlock<r700DlgKennlin2d, r700FunkKennlin2d>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgKennlin2d);
+    R700_FUNK_DLG(r700DlgKennlin2d);
 
-public:
     using Zeilen = r700PunktZeilen<r700FunkKennlin2d::AnzMax>;
-
-    // Only for creation by class name: no controls.
-    r700DlgKennlin2d();
-    explicit r700DlgKennlin2d(wxWindow* parent);
 
     bool FunkToDlg(const r700FunkKennlin2d& funk);
     bool DlgToFunk(r700FunkKennlin2d& funk);

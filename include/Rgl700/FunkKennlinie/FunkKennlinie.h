@@ -98,14 +98,9 @@ extern template class r700FunkKennlinieT<r700FunkKennlinie>;
 // step with the rows.
 class r700DlgKennlinie : public r700DlgFunkBlock<r700DlgKennlinie, r700FunkKennlinie>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgKennlinie);
+    R700_FUNK_DLG(r700DlgKennlinie);
 
-public:
     using Achse = r700PunktZeilen<r700FunkKennlinie::AnzMax>;
-
-    // Only for creation by class name: no controls.
-    r700DlgKennlinie();
-    explicit r700DlgKennlinie(wxWindow* parent);
 
     // After SetFunktion: groups and rows from the block, the working copy,
     // then the states.

@@ -60,12 +60,7 @@ private:
 // differences kept in order; a quantity change re-ranges both groups.
 class r700DlgKontrFunk : public r700DlgFunkTabelle<r700FunkKontrFunk, 13>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgKontrFunk);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgKontrFunk();
-    explicit r700DlgKontrFunk(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgKontrFunk);
 
     bool FunkToDlg(const r700FunkKontrFunk& funk);
     void UpdatePropStates() override;

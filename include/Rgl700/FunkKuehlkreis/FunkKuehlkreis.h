@@ -102,12 +102,7 @@ private:
 // kept "Diff. Ein" >= "Diff. Aus", and the mixer positions.
 class r700DlgKuehlkreis : public r700DlgFunkBlock<r700DlgKuehlkreis, r700FunkKuehlkreis>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgKuehlkreis);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgKuehlkreis();
-    explicit r700DlgKuehlkreis(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgKuehlkreis);
 
     void UpdatePropStates() override;
 

@@ -52,11 +52,7 @@ private:
 // the three difference pairs, each pair kept in its order.
 class r700DlgLadepumpe : public r700DlgFunkBlock<r700DlgLadepumpe, r700FunkLadepumpe>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgLadepumpe);
-
-public:
-    r700DlgLadepumpe();
-    explicit r700DlgLadepumpe(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgLadepumpe);
 
     void UpdatePropStates() override;
 

@@ -59,11 +59,7 @@ private:
 // differences kept in order.
 class r700DlgLegionellen : public r700DlgFunkBlock<r700DlgLegionellen, r700FunkLegionellen>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgLegionellen);
-
-public:
-    r700DlgLegionellen();
-    explicit r700DlgLegionellen(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgLegionellen);
 
     void UpdatePropStates() override;
 

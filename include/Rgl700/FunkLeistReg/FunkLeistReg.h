@@ -55,12 +55,7 @@ private:
 // heating rod, chosen among the controller's heating rods.
 class r700DlgLeistReg : public r700DlgFunkTabelle<r700FunkLeistReg, 10>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgLeistReg);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgLeistReg();
-    explicit r700DlgLeistReg(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgLeistReg);
 
     // After SetFunktion: groups, the device and rows from the block.
     bool FunkToDlg(const r700FunkLeistReg& funk);

@@ -56,11 +56,7 @@ private:
 // against it.
 class r700DlgLogik : public r700DlgFunkBlock<r700DlgLogik, r700FunkLogik>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgLogik);
-
-public:
-    r700DlgLogik();
-    explicit r700DlgLogik(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgLogik);
 
     // The groups, then "Anz" derived from them, then (when they could be
     // read) the mode and the output groups.

@@ -75,11 +75,7 @@ private:
 // and the operands with the operators between them.
 class r700DlgMathematik : public r700DlgFunkBlock<r700DlgMathematik, r700FunkMathematik>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgMathematik);
-
-public:
-    r700DlgMathematik();
-    explicit r700DlgMathematik(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgMathematik);
 
     bool Fuellen(const r700FunkMathematik& funk);
     void UpdatePropStates() override;

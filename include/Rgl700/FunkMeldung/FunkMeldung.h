@@ -76,12 +76,7 @@ private:
 // whose choice reaches the block only when this dialog is confirmed.
 class r700DlgMeldung : public r700DlgFunkTabelle<r700FunkMeldung, 11>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgMeldung);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgMeldung();
-    explicit r700DlgMeldung(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgMeldung);
 
     // After SetFunktion: groups and rows from the block, then its node
     // masks.

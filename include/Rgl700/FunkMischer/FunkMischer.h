@@ -50,12 +50,7 @@ private:
 // the initialisation run's position without one.
 class r700DlgMischer : public r700DlgFunkTabelle<r700FunkMischer, 11>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgMischer);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgMischer();
-    explicit r700DlgMischer(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgMischer);
 
     void UpdatePropStates() override;
 

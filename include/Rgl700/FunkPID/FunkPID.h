@@ -95,12 +95,7 @@ private:
 // at once.
 class r700DlgPID : public r700DlgFunkTabelle<r700FunkPID, 24>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgPID);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgPID();
-    explicit r700DlgPID(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgPID);
 
     // The dialog into funk, then its heading rows; false at the first row
     // that cannot be read.

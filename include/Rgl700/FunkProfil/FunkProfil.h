@@ -70,17 +70,12 @@ private:
 // use for a user-defined source.
 class r700DlgProfil : public r700DlgFunkTabelle<r700FunkProfil, 8 + 2 * r700FunkProfil::AnzStufenMax>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgProfil);
+    R700_FUNK_DLG(r700DlgProfil);
 
-public:
     enum Zeile : int { WFktGr = 2, WZyklisch, WIntTakt, WEFgA = 6, WAnzStufen = 8 };
     // The source row of step index + 1 and its value row.
     static constexpr int QuellZeile(int index) { return WAnzStufen + 1 + 2 * index; }
     static constexpr int WertZeile(int index) { return QuellZeile(index) + 1; }
-
-    // Only for creation by class name: no controls.
-    r700DlgProfil();
-    explicit r700DlgProfil(wxWindow* parent);
 
     bool SetFunk(const r700FunkProfil& funk);
     bool GetFunk(r700FunkProfil& funk) { return DlgToFunk(funk); }

@@ -53,11 +53,7 @@ private:
 // follows a change of quantity at once.
 class r700DlgSampleHold : public r700DlgFunkBlock<r700DlgSampleHold, r700FunkSampleHold>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgSampleHold);
-
-public:
-    r700DlgSampleHold();
-    explicit r700DlgSampleHold(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgSampleHold);
 
     void UpdatePropStates() override;
 

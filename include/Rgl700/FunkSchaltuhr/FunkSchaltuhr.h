@@ -74,9 +74,8 @@ private:
 // blocking times, enabled while the blocking input has a source.
 class r700DlgSchaltuhr : public r700DlgFunkTabelle<r700FunkSchaltuhr, 14>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgSchaltuhr);
+    R700_FUNK_DLG(r700DlgSchaltuhr);
 
-public:
     enum Zeile : int {
         WAnzSW = 2,
         WFktGr1,
@@ -92,10 +91,6 @@ public:
         WBlBedMin,
         WBlZeit
     };
-
-    // Only for creation by class name: no controls.
-    r700DlgSchaltuhr();
-    explicit r700DlgSchaltuhr(wxWindow* parent);
 
     bool FunkToDlg(const r700FunkSchaltuhr& funk);
     bool DlgToFunk(r700FunkSchaltuhr& funk);

@@ -76,11 +76,7 @@ private:
 // and ranges at once.
 class r700DlgSkalier : public r700DlgFunkBlock<r700DlgSkalier, r700FunkSkalier>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgSkalier);
-
-public:
-    r700DlgSkalier();
-    explicit r700DlgSkalier(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgSkalier);
 
     void UpdatePropStates() override;
 

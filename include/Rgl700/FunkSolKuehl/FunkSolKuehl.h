@@ -49,12 +49,7 @@ private:
 // Aus", and the control value.
 class r700DlgSolKuehl : public r700DlgFunkBlock<r700DlgSolKuehl, r700FunkSolKuehl>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgSolKuehl);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgSolKuehl();
-    explicit r700DlgSolKuehl(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgSolKuehl);
 
     void UpdatePropStates() override;
 

@@ -84,12 +84,7 @@ private:
 // only while it is fed, and the five difference pairs kept in order.
 class r700DlgSolReg : public r700DlgFunkBlock<r700DlgSolReg, r700FunkSolReg>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgSolReg);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgSolReg();
-    explicit r700DlgSolReg(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgSolReg);
 
     void UpdatePropStates() override;
 

@@ -73,12 +73,7 @@ private:
 // solar control blocks.
 class r700DlgSolStart : public r700DlgFunkBlock<r700DlgSolStart, r700FunkSolStart>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgSolStart);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgSolStart();
-    explicit r700DlgSolStart(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgSolStart);
 
     bool Fuellen(const r700FunkSolStart& funk);
     bool GetFunktion(r700FunkSolStart& funk);

@@ -60,12 +60,7 @@ private:
 // threshold only while the radiation input is fed.
 class r700DlgSolVor : public r700DlgFunkBlock<r700DlgSolVor, r700FunkSolVor>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgSolVor);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgSolVor();
-    explicit r700DlgSolVor(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgSolVor);
 
     bool Fuellen(const r700FunkSolVor& funk);
     bool GetFunktion(r700FunkSolVor& funk);

@@ -37,11 +37,7 @@ private:
 // The start/stop block's dialog: its variable groups, no parameter rows.
 class r700DlgStartStop : public r700DlgFunkBlock<r700DlgStartStop, r700FunkStartStop>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgStartStop);
-
-public:
-    r700DlgStartStop();
-    explicit r700DlgStartStop(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgStartStop);
 
 private:
     void OnPropertyGridChanged(wxPropertyGridEvent& event) override;

@@ -80,11 +80,7 @@ private:
 // with the operators between them.
 class r700DlgStichtag : public r700DlgFunkBlock<r700DlgStichtag, r700FunkStichtag>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgStichtag);
-
-public:
-    r700DlgStichtag();
-    explicit r700DlgStichtag(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgStichtag);
 
     void UpdatePropStates() override;
     void UpdateFormel();

@@ -81,12 +81,7 @@ private:
 // rewritten.
 class r700DlgStufen : public r700DlgFunkTabelle<r700FunkStufen, 10>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgStufen);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgStufen();
-    explicit r700DlgStufen(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgStufen);
 
     bool FunkToDlg(const r700FunkStufen& funk);
     void UpdatePropStates() override;

@@ -57,17 +57,12 @@ private:
 // eight windows.
 class r700DlgSync : public r700DlgFunkTabelle<r700FunkSync, 3 + 3 * r700FunkSync::AnzZF>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgSync);
+    R700_FUNK_DLG(r700DlgSync);
 
-public:
     enum Zeile : int { WMod = 2, WEinm };
     // The start (bis: end) row of window index + 1.
     static constexpr int Von(int index) { return WEinm + 2 + 3 * index; }
     static constexpr int Bis(int index) { return Von(index) + 1; }
-
-    // Only for creation by class name: no controls.
-    r700DlgSync();
-    explicit r700DlgSync(wxWindow* parent);
 
     void UpdatePropStates() override;
 

@@ -74,9 +74,8 @@ private:
 // choices.
 class r700DlgTimer : public r700DlgFunkTabelle<r700FunkTimer, 13>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgTimer);
+    R700_FUNK_DLG(r700DlgTimer);
 
-public:
     enum Zeile : int {
         WModus = 2,
         WFlanke = 4,
@@ -87,10 +86,6 @@ public:
         WTastverh = 11,
         WFgA = 13
     };
-
-    // Only for creation by class name: no controls.
-    r700DlgTimer();
-    explicit r700DlgTimer(wxWindow* parent);
 
     bool DlgToFunk(r700FunkTimer& funk);
     void UpdatePropStates() override;

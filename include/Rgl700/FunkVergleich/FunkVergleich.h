@@ -57,12 +57,7 @@ private:
 // units and ranges at once.
 class r700DlgVergleich : public r700DlgFunkBlock<r700DlgVergleich, r700FunkVergleich>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVergleich);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVergleich();
-    explicit r700DlgVergleich(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVergleich);
 
     void UpdatePropStates() override;
 

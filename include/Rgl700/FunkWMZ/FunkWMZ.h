@@ -42,12 +42,7 @@ private:
 // lock, and the readings with their date.
 class r700DlgWMZ : public r700DlgFunkTabelle<r700FunkWMZ, 14>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgWMZ);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgWMZ();
-    explicit r700DlgWMZ(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgWMZ);
 
     void UpdatePropStates() override;
 

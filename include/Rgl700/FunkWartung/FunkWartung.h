@@ -46,12 +46,7 @@ private:
 // the heating circuits taking part, their selectors following the count.
 class r700DlgWartung : public r700DlgFunkTabelle<r700FunkWartung, 4>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgWartung);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgWartung();
-    explicit r700DlgWartung(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgWartung);
 
     // After SetFunktion: groups, participants and rows from the block.
     bool FunkToDlg(const r700FunkWartung& funk);

@@ -82,9 +82,8 @@ private:
 // not below its switch-off differential.
 class r700DlgWintergarten : public r700DlgFunkTabelle<r700FunkWintergarten, 25>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgWintergarten);
+    R700_FUNK_DLG(r700DlgWintergarten);
 
-public:
     enum Zeile : int {
         WSolltemp = 3,
         WRaumDE,
@@ -105,10 +104,6 @@ public:
         WWindDA,
         WWindBlockierz
     };
-
-    // Only for creation by class name: no controls.
-    r700DlgWintergarten();
-    explicit r700DlgWintergarten(wxWindow* parent);
 
     void UpdatePropStates() override;
 

@@ -87,14 +87,9 @@ private:
 // what an external reading makes pointless are hidden.
 class r700DlgZaehler : public r700DlgFunkTabelle<r700FunkZaehler, 23>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgZaehler);
+    R700_FUNK_DLG(r700DlgZaehler);
 
-public:
     enum Zeile : int { ModusZeile = 2, PreisZeile = 3, MaxZeile = 4, ImpulsZeile = 5, FktGrZeile = 6 };
-
-    // Only for creation by class name: no controls.
-    r700DlgZaehler();
-    explicit r700DlgZaehler(wxWindow* parent);
 
     // Rows are only ever hidden here, never shown again.
     void UpdatePropStates() override;

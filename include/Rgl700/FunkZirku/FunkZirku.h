@@ -71,11 +71,7 @@ private:
 // following the store temperature's source.
 class r700DlgZirku : public r700DlgFunkBlock<r700DlgZirku, r700FunkZirku>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgZirku);
-
-public:
-    r700DlgZirku();
-    explicit r700DlgZirku(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgZirku);
 
     // Fills from the block on the drawing, which stays as it is: the mode
     // row offers "Zeit" only while the hot-water temperature has no source.

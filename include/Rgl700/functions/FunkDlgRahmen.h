@@ -16,6 +16,16 @@
 
 class r700VexaGeraet;
 
+// Opens block dialog class D with its class information and its two
+// constructors, public: one only for creation by class name (no controls)
+// and the one that builds the dialog's rows.
+#define R700_FUNK_DLG(D)                                                                                     \
+    wxDECLARE_DYNAMIC_CLASS(D);                                                                              \
+                                                                                                             \
+public:                                                                                                      \
+    D();                                                                                                     \
+    explicit D(wxWindow* parent)
+
 // The parameter rows of a block's (M = r700Funktion) or a device's (M =
 // r700VexaGeraet) dialog, each bound to the value of the module it shows
 // and writes back.
