@@ -3,8 +3,11 @@
 #pragma once
 
 #include "Rgl700/functions/FunkDlgRahmen.h"
+#include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aSmrtPtr.h>
+
+#include <wx/intl.h>
 
 class WertProperty;
 
@@ -75,4 +78,22 @@ public:
 
     // A row by its name; none for another name.
     WertProperty* GetZeile(const wxString& name) const { return r700FunkDlgRahmen::WertZeile(*this, name); }
+
+protected:
+    // The parameter page opened with the rows of the block's mode ("Modus")
+    // and function size ("Funktionsgröße"); its grid for the rows that
+    // follow.
+    wxPropertyGrid& ParameterSeiteMitModus(WertEnumProperty*& modus, WertEnumProperty*& fktGr)
+    {
+        r700FunkDlgRahmen::NeueParameterSeite(*this);
+        wxPropertyGrid& grid = *this->GetPGParam();
+        modus = this->m_Zeilen.AddEnum(grid, _("Modus"), "WMode", [](r700Funktion& f) -> WertEnum& {
+            return static_cast<F&>(f).GetModus();
+        });
+        fktGr =
+            this->m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr", [](r700Funktion& f) -> WertEnum& {
+                return static_cast<F&>(f).GetFktGr();
+            });
+        return grid;
+    }
 };

@@ -43,12 +43,7 @@ r700DlgAnalog::r700DlgAnalog(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const Vorlage vorlage = NeueEinVarGruppen();
 
-    r700FunkDlgRahmen::NeueParameterSeite(*this);
-    wxPropertyGrid& grid = *GetPGParam();
-    m_PropModus = m_Zeilen.AddEnum(grid, _("Modus"), "WMode",
-                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetModus(); });
-    m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
+    wxPropertyGrid& grid = ParameterSeiteMitModus(m_PropModus, m_PropFktGr);
     m_PropFilt = m_Zeilen.AddWert(grid, _("Filterzeit"), "WFilter", wxString(),
                                   [](r700Funktion& f) -> Wert& { return Block(f).GetFilt(); });
     m_PropMuxO = m_Zeilen.AddWert(grid, ZOTr("Offset Auswahl Multiplexer"), "WOffMux", wxString(),

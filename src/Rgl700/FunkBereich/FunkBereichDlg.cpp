@@ -29,12 +29,7 @@ r700DlgBereich::r700DlgBereich(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const Vorlage vorlage = NeueEinVarGruppen();
 
-    r700FunkDlgRahmen::NeueParameterSeite(*this);
-    wxPropertyGrid& grid = *GetPGParam();
-    m_PropModus = m_Zeilen.AddEnum(grid, _("Modus"), "WMode",
-                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetModus(); });
-    m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
+    wxPropertyGrid& grid = ParameterSeiteMitModus(m_PropModus, m_PropFktGr);
     m_PropDEin = m_Zeilen.AddWert(grid, _("Diff. Ein"), "WDE", wxString(),
                                   [](r700Funktion& f) -> Wert& { return Block(f).GetDEin(); });
     m_PropDAus = m_Zeilen.AddWert(grid, _("Diff. Aus"), "WDA", wxString(),

@@ -22,12 +22,7 @@ r700DlgStichtag::r700DlgStichtag(wxWindow* parent) : r700DlgFunkBlock(parent)
 {
     const Vorlage vorlage = NeueEinVarGruppen();
 
-    r700FunkDlgRahmen::NeueParameterSeite(*this);
-    wxPropertyGrid& grid = *GetPGParam();
-    m_PropModus = m_Zeilen.AddEnum(grid, _("Modus"), "WMode",
-                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetModus(); });
-    m_PropFktGr = m_Zeilen.AddEnum(grid, ZOTr("Funktionsgröße"), "WFktGr",
-                                   [](r700Funktion& f) -> WertEnum& { return Block(f).GetFktGr(); });
+    wxPropertyGrid& grid = ParameterSeiteMitModus(m_PropModus, m_PropFktGr);
     m_PropRunden = m_Zeilen.AddEnum(grid, _("Runden"), "WRunden",
                                     [](r700Funktion& f) -> WertEnum& { return Block(f).GetRund(); });
     m_PropFormel = new wxPropertyCategory(_("Formel"), PTRNC_("22", "Formel"));
