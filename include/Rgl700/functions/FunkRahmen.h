@@ -281,6 +281,11 @@ template <size_t N, class Make> auto Reihe(Make&& make)
     }
     (std::make_index_sequence<N>{});
 }
+// Copies of a copied block's row of variables (src), owned by funk.
+template <class V, size_t N> std::array<V, N> Kopien(const std::array<V, N>& src, ZocoAccess* funk)
+{
+    return Reihe<N>([&src, funk](size_t i) { return V(src[i], funk, nullptr); });
+}
 
 // Member index of a block's table of member pointers; none outside it.
 template <class F, class T, size_t N> T* Glied(F& funk, T F::*const (&tabelle)[N], int32_t index)

@@ -60,11 +60,8 @@ protected:
     }
     // Copies of src's variables, owned by this block.
     r700FunkVariablen(const r700FunkVariablen& src, d2aCloneOptions options, d2aRefMap* refs)
-        : B(src, options, refs), m_EV(r700FunkRahmen::Reihe<E - 1>([this, &src](size_t i) {
-              return r700EinVar(src.m_EV[i], this, nullptr);
-          })),
-          m_Av(r700FunkRahmen::Reihe<A>(
-              [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+        : B(src, options, refs), m_EV(r700FunkRahmen::Kopien(src.m_EV, this)),
+          m_Av(r700FunkRahmen::Kopien(src.m_Av, this))
     {
     }
 

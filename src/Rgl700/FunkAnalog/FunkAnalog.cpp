@@ -81,14 +81,10 @@ r700FunkAnalog::r700FunkAnalog(bool pinsNow)
 
 r700FunkAnalog::r700FunkAnalog(const r700FunkAnalog& src, d2aCloneOptions options, d2aRefMap* refs)
     : r700FunkBlock(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_Mux(src.m_Mux, this, nullptr),
-      m_EV(r700FunkRahmen::Reihe<AnzVar>(
-          [this, &src](size_t i) { return r700EinVar(src.m_EV[i], this, nullptr); })),
-      m_EVFg(r700FunkRahmen::Reihe<AnzVar>(
-          [this, &src](size_t i) { return r700EinVar(src.m_EVFg[i], this, nullptr); })),
+      m_EV(r700FunkRahmen::Kopien(src.m_EV, this)), m_EVFg(r700FunkRahmen::Kopien(src.m_EVFg, this)),
       m_EFgAO(src.m_EFgAO), m_MuxO(src.m_MuxO), m_Off(src.m_Off), m_Anz(src.m_Anz), m_Mode(src.m_Mode),
       m_FktGr(src.m_FktGr), m_Filt(src.m_Filt), m_Reset(src.m_Reset), m_Erg110(src.m_Erg110),
-      m_Av(r700FunkRahmen::Reihe<AnzVar + 1>(
-          [this, &src](size_t r) { return r700AusVar(src.m_Av[r], this, nullptr); }))
+      m_Av(r700FunkRahmen::Kopien(src.m_Av, this))
 {
     SetPins();
 }

@@ -64,11 +64,9 @@ r700FunkBereich::r700FunkBereich(bool pinsNow)
 
 r700FunkBereich::r700FunkBereich(const r700FunkBereich& src, d2aCloneOptions options, d2aRefMap* refs)
     : r700FunkBlock(src, options, refs), m_Ref(src.m_Ref, this, nullptr),
-      m_Sw(r700FunkRahmen::Reihe<AnzSchwellen>(
-          [this, &src](size_t k) { return r700EinVar(src.m_Sw[k], this, nullptr); })),
-      m_Anz(src.m_Anz), m_Mode(src.m_Mode), m_FktGr(src.m_FktGr), m_DEin(src.m_DEin), m_DAus(src.m_DAus),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t k) { return r700AusVar(src.m_Av[k], this, nullptr); }))
+      m_Sw(r700FunkRahmen::Kopien(src.m_Sw, this)), m_Anz(src.m_Anz), m_Mode(src.m_Mode),
+      m_FktGr(src.m_FktGr), m_DEin(src.m_DEin), m_DAus(src.m_DAus),
+      m_Av(r700FunkRahmen::Kopien(src.m_Av, this))
 {
     SetPins();
 }

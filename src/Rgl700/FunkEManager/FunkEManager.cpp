@@ -95,12 +95,8 @@ r700FunkEManager::r700FunkEManager(bool pinsNow)
 }
 
 r700FunkEManager::r700FunkEManager(const r700FunkEManager& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEingaenge - 1>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Prio(src.m_Prio), m_Mode(src.m_Mode),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Kopien(src.m_EV, this)), m_Prio(src.m_Prio),
+      m_Mode(src.m_Mode), m_Av(r700FunkRahmen::Kopien(src.m_Av, this))
 {
     SetPins();
 }

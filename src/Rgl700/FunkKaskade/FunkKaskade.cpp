@@ -158,19 +158,15 @@ r700FunkKaskade::r700FunkKaskade(bool pinsNow)
 }
 
 r700FunkKaskade::r700FunkKaskade(const r700FunkKaskade& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkBlock(src, options, refs),
-      m_Freig(Reihe<KaskAnz>([this, &src](size_t k) { return r700EinVar(src.m_Freig[k], this, nullptr); })),
-      m_Stufe(Reihe<KaskAnz>([this, &src](size_t n) { return r700EinVar(src.m_Stufe[n], this, nullptr); })),
-      m_FgTausch(src.m_FgTausch, this, nullptr), m_Verz(src.m_Verz), m_ZuErz(src.m_ZuErz), m_Lfzt(src.m_Lfzt),
-      m_Zuord(src.m_Zuord), m_Tausch(src.m_Tausch), m_DiffBetrStd(src.m_DiffBetrStd),
-      m_Anf(Reihe<KaskAnz>([this, &src](size_t k) { return r700AusVar(src.m_Anf[k], this, nullptr); })),
-      m_Stat(Reihe<KaskAnz>([this, &src](size_t n) { return r700AusVar(src.m_Stat[n], this, nullptr); })),
-      m_BStd(Reihe<KaskAnz>([this, &src](size_t k) { return r700AusVar(src.m_BStd[k], this, nullptr); })),
-      m_VerZaehl(src.m_VerZaehl, this, nullptr),
-      m_LfztZaehl(
-          Reihe<KaskAnz>([this, &src](size_t k) { return r700AusVar(src.m_LfztZaehl[k], this, nullptr); })),
-      m_ErzRF(Reihe<KaskAnz>([this, &src](size_t k) { return r700AusVar(src.m_ErzRF[k], this, nullptr); })),
-      m_KaskSt(src.m_KaskSt, this, nullptr), m_TexteFuer(src.m_TexteFuer)
+    : r700FunkBlock(src, options, refs), m_Freig(r700FunkRahmen::Kopien(src.m_Freig, this)),
+      m_Stufe(r700FunkRahmen::Kopien(src.m_Stufe, this)), m_FgTausch(src.m_FgTausch, this, nullptr),
+      m_Verz(src.m_Verz), m_ZuErz(src.m_ZuErz), m_Lfzt(src.m_Lfzt), m_Zuord(src.m_Zuord),
+      m_Tausch(src.m_Tausch), m_DiffBetrStd(src.m_DiffBetrStd),
+      m_Anf(r700FunkRahmen::Kopien(src.m_Anf, this)), m_Stat(r700FunkRahmen::Kopien(src.m_Stat, this)),
+      m_BStd(r700FunkRahmen::Kopien(src.m_BStd, this)), m_VerZaehl(src.m_VerZaehl, this, nullptr),
+      m_LfztZaehl(r700FunkRahmen::Kopien(src.m_LfztZaehl, this)),
+      m_ErzRF(r700FunkRahmen::Kopien(src.m_ErzRF, this)), m_KaskSt(src.m_KaskSt, this, nullptr),
+      m_TexteFuer(src.m_TexteFuer)
 {
     SetZeiger();
     SetPins();

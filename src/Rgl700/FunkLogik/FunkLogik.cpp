@@ -42,9 +42,8 @@ r700FunkLogik::r700FunkLogik(bool pinsNow)
 
 r700FunkLogik::r700FunkLogik(const r700FunkLogik& src, d2aCloneOptions options, d2aRefMap* refs)
     : r700FunkBlock(src, options, refs), m_EFgA(src.m_EFgA, this, nullptr), m_IFgA(src.m_IFgA, this, nullptr),
-      m_EV(r700FunkRahmen::Reihe<AnzEingaenge>(
-          [this, &src](size_t k) { return r700EinVar(src.m_EV[k], this, nullptr); })),
-      m_Anz(src.m_Anz), m_Typ(src.m_Typ), m_Erg(src.m_Erg, this, nullptr), m_Inv(src.m_Inv, this, nullptr)
+      m_EV(r700FunkRahmen::Kopien(src.m_EV, this)), m_Anz(src.m_Anz), m_Typ(src.m_Typ),
+      m_Erg(src.m_Erg, this, nullptr), m_Inv(src.m_Inv, this, nullptr)
 {
     SetPins();
 }

@@ -98,12 +98,9 @@ r700FunkMathematik::r700FunkMathematik(bool pinsNow)
 
 r700FunkMathematik::r700FunkMathematik(const r700FunkMathematik& src, d2aCloneOptions options,
                                        d2aRefMap* refs)
-    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Reihe<8>([this, &src](size_t k) {
-          return r700EinVar(src.m_EV[k], this, nullptr);
-      })),
-      m_Funk(src.m_Funk), m_OpAB(src.m_OpAB), m_OpBC(src.m_OpBC), m_OpCD(src.m_OpCD), m_Rund(src.m_Rund),
-      m_FktGr(src.m_FktGr), m_Av(r700FunkRahmen::Reihe<4>(
-                                [this, &src](size_t k) { return r700AusVar(src.m_Av[k], this, nullptr); }))
+    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Kopien(src.m_EV, this)), m_Funk(src.m_Funk),
+      m_OpAB(src.m_OpAB), m_OpBC(src.m_OpBC), m_OpCD(src.m_OpCD), m_Rund(src.m_Rund), m_FktGr(src.m_FktGr),
+      m_Av(r700FunkRahmen::Kopien(src.m_Av, this))
 {
     SetPins();
 }

@@ -102,11 +102,9 @@ r700FunkStichtag::r700FunkStichtag(bool pinsNow)
 }
 
 r700FunkStichtag::r700FunkStichtag(const r700FunkStichtag& src, d2aCloneOptions options, d2aRefMap* refs)
-    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Reihe<3>([this, &src](size_t i) {
-          return r700EinVar(src.m_EV[i], this, nullptr);
-      })),
-      m_Mode(src.m_Mode), m_FktGr(src.m_FktGr), m_MFkt(src.m_MFkt), m_OpAB(src.m_OpAB), m_OpBC(src.m_OpBC),
-      m_OpCD(src.m_OpCD), m_Rund(src.m_Rund), m_ErgVT(src.m_ErgVT, this, nullptr)
+    : r700FunkBlock(src, options, refs), m_EV(r700FunkRahmen::Kopien(src.m_EV, this)), m_Mode(src.m_Mode),
+      m_FktGr(src.m_FktGr), m_MFkt(src.m_MFkt), m_OpAB(src.m_OpAB), m_OpBC(src.m_OpBC), m_OpCD(src.m_OpCD),
+      m_Rund(src.m_Rund), m_ErgVT(src.m_ErgVT, this, nullptr)
 {
     SetPins();
 }

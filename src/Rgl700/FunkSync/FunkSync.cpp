@@ -63,8 +63,7 @@ r700FunkSync::r700FunkSync(bool pinsNow)
 
 r700FunkSync::r700FunkSync(const r700FunkSync& src, d2aCloneOptions options, d2aRefMap* refs)
     : r700FunkBlock(src, options, refs), m_Mod(src.m_Mod), m_Einm(src.m_Einm), m_ZF(src.m_ZF),
-      m_Av(r700FunkRahmen::Reihe<AnzAusgaenge>(
-          [this, &src](size_t i) { return r700AusVar(src.m_Av[i], this, nullptr); }))
+      m_Av(r700FunkRahmen::Kopien(src.m_Av, this))
 {
     SetPins();
 }
