@@ -22,7 +22,6 @@ class r700FunkEManager : public r700FunkBlock<r700FunkEManager, r700FunkSatz<42,
 {
     R700_FUNK_BLOCK(r700FunkEManager);
 
-    static constexpr int AnzBet = 12;
     static constexpr int AnzEingaenge = 4 + AnzBet;
     static constexpr int AnzAusgaenge = 2 + AnzBet;
     enum Eingang : int32_t { Netz = 1, Soll = 2, Off = 3, Prio1 = 4 };
@@ -42,7 +41,6 @@ class r700FunkEManager : public r700FunkBlock<r700FunkEManager, r700FunkSatz<42,
     r700EinVar& GetEingang(int32_t index) { return *GetEV(index); }
     const r700EinVar& GetEingang(int32_t index) const { return *GetEV(index); }
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
-    Wert& GetBetF() { return m_BetModule.GetAnz(); }
     // The fixed priority of entry n (1 to 12); 0 is "Aus".
     Wert& GetPrio(int32_t n) { return m_Prio[size_t(n - 1)]; }
     std::array<Wert, AnzBet>& GetPrios() { return m_Prio; }

@@ -21,8 +21,6 @@ class r700FunkSolStart : public r700FunkBlock<r700FunkSolStart, r700FunkSatz<16,
 {
     R700_FUNK_BLOCK(r700FunkSolStart);
 
-    static constexpr int AnzBet = 12;
-
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     bool GetRam(int& a, int& b) const override;
@@ -31,7 +29,6 @@ class r700FunkSolStart : public r700FunkBlock<r700FunkSolStart, r700FunkSatz<16,
 
     r700EinVar& GetStr() { return m_Str; }
     r700EinVar& GetTemp() { return m_Temp; }
-    Wert& GetBetF() { return m_BetModule.GetAnz(); }
     r700StartModus& GetModus() { return m_Modus; }
     const r700StartModus& GetModus() const { return m_Modus; }
     Wert& GetAnfang() { return m_Anfang; }

@@ -19,8 +19,6 @@ class r700FunkSolVor : public r700FunkBlock<r700FunkSolVor, r700FunkSatz<7, 99>,
 {
     R700_FUNK_BLOCK(r700FunkSolVor);
 
-    static constexpr int AnzBet = 12;
-
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     bool GetRam(int& a, int& b) const override;
@@ -29,7 +27,6 @@ class r700FunkSolVor : public r700FunkBlock<r700FunkSolVor, r700FunkSatz<7, 99>,
 
     r700EinVar& GetStr() { return m_Str; }
     const r700EinVar& GetStr() const { return m_Str; }
-    Wert& GetBetF() { return m_BetModule.GetAnz(); }
     // Priority of participant i (0 "Aus").
     Wert& GetPrio(int i) { return m_Prio[size_t(i)]; }
     std::array<Wert, AnzBet>& GetPrios() { return m_Prio; }

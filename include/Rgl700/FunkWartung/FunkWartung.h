@@ -18,8 +18,6 @@ class r700FunkWartung : public r700FunkBlock<r700FunkWartung, r700FunkSatz<13, 8
 {
     R700_FUNK_BLOCK(r700FunkWartung);
 
-    static constexpr int AnzBet = 12;
-
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
     // "Wartung starten", then "Wartung stoppen".
@@ -30,7 +28,6 @@ class r700FunkWartung : public r700FunkBlock<r700FunkWartung, r700FunkSatz<13, 8
     r700EinVar& GetExT() { return m_ExT; }
     Wert& GetLauf() { return m_Lauf; }
     Wert& GetBr() { return m_Br; }
-    Wert& GetBetF() { return m_BetModule.GetAnz(); }
     r700AusVar& GetAusgang(int32_t index) { return *GetAV(index); }
 
 private:

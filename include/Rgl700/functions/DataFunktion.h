@@ -185,6 +185,10 @@ public:
 
     r700BetModulList& GetBetFunks() { return m_BetModule; }
     const r700BetModulList& GetBetFunks() const { return m_BetModule; }
+
+    // The most blocks a block commands, and its count of them ("BetF").
+    static constexpr int AnzBet = 12;
+    Wert& GetBetF() { return m_BetModule.GetAnz(); }
 };
 
 // A block that commands one peripheral device (power control).
