@@ -4,42 +4,25 @@
 // way the block compares.
 #pragma once
 
+#include "Rgl700/functions/FunkDlgBlock.h"
 #include "Rgl700/functions/FunkDlgRahmen.h"
 
-template <class F> class r700DlgAnforderung : public r700DlgFunktion
+template <class F> class r700DlgAnforderung : public r700DlgFunkBlock<r700DlgAnforderung<F>, F>
 {
 public:
-    // Everything but the designation; the row states follow.
-    bool Fuellen(const F& funk);
-    // SetFunktion of the base, then Fuellen.
-    bool SetFunktion(F* funk);
-    bool GetFunktion(F& funk);
     void UpdatePropStates() override;
-
-    // A row by its name ("WAnfS", "WAnfDE", ...); none for another name.
-    WertProperty* GetZeile(const wxString& name) const { return r700FunkDlgRahmen::WertZeile(*this, name); }
 
 protected:
     // Only for creation by class name: no controls.
     r700DlgAnforderung() = default;
-    explicit r700DlgAnforderung(wxWindow* parent) : r700DlgFunktion(parent) { CreatePropGrid(); }
+    explicit r700DlgAnforderung(wxWindow* parent) : r700DlgFunkBlock<r700DlgAnforderung<F>, F>(parent)
+    {
+        CreatePropGrid();
+    }
 
 private:
+    // Its rows are found by their names ("WAnfS", "WAnfDE", ...): the
+    // undersupply's ("WUntrd") only in the heat request's dialog.
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
-
-    WertProperty* m_WAnfS = nullptr;
-    WertProperty* m_WAnfDE = nullptr;
-    WertProperty* m_WAnfDA = nullptr;
-    WertProperty* m_WAbsS = nullptr;
-    WertProperty* m_WAbsDA = nullptr;
-    WertProperty* m_SollEL = nullptr;
-    WertProperty* m_WSockT = nullptr;
-    WertProperty* m_WErzM = nullptr;
-    WertProperty* m_WErzDE = nullptr;
-    WertProperty* m_WErzDA = nullptr;
-    // The heat request's undersupply; none in the cooling request's.
-    WertProperty* m_WUntrd = nullptr;
-    WertProperty* m_WBrML = nullptr;
-    r700FunkZeilen m_Zeilen;
 };
