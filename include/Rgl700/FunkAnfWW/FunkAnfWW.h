@@ -86,14 +86,4 @@ class r700DlgAnfWW : public r700DlgFunkBlock<r700DlgAnfWW, r700FunkAnfWW>
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
-
-    WertProperty* m_MinTO = nullptr;
-    WertProperty* m_SollTO = nullptr;
-    WertProperty* m_ODE = nullptr;
-    WertProperty* m_ODA = nullptr;
-    WertProperty* m_MinTU = nullptr;
-    WertProperty* m_SollTU = nullptr;
-    WertProperty* m_UDA = nullptr;
-    WertProperty* m_SollEL = nullptr;
-    WertProperty* m_P = nullptr;
 };

@@ -59,13 +59,4 @@ class r700DlgLadepumpe : public r700DlgFunkBlock<r700DlgLadepumpe, r700FunkLadep
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
-
-    WertProperty* m_WZMin = nullptr;
-    WertProperty* m_WZMinDE = nullptr;
-    WertProperty* m_WZMinDA = nullptr;
-    WertProperty* m_WRMax = nullptr;
-    WertProperty* m_WRMaxDE = nullptr;
-    WertProperty* m_WRMaxDA = nullptr;
-    WertProperty* m_WZRDE = nullptr;
-    WertProperty* m_WZRDA = nullptr;
 };

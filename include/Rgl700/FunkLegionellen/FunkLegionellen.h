@@ -66,8 +66,4 @@ class r700DlgLegionellen : public r700DlgFunkBlock<r700DlgLegionellen, r700FunkL
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
-
-    WertProperty* m_WSolltemp = nullptr;
-    WertProperty* m_WDiffEin = nullptr;
-    WertProperty* m_WDiffAus = nullptr;
 };

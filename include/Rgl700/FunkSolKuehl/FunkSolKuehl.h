@@ -56,8 +56,4 @@ class r700DlgSolKuehl : public r700DlgFunkBlock<r700DlgSolKuehl, r700FunkSolKueh
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
-
-    WertProperty* m_Ref = nullptr;
-    WertProperty* m_DEin = nullptr;
-    WertProperty* m_DAus = nullptr;
 };

@@ -91,18 +91,4 @@ class r700DlgSolReg : public r700DlgFunkBlock<r700DlgSolReg, r700FunkSolReg>
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
-
-    WertProperty* m_WKMaxDE = nullptr;
-    WertProperty* m_WKMaxDA = nullptr;
-    WertProperty* m_WKMin = nullptr;
-    WertProperty* m_WKMinDE = nullptr;
-    WertProperty* m_WKMinDA = nullptr;
-    WertProperty* m_WRMax = nullptr;
-    WertProperty* m_WRMaxDE = nullptr;
-    WertProperty* m_WRMaxDA = nullptr;
-    WertProperty* m_WBMax = nullptr;
-    WertProperty* m_WBMaxDE = nullptr;
-    WertProperty* m_WBMaxDA = nullptr;
-    WertProperty* m_WKoReDE = nullptr;
-    WertProperty* m_WKoReDA = nullptr;
 };

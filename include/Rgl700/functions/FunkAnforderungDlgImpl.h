@@ -8,8 +8,6 @@
 
 #include <wx/propgrid/propgrid.h>
 
-#include <utility>
-
 template <class F> void r700DlgAnforderung<F>::CreatePropGrid()
 {
     const r700AnforderungArt& art = F::Art();
@@ -66,7 +64,7 @@ template <class F> void r700DlgAnforderung<F>::UpdatePropStates()
 {
     using r700FunkDlgRahmen::GruppeGespeist;
     // Nothing before the rows are made.
-    WertProperty* anfS = this->GetPGParam() ? this->GetZeile("WAnfS") : nullptr;
+    WertProperty* anfS = this->GetZeile("WAnfS");
     if (!anfS)
         return;
     const auto zeile = [this](const char* name) { return this->GetZeile(name); };
@@ -94,12 +92,7 @@ template <class F> void r700DlgAnforderung<F>::UpdatePropStates()
 template <class F> void r700DlgAnforderung<F>::OnPropertyGridChanged(wxPropertyGridEvent& event)
 {
     const auto inOrdnung = F::Art().einGroesserGleich ? r700EnsurePropGreaterEqual : r700EnsurePropLessEqual;
-    wxPGProperty* row = event.GetProperty();
-    for (const auto& [ein, aus] : {std::pair{"WAnfDE", "WAnfDA"}, std::pair{"WErzDE", "WErzDA"}}) {
-        WertProperty* de = this->GetZeile(ein);
-        WertProperty* da = this->GetZeile(aus);
-        if (row == de || row == da)
-            inOrdnung(de, da, row);
-    }
+    r700FunkDlgRahmen::HalteInOrdnung(*this, event.GetProperty(),
+                                      {{"WAnfDE", "WAnfDA", inOrdnung}, {"WErzDE", "WErzDA", inOrdnung}});
     event.Skip();
 }

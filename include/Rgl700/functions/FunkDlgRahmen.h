@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -217,7 +218,18 @@ struct WertZeilen {
     WertProperty* operator()(const char* label, const char* name, bool ev,
                              r700FunkZeilen::WertZugriff zugriff, wxPGProperty* parent = nullptr) const;
 };
-// A value row of the parameter page by its name; none for another name.
+// A value row of the parameter page by its name; none for another name or
+// before the page is made.
 WertProperty* WertZeile(const r700DlgFunktion& dlg, const wxString& name);
+// A switch-on/switch-off pair of value rows (by name) and how they are
+// kept in order (r700EnsurePropGreaterEqual or r700EnsurePropLessEqual).
+struct ZeilenPaar {
+    const char* ein;
+    const char* aus;
+    bool (*ordnung)(wxPGProperty* first, wxPGProperty* second, wxPGProperty* changed);
+};
+// Keeps the pair of paare that the changed row belongs to in order.
+void HalteInOrdnung(const r700DlgFunktion& dlg, wxPGProperty* changed,
+                    std::initializer_list<ZeilenPaar> paare);
 
 } // namespace r700FunkDlgRahmen

@@ -32,22 +32,18 @@ void r700DlgLadepumpe::CreatePropGrid()
     const auto kategorie = [&grid](const char* label) { r700FunkDlgRahmen::NeueKategorie(grid, label); };
     const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
     kategorie("Zubringertemperatur");
-    m_WZMin = zeile(PTR_("T.Zub. Min"), "WZMin", true,
-                    [](r700Funktion& f) -> Wert& { return Block(f).GetMin().GetWert(); });
-    m_WZMinDE =
-        zeile("Diff. Ein", "WZMinDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEZub(); });
-    m_WZMinDA =
-        zeile("Diff. Aus", "WZMinDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAZub(); });
+    zeile(PTR_("T.Zub. Min"), "WZMin", true,
+          [](r700Funktion& f) -> Wert& { return Block(f).GetMin().GetWert(); });
+    zeile("Diff. Ein", "WZMinDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEZub(); });
+    zeile("Diff. Aus", "WZMinDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAZub(); });
     kategorie("Referenztemperatur");
-    m_WRMax = zeile(PTR_("T.Ref. Max"), "WRMax", true,
-                    [](r700Funktion& f) -> Wert& { return Block(f).GetMax().GetWert(); });
-    m_WRMaxDE =
-        zeile("Diff. Ein", "WRMaxDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDERef(); });
-    m_WRMaxDA =
-        zeile("Diff. Aus", "WRMaxDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDARef(); });
+    zeile(PTR_("T.Ref. Max"), "WRMax", true,
+          [](r700Funktion& f) -> Wert& { return Block(f).GetMax().GetWert(); });
+    zeile("Diff. Ein", "WRMaxDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDERef(); });
+    zeile("Diff. Aus", "WRMaxDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDARef(); });
     kategorie(PTR_("Differenz Zub. - Ref."));
-    m_WZRDE = zeile("Diff. Ein", "WZRDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEZR(); });
-    m_WZRDA = zeile("Diff. Aus", "WZRDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAZR(); });
+    zeile("Diff. Ein", "WZRDE", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDEZR(); });
+    zeile("Diff. Aus", "WZRDA", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDAZR(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     NeueAusVarGruppen(vorlage);
@@ -55,20 +51,18 @@ void r700DlgLadepumpe::CreatePropGrid()
 
 void r700DlgLadepumpe::UpdatePropStates()
 {
-    if (!m_WZMin)
+    WertProperty* zMin = GetZeile("WZMin");
+    if (!zMin)
         return;
-    m_WZMin->EnableContent(!GruppeGespeist(*this, 3));
-    m_WRMax->EnableContent(!GruppeGespeist(*this, 4));
+    zMin->EnableContent(!GruppeGespeist(*this, 3));
+    GetZeile("WRMax")->EnableContent(!GruppeGespeist(*this, 4));
 }
 
 void r700DlgLadepumpe::OnPropertyGridChanged(wxPropertyGridEvent& event)
 {
-    wxPGProperty* row = event.GetProperty();
-    if (row == m_WZMinDE || row == m_WZMinDA)
-        r700EnsurePropGreaterEqual(m_WZMinDE, m_WZMinDA, row);
-    else if (row == m_WRMaxDE || row == m_WRMaxDA)
-        r700EnsurePropLessEqual(m_WRMaxDE, m_WRMaxDA, row);
-    else if (row == m_WZRDE || row == m_WZRDA)
-        r700EnsurePropGreaterEqual(m_WZRDE, m_WZRDA, row);
+    r700FunkDlgRahmen::HalteInOrdnung(*this, event.GetProperty(),
+                                      {{"WZMinDE", "WZMinDA", r700EnsurePropGreaterEqual},
+                                       {"WRMaxDE", "WRMaxDA", r700EnsurePropLessEqual},
+                                       {"WZRDE", "WZRDA", r700EnsurePropGreaterEqual}});
     event.Skip();
 }

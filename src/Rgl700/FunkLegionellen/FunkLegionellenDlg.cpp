@@ -32,17 +32,15 @@ void r700DlgLegionellen::CreatePropGrid()
     r700FunkDlgRahmen::NeueParameterSeite(*this);
     wxPropertyGrid& grid = *GetPGParam();
     const r700FunkDlgRahmen::WertZeilen zeile{m_Zeilen, grid};
-    m_WSolltemp = zeile(PTRNCC_("20", "22", "Solltemperatur"), "WSolltemp", true,
-                        [](r700Funktion& f) -> Wert& { return Block(f).GetSollt().GetWert(); });
+    zeile(PTRNCC_("20", "22", "Solltemperatur"), "WSolltemp", true,
+          [](r700Funktion& f) -> Wert& { return Block(f).GetSollt().GetWert(); });
     grid.Append(new wxPropertyCategory(wxString(), "LegParameter"));
     zeile("Intervallzeit", "WIntervallz", false, [](r700Funktion& f) -> Wert& { return Block(f).GetInt(); });
     zeile(PTR_("Haltezeit"), "WHaltez", false, [](r700Funktion& f) -> Wert& { return Block(f).GetHaltz(); });
     zeile(PTRNC_("16", "Erzeugerleistung"), "m_WErzlst", false,
           [](r700Funktion& f) -> Wert& { return Block(f).GetErzLei(); });
-    m_WDiffEin =
-        zeile("Diff. Ein", "WDiffEin", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDfE(); });
-    m_WDiffAus =
-        zeile("Diff. Aus", "WDiffAus", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDfA(); });
+    zeile("Diff. Ein", "WDiffEin", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDfE(); });
+    zeile("Diff. Aus", "WDiffAus", false, [](r700Funktion& f) -> Wert& { return Block(f).GetDfA(); });
     r700FunkDlgRahmen::FitParameter(*this);
 
     NeueAusVarGruppen(vorlage);
@@ -50,14 +48,13 @@ void r700DlgLegionellen::CreatePropGrid()
 
 void r700DlgLegionellen::UpdatePropStates()
 {
-    if (m_WSolltemp)
-        m_WSolltemp->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, LegSollt));
+    if (WertProperty* sollt = GetZeile("WSolltemp"))
+        sollt->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, LegSollt));
 }
 
 void r700DlgLegionellen::OnPropertyGridChanged(wxPropertyGridEvent& event)
 {
-    wxPGProperty* row = event.GetProperty();
-    if (row == m_WDiffEin || row == m_WDiffAus)
-        r700EnsurePropLessEqual(m_WDiffEin, m_WDiffAus, row);
+    r700FunkDlgRahmen::HalteInOrdnung(*this, event.GetProperty(),
+                                      {{"WDiffEin", "WDiffAus", r700EnsurePropLessEqual}});
     event.Skip();
 }

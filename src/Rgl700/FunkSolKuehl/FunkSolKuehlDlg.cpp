@@ -37,9 +37,9 @@ void r700DlgSolKuehl::CreatePropGrid()
     zeile("von", "ZEin", false, [](F& f) -> Wert& { return Block(f).GetZEin(); });
     zeile("bis", "ZAus", false, [](F& f) -> Wert& { return Block(f).GetZAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, "Referenztemperatur");
-    m_Ref = zeile(PTR_("T.Ref. Min"), "Ref", true, [](F& f) -> Wert& { return Block(f).GetMin().GetWert(); });
-    m_DEin = zeile("Diff. Ein", "DEin", false, [](F& f) -> Wert& { return Block(f).GetDEin(); });
-    m_DAus = zeile("Diff. Aus", "DAus", false, [](F& f) -> Wert& { return Block(f).GetDAus(); });
+    zeile(PTR_("T.Ref. Min"), "Ref", true, [](F& f) -> Wert& { return Block(f).GetMin().GetWert(); });
+    zeile("Diff. Ein", "DEin", false, [](F& f) -> Wert& { return Block(f).GetDEin(); });
+    zeile("Diff. Aus", "DAus", false, [](F& f) -> Wert& { return Block(f).GetDAus(); });
     r700FunkDlgRahmen::NeueKategorie(grid, PTRNCC_("16", "20", "Stellgröße"));
     zeile(PTR_("Stellgr."), "StGr", false, [](F& f) -> Wert& { return Block(f).GetStGr(); });
     r700FunkDlgRahmen::FitParameter(*this);
@@ -49,14 +49,13 @@ void r700DlgSolKuehl::CreatePropGrid()
 
 void r700DlgSolKuehl::UpdatePropStates()
 {
-    if (m_Ref)
-        m_Ref->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, SolKuehlMin));
+    if (WertProperty* ref = GetZeile("Ref"))
+        ref->EnableContent(!r700FunkDlgRahmen::GruppeGespeist(*this, SolKuehlMin));
 }
 
 void r700DlgSolKuehl::OnPropertyGridChanged(wxPropertyGridEvent& event)
 {
-    wxPGProperty* row = event.GetProperty();
-    if (row == m_DEin || row == m_DAus)
-        r700EnsurePropGreaterEqual(m_DEin, m_DAus, row);
+    r700FunkDlgRahmen::HalteInOrdnung(*this, event.GetProperty(),
+                                      {{"DEin", "DAus", r700EnsurePropGreaterEqual}});
     event.Skip();
 }

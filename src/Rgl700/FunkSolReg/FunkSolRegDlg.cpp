@@ -38,26 +38,23 @@ void r700DlgSolReg::CreatePropGrid()
     using F = r700Funktion;
     kategorie(PTR_("Kollektortemperatur Maximum"));
     zeile(PTR_("T.Koll. Max"), "WKMax", false, [](F& f) -> Wert& { return Block(f).GetKMax(); });
-    m_WKMaxDE = zeile("Diff. Ein", "WKMaxDE", false, [](F& f) -> Wert& { return Block(f).GetKMaxDE(); });
-    m_WKMaxDA = zeile("Diff. Aus", "WKMaxDA", false, [](F& f) -> Wert& { return Block(f).GetKMaxDA(); });
+    zeile("Diff. Ein", "WKMaxDE", false, [](F& f) -> Wert& { return Block(f).GetKMaxDE(); });
+    zeile("Diff. Aus", "WKMaxDA", false, [](F& f) -> Wert& { return Block(f).GetKMaxDA(); });
     kategorie(PTR_("Kollektortemperatur Minimum"));
-    m_WKMin = zeile(PTR_("T.Koll. Min"), "WKMin", true,
-                    [](F& f) -> Wert& { return Block(f).GetKollMin().GetWert(); });
-    m_WKMinDE = zeile("Diff. Ein", "WKMinDE", false, [](F& f) -> Wert& { return Block(f).GetKMinDE(); });
-    m_WKMinDA = zeile("Diff. Aus", "WKMinDA", false, [](F& f) -> Wert& { return Block(f).GetKMinDA(); });
+    zeile(PTR_("T.Koll. Min"), "WKMin", true, [](F& f) -> Wert& { return Block(f).GetKollMin().GetWert(); });
+    zeile("Diff. Ein", "WKMinDE", false, [](F& f) -> Wert& { return Block(f).GetKMinDE(); });
+    zeile("Diff. Aus", "WKMinDA", false, [](F& f) -> Wert& { return Block(f).GetKMinDA(); });
     kategorie("Referenztemperatur");
-    m_WRMax = zeile(PTR_("T.Ref. Max"), "WRMax", true,
-                    [](F& f) -> Wert& { return Block(f).GetRefMax().GetWert(); });
-    m_WRMaxDE = zeile("Diff. Ein", "WRMaxDE", false, [](F& f) -> Wert& { return Block(f).GetRMaxDE(); });
-    m_WRMaxDA = zeile("Diff. Aus", "WRMaxDA", false, [](F& f) -> Wert& { return Block(f).GetRMaxDA(); });
+    zeile(PTR_("T.Ref. Max"), "WRMax", true, [](F& f) -> Wert& { return Block(f).GetRefMax().GetWert(); });
+    zeile("Diff. Ein", "WRMaxDE", false, [](F& f) -> Wert& { return Block(f).GetRMaxDE(); });
+    zeile("Diff. Aus", "WRMaxDA", false, [](F& f) -> Wert& { return Block(f).GetRMaxDA(); });
     kategorie("Differenz Koll. - Ref.");
-    m_WKoReDE = zeile("Diff. Ein", "WKoReDE", false, [](F& f) -> Wert& { return Block(f).GetDKRE(); });
-    m_WKoReDA = zeile("Diff. Aus", "WKoReDA", false, [](F& f) -> Wert& { return Block(f).GetDKRA(); });
+    zeile("Diff. Ein", "WKoReDE", false, [](F& f) -> Wert& { return Block(f).GetDKRE(); });
+    zeile("Diff. Aus", "WKoReDA", false, [](F& f) -> Wert& { return Block(f).GetDKRA(); });
     kategorie("Begrenzungstemperatur");
-    m_WBMax = zeile(PTR_("T.Beg. Max"), "WBMax", true,
-                    [](F& f) -> Wert& { return Block(f).GetBegMax().GetWert(); });
-    m_WBMaxDE = zeile("Diff. Ein", "WBMaxDE", false, [](F& f) -> Wert& { return Block(f).GetBMaxDE(); });
-    m_WBMaxDA = zeile("Diff. Aus", "WBMaxDA", false, [](F& f) -> Wert& { return Block(f).GetBMaxDA(); });
+    zeile(PTR_("T.Beg. Max"), "WBMax", true, [](F& f) -> Wert& { return Block(f).GetBegMax().GetWert(); });
+    zeile("Diff. Ein", "WBMaxDE", false, [](F& f) -> Wert& { return Block(f).GetBMaxDE(); });
+    zeile("Diff. Aus", "WBMaxDA", false, [](F& f) -> Wert& { return Block(f).GetBMaxDA(); });
     kategorie(PTR_("Stabilisierungszeit"));
     zeile(PTR_("Dauer"), "WSD", false, [](F& f) -> Wert& { return Block(f).GetStabZ(); });
     zeile("von", "WSv", false, [](F& f) -> Wert& { return Block(f).GetSZfv(); });
@@ -69,31 +66,28 @@ void r700DlgSolReg::CreatePropGrid()
 
 void r700DlgSolReg::UpdatePropStates()
 {
-    if (!m_WKMin)
+    WertProperty* kMin = GetZeile("WKMin");
+    if (!kMin)
         return;
-    m_WKMin->EnableContent(!GruppeGespeist(*this, SolRegKollMin));
-    m_WRMax->EnableContent(!GruppeGespeist(*this, SolRegRefMax));
+    kMin->EnableContent(!GruppeGespeist(*this, SolRegKollMin));
+    GetZeile("WRMax")->EnableContent(!GruppeGespeist(*this, SolRegRefMax));
     // "E.V." only where an input supplies the value; without a limit
     // temperature its rows stay empty.
     const bool beg = GruppeGespeist(*this, SolRegBeg);
-    m_WBMax->SetDisabledText(beg ? ZOTr("E.V.") : wxString());
-    m_WBMax->EnableContent(beg && !GruppeGespeist(*this, SolRegBegMax));
-    m_WBMaxDE->EnableContent(beg);
-    m_WBMaxDA->EnableContent(beg);
+    WertProperty* bMax = GetZeile("WBMax");
+    bMax->SetDisabledText(beg ? ZOTr("E.V.") : wxString());
+    bMax->EnableContent(beg && !GruppeGespeist(*this, SolRegBegMax));
+    GetZeile("WBMaxDE")->EnableContent(beg);
+    GetZeile("WBMaxDA")->EnableContent(beg);
 }
 
 void r700DlgSolReg::OnPropertyGridChanged(wxPropertyGridEvent& event)
 {
-    wxPGProperty* row = event.GetProperty();
-    if (row == m_WKMaxDE || row == m_WKMaxDA)
-        r700EnsurePropLessEqual(m_WKMaxDE, m_WKMaxDA, row);
-    if (row == m_WKMinDE || row == m_WKMinDA)
-        r700EnsurePropGreaterEqual(m_WKMinDE, m_WKMinDA, row);
-    if (row == m_WRMaxDE || row == m_WRMaxDA)
-        r700EnsurePropLessEqual(m_WRMaxDE, m_WRMaxDA, row);
-    if (row == m_WKoReDE || row == m_WKoReDA)
-        r700EnsurePropGreaterEqual(m_WKoReDE, m_WKoReDA, row);
-    if (row == m_WBMaxDE || row == m_WBMaxDA)
-        r700EnsurePropLessEqual(m_WBMaxDE, m_WBMaxDA, row);
+    r700FunkDlgRahmen::HalteInOrdnung(*this, event.GetProperty(),
+                                      {{"WKMaxDE", "WKMaxDA", r700EnsurePropLessEqual},
+                                       {"WKMinDE", "WKMinDA", r700EnsurePropGreaterEqual},
+                                       {"WRMaxDE", "WRMaxDA", r700EnsurePropLessEqual},
+                                       {"WKoReDE", "WKoReDA", r700EnsurePropGreaterEqual},
+                                       {"WBMaxDE", "WBMaxDA", r700EnsurePropLessEqual}});
     event.Skip();
 }

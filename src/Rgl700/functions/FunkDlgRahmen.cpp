@@ -293,7 +293,21 @@ WertProperty* WertZeilen::operator()(const char* label, const char* name, bool e
 
 WertProperty* WertZeile(const r700DlgFunktion& dlg, const wxString& name)
 {
-    return dynamic_cast<WertProperty*>(dlg.GetPGParam()->GetPropertyByName(name));
+    wxPropertyGrid* grid = dlg.GetPGParam();
+    return grid ? dynamic_cast<WertProperty*>(grid->GetPropertyByName(name)) : nullptr;
+}
+
+void HalteInOrdnung(const r700DlgFunktion& dlg, wxPGProperty* changed,
+                    std::initializer_list<ZeilenPaar> paare)
+{
+    for (const ZeilenPaar& paar : paare) {
+        WertProperty* ein = WertZeile(dlg, paar.ein);
+        WertProperty* aus = WertZeile(dlg, paar.aus);
+        if (changed == ein || changed == aus) {
+            paar.ordnung(ein, aus, changed);
+            return;
+        }
+    }
 }
 
 } // namespace r700FunkDlgRahmen
