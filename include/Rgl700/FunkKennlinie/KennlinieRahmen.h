@@ -70,6 +70,16 @@ protected:
     // The end of a new block's construction: the pins when pinsNow, the
     // quantities' choices.
     void Fertig(bool pinsNow);
+    // Takes quantity fktGr over into ziel: the units and ranges of the axis'
+    // points and, where the quantity ranges an input's own value, of ev's.
+    static void SetzeAchse(r700WertFktGr& ziel, const r700WertFktGr& fktGr, r700KennlinieWertArray& werte,
+                           r700EinVar* ev = nullptr)
+    {
+        ziel = fktGr;
+        if (ev)
+            ev->GetWert().SetEhRange(r700GetFktGrEinh(ziel), r700GetFktGrRange(ziel));
+        werte.SetFktGr(ziel);
+    }
 
 private:
     F& Self() { return static_cast<F&>(*this); }

@@ -65,15 +65,12 @@ r700FunkGlieder r700FunkKennlin2d::Glieder() const
 
 void r700FunkKennlin2d::SetFktGrX(const r700WertFktGr& fktGr)
 {
-    m_FktGrX = fktGr;
-    m_WerteX.SetFktGr(m_FktGrX);
+    SetzeAchse(m_FktGrX, fktGr, m_WerteX);
 }
 
 void r700FunkKennlin2d::SetFktGrY(const r700WertFktGr& fktGr)
 {
-    m_FktGrY = fktGr;
-    m_EFgA.GetWert().SetEhRange(r700GetFktGrEinh(m_FktGrY), r700GetFktGrRange(m_FktGrY));
-    m_WerteY.SetFktGr(m_FktGrY);
+    SetzeAchse(m_FktGrY, fktGr, m_WerteY, &m_EFgA);
 }
 
 void r700FunkKennlin2d::SetzeAnzahl()

@@ -77,23 +77,17 @@ r700FunkGlieder r700FunkKennlinie::Glieder() const
 
 void r700FunkKennlinie::SetFktGrX(const r700WertFktGr& fktGr)
 {
-    m_FktGrX = fktGr;
-    m_EVx.GetWert().SetEhRange(r700GetFktGrEinh(m_FktGrX), r700GetFktGrRange(m_FktGrX));
-    m_WerteX.SetFktGr(m_FktGrX);
+    SetzeAchse(m_FktGrX, fktGr, m_WerteX, &m_EVx);
 }
 
 void r700FunkKennlinie::SetFktGrY(const r700WertFktGr& fktGr)
 {
-    m_FktGrY = fktGr;
-    m_EVy.GetWert().SetEhRange(r700GetFktGrEinh(m_FktGrY), r700GetFktGrRange(m_FktGrY));
-    m_WerteY.SetFktGr(m_FktGrY);
+    SetzeAchse(m_FktGrY, fktGr, m_WerteY, &m_EVy);
 }
 
 void r700FunkKennlinie::SetFktGrZ(const r700WertFktGr& fktGr)
 {
-    m_FktGrZ = fktGr;
-    m_EFgA.GetWert().SetEhRange(r700GetFktGrEinh(m_FktGrZ), r700GetFktGrRange(m_FktGrZ));
-    m_WerteZ.SetFktGr(m_FktGrZ);
+    SetzeAchse(m_FktGrZ, fktGr, m_WerteZ, &m_EFgA);
 }
 
 void r700FunkKennlinie::SetzeAnzahlen()
