@@ -240,6 +240,40 @@ TEST(CanvasFlags, SettersMarkPendingAsEachFlagRequires)
     EXPECT_TRUE(object->GetPendingSelect());
 }
 
+// Objects of many kinds of flags take turns in a save: each gets its own
+// words, also after others of other flags came between.
+TEST(CanvasFlags, FileWordsOfFlagsTakingTurns)
+{
+    struct Case {
+        d2aCanvasOFlagsMask mask;
+        bool value;
+        const char* words;
+    };
+    const Case cases[] = {
+        {F::Selected, true, " selected"},
+        {F::Selected2, true, " selected2"},
+        {F::Selectable, false, " selectable(0)"},
+        {F::SubEdit, true, " subedit"},
+        {F::Visible, false, " visible(0)"},
+        {F::Draggable, false, " draggable(0)"},
+        {F::Filled, false, " filled(0)"},
+        {F::GroupA, true, " a"},
+        {F::GroupB, true, " b"},
+        {F::FixedStyle, true, " fixedStyle"},
+        {F::Bin, true, " bin"},
+        {F::Snap, false, " snap(0)"},
+        {F::NoFlags, false, ""},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const Case& c : cases) {
+            F flags = F::Default();
+            if (c.mask != F::NoFlags)
+                flags.Set(c.mask, c.value);
+            EXPECT_EQ(flags.ToAscii(), c.words) << round;
+            EXPECT_EQ(flags.ToText(), c.words) << round;
+        }
+}
+
 TEST(CanvasFlags, FileWordsDifferFromTheDefaults)
 {
     F flags = F::Default();

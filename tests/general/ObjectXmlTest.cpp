@@ -5,6 +5,7 @@
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 
+#include <memory>
 #include <sstream>
 
 using namespace proptest;
@@ -118,6 +119,50 @@ TEST(ObjectXml, RepeatedObjectBecomesReferenceElement)
     ASSERT_EQ(loaded->children.size(), 2u);
     EXPECT_EQ(loaded->children.front().Get(), loaded->children.back().Get());
     EXPECT_EQ(loaded->children.front()->GetUniqueId(), shared->GetUniqueId());
+}
+
+// A save's marks count as checks while the save lasts, whatever happens to
+// the marked objects meanwhile: an inner save sees the outer one's marks and
+// takes only its own along when it ends, a walk that clears checks clears
+// them, and an object that dies marked leaves nothing behind.
+TEST(ObjectXml, WrittenMarksLastAsLongAsTheirSave)
+{
+    const std::ptrdiff_t checked = d2aObject::CheckedObjects();
+    d2aSmrtPtr<Holder> kept = new Holder;
+    d2aSmrtPtr<Holder> dying = new Holder;
+    d2aSmrtPtr<Holder> cleared = new Holder;
+    auto outer = std::make_unique<d2aIOHandlerXmlSerOut>();
+    outer->MarkWritten(kept.Get());
+    outer->MarkWritten(dying.Get());
+    outer->MarkWritten(cleared.Get());
+    dying = nullptr;
+    EXPECT_TRUE(kept->GetCheck());
+    cleared->SetCheck(false);
+    EXPECT_FALSE(cleared->GetCheck());
+    {
+        d2aIOHandlerXmlSerOut inner;
+        d2aSmrtPtr<Holder> innerOnly = new Holder;
+        inner.MarkWritten(innerOnly.Get());
+        EXPECT_TRUE(innerOnly->GetCheck());
+        EXPECT_TRUE(kept->GetCheck());
+        inner.ResetSave();
+        EXPECT_FALSE(innerOnly->GetCheck());
+        EXPECT_TRUE(kept->GetCheck());
+        inner.MarkWritten(innerOnly.Get()); // a second save of the same writer, never reset
+    }
+    // Checked by the save already: no flag of its own that would outlive it.
+    kept->SetCheck(true);
+    outer->ResetSave();
+    EXPECT_FALSE(kept->GetCheck());
+    EXPECT_EQ(d2aObject::CheckedObjects(), checked);
+
+    outer->MarkWritten(kept.Get());
+    outer.reset();
+    EXPECT_FALSE(kept->GetCheck()) << "the marks of a writer go with it";
+    kept->SetCheck(true);
+    EXPECT_TRUE(kept->GetCheck());
+    kept->SetCheck(false);
+    EXPECT_EQ(d2aObject::CheckedObjects(), checked);
 }
 
 // A document that is nothing but a reference (as a save once wrote when the

@@ -171,7 +171,7 @@ TEST(XMLWrite, EscapingTable)
     longText.append("<").append(300, 'y').append("\xC3\xA4&");
     longEscaped.append("&lt;").append(300, 'y').append("\xC3\xA4&amp;");
     // Longer than the blocks in which a save passes its bytes to the stream.
-    std::string hugeText(70000, 'z'), hugeEscaped(70000, 'z');
+    std::string hugeText(300000, 'z'), hugeEscaped(300000, 'z');
     hugeText.append("\"");
     hugeEscaped.append("&quot;");
     std::string euros;

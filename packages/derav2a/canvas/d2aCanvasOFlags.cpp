@@ -219,6 +219,22 @@ wxString d2aCanvasOFlags::ToText() const
 
 std::string d2aCanvasOFlags::ToAscii() const
 {
+    // A drawing holds objects of few kinds of flags, and a save asks for the
+    // words of each object: each thread keeps its last answers by the bits.
+    struct Known {
+        bool made = false;
+        std::uint64_t bits = 0;
+        std::string text;
+    };
+    thread_local std::array<Known, 8> known;
+    Known& entry = known[(m_bits * 0x9E3779B97F4A7C15u) >> 61];
+    if (!entry.made || entry.bits != m_bits)
+        entry = {true, m_bits, MakeAscii()};
+    return entry.text;
+}
+
+std::string d2aCanvasOFlags::MakeAscii() const
+{
     const d2aCanvasOFlags& defaults = Default();
     std::string text;
     for (const SavedWord& saved : savedWords) {

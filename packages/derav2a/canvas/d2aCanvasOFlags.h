@@ -126,6 +126,7 @@ private:
     static constexpr int PushinPlace = 24;
     // The place of the flag of a single-bit mask below bit 40; -1 for none.
     static int PlaceOf(d2aCanvasOFlagsMask mask);
+    std::string MakeAscii() const;
     static int PlaceOfBit(int bit);
 
     bool Test(int place) const;

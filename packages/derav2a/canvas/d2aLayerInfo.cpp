@@ -173,7 +173,7 @@ void d2aLayerInfo::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSe
     out.WriteAttribute("subfeature", m_subfeature);
     out.WriteAttribute("type", m_type);
     out.WriteAttribute("polarity", m_polarity);
-    out.WriteAttribute("span", m_spanFrom + ":" + m_spanTo);
+    out.WriteAttribute("span", m_spanFrom + wxUniChar(':') + m_spanTo);
     out.WriteAttribute("area", m_area);
 }
 

@@ -100,6 +100,21 @@ d2aObject::d2aObject(const d2aObject& other, d2aCloneOptions options, d2aRefMap*
         m_properties.emplace_back(property->Clone(options, refs));
 }
 
+std::uint32_t d2aObject::BeginSaveMarks()
+{
+    // Zero stands for "never written"; a number comes round again only
+    // after four thousand million saves, long after its save has ended.
+    if (++s_lastSave == 0)
+        ++s_lastSave;
+    s_openSaves.push_back(s_lastSave);
+    return s_lastSave;
+}
+
+void d2aObject::EndSaveMarks(std::uint32_t save)
+{
+    std::erase(s_openSaves, save);
+}
+
 d2aObject::~d2aObject()
 {
     wxASSERT_MSG(m_refcount == 0 || m_refcount == refcount_nondynamic, "deleting d2aObject while referenced");

@@ -184,14 +184,28 @@ public:
     d2aObject* Clone(d2aCloneOptions options, d2aRefMap* refs = nullptr) const;
 
     std::int32_t GetRefCount() const { return m_refcount; }
-    bool GetCheck() const { return m_check; }
+    // Set by a walk, or by a save that has written the object and has not
+    // ended yet (a written object met again is written as a reference).
+    bool GetCheck() const { return m_check || (m_savedIn != 0 && IsOpenSave(m_savedIn)); }
+    // Clearing also takes the mark of a save under way, as a walk that
+    // clears a tree before writing it expects.
     void SetCheck(bool check)
     {
+        if (GetCheck() == check)
+            return;
+        if (!check)
+            m_savedIn = 0;
         if (m_check == check)
             return;
         m_check = check;
         s_checkedObjects += check ? 1 : -1;
     }
+    // A save marks what it has written with a number of its own instead of
+    // the flag: the marks need no pass of their own to go when it ends, and
+    // an object that dies meanwhile takes its mark with it.
+    static std::uint32_t BeginSaveMarks();
+    static void EndSaveMarks(std::uint32_t save);
+    void MarkSaved(std::uint32_t save) { m_savedIn = save; }
     // How many live objects carry the check flag: clearing the flags of a
     // whole tree before a save is needed only while some object does.
     static std::ptrdiff_t CheckedObjects() { return s_checkedObjects; }
@@ -254,13 +268,26 @@ private:
     void PruneEmptySlots();
     template <class Match> bool MarkMatching(Match match);
 
+    static bool IsOpenSave(std::uint32_t save)
+    {
+        for (const std::uint32_t open : s_openSaves)
+            if (open == save)
+                return true;
+        return false;
+    }
+
     inline static std::ptrdiff_t s_checkedObjects = 0;
+    // The saves under way, mostly none or one.
+    inline static std::vector<std::uint32_t> s_openSaves;
+    inline static std::uint32_t s_lastSave = 0;
 
     std::int32_t m_refcount = 0;
     bool m_check : 1 = false;
     bool m_release : 1 = false;
     bool m_recursion_active : 1 = false;
     std::uint32_t m_dispatchDepth = 0;
+    // The save that wrote the object last; it counts while that save lasts.
+    std::uint32_t m_savedIn = 0;
     d2aAutoZeroPtrBase* m_autoZeroPointers = nullptr;
     std::int64_t m_uniqueId;
     // Own properties in insertion order; the name is one of them.

@@ -87,7 +87,23 @@ void d2aIOHandlerStrIn::SeekI(std::streamoff offset)
 
 d2aIOHandlerStrOut::d2aIOHandlerStrOut(wxMBConv& conv) : m_conv(conv) {}
 
-d2aIOHandlerStrOut::~d2aIOHandlerStrOut() = default;
+namespace
+{
+// The bytes go to the stream in pieces of this size: a few system calls
+// per file, while the block still stays in the processor's cache between
+// being filled and being copied out.
+constexpr size_t PassedSize = 256 * 1024;
+
+// A writer's block is kept for the next writer of the same thread, so that
+// a save does not ask the system for fresh pages every time.
+thread_local std::unique_ptr<char[]> spareBlock;
+} // namespace
+
+d2aIOHandlerStrOut::~d2aIOHandlerStrOut()
+{
+    if (m_block && !spareBlock)
+        spareBlock = std::move(m_block);
+}
 
 void d2aIOHandlerStrOut::SetStream(std::ostream* stream)
 {
@@ -134,10 +150,11 @@ void d2aIOHandlerStrOut::PassPending()
 void d2aIOHandlerStrOut::MakeRoom(size_t count)
 {
     wxASSERT_MSG(count <= BlockSize, "more room asked for than a block holds");
+    static_assert(PassedSize >= BlockSize);
     if (!m_block) {
-        m_block = std::make_unique<char[]>(BlockSize);
+        m_block = spareBlock ? std::move(spareBlock) : std::make_unique_for_overwrite<char[]>(PassedSize);
         m_pos = m_block.get();
-        m_end = m_pos + BlockSize;
+        m_end = m_pos + PassedSize;
         return;
     }
     PassPending();

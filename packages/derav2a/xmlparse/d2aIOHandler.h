@@ -167,7 +167,8 @@ protected:
     void WriteLines(const char* bytes, size_t length);
 
     // Writing in large blocks keeps the stream's per-call cost out of the
-    // many small pieces a document is made of.
+    // many small pieces a document is made of. A piece asks for at most
+    // this much room at once; the block it goes into is larger.
     static constexpr size_t BlockSize = 64 * 1024;
 
     wxFileName m_fileName;
@@ -179,7 +180,7 @@ private:
     void WriteRawLong(const char* bytes, size_t length);
 
     // The bytes held back, from the start of the block to m_pos; the block
-    // is made on the first write.
+    // is made (or taken over from an earlier writer) on the first write.
     std::unique_ptr<char[]> m_block;
     char* m_pos = nullptr;
     char* m_end = nullptr;

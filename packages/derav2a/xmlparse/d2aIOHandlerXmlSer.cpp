@@ -194,8 +194,9 @@ bool d2aIOHandlerXmlSerOut::Save(std::ostream& stream, d2aObject* object)
 
 void d2aIOHandlerXmlSerOut::MarkWritten(d2aObject* object)
 {
-    object->SetCheck(true);
-    m_written.emplace_back(object);
+    if (m_save == 0)
+        m_save = d2aObject::BeginSaveMarks();
+    object->MarkSaved(m_save);
 }
 
 void d2aIOHandlerXmlSerOut::ResetSave()
@@ -211,10 +212,9 @@ d2aIOHandlerXmlSerOut::~d2aIOHandlerXmlSerOut()
 
 void d2aIOHandlerXmlSerOut::ClearWrittenMarks()
 {
-    for (const d2aAutoZeroPtr<d2aObject>& object : m_written)
-        if (object)
-            object->SetCheck(false);
-    m_written.clear();
+    if (m_save != 0)
+        d2aObject::EndSaveMarks(m_save);
+    m_save = 0;
 }
 
 bool d2aIOHandlerXmlSerOut::FinishStream()

@@ -120,8 +120,8 @@ public:
 
     d2aObject* GetObjectToSave() const { return m_objectToSave; }
 
-    // Marks an object as written in this save (its check flag): met again,
-    // it is written as a reference. The marks are cleared when the save
+    // Marks an object as written in this save (its GetCheck answers true):
+    // met again, it is written as a reference. The marks go when the save
     // ends, so that the next save of the same tree writes the same file.
     void MarkWritten(d2aObject* object);
     void ResetSave() override;
@@ -135,7 +135,8 @@ protected:
     d2aObject* m_objectToSave = nullptr;
 
 private:
-    // Auto-zero: an object written from a temporary may die before the end.
-    std::deque<d2aAutoZeroPtr<d2aObject>> m_written;
+    // The number this save marks its written objects with; none until the
+    // first is written.
+    std::uint32_t m_save = 0;
     void ClearWrittenMarks();
 };
