@@ -168,6 +168,9 @@ public:
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
 private:
+    // Clears the picture and gives the client and the chosen paper size;
+    // false when no paper is chosen or there is nothing to draw into.
+    bool ClearForPaper(wxDC& dc, wxSize& client, wxSize& paper) const;
     void DrawPaper(wxDC& dc);
     void DrawPageGrid(wxDC& dc);
 

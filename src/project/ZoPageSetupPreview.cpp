@@ -64,13 +64,19 @@ void ZoPageSetupDialog::PrevCanvas::OnDraw(wxDC& dc)
     }
 }
 
-void ZoPageSetupDialog::PrevCanvas::DrawPaper(wxDC& dc)
+bool ZoPageSetupDialog::PrevCanvas::ClearForPaper(wxDC& dc, wxSize& client, wxSize& paper) const
 {
     dc.Clear();
-    const wxSize client = GetClientSize();
-    const wxSize paper = m_dialog->GetOrientedPaper();
+    client = GetClientSize();
+    paper = m_dialog->GetOrientedPaper();
+    return paper.x > 0 && paper.y > 0 && client.x > 0 && client.y > 0;
+}
+
+void ZoPageSetupDialog::PrevCanvas::DrawPaper(wxDC& dc)
+{
+    wxSize client, paper;
     // No paper selected or nothing to draw into: no page.
-    if (paper.x <= 0 || paper.y <= 0 || client.x <= 0 || client.y <= 0)
+    if (!ClearForPaper(dc, client, paper))
         return;
     const int W = client.x, H = client.y;
     const int s = int(std::min(W, H) / 100.0 * 80);
@@ -109,10 +115,8 @@ void ZoPageSetupDialog::PrevCanvas::DrawPaper(wxDC& dc)
 void ZoPageSetupDialog::PrevCanvas::DrawPageGrid(wxDC& dc)
 {
     const int nx = m_dialog->ReadPages(ID_PAGES_X), ny = m_dialog->ReadPages(ID_PAGES_Y);
-    dc.Clear();
-    const wxSize client = GetClientSize();
-    const wxSize paper = m_dialog->GetOrientedPaper();
-    if (paper.x <= 0 || paper.y <= 0 || client.x <= 0 || client.y <= 0)
+    wxSize client, paper;
+    if (!ClearForPaper(dc, client, paper))
         return;
     const int W = client.x, H = client.y;
     int gw = int(W / 100.0 * 80);
