@@ -12,6 +12,8 @@
 #include <derav2a/editor/d2aViewPrintout.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
+#include <utility>
+
 class ZoDrawing;
 class ZoDrawingPart;
 class d2aDocument;
@@ -60,41 +62,60 @@ private:
     HeaderFooterData::FieldValues m_fields;
 };
 
-// The printout of the application's drawing print commands ("Drucken...",
-// "Seitenansicht..."), made by the drawing part.
-class ZoDrawingPrintOut : public d2aDrawingPrintOut
+// The document whose fields a printout's header and footer show: a view
+// printout's document, none for a drawing printout.
+const d2aDocument* ZoPrintedDocument(const d2aDrawingPrintOut& printout);
+const d2aDocument* ZoPrintedDocument(const d2aViewPrintout& printout);
+
+// A framework printout whose pages a page printer counts and prints.
+template <class Base> class ZoPagedPrintOut : public Base
 {
 public:
-    ZoDrawingPrintOut(wxPageSetupDialogData* pageSetup, ZoDrawingPart* part, const wxString& title,
-                      std::int16_t printType);
-
-    // Printing through a bitmap: on unless switched off.
+    // Printing through a bitmap: on unless switched off, for each kind of
+    // printout apart.
     static inline bool s_printThroughBitmap = true;
 
     bool HasPage(int page) override { return m_pages.HasPage(page); }
-    bool OnPrintPage(int page) override;
-    void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
+    bool OnPrintPage(int page) override
+    {
+        m_pages.PrintPage(*this, page, s_printThroughBitmap);
+        return true;
+    }
+    void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override
+    {
+        m_pages.ComputePageRange(ZoPrintedDocument(*this));
+        *minPage = *selPageFrom = 1;
+        *maxPage = *selPageTo = m_pages.GetLastPage();
+    }
     bool PageHasObjects(int page) const { return m_pages.PageHasObjects(page); }
+
+protected:
+    // The framework printout is made from the arguments after the page
+    // printer's.
+    template <class... Args>
+    ZoPagedPrintOut(ZoDrawingPart* part, int printType, bool stretched, Args&&... printout)
+        : Base(std::forward<Args>(printout)...), m_pages(part, printType, stretched)
+    {
+    }
 
 private:
     ZoPagePrinter m_pages;
 };
 
+// The printout of the application's drawing print commands ("Drucken...",
+// "Seitenansicht..."), made by the drawing part.
+class ZoDrawingPrintOut : public ZoPagedPrintOut<d2aDrawingPrintOut>
+{
+public:
+    ZoDrawingPrintOut(wxPageSetupDialogData* pageSetup, ZoDrawingPart* part, const wxString& title,
+                      std::int16_t printType);
+};
+
 // The printout of the document framework's print commands (print and
 // preview of the view or of the document), made by the project view.
-class ZoPrintOut : public d2aViewPrintout
+class ZoPrintOut : public ZoPagedPrintOut<d2aViewPrintout>
 {
 public:
     ZoPrintOut(wxPageSetupDialogData* pageSetup, d2aCanvasView* view, const wxString& title,
                std::uint16_t kind, double number, bool stretched);
-
-    static inline bool s_printThroughBitmap = true;
-
-    bool HasPage(int page) override { return m_pages.HasPage(page); }
-    bool OnPrintPage(int page) override;
-    void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
-    bool PageHasObjects(int page) const { return m_pages.PageHasObjects(page); }
-
-private:
-    ZoPagePrinter m_pages;
 };

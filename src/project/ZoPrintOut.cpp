@@ -283,42 +283,25 @@ void ZoPagePrinter::DrawHeaderFooter(wxPrintout& printout, wxDC& dc, const Geome
 
 ZoDrawingPrintOut::ZoDrawingPrintOut(wxPageSetupDialogData* pageSetup, ZoDrawingPart* part,
                                      const wxString& title, std::int16_t printType)
-    : d2aDrawingPrintOut(pageSetup, part, title, wxString(), printType, false, 0, false),
-      m_pages(part, printType, false)
+    : ZoPagedPrintOut(part, printType, false, pageSetup, part, title, wxString(), printType, false, 0, false)
 {
-}
-
-void ZoDrawingPrintOut::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo)
-{
-    m_pages.ComputePageRange(nullptr);
-    *minPage = *selPageFrom = 1;
-    *maxPage = *selPageTo = m_pages.GetLastPage();
-}
-
-bool ZoDrawingPrintOut::OnPrintPage(int page)
-{
-    m_pages.PrintPage(*this, page, s_printThroughBitmap);
-    return true;
 }
 
 // ----------------------------------------------------------------- ZoPrintOut
 
 ZoPrintOut::ZoPrintOut(wxPageSetupDialogData* pageSetup, d2aCanvasView* view, const wxString& title,
                        std::uint16_t kind, double number, bool stretched)
-    : d2aViewPrintout(pageSetup, view, title, wxString(), kind, false, number, stretched),
-      m_pages(ZoPrintPartOf(view), kind, stretched)
+    : ZoPagedPrintOut(ZoPrintPartOf(view), kind, stretched, pageSetup, view, title, wxString(), kind, false,
+                      number, stretched)
 {
 }
 
-void ZoPrintOut::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo)
+const d2aDocument* ZoPrintedDocument(const d2aDrawingPrintOut&)
 {
-    m_pages.ComputePageRange(GetView() ? GetView()->GetDocument() : nullptr);
-    *minPage = *selPageFrom = 1;
-    *maxPage = *selPageTo = m_pages.GetLastPage();
+    return nullptr;
 }
 
-bool ZoPrintOut::OnPrintPage(int page)
+const d2aDocument* ZoPrintedDocument(const d2aViewPrintout& printout)
 {
-    m_pages.PrintPage(*this, page, s_printThroughBitmap);
-    return true;
+    return printout.GetView() ? printout.GetView()->GetDocument() : nullptr;
 }
