@@ -3,6 +3,7 @@
 #include "CanvasTestObjects.h"
 #include "DrawingTestSupport.h"
 
+#include "ReportedErrors.h"
 #include "TestSupport.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -50,14 +51,6 @@ d2aSmrtPtr<d2aDrawing> ReadDrawing(const std::string& text, bool expectOk = true
     d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
     EXPECT_EQ(in.LoadDrawing(stream, drawing.Get(), drawing->GetRootObject()), expectOk);
     return drawing;
-}
-
-bool XmlReported(const std::string& fragment)
-{
-    for (const d2aError& error : d2aGeneralGlobal::GetErrors())
-        if (error.GetRawMessage().ToStdString().find(fragment) != std::string::npos)
-            return true;
-    return false;
 }
 
 const char* const FileHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<cvg>\n";
@@ -199,7 +192,7 @@ TEST_F(DrawingXml, UnusableScaleIsRefusedAndTheOldOneKept)
         EXPECT_EQ(drawing->GetUnitsScale(), d2aCanvasGlobals->GetHabitat()->GetUnitsScale());
         EXPECT_FALSE(d2aGeneralGlobal::GetErrors().empty());
         if (scale == std::string("0")) {
-            EXPECT_TRUE(XmlReported("units_scale 0"));
+            EXPECT_TRUE(pelkotest::ReportedContaining("units_scale 0"));
         }
     }
 }
@@ -288,6 +281,6 @@ TEST_F(DrawingXml, BrokenFileIsReportedAndKeepsWhatWasRead)
         SCOPED_TRACE(c.text);
         TheGeneralGlobal->ClearErrors();
         ReadDrawing(c.text, false);
-        EXPECT_TRUE(XmlReported("CVG parsing error"));
+        EXPECT_TRUE(pelkotest::ReportedContaining("CVG parsing error"));
     }
 }

@@ -5,6 +5,7 @@
 #include "CanvasTestObjects.h"
 #include "PassTestObjects.h"
 
+#include <ReportedErrors.h>
 #include <TempDir.h>
 #include <TestSupport.h>
 #include <derav2a/aggdrawer/d2aAggDrawer.h>
@@ -55,14 +56,6 @@ bool SamePixels(const wxImage& a, const wxImage& b)
 {
     return a.IsOk() && b.IsOk() && a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight() &&
            std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
-}
-
-bool ImageReported(const std::string& fragment)
-{
-    for (const d2aError& error : d2aGeneralGlobal::GetErrors())
-        if (error.GetRawMessage().ToStdString().find(fragment) != std::string::npos)
-            return true;
-    return false;
 }
 
 // Read as a drawing file at path would be read.
@@ -143,7 +136,7 @@ TEST_F(ImageTest, BrokenOrMissingPixelsGiveABlackImageOfItsSize)
         TheGeneralGlobal->SendToLogTarget();
         d2aSmrtPtr<d2aImage> read =
             LoadText<d2aImage>(std::string("<o classname=\"d2aImage\" name=\"pic\" ") + c.attributes + "/>");
-        EXPECT_TRUE(ImageReported("could not load embedded image ")) << c.attributes;
+        EXPECT_TRUE(pelkotest::ReportedContaining("could not load embedded image ")) << c.attributes;
         ASSERT_TRUE(read->GetImage().IsOk());
         EXPECT_EQ(read->GetImage().GetWidth(), c.pixelWidth) << c.attributes;
         EXPECT_EQ(read->GetImage().GetHeight(), c.pixelHeight) << c.attributes;
@@ -166,7 +159,7 @@ TEST_F(ImageTest, LinkedFilesAreFoundBesideTheDrawing)
     // Elsewhere the default image stays, and the name is reported.
     pelkotest::TempDir other;
     read = LoadAt(text, other.Path("drawing.cvg"));
-    EXPECT_TRUE(ImageReported("could not open file pic.png for loading image"));
+    EXPECT_TRUE(pelkotest::ReportedContaining("could not open file pic.png for loading image"));
     EXPECT_EQ(read->GetImage().GetWidth(), 10);
     EXPECT_EQ(read->GetImage().GetRed(5, 5), 0);
 }
@@ -195,7 +188,7 @@ TEST_F(ImageTest, SavingPutsALinkedImageBesideTheDrawingByItsBareName)
     // Reading a named file that is missing reports it and keeps the image.
     pelkotest::ExpectAsserts asserts;
     image->SetFilename(folder.Path("none.png"), wxBITMAP_TYPE_PNG, true);
-    EXPECT_TRUE(ImageReported("image file " + folder.Path("none.png") + " not found"));
+    EXPECT_TRUE(pelkotest::ReportedContaining("image file " + folder.Path("none.png") + " not found"));
     EXPECT_TRUE(asserts.Saw("\"m_image.LoadFile( m_filename, type )\""));
     EXPECT_EQ(image->GetImage().GetWidth(), 1);
     image->SetFilename(folder.Path("pic.png"), wxBITMAP_TYPE_PNG, true);
@@ -361,8 +354,8 @@ TEST_F(ImageTest, ADrawingOfImagesAndReferencesReadsAndUpdates)
     ASSERT_TRUE(in.LoadDrawing(file, drawing.Get(), drawing->GetRootObject()));
     drawing->UpdatePendingObjects();
     // The missing file and the undecodable data are reported, nothing else.
-    EXPECT_TRUE(ImageReported("could not open file missing-picture.png for loading image"));
-    EXPECT_TRUE(ImageReported("could not load embedded image "));
+    EXPECT_TRUE(pelkotest::ReportedContaining("could not open file missing-picture.png for loading image"));
+    EXPECT_TRUE(pelkotest::ReportedContaining("could not load embedded image "));
     auto* array = wxDynamicCast(drawing->GetRootObject()->Find("", "d2aCanvasObjectArrayReference"),
                                 d2aCanvasObjectArrayReference);
     ASSERT_TRUE(array);

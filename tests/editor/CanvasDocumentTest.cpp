@@ -1,3 +1,4 @@
+#include "ReportedErrors.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
@@ -36,15 +37,6 @@ d2aSmrtPtr<d2aCanvasDocument> Loaded(const std::string& text)
     std::istringstream stream(text);
     document->LoadFromStream(stream, nullptr);
     return document;
-}
-
-std::vector<wxString> Reports()
-{
-    std::vector<wxString> texts;
-    for (const d2aError& error : d2aGeneralGlobal::GetErrors())
-        texts.push_back(error.GetRawMessage());
-    TheGeneralGlobal->ClearErrors();
-    return texts;
 }
 
 // A command that changes nothing but counts as a modification.
@@ -151,7 +143,7 @@ TEST(CanvasDocument, ARefusingReaderReportsTwiceAndLeavesTheLastError)
     d2aSmrtPtr<d2aCanvasDocument> document = new d2aCanvasDocument;
     std::istringstream stream("plain text, no XML");
     document->LoadFromStream(stream, nullptr);
-    EXPECT_EQ(Reports(),
+    EXPECT_EQ(pelkotest::TakeReportedMessages(),
               (std::vector<wxString>{"I/O handler not capable of loading in this format.", "bad stream"}));
     EXPECT_EQ(document->GetLastError(), d2aError_CouldNotLoad);
 }
@@ -193,7 +185,8 @@ TEST(CanvasDocument, LayerFilesReplaceTheTableOnlyWhenReadWhole)
     const pelkotest::TempDir dir;
     const wxString missing = dir.Path("no-such-layers.cvg");
     EXPECT_FALSE(document->LoadLayers(missing));
-    EXPECT_EQ(Reports(), (std::vector<wxString>{"Sorry, could not open file " + missing + " for loading"}));
+    EXPECT_EQ(pelkotest::TakeReportedMessages(),
+              (std::vector<wxString>{"Sorry, could not open file " + missing + " for loading"}));
     EXPECT_EQ(document->GetLayerSetup(), before);
 
     d2aSmrtPtr<d2aLayers> table = new d2aLayers;
@@ -207,12 +200,12 @@ TEST(CanvasDocument, LayerFilesReplaceTheTableOnlyWhenReadWhole)
     EXPECT_FALSE(document->LoadLayers(broken));
     EXPECT_EQ(document->GetLayerSetup(), before);
     EXPECT_EQ(document->GetLastError(), d2aError_LoadLayers);
-    Reports();
+    pelkotest::TakeReportedMessages();
 
     EXPECT_TRUE(document->LoadLayers(good));
     ASSERT_NE(document->GetLayerSetup(), before);
     EXPECT_EQ(document->GetLayerSetup()->GetLayerIndex().count(5), 1u);
-    Reports();
+    pelkotest::TakeReportedMessages();
 }
 
 TEST(CanvasDocument, ExportWritesTheFileWholeOrLeavesItAsItWas)
@@ -227,7 +220,8 @@ TEST(CanvasDocument, ExportWritesTheFileWholeOrLeavesItAsItWas)
     EXPECT_NE(text.find("</cvg>"), std::string::npos);
     TheGeneralGlobal->ClearErrors();
     EXPECT_FALSE(document->ExportToFile(path, nullptr));
-    EXPECT_EQ(Reports(), (std::vector<wxString>{"template I/O handler not set in document template"}));
+    EXPECT_EQ(pelkotest::TakeReportedMessages(),
+              (std::vector<wxString>{"template I/O handler not set in document template"}));
     std::ifstream again(path.fn_str());
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), text);
 }

@@ -1,3 +1,4 @@
+#include "ReportedErrors.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
@@ -62,15 +63,6 @@ struct CentralFixture : ::testing::Test {
     d2aSmrtPtr<d2aCanvasView> view;
     d2aSmrtPtr<d2aDrawingPart> part;
 };
-
-std::vector<wxString> Messages()
-{
-    std::vector<wxString> texts;
-    for (const d2aError& error : d2aGeneralGlobal::GetErrors())
-        texts.push_back(error.GetRawMessage());
-    TheGeneralGlobal->ClearErrors();
-    return texts;
-}
 
 } // namespace
 
@@ -150,7 +142,7 @@ TEST_F(CentralFixture, ViewAsImageNeedsAFileAndACanvasView)
     const d2aSmrtPtr<d2aCommand> command(new d2aCommand_ViewAsImage(args));
     command->SetCommandProcessor(central.Get());
     EXPECT_FALSE(command->Do());
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(pelkotest::TakeReportedMessages().empty());
     EXPECT_FALSE(wxFileExists(dir.Path("view.png")));
 }
 
@@ -160,15 +152,16 @@ TEST_F(CentralFixture, LayerFilesOfTheCurrentDocumentKeepTheTableOnFailure)
     central->SetCurrentView(view.Get());
     const d2aSmrtPtr<d2aLayers> before = document->GetLayerSetup();
     EXPECT_FALSE(central->LoadLayers(dir.Path("missing.cvg")));
-    EXPECT_EQ(Messages(), (std::vector<wxString>{"Sorry, could not open file " + dir.Path("missing.cvg") +
-                                                 " for import"}));
+    EXPECT_EQ(
+        pelkotest::TakeReportedMessages(),
+        (std::vector<wxString>{"Sorry, could not open file " + dir.Path("missing.cvg") + " for import"}));
     EXPECT_EQ(document->GetLayerSetup(), before);
     EXPECT_TRUE(central->SaveLayers(dir.Path("layers.cvg")));
     const std::string whole = pelkotest::TempDir::Read(dir.Path("layers.cvg"));
     std::ofstream(dir.Path("half.cvg")) << whole.substr(0, whole.size() / 2);
     EXPECT_FALSE(central->LoadLayers(dir.Path("half.cvg")));
     EXPECT_EQ(document->GetLayerSetup(), before);
-    Messages();
+    pelkotest::TakeReportedMessages();
     EXPECT_TRUE(central->LoadLayers(dir.Path("layers.cvg")));
     EXPECT_NE(document->GetLayerSetup(), before);
     EXPECT_EQ(document->GetLayerSetup()->GetLayerIndex().size(), before->GetLayerIndex().size());

@@ -1,5 +1,6 @@
 #include "ElementPinsSupport.h"
 #include "ProjectTextSupport.h"
+#include "ReportedErrors.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
 #include "model/ZocoEinAus.h"
@@ -57,14 +58,6 @@ std::string PinElementXml(const std::string& text, const std::string& name)
         return "";
     const std::string compact = std::regex_replace(match.str(), std::regex(">\\s+<"), "><");
     return std::regex_replace(compact, std::regex("(id|resolveid)=\"[0-9]+\""), "$1=\"#\"");
-}
-
-bool Reported(const std::string& fragment)
-{
-    for (const d2aError& error : d2aGeneralGlobal::GetErrors())
-        if (error.GetRawMessage().ToStdString().find(fragment) != std::string::npos)
-            return true;
-    return false;
 }
 
 struct PinXml : ::testing::Test {
@@ -167,7 +160,8 @@ TEST_F(PinXml, ProgramPinAttributesAndAnUnknownClass)
 
     read = LoadText<ZoPin>("<o classname=\"ZoPin\" name=\"p9\" x=\"1\" y=\"2\" pinclass=\"Gaspin\"/>");
     EXPECT_EQ(read->GetPinClass(), d2aPinClass::Standard);
-    EXPECT_TRUE(Reported("d2aPin with name p9 \n Pin class Gaspin not found (replaced with Standard)"));
+    EXPECT_TRUE(pelkotest::ReportedContaining(
+        "d2aPin with name p9 \n Pin class Gaspin not found (replaced with Standard)"));
 }
 
 TEST_F(PinXml, PortsWriteTheirMatrixOnlyWhenMovedAndReadTheirClass)
@@ -190,7 +184,7 @@ TEST_F(PinXml, PortsWriteTheirMatrixOnlyWhenMovedAndReadTheirClass)
     read = LoadText<ZoPort>("<o classname=\"ZoPort\" pinclass=\"Luft\"/>");
     EXPECT_EQ(read->GetPinClass(), d2aPinClass::Standard);
     EXPECT_FALSE(read->GetFixedStyle());
-    EXPECT_TRUE(Reported("Pin class Luft not found"));
+    EXPECT_TRUE(pelkotest::ReportedContaining("Pin class Luft not found"));
 }
 
 TEST_F(PinXml, BrokenPinEntriesNeverCrash)

@@ -1,5 +1,6 @@
 // Saving the current view as an SVG file through the editor's command.
 #include "CurrentCanvasView.h"
+#include "ReportedErrors.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
@@ -40,14 +41,6 @@ struct SvgViewFixture : ::testing::Test, pelkotest::CurrentCanvasView {
         command->SetCommandProcessor(central.Get());
         return command->Do();
     }
-    static std::vector<wxString> Reported()
-    {
-        std::vector<wxString> texts;
-        for (const d2aError& error : d2aGeneralGlobal::GetErrors())
-            texts.push_back(error.GetRawMessage());
-        TheGeneralGlobal->ClearErrors();
-        return texts;
-    }
 };
 
 } // namespace
@@ -62,17 +55,18 @@ TEST_F(SvgViewFixture, CommandWritesTheCurrentView)
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("<circle cx=\"0\" cy=\"0\" r=\"10\"/>"), std::string::npos) << svg;
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
-    EXPECT_TRUE(Reported().empty());
+    EXPECT_TRUE(pelkotest::TakeReportedMessages().empty());
 }
 
 TEST_F(SvgViewFixture, FailuresAreReportedAndLeaveTheOldFile)
 {
     const pelkotest::TempDir dir;
     EXPECT_FALSE(Export(""));
-    EXPECT_EQ(Reported().size(), 1u);
+    EXPECT_EQ(pelkotest::TakeReportedMessages().size(), 1u);
     EXPECT_FALSE(Export(dir.Path("missing/view.svg")));
-    EXPECT_EQ(Reported(), (std::vector<wxString>{"Sorry, could not open file " +
-                                                 dir.Path("missing/view.svg") + " for saving"}));
+    EXPECT_EQ(pelkotest::TakeReportedMessages(),
+              (std::vector<wxString>{"Sorry, could not open file " + dir.Path("missing/view.svg") +
+                                     " for saving"}));
     // A view without a drawing part writes nothing and keeps the old file.
     std::ofstream(dir.Path("old.svg")) << "old";
     view->SetDisplayWindow(nullptr);
