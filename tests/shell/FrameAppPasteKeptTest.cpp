@@ -17,6 +17,7 @@
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoFixwert.h"
 #include "model/ZoConnectionRules.h"
+#include "model/ZoDocument.h"
 #include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
@@ -106,6 +107,9 @@ protected:
     {
         FrameAppFixture::SetUp();
         ZoInitConnectionRules();
+        // A project makes the drawings of controllers project drawings, as
+        // in the program, whichever test ran before.
+        m_document = new ZoDocument;
         Frame();
     }
     void TearDown() override
@@ -164,6 +168,7 @@ public:
     }
 
 protected:
+    d2aSmrtPtr<ZoDocument> m_document;
     d2aSmrtPtr<d2aDrawingPart> m_part;
 };
 
