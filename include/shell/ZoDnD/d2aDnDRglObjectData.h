@@ -5,7 +5,8 @@
 // the elements ("Q9Comp") beside them; shapes alone travel as canvas XML
 // ("d2aCanvasObject"). A paste accepts what fits the target drawing's model
 // and rebuilds a controller holding the pasted objects; the caller merges
-// it into the target.
+// it into the target. A paste of the very bytes this program's last copy
+// wrote clones that copy's controller instead of reading the bytes back.
 #pragma once
 
 #include "Rgl700/controller/DnDZocoInfo.h"
@@ -16,6 +17,7 @@
 
 #include <wx/dataobj.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,9 @@ public:
     // After a paste the rebuilt controller; after a copy the one that
     // holds the elements.
     Regler* GetRegler() const { return m_regler.Get(); }
+    // Whether the last paste of elements took a clone of the own copy
+    // instead of reading the bytes.
+    bool PastedOwnCopy() const { return m_pastedOwnCopy; }
     // The drawing that holds copied shapes when no element was copied.
     d2aDrawing* GetDrawing() const { return m_drawing.Get(); }
     double GetMaxRenderSize() const { return m_maxRenderSize; }
@@ -109,6 +114,13 @@ public:
     bool SetData(const wxDataFormat& format, size_t length, const void* buffer) override;
 
 private:
+    // The bytes a copy wrote with the controller they were written from.
+    struct OwnCopy;
+    static std::weak_ptr<const OwnCopy>& LastOwnCopy();
+    // A clone of the last copy's controller when text is what it wrote
+    // for that key, else null.
+    static d2aSmrtPtr<Regler> CloneOwnCopy(const wxString& key, const std::string& text);
+
     std::vector<wxDataFormat> Formats(Direction direction) const;
     // The model-key format of the part's drawing, invalid for a drawing of
     // no controller model.
@@ -134,6 +146,8 @@ private:
     bool m_hasInfo = false;
     mutable std::string m_stream;
     mutable bool m_serialized = false;
+    mutable std::shared_ptr<const OwnCopy> m_ownCopy;
+    bool m_pastedOwnCopy = false;
     wxTextDataObject m_dobjText;
     bool m_hasText = false;
     wxURLDataObject m_dobjUrl;

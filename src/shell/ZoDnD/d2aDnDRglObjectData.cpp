@@ -224,6 +224,44 @@ void d2aDnDRglObjectData::Append(d2aCanvasObject* object)
 
 // ----------------------------------------------------------------- paste
 
+// Pasting what this program copied is the common case, and reading a
+// controller's file is the dear part of it. The copy's controller is a
+// clone of the selection of its own that nothing changes once it is
+// written, and its bytes are that controller's file: reading them gives
+// what the controller holds. So a paste of exactly the bytes the last copy
+// handed out, for the same model key, takes a clone of that controller.
+// Any other bytes - another program's, an older format's, another copy's,
+// a clipboard changed meanwhile - are read.
+struct d2aDnDRglObjectData::OwnCopy {
+    wxString key;
+    std::string bytes;
+    d2aSmrtPtr<Regler> regler;
+};
+
+// Held weakly: the copy lives as long as the clipboard holds its data.
+std::weak_ptr<const d2aDnDRglObjectData::OwnCopy>& d2aDnDRglObjectData::LastOwnCopy()
+{
+    static std::weak_ptr<const OwnCopy> last;
+    return last;
+}
+
+d2aSmrtPtr<Regler> d2aDnDRglObjectData::CloneOwnCopy(const wxString& key, const std::string& text)
+{
+    const std::shared_ptr<const OwnCopy> own = LastOwnCopy().lock();
+    if (!own || own->key != key || own->bytes != text)
+        return nullptr;
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap();
+    d2aSmrtPtr<Regler> regler = wxDynamicCast(own->regler->Clone(clone_deep, refs.Get()), Regler);
+    refs->LinkReferences(true);
+    if (!regler)
+        return nullptr;
+    // As a controller made for a read is.
+    regler->SetTransfer(true);
+    if (d2aDrawing* drawing = regler->GetDrawing())
+        drawing->RemoveCommandProcessor();
+    return regler;
+}
+
 d2aDnDRglObjectData::d2aDnDRglObjectData(d2aDrawingPart* part, const wxChar* expected) : m_drawingPart(part)
 {
     if (expected && *expected)
@@ -253,7 +291,16 @@ bool d2aDnDRglObjectData::SetData(const wxDataFormat& format, size_t length, con
 
 bool d2aDnDRglObjectData::PasteController(const wxDataFormat& format, const std::string& text)
 {
-    d2aSmrtPtr<Regler> regler = CreateController(RglRowOfFormat(format)->key);
+    const char* key = RglRowOfFormat(format)->key;
+    m_pastedOwnCopy = false;
+    if (d2aSmrtPtr<Regler> own = CloneOwnCopy(key, text)) {
+        m_pastedOwnCopy = true;
+        m_regler = own;
+        m_formatObjects = format;
+        FinishPaste();
+        return true;
+    }
+    d2aSmrtPtr<Regler> regler = CreateController(key);
     std::istringstream stream(text);
     d2aIOHandlerPelkoIn in;
     // The pasted objects keep the selection they were copied with.
@@ -441,6 +488,8 @@ void d2aDnDRglObjectData::Serialize() const
     }
     m_stream = stream.str();
     m_serialized = true;
+    if (m_hasReglerObjects && m_regler && !m_stream.empty())
+        m_ownCopy = std::make_shared<const OwnCopy>(OwnCopy{m_regler->GetModelKey(), m_stream, m_regler});
 }
 
 void d2aDnDRglObjectData::RenderPicture() const
@@ -488,6 +537,9 @@ bool d2aDnDRglObjectData::GetDataHere(const wxDataFormat& format, void* buffer) 
         if (!m_hasObjects)
             return false;
         Serialize();
+        // The bytes now out are the ones a paste may find its own.
+        if (m_ownCopy)
+            LastOwnCopy() = m_ownCopy;
         return d2aDnDWriteText(m_stream, buffer);
     }
     if (m_dobjPicture.IsSupported(format, Get)) {
