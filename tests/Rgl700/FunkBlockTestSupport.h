@@ -60,6 +60,19 @@ struct MitDlgRegler : ::testing::Test {
     d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
     d2aSmrtPtr<rgltest::DlgTestModell> dlgRegler{new rgltest::DlgTestModell};
 };
+// The same for the tests of block F, whose blocks Neu makes.
+template <class F> struct MitDlg : MitDlgRegler {
+    d2aSmrtPtr<F> Neu() { return funktest::Neu<F>(*regler); }
+};
+
+// The first n record bytes of a new block: 0 but the enable input "Fg",
+// which is on (byte 7).
+inline std::vector<uint8_t> NeuerSatz(size_t n)
+{
+    std::vector<uint8_t> satz(n, 0);
+    satz[7] = 0x01;
+    return satz;
+}
 
 // The record bytes 0 to n - 1 of a slot filled with 0xA5.
 inline std::vector<uint8_t> Record(const r700Funktion& funk, size_t n)

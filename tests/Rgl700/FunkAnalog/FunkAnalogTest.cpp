@@ -15,14 +15,12 @@
 namespace
 {
 
-struct FunkAnalogTest : funktest::MitDlgRegler {
-};
+using FunkAnalogTest = funktest::MitDlg<r700FunkAnalog>;
 
 TEST_F(FunkAnalogTest, NewBlockRecord)
 {
-    d2aSmrtPtr<r700FunkAnalog> funk = funktest::Neu<r700FunkAnalog>(*regler);
-    std::vector<uint8_t> erwartet(331, 0);
-    erwartet[7] = 0x01; // "Fg" on
+    d2aSmrtPtr<r700FunkAnalog> funk = Neu();
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(331); // "Fg" on
     for (size_t k = 0; k < 10; ++k)
         erwartet[143 + 11 * k + 7] = 0x01; // "Fg1" to "Fg10" on
     erwartet[257] = 1;                     // "Anz"
@@ -51,7 +49,7 @@ std::vector<uint8_t> AlterSatz(const std::vector<uint8_t>& aktuell, int32_t vers
 
 TEST_F(FunkAnalogTest, OlderImagesLackTheEnableInputsAndTheOutputChoice)
 {
-    d2aSmrtPtr<r700FunkAnalog> quelle = funktest::Neu<r700FunkAnalog>(*regler);
+    d2aSmrtPtr<r700FunkAnalog> quelle = Neu();
     r700WertFktGr prozent = quelle->GetFktGr();
     prozent = 6;
     quelle->SetFktGr(prozent);
@@ -77,7 +75,7 @@ TEST_F(FunkAnalogTest, OlderImagesLackTheEnableInputsAndTheOutputChoice)
         ASSERT_EQ(satz[c.fktGr], 6) << c.version;
         ASSERT_EQ(satz[c.ausgaenge], 0x01) << c.version;
         funktest::RecordImage image(satz, c.version);
-        d2aSmrtPtr<r700FunkAnalog> funk = funktest::Neu<r700FunkAnalog>(*regler);
+        d2aSmrtPtr<r700FunkAnalog> funk = Neu();
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty()) << c.version;
         EXPECT_EQ(funk->GetFktGr().GetWert(), 6) << c.version;
@@ -114,7 +112,7 @@ TEST_F(FunkAnalogTest, ConnectionCheckRaisesTheCountToTheHighestFedVariable)
 
 TEST_F(FunkAnalogTest, EachEnableInputSitsAboveItsVariable)
 {
-    d2aSmrtPtr<r700FunkAnalog> funk = funktest::Neu<r700FunkAnalog>(*regler);
+    d2aSmrtPtr<r700FunkAnalog> funk = Neu();
     const auto& fip = funk->GetFipDatas();
     ASSERT_EQ(fip.size(), 23u);
     EXPECT_EQ(fip[1].m_Label, "Ergebnis (Frg.=Aus)");
@@ -136,7 +134,7 @@ TEST_F(FunkAnalogTest, EachEnableInputSitsAboveItsVariable)
 
 TEST_F(FunkAnalogTest, ElementOrderAndFilesBefore1015HideTheEnablePins)
 {
-    d2aSmrtPtr<r700FunkAnalog> funk = funktest::Neu<r700FunkAnalog>(*regler);
+    d2aSmrtPtr<r700FunkAnalog> funk = Neu();
     funk->GetVarFg(3).SetShowPin(true);
     funk->GetAnz() = 5;
     const std::string text = funktest::Gespeichert(*funk);
@@ -161,7 +159,7 @@ TEST_F(FunkAnalogTest, ElementOrderAndFilesBefore1015HideTheEnablePins)
 
 TEST_F(FunkAnalogTest, DocumentationFollowsTheMode)
 {
-    d2aSmrtPtr<r700FunkAnalog> funk = funktest::Neu<r700FunkAnalog>(*regler);
+    d2aSmrtPtr<r700FunkAnalog> funk = Neu();
     funk->GetAnz() = 5;
     funk->GetVar(2).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     struct Case {

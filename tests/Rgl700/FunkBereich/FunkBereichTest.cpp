@@ -14,14 +14,12 @@
 namespace
 {
 
-struct FunkBereichTest : funktest::MitDlgRegler {
-};
+using FunkBereichTest = funktest::MitDlg<r700FunkBereich>;
 
 TEST_F(FunkBereichTest, NewBlockRecord)
 {
-    d2aSmrtPtr<r700FunkBereich> funk = funktest::Neu<r700FunkBereich>(*regler);
-    std::vector<uint8_t> erwartet(184, 0);
-    erwartet[7] = 0x01;   // "Fg" on
+    d2aSmrtPtr<r700FunkBereich> funk = Neu();
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(184); // "Fg" on
     erwartet[137] = 0x04; // "FktGr"; "DEin", "DAus" 0 at 132, 134, "Mode" 0 at 136
     erwartet[138] = 0x02; // "Anz"
     erwartet[183] = 0xA5;
@@ -33,11 +31,11 @@ TEST_F(FunkBereichTest, NewBlockRecord)
 
 TEST_F(FunkBereichTest, ReversedDifferentialsReportedWithoutTypeLabel)
 {
-    d2aSmrtPtr<r700FunkBereich> funk = funktest::Neu<r700FunkBereich>(*regler);
+    d2aSmrtPtr<r700FunkBereich> funk = Neu();
     funk->GetDEin() = 10;
     funk->GetDAus() = 20;
     funktest::RecordImage image(funktest::Record(*funk, 183));
-    d2aSmrtPtr<r700FunkBereich> gelesen = funktest::Neu<r700FunkBereich>(*regler);
+    d2aSmrtPtr<r700FunkBereich> gelesen = Neu();
     image.Lies(*gelesen);
     EXPECT_EQ(image.Errors(), (std::vector<std::string>{"Adresse 0x0196: " + gelesen->GetBez().utf8_string() +
                                                         ": Diff. Ein nicht größer oder gleich Diff. Aus"}));
@@ -47,12 +45,12 @@ TEST_F(FunkBereichTest, ReversedDifferentialsReportedWithoutTypeLabel)
 
 TEST_F(FunkBereichTest, BinaryDecoderDropsTheQuantitySilently)
 {
-    d2aSmrtPtr<r700FunkBereich> funk = funktest::Neu<r700FunkBereich>(*regler);
+    d2aSmrtPtr<r700FunkBereich> funk = Neu();
     funk->GetSchwelle(0).GetWert() = 1500;
     std::vector<uint8_t> record = funktest::Record(*funk, 183);
     record[136] = 5;
     funktest::RecordImage image(record);
-    d2aSmrtPtr<r700FunkBereich> gelesen = funktest::Neu<r700FunkBereich>(*regler);
+    d2aSmrtPtr<r700FunkBereich> gelesen = Neu();
     image.Lies(*gelesen);
     EXPECT_TRUE(image.Errors().empty());
     EXPECT_EQ(gelesen->GetFktGr().GetWert(), 0);
@@ -69,7 +67,7 @@ TEST_F(FunkBereichTest, BinaryDecoderDropsTheQuantitySilently)
 
 TEST_F(FunkBereichTest, CountFollowsTheFedThresholds)
 {
-    d2aSmrtPtr<r700FunkBereich> funk = funktest::Neu<r700FunkBereich>(*regler);
+    d2aSmrtPtr<r700FunkBereich> funk = Neu();
     funk->UpdateEinVarStates();
     EXPECT_EQ(funk->GetSchwelle(1).GetBenTyp().GetWert(), 3);
     EXPECT_EQ(funk->GetSchwelle(2).GetBenTyp().GetWert(), 1);
@@ -91,7 +89,7 @@ TEST_F(FunkBereichTest, CountFollowsTheFedThresholds)
 
 TEST_F(FunkBereichTest, DocumentationByMode)
 {
-    d2aSmrtPtr<r700FunkBereich> funk = funktest::Neu<r700FunkBereich>(*regler);
+    d2aSmrtPtr<r700FunkBereich> funk = Neu();
     funk->GetModus() = 6;
     std::string doku = funktest::Doku(*funk);
     EXPECT_NE(doku.find("Schwelle = Wert"), std::string::npos);

@@ -26,8 +26,7 @@ using FunkEManagerTest = funktest::PlatzTest;
 TEST_F(FunkEManagerTest, NewBlockRecord)
 {
     Em* funk = Platziere<Em>();
-    std::vector<uint8_t> erwartet(239, 0);
-    erwartet[7] = 0x01; // enabled
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(239); // enabled
     funktest::Setze(erwartet, 22 + 7, -50, 4);
     erwartet[176] = 1;
     for (size_t i = 0; i < 12; ++i)

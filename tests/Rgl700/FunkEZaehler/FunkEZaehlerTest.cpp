@@ -23,8 +23,7 @@ struct FunkEZaehlerTest : ::testing::Test {
 TEST_F(FunkEZaehlerTest, NewBlockRecord)
 {
     d2aSmrtPtr<Ez> funk = funktest::Neu<Ez>(*regler);
-    std::vector<uint8_t> erwartet(152, 0);
-    erwartet[7] = 0x01; // enabled
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(152); // enabled
     funktest::Setze(erwartet, 33 + 7, 20000, 4);
     erwartet[66] = 0x01; // the factor
     erwartet[142] = 22;

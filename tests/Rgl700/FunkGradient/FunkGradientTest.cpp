@@ -13,14 +13,12 @@
 namespace
 {
 
-struct FunkGradientTest : funktest::MitDlgRegler {
-};
+using FunkGradientTest = funktest::MitDlg<r700FunkGradient>;
 
 TEST_F(FunkGradientTest, NewBlockRecord)
 {
-    d2aSmrtPtr<r700FunkGradient> funk = funktest::Neu<r700FunkGradient>(*regler);
-    std::vector<uint8_t> erwartet(62, 0);
-    erwartet[7] = 0x01;                       // "Fg" on
+    d2aSmrtPtr<r700FunkGradient> funk = Neu();
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(62); // "Fg" on
     funktest::Setze(erwartet, 33 + 7, 10, 4); // "Diff" 1.0 K
     funktest::Setze(erwartet, 44, 10, 4);     // "AbsW"
     erwartet[51] = 1;                         // "IntZt" "/10 Sek"
@@ -37,7 +35,7 @@ TEST_F(FunkGradientTest, OlderImageLayouts)
 {
     // Version 1: "AbsW" at 33, the 2-byte difference at 37, "FGr" at 43,
     // "Status" at 44.
-    std::vector<uint8_t> v1 = funktest::Record(*funktest::Neu<r700FunkGradient>(*regler), 33);
+    std::vector<uint8_t> v1 = funktest::Record(*Neu(), 33);
     v1.resize(48, 0);
     funktest::Setze(v1, 33, 30, 4);
     funktest::Setze(v1, 37, 25, 2);
@@ -47,7 +45,7 @@ TEST_F(FunkGradientTest, OlderImageLayouts)
     v1[44] = 0x01;
     {
         funktest::RecordImage image(v1, 1);
-        d2aSmrtPtr<r700FunkGradient> funk = funktest::Neu<r700FunkGradient>(*regler);
+        d2aSmrtPtr<r700FunkGradient> funk = Neu();
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty()) << image.Errors().front();
         EXPECT_EQ(funk->GetDiff().GetWert().GetTextZahlEh(), "2.5 [K]");
@@ -60,13 +58,13 @@ TEST_F(FunkGradientTest, OlderImageLayouts)
     }
     // Versions 3 and 20: no "ZeQP", "Status" at 53; below 4 the time base
     // moves up by one.
-    std::vector<uint8_t> v20 = funktest::Record(*funktest::Neu<r700FunkGradient>(*regler), 53);
+    std::vector<uint8_t> v20 = funktest::Record(*Neu(), 53);
     v20.resize(57, 0);
     v20[51] = 0;
     v20[53] = 0x01;
     for (int32_t version : {3, 20}) {
         funktest::RecordImage image(v20, version);
-        d2aSmrtPtr<r700FunkGradient> funk = funktest::Neu<r700FunkGradient>(*regler);
+        d2aSmrtPtr<r700FunkGradient> funk = Neu();
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty()) << version;
         EXPECT_EQ(funk->GetIntZt().GetWert(), version == 3 ? 1 : 0) << version;
@@ -74,10 +72,10 @@ TEST_F(FunkGradientTest, OlderImageLayouts)
         EXPECT_TRUE(funk->GetAV(1)->HatAusgang(1)) << version;
     }
     // A quantity outside the block's own list is refused.
-    std::vector<uint8_t> v21 = funktest::Record(*funktest::Neu<r700FunkGradient>(*regler), 61);
+    std::vector<uint8_t> v21 = funktest::Record(*Neu(), 61);
     v21[52] = 9;
     funktest::RecordImage image(v21);
-    d2aSmrtPtr<r700FunkGradient> funk = funktest::Neu<r700FunkGradient>(*regler);
+    d2aSmrtPtr<r700FunkGradient> funk = Neu();
     image.Lies(*funk);
     EXPECT_EQ(image.Errors().size(), 1u);
     EXPECT_EQ(funk->GetFktGr().GetWert(), 4);
@@ -85,7 +83,7 @@ TEST_F(FunkGradientTest, OlderImageLayouts)
 
 TEST_F(FunkGradientTest, OlderFilesConverted)
 {
-    d2aSmrtPtr<r700FunkGradient> funk = funktest::Neu<r700FunkGradient>(*regler);
+    d2aSmrtPtr<r700FunkGradient> funk = Neu();
     funk->GetModus() = 1;
     funk->GetDiff().GetWert() = 40;
     funk->GetIntZt() = 5;
@@ -117,7 +115,7 @@ TEST_F(FunkGradientTest, OlderFilesConverted)
 
 TEST_F(FunkGradientTest, DocumentationByMode)
 {
-    d2aSmrtPtr<r700FunkGradient> funk = funktest::Neu<r700FunkGradient>(*regler);
+    d2aSmrtPtr<r700FunkGradient> funk = Neu();
     funk->GetQuPe() = 1;
     std::string doku = funktest::Doku(*funk);
     for (const char* zeile : {"Flanke: Positiv", "Differenz: 1.0 [K]", "Quasi Peak: Ja", "    Wert: 1.0 [K]",

@@ -59,8 +59,7 @@ struct FunkLeistRegTest : ::testing::Test {
 TEST_F(FunkLeistRegTest, NewBlockRecord)
 {
     Lr* funk = Neu();
-    std::vector<uint8_t> erwartet(95, 0);
-    erwartet[7] = 0x01; // enabled
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(95); // enabled
     erwartet[11 + 7] = 1;
     erwartet[22 + 7] = 100;
     erwartet[33 + 7] = 2;

@@ -13,14 +13,12 @@
 namespace
 {
 
-struct FunkLogikTest : funktest::MitDlgRegler {
-};
+using FunkLogikTest = funktest::MitDlg<r700FunkLogik>;
 
 TEST_F(FunkLogikTest, NewBlockRecordAndPins)
 {
-    d2aSmrtPtr<r700FunkLogik> funk = funktest::Neu<r700FunkLogik>(*regler);
-    std::vector<uint8_t> erwartet(154, 0);
-    erwartet[7] = 0x01;   // "Fg" on; "EFgA", "IFgA" off
+    d2aSmrtPtr<r700FunkLogik> funk = Neu();
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(154); // "Fg" on; "EFgA", "IFgA" off
     erwartet[144] = 0x01; // "Typ" 0 "Oder" at 143, "Anz" 1
     erwartet[153] = 0xA5;
     EXPECT_EQ(funktest::Record(*funk, 154), erwartet);
@@ -37,7 +35,7 @@ TEST_F(FunkLogikTest, NewBlockRecordAndPins)
 
 TEST_F(FunkLogikTest, CountFollowsTheHighestFedInput)
 {
-    d2aSmrtPtr<r700FunkLogik> funk = funktest::Neu<r700FunkLogik>(*regler);
+    d2aSmrtPtr<r700FunkLogik> funk = Neu();
     funk->GetAnz() = 9;
     funk->UpdateEinVarStates();
     EXPECT_EQ(funk->GetAnz().GetWert(), 1);
@@ -73,11 +71,11 @@ TEST_F(FunkLogikTest, StoredCountWinsWhenInRange)
         size_t meldungen;
     } cases[] = {{4, 4, 0}, {10, 10, 0}, {0, 1, 1}, {11, 1, 1}};
     for (const Case& c : cases) {
-        std::vector<uint8_t> record = funktest::Record(*funktest::Neu<r700FunkLogik>(*regler), 153);
+        std::vector<uint8_t> record = funktest::Record(*Neu(), 153);
         record[143] = 2;
         record[144] = c.gespeichert;
         funktest::RecordImage image(record);
-        d2aSmrtPtr<r700FunkLogik> funk = funktest::Neu<r700FunkLogik>(*regler);
+        d2aSmrtPtr<r700FunkLogik> funk = Neu();
         image.Lies(*funk);
         EXPECT_EQ(funk->GetAnz().GetWert(), c.anz) << int(c.gespeichert);
         EXPECT_EQ(funk->GetModus().GetWert(), 2);
@@ -90,7 +88,7 @@ TEST_F(FunkLogikTest, StoredCountWinsWhenInRange)
 
 TEST_F(FunkLogikTest, ElementDocumentationAndCountKeptOnLoad)
 {
-    d2aSmrtPtr<r700FunkLogik> funk = funktest::Neu<r700FunkLogik>(*regler);
+    d2aSmrtPtr<r700FunkLogik> funk = Neu();
     funk->GetAnz() = 4;
     funk->GetModus() = 3;
     const std::string text = funktest::Gespeichert(*funk);

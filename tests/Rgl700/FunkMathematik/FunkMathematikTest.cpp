@@ -12,14 +12,12 @@
 namespace
 {
 
-struct FunkMathematikTest : funktest::MitDlgRegler {
-};
+using FunkMathematikTest = funktest::MitDlg<r700FunkMathematik>;
 
 TEST_F(FunkMathematikTest, NewBlockRecord)
 {
-    d2aSmrtPtr<r700FunkMathematik> funk = funktest::Neu<r700FunkMathematik>(*regler);
-    std::vector<uint8_t> erwartet(122, 0);
-    erwartet[7] = 0x01; // "Fg" on
+    d2aSmrtPtr<r700FunkMathematik> funk = Neu();
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(122); // "Fg" on
     for (size_t k = 4; k < 8; ++k)
         funktest::Setze(erwartet, 11 + 11 * k + 7, 100000, 4); // operands 1.00000
     erwartet[99] = 4;                                          // "FktGr"
@@ -41,12 +39,12 @@ TEST_F(FunkMathematikTest, OlderImagesCutOffAndMayLackTheOutputs)
         bool ausgangGelesen;
     } cases[] = {{21, 105, 1, true}, {16, 105, 1, true}, {15, 104, 3, true}, {3, 104, 3, false}};
     for (const Case& c : cases) {
-        std::vector<uint8_t> record = funktest::Record(*funktest::Neu<r700FunkMathematik>(*regler), 121);
+        std::vector<uint8_t> record = funktest::Record(*Neu(), 121);
         record[104] = 1; // "Aufrunden" where the rounding is held
         record[105] = 0;
         record[c.ausgaenge] = 0x01;
         funktest::RecordImage image(record, c.version);
-        d2aSmrtPtr<r700FunkMathematik> funk = funktest::Neu<r700FunkMathematik>(*regler);
+        d2aSmrtPtr<r700FunkMathematik> funk = Neu();
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty()) << c.version;
         EXPECT_EQ(funk->GetRund().GetWert(), c.rund) << c.version;
@@ -56,7 +54,7 @@ TEST_F(FunkMathematikTest, OlderImagesCutOffAndMayLackTheOutputs)
 
 TEST_F(FunkMathematikTest, FilesBefore1015CutOff)
 {
-    d2aSmrtPtr<r700FunkMathematik> funk = funktest::Neu<r700FunkMathematik>(*regler);
+    d2aSmrtPtr<r700FunkMathematik> funk = Neu();
     const std::string text = funktest::Gespeichert(*funk);
     EXPECT_EQ(funktest::Kinder(text)[0], "wert FktGr");
     EXPECT_EQ(funktest::Kinder(text)[13], "wert OPCD");
@@ -69,7 +67,7 @@ TEST_F(FunkMathematikTest, FilesBefore1015CutOff)
 
 TEST_F(FunkMathematikTest, DocumentationListsFormulaThenTheOperandsOneStepIn)
 {
-    d2aSmrtPtr<r700FunkMathematik> funk = funktest::Neu<r700FunkMathematik>(*regler);
+    d2aSmrtPtr<r700FunkMathematik> funk = Neu();
     funk->GetFunk() = 3;
     funk->GetOpAB() = 0;
     funk->GetOpBC() = 3;

@@ -22,8 +22,7 @@ struct FunkMischerTest : ::testing::Test {
 TEST_F(FunkMischerTest, NewBlockRecord)
 {
     d2aSmrtPtr<M> funk = funktest::Neu<M>(*regler);
-    std::vector<uint8_t> erwartet(69, 0);
-    erwartet[7] = 0x01; // enabled
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(69); // enabled
     funktest::Setze(erwartet, 22 + 7, 600, 4);
     const uint8_t parameter[] = {0xE8, 0x03, 0x00, 0x02, 0x02};
     std::copy(std::begin(parameter), std::end(parameter), erwartet.begin() + 55);

@@ -18,14 +18,12 @@ size_t SampleHoldVorkommen(const std::string& text, const std::string& teil)
     return n;
 }
 
-struct FunkSampleHoldTest : funktest::MitDlgRegler {
-};
+using FunkSampleHoldTest = funktest::MitDlg<r700FunkSampleHold>;
 
 TEST_F(FunkSampleHoldTest, RecordHasNoOutputBytes)
 {
-    d2aSmrtPtr<r700FunkSampleHold> funk = funktest::Neu<r700FunkSampleHold>(*regler);
-    std::vector<uint8_t> erwartet(47, 0);
-    erwartet[7] = 0x01;  // "Fg" on
+    d2aSmrtPtr<r700FunkSampleHold> funk = Neu();
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(47); // "Fg" on
     erwartet[45] = 0x04; // "Temperatur °C"; "Flank" 0 at 44
     erwartet[46] = 0xA5;
     EXPECT_EQ(funktest::Record(*funk, 47), erwartet);
@@ -38,13 +36,13 @@ TEST_F(FunkSampleHoldTest, StoredQuantityRangesTheOwnValueReadAfterIt)
 {
     r700WertFktGr prozent("FktGr", 6, U8);
     const WertRange range = r700GetFktGrRange(prozent);
-    std::vector<uint8_t> record = funktest::Record(*funktest::Neu<r700FunkSampleHold>(*regler), 46);
+    std::vector<uint8_t> record = funktest::Record(*Neu(), 46);
     record[45] = 6;
     record[44] = 1;
     funktest::Setze(record, 11 + 7, range.Max, 4);
     {
         funktest::RecordImage image(record);
-        d2aSmrtPtr<r700FunkSampleHold> funk = funktest::Neu<r700FunkSampleHold>(*regler);
+        d2aSmrtPtr<r700FunkSampleHold> funk = Neu();
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty());
         EXPECT_EQ(funk->GetEFgA().GetWert().GetWert(), range.Max);
@@ -53,7 +51,7 @@ TEST_F(FunkSampleHoldTest, StoredQuantityRangesTheOwnValueReadAfterIt)
     }
     funktest::Setze(record, 11 + 7, range.Max + 1, 4);
     funktest::RecordImage image(record);
-    d2aSmrtPtr<r700FunkSampleHold> funk = funktest::Neu<r700FunkSampleHold>(*regler);
+    d2aSmrtPtr<r700FunkSampleHold> funk = Neu();
     image.Lies(*funk);
     ASSERT_EQ(image.Errors().size(), 1u);
     EXPECT_NE(image.Errors()[0].find("Adresse 0x0122: Parameter hat Wert"), std::string::npos);
@@ -62,7 +60,7 @@ TEST_F(FunkSampleHoldTest, StoredQuantityRangesTheOwnValueReadAfterIt)
 
 TEST_F(FunkSampleHoldTest, ElementHoldsTheQuantityFirst)
 {
-    d2aSmrtPtr<r700FunkSampleHold> funk = funktest::Neu<r700FunkSampleHold>(*regler);
+    d2aSmrtPtr<r700FunkSampleHold> funk = Neu();
     EXPECT_EQ(funktest::Kinder(funktest::Gespeichert(*funk)),
               (std::vector<std::string>{"wert FktGr", "ev Fg", "ev EFgA", "ev Wert", "ev Trig", "wert Flank",
                                         "av Erg"}));
@@ -70,7 +68,7 @@ TEST_F(FunkSampleHoldTest, ElementHoldsTheQuantityFirst)
 
 TEST_F(FunkSampleHoldTest, DocumentationWithoutOutputsAndTheOwnValueWhileUnfed)
 {
-    d2aSmrtPtr<r700FunkSampleHold> funk = funktest::Neu<r700FunkSampleHold>(*regler);
+    d2aSmrtPtr<r700FunkSampleHold> funk = Neu();
     const std::string frei = funktest::Doku(*funk);
     EXPECT_EQ(frei.find("Ausgangsvariable"), std::string::npos);
     EXPECT_LT(frei.find("Trigger"), frei.find("Flanke"));

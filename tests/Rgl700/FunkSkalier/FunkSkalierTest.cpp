@@ -12,14 +12,12 @@
 namespace
 {
 
-struct FunkSkalierTest : funktest::MitDlgRegler {
-};
+using FunkSkalierTest = funktest::MitDlg<r700FunkSkalier>;
 
 TEST_F(FunkSkalierTest, NewBlockRecordAndPins)
 {
-    d2aSmrtPtr<r700FunkSkalier> funk = funktest::Neu<r700FunkSkalier>(*regler);
-    std::vector<uint8_t> erwartet(123, 0);
-    erwartet[7] = 0x01;                        // "Fg" on
+    d2aSmrtPtr<r700FunkSkalier> funk = Neu();
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(123); // "Fg" on
     funktest::Setze(erwartet, 44 + 7, 100, 4); // "ErgMax" 100
     erwartet[99] = 4;                          // "FktGrIn"; "FktGrOut" 0
     funktest::Setze(erwartet, 105, 10, 4);     // "SkIn2" 1.0 °C
@@ -37,7 +35,7 @@ TEST_F(FunkSkalierTest, NewBlockRecordAndPins)
 
 TEST_F(FunkSkalierTest, ImagesBeforeVersion16LackTheScalingInputs)
 {
-    d2aSmrtPtr<r700FunkSkalier> quelle = funktest::Neu<r700FunkSkalier>(*regler);
+    d2aSmrtPtr<r700FunkSkalier> quelle = Neu();
     quelle->GetSkOut1() = 77;
     quelle->GetBegr() = 3;
     quelle->GetEingang(5).SetQuelle(r700EinVar::QEingang, 2, 0, 0);
@@ -55,7 +53,7 @@ TEST_F(FunkSkalierTest, ImagesBeforeVersion16LackTheScalingInputs)
     } cases[] = {{16, &aktuell, true}, {15, &alt, false}};
     for (const Case& c : cases) {
         funktest::RecordImage image(*c.record, c.version);
-        d2aSmrtPtr<r700FunkSkalier> funk = funktest::Neu<r700FunkSkalier>(*regler);
+        d2aSmrtPtr<r700FunkSkalier> funk = Neu();
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty()) << c.version;
         EXPECT_EQ(funk->GetSkOut1().GetWert(), 77) << c.version;
@@ -68,7 +66,7 @@ TEST_F(FunkSkalierTest, ImagesBeforeVersion16LackTheScalingInputs)
     aktuell[99] = 6;
     funktest::Setze(aktuell, 101, r700GetFktGrRange(prozent).Max + 1, 4);
     funktest::RecordImage image(aktuell);
-    d2aSmrtPtr<r700FunkSkalier> funk = funktest::Neu<r700FunkSkalier>(*regler);
+    d2aSmrtPtr<r700FunkSkalier> funk = Neu();
     image.Lies(*funk);
     EXPECT_EQ(image.Errors().size(), 1u);
     EXPECT_EQ(funk->GetSkIn1().GetWert(), 0);
@@ -77,7 +75,7 @@ TEST_F(FunkSkalierTest, ImagesBeforeVersion16LackTheScalingInputs)
 
 TEST_F(FunkSkalierTest, ElementOrderAndFilesBefore1015HideTheScalingPins)
 {
-    d2aSmrtPtr<r700FunkSkalier> funk = funktest::Neu<r700FunkSkalier>(*regler);
+    d2aSmrtPtr<r700FunkSkalier> funk = Neu();
     funk->GetEingang(5).SetShowPin(true);
     const std::string text = funktest::Gespeichert(*funk);
     const std::vector<std::string> kinder = funktest::Kinder(text);
@@ -96,7 +94,7 @@ TEST_F(FunkSkalierTest, ElementOrderAndFilesBefore1015HideTheScalingPins)
 
 TEST_F(FunkSkalierTest, DocumentationShowsFedValuesAsEV)
 {
-    d2aSmrtPtr<r700FunkSkalier> funk = funktest::Neu<r700FunkSkalier>(*regler);
+    d2aSmrtPtr<r700FunkSkalier> funk = Neu();
     funk->GetBegr() = 3;
     funk->GetEingang(5).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     for (int32_t i : {1, 3, 4})

@@ -10,14 +10,12 @@
 namespace
 {
 
-struct FunkStartStopTest : funktest::MitDlgRegler {
-};
+using FunkStartStopTest = funktest::MitDlg<r700FunkStartStop>;
 
 TEST_F(FunkStartStopTest, RecordLeavesBytes44To47Alone)
 {
-    d2aSmrtPtr<r700FunkStartStop> funk = funktest::Neu<r700FunkStartStop>(*regler);
-    std::vector<uint8_t> erwartet(57, 0);
-    erwartet[7] = 0x01; // "Fg" on
+    d2aSmrtPtr<r700FunkStartStop> funk = Neu();
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(57); // "Fg" on
     for (size_t i = 44; i < 48; ++i)
         erwartet[i] = 0xA5;
     erwartet[56] = 0xA5;
@@ -39,7 +37,7 @@ TEST_F(FunkStartStopTest, ImagesBeforeVersion6HoldNeitherEinNorAus)
         record[c.erg] = 0x01;
         record[c.inv] = 0x01;
         funktest::RecordImage image(record, c.version);
-        d2aSmrtPtr<r700FunkStartStop> funk = funktest::Neu<r700FunkStartStop>(*regler);
+        d2aSmrtPtr<r700FunkStartStop> funk = Neu();
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty()) << c.version;
         EXPECT_TRUE(funk->GetAV(0)->HatAusgang(1)) << c.version;
@@ -50,7 +48,7 @@ TEST_F(FunkStartStopTest, ImagesBeforeVersion6HoldNeitherEinNorAus)
 
 TEST_F(FunkStartStopTest, FilesBefore106HideTheCommandPins)
 {
-    d2aSmrtPtr<r700FunkStartStop> funk = funktest::Neu<r700FunkStartStop>(*regler);
+    d2aSmrtPtr<r700FunkStartStop> funk = Neu();
     const std::string text = funktest::Gespeichert(*funk);
     EXPECT_EQ(funktest::Kinder(text),
               (std::vector<std::string>{"ev Fg", "ev EV", "ev Ein", "ev Aus", "av Erg", "av Inv"}));
@@ -66,7 +64,7 @@ TEST_F(FunkStartStopTest, FilesBefore106HideTheCommandPins)
 
 TEST_F(FunkStartStopTest, OneToggleButtonAndDocumentationOfTheVariablesOnly)
 {
-    d2aSmrtPtr<r700FunkStartStop> funk = funktest::Neu<r700FunkStartStop>(*regler);
+    d2aSmrtPtr<r700FunkStartStop> funk = Neu();
     const r700SimButtonListe buttons = funk->GetSimButtons();
     ASSERT_EQ(buttons.size(), 1u);
     ASSERT_TRUE(dynamic_cast<r700SimWertButtonToggle*>(buttons[0].get()));

@@ -15,12 +15,11 @@
 namespace
 {
 
-struct FunkStichtagTest : funktest::MitDlgRegler {
-};
+using FunkStichtagTest = funktest::MitDlg<r700FunkStichtag>;
 
 TEST_F(FunkStichtagTest, NewBlockRecordWithTheHistoryArea)
 {
-    d2aSmrtPtr<r700FunkStichtag> funk = funktest::Neu<r700FunkStichtag>(*regler);
+    d2aSmrtPtr<r700FunkStichtag> funk = Neu();
     std::vector<uint8_t> erwartet(626, 0);
     for (size_t k = 0; k < 4; ++k)
         funktest::Setze(erwartet, 11 * k + 7, 100000, 4); // operands 1.00000
@@ -34,7 +33,7 @@ TEST_F(FunkStichtagTest, NewBlockRecordWithTheHistoryArea)
 
 TEST_F(FunkStichtagTest, OperandAInPlaceOfTheEnableInput)
 {
-    d2aSmrtPtr<r700FunkStichtag> funk = funktest::Neu<r700FunkStichtag>(*regler);
+    d2aSmrtPtr<r700FunkStichtag> funk = Neu();
     const r700EinVar& a = funk->GetFreigabe();
     EXPECT_EQ(a.GetXmlName(), "EVarA");
     EXPECT_EQ(a.GetLabel(), "Eingangsvariable A");
@@ -67,20 +66,20 @@ TEST_F(FunkStichtagTest, OperandAInPlaceOfTheEnableInput)
 
 TEST_F(FunkStichtagTest, OlderImagesAndFilesCutOff)
 {
-    std::vector<uint8_t> record = funktest::Record(*funktest::Neu<r700FunkStichtag>(*regler), 625);
+    std::vector<uint8_t> record = funktest::Record(*Neu(), 625);
     record[624] = 1;
     record[400] = 0x77; // the history area is the controller's: never read
     for (const auto& [version, rund] :
          std::vector<std::pair<int32_t, int32_t>>{{21, 1}, {16, 1}, {15, 3}, {0, 3}}) {
         funktest::RecordImage image(record, version);
-        d2aSmrtPtr<r700FunkStichtag> funk = funktest::Neu<r700FunkStichtag>(*regler);
+        d2aSmrtPtr<r700FunkStichtag> funk = Neu();
         image.Lies(*funk);
         EXPECT_TRUE(image.Errors().empty()) << version;
         EXPECT_EQ(funk->GetRund().GetWert(), rund) << version;
         EXPECT_EQ(funktest::Record(*funk, 401)[400], 0) << version;
     }
 
-    d2aSmrtPtr<r700FunkStichtag> funk = funktest::Neu<r700FunkStichtag>(*regler);
+    d2aSmrtPtr<r700FunkStichtag> funk = Neu();
     funk->GetRund() = 1;
     const std::string text = funktest::Gespeichert(*funk);
     for (const auto& [version, rund] : std::vector<std::pair<const char*, int32_t>>{
@@ -93,7 +92,7 @@ TEST_F(FunkStichtagTest, OlderImagesAndFilesCutOff)
 
 TEST_F(FunkStichtagTest, DocumentationWithoutOutputsAndWithTheUnfedOperands)
 {
-    d2aSmrtPtr<r700FunkStichtag> funk = funktest::Neu<r700FunkStichtag>(*regler);
+    d2aSmrtPtr<r700FunkStichtag> funk = Neu();
     funk->GetEingang(2).SetQuelle(r700EinVar::QEingang, 1, 0, 0);
     const std::string doku = funktest::Doku(*funk);
     EXPECT_EQ(doku.find("Ausgangsvariable"), std::string::npos);

@@ -64,8 +64,7 @@ TEST_F(FunkVergleichTest, NewBlockWritesItsDefaults)
     EXPECT_TRUE(funk->GetWertA().IsPflicht());
     EXPECT_FALSE(funk->GetWertB().IsPflicht());
 
-    std::vector<uint8_t> erwartet(54, 0);
-    erwartet[7] = 0x01;  // "Fg" on
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(54); // "Fg" on
     erwartet[29] = 0x58; // B 60.0 °C
     erwartet[30] = 0x02;
     erwartet[33] = 0x04; // "Temperatur °C"

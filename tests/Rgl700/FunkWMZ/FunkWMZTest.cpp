@@ -22,8 +22,7 @@ struct FunkWMZTest : ::testing::Test {
 TEST_F(FunkWMZTest, NewBlockRecord)
 {
     d2aSmrtPtr<Wmz> funk = funktest::Neu<Wmz>(*regler);
-    std::vector<uint8_t> erwartet(162, 0);
-    erwartet[7] = 0x01; // enabled
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(162); // enabled
     const uint8_t fluss[] = {0xE8, 0x03, 0x00, 0x00}, preis[] = {0x20, 0x4E, 0x00, 0x00},
                   datum[] = {0x01, 0x01, 0x6C, 0x07};
     std::copy(std::begin(fluss), std::end(fluss), erwartet.begin() + 40);

@@ -31,8 +31,7 @@ void ZaeSpeise(Zae& funk, std::initializer_list<int32_t> evs)
 TEST_F(FunkZaehlerTest, NewBlockRecordAndCount)
 {
     d2aSmrtPtr<Zae> funk = funktest::Neu<Zae>(*regler);
-    std::vector<uint8_t> erwartet(212, 0);
-    erwartet[7] = 0x01; // enabled
+    std::vector<uint8_t> erwartet = funktest::NeuerSatz(212); // enabled
     funktest::Setze(erwartet, 22 + 7, 20000, 4);
     const uint8_t parameter[] = {0x01, 0x00, 0x01, 0x00, 0x00, 27};
     std::copy(std::begin(parameter), std::end(parameter), erwartet.begin() + 193);
