@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <regex>
 #include <sstream>
 
@@ -373,4 +374,51 @@ TEST(RglObjectData, APasteOfTheOwnCopyGivesWhatReadingItsBytesGives)
         merged.push_back(RodFile(q9) + withoutOwnPins(von));
     }
     EXPECT_TRUE(merged[0] == merged[1]);
+}
+
+namespace
+{
+
+// A controller's drawing that notes, as it goes, whether the copy's
+// controller is still there.
+class RodProbeDrawing : public d2aDrawing
+{
+public:
+    RodProbeDrawing(d2aAutoZeroPtr<Regler>& watched, bool& outlived)
+        : m_watched(watched), m_outlived(outlived)
+    {
+    }
+    ~RodProbeDrawing() override { m_outlived = m_watched.Get() != nullptr; }
+
+private:
+    d2aAutoZeroPtr<Regler>& m_watched;
+    bool& m_outlived;
+};
+
+} // namespace
+
+// The objects of a copy name the drawing they were copied from as theirs,
+// and pins let go tell their wired peers, which tell that drawing: when the
+// copy is the last to hold the drawing, as after its project was closed,
+// its objects go first.
+TEST(RglObjectData, TheCopysObjectsGoBeforeTheDrawingTheyWereCopiedFrom)
+{
+    d2aAutoZeroPtr<Regler> holder;
+    bool outlived = false;
+    std::unique_ptr<d2aDnDRglObjectData> copy;
+    {
+        d2aSmrtPtr<RGL700> rgl = dndtest::NewRgl700();
+        auto* drawing = new RodProbeDrawing(holder, outlived);
+        drawing->SetDrawingId(rgl->GetDrawingId());
+        rgl->SetDrawing(drawing);
+        RglScene scene(rgl.Get());
+        scene.AddVergleich(300);
+        copy = std::make_unique<d2aDnDRglObjectData>(scene.part.Get(), scene.CopyHolder());
+        holder = copy->GetRegler();
+        ASSERT_TRUE(copy->HasReglerObjects());
+        Bytes(*copy, copy->GetObjectsFormat());
+    }
+    copy.reset();
+    EXPECT_FALSE(holder.Get());
+    EXPECT_FALSE(outlived);
 }
