@@ -4,7 +4,11 @@
 // model with the wizard (answered through the modal-dialog hook) and the
 // paste command built, and the templates cloned as the placing tool clones
 // them; against cloning the same objects with a reference map alone, in the
-// same run (goal: under 5x), with the allocations per element.
+// same run (goal: under 5x), with the allocations per element. The bytes
+// are the ones the copy before the loop wrote, so the paste takes the copy's
+// controller as the program does for its own clipboard; the second
+// benchmark pastes the same bytes once no copy of the program holds them,
+// as bytes of another program are pasted, and reads them.
 #include "BenchSupport.h"
 #include "ComparisonPage.h"
 
@@ -27,6 +31,7 @@
 #include <wx/modalhook.h>
 
 #include <ctime>
+#include <memory>
 #include <vector>
 
 namespace
@@ -99,7 +104,7 @@ d2aCanvasObjectList PasteClones(const d2aCanvasObjectList& templates)
     return clones;
 }
 
-void BM_PasteFromAnotherControllerOverClones(benchmark::State& state)
+void PasteOverClones(benchmark::State& state, bool eigene)
 {
     ZoInitConnectionRules();
     r700RegistriereFunktionen();
@@ -112,9 +117,11 @@ void BM_PasteFromAnotherControllerOverClones(benchmark::State& state)
     Regler* holder = quelle->CreateNewLike();
     holder->SetTransfer(true);
     holder->GetDrawing()->RemoveCommandProcessor();
-    d2aDnDRglObjectData copy(quellPart.Get(), holder);
-    std::vector<char> bytes(copy.GetDataSize(copy.GetObjectsFormat()));
-    copy.GetDataHere(copy.GetObjectsFormat(), bytes.data());
+    auto copy = std::make_unique<d2aDnDRglObjectData>(quellPart.Get(), holder);
+    std::vector<char> bytes(copy->GetDataSize(copy->GetObjectsFormat()));
+    copy->GetDataHere(copy->GetObjectsFormat(), bytes.data());
+    if (!eigene)
+        copy.reset();
     PasteWizardAnswer answer;
     double ours = 0, bare = 0, lesen = 0, mischen = 0;
     long long allocs = 0;
@@ -149,6 +156,16 @@ void BM_PasteFromAnotherControllerOverClones(benchmark::State& state)
     state.counters["ratio"] = ours / bare;
     state.counters["allocs/element"] = double(allocs) / runden / (PasteElements + PasteWires);
 }
+void BM_PasteFromAnotherControllerOverClones(benchmark::State& state)
+{
+    PasteOverClones(state, true);
+}
 BENCHMARK(BM_PasteFromAnotherControllerOverClones)->Unit(benchmark::kMillisecond);
+
+void BM_PasteOfBytesReadOverClones(benchmark::State& state)
+{
+    PasteOverClones(state, false);
+}
+BENCHMARK(BM_PasteOfBytesReadOverClones)->Unit(benchmark::kMillisecond);
 
 } // namespace
