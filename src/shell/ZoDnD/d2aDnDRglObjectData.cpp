@@ -273,13 +273,15 @@ d2aDnDRglObjectData::d2aDnDRglObjectData(d2aDrawingPart* part, const wxChar* exp
 
 d2aDnDRglObjectData::~d2aDnDRglObjectData()
 {
-    // Copied objects still name the drawing they came from as theirs, and a
-    // pin let go tells its wired peers, which tell their drawing: they go
-    // while this object still holds that drawing, which may be the last to
-    // hold it once its project was closed.
+    // Copied objects still name the drawing they came from as theirs, the
+    // part shows that drawing's objects, and a pin let go tells its wired
+    // peers, which tell their drawing: all of them go while this object
+    // still holds that drawing, which may be the last to hold it once its
+    // project was closed.
     m_ownCopy.reset();
     m_regler = nullptr;
     m_drawing = nullptr;
+    m_drawingPart = nullptr;
 }
 
 bool d2aDnDRglObjectData::SetData(const wxDataFormat& format, size_t length, const void* buffer)

@@ -380,45 +380,53 @@ namespace
 {
 
 // A controller's drawing that notes, as it goes, whether the copy's
-// controller is still there.
+// controller or the part it was copied in are still there.
 class RodProbeDrawing : public d2aDrawing
 {
 public:
-    RodProbeDrawing(d2aAutoZeroPtr<Regler>& watched, bool& outlived)
-        : m_watched(watched), m_outlived(outlived)
+    RodProbeDrawing(d2aAutoZeroPtr<Regler>& holder, d2aAutoZeroPtr<d2aDrawingPart>& part, bool& outlived)
+        : m_holder(holder), m_part(part), m_outlived(outlived)
     {
     }
-    ~RodProbeDrawing() override { m_outlived = m_watched.Get() != nullptr; }
+    ~RodProbeDrawing() override { m_outlived = m_holder.Get() || m_part.Get(); }
 
 private:
-    d2aAutoZeroPtr<Regler>& m_watched;
+    d2aAutoZeroPtr<Regler>& m_holder;
+    d2aAutoZeroPtr<d2aDrawingPart>& m_part;
     bool& m_outlived;
 };
 
 } // namespace
 
 // The objects of a copy name the drawing they were copied from as theirs,
-// and pins let go tell their wired peers, which tell that drawing: when the
-// copy is the last to hold the drawing, as after its project was closed,
-// its objects go first.
-TEST(RglObjectData, TheCopysObjectsGoBeforeTheDrawingTheyWereCopiedFrom)
+// and the part it was copied in shows that drawing's objects; pins let go
+// tell their wired peers, which tell their drawing. When the copy is the
+// last to hold the drawing, as after its project was closed, the copy's
+// objects and the part go first.
+TEST(RglObjectData, TheCopysObjectsAndPartGoBeforeTheDrawingTheyWereCopiedFrom)
 {
     d2aAutoZeroPtr<Regler> holder;
+    d2aAutoZeroPtr<d2aDrawingPart> shown;
     bool outlived = false;
     std::unique_ptr<d2aDnDRglObjectData> copy;
     {
         d2aSmrtPtr<RGL700> rgl = dndtest::NewRgl700();
-        auto* drawing = new RodProbeDrawing(holder, outlived);
+        auto* drawing = new RodProbeDrawing(holder, shown, outlived);
         drawing->SetDrawingId(rgl->GetDrawingId());
         rgl->SetDrawing(drawing);
         RglScene scene(rgl.Get());
         scene.AddVergleich(300);
-        copy = std::make_unique<d2aDnDRglObjectData>(scene.part.Get(), scene.CopyHolder());
+        // A part of the program keeps showing the drawing.
+        d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(400, 300);
+        part->SetShowObject(drawing->GetRootObject());
+        shown = part.Get();
+        copy = std::make_unique<d2aDnDRglObjectData>(part.Get(), scene.CopyHolder());
         holder = copy->GetRegler();
         ASSERT_TRUE(copy->HasReglerObjects());
         Bytes(*copy, copy->GetObjectsFormat());
     }
     copy.reset();
     EXPECT_FALSE(holder.Get());
+    EXPECT_FALSE(shown.Get());
     EXPECT_FALSE(outlived);
 }
