@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <optional>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -389,6 +391,102 @@ TEST(XMLPull, DocumentTypeEntitiesAreNotExpanded)
     r.Begin("<!DOCTYPE r [<!ENTITY e \"boom\">]><r>a&e;b&amp;</r>");
     r.Next();
     EXPECT_EQ(r.GetContent(), "ab&");
+}
+
+// A stream that cannot tell its length or move: the reader takes it in
+// blocks as far as the pulling needs.
+class OneWayBuffer : public std::streambuf
+{
+public:
+    explicit OneWayBuffer(std::string bytes) : m_bytes(std::move(bytes))
+    {
+        setg(m_bytes.data(), m_bytes.data(), m_bytes.data() + m_bytes.size());
+    }
+
+private:
+    std::string m_bytes;
+};
+
+struct Seen {
+    d2aXMLEventType type;
+    std::string name;
+    int line;
+    int column;
+    std::string text;
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen)
+{
+    return out << seen.type << " " << seen.name << " " << seen.line << ":" << seen.column << " '" << seen.text
+               << "'";
+}
+
+// Every event of the bytes with its position, asked for at each event or
+// (askAt >= 0) only at that one, the others left without.
+std::vector<Seen> EventsOf(std::istream& in, int askAt = -1)
+{
+    Reader r;
+    r.SetStream(&in);
+    r.InitializeLoad();
+    std::vector<Seen> seen;
+    while (r.Next() != END_DOCUMENT) {
+        const bool ask = askAt < 0 || int(seen.size()) == askAt;
+        seen.push_back({r.GetEventType(), r.GetTagName().ToStdString(wxConvUTF8),
+                        ask ? r.GetCurrentLineNumber() : 0, ask ? r.GetCurrentColumnNumber() : 0,
+                        r.GetContent().ToStdString(wxConvUTF8)});
+    }
+    r.ResetLoad();
+    return seen;
+}
+
+TEST(XMLPull, AWholeDocumentGivesWhatTheBlocksGive)
+{
+    std::string mixed = Declaration +
+                        "<!-- c\r\n -->\r\n<root a=\"x\r\ny\">\r<t>\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"
+                        "\t<u v=\"\xF0\x9F\x98\x80\xC3\xA4\"/></t>\n\r\n<![CDATA[a\r\nb]]>&amp;&#10;"
+                        "<?pi x?><w\r\n  k=\"1\"\n/>\r";
+    // Lines longer than a block, tags and text across the block bounds.
+    for (int i = 0; i < 3000; ++i)
+        mixed += "<e n=\"" + std::to_string(i) + "\">\xC3\xA4" + std::string(size_t(i % 50), ' ') +
+                 (i % 7 ? "" : "\r\n") + (i % 11 ? "" : "\r") + "</e>";
+    mixed += "<big b=\"" + std::string(3 * d2aIOHandlerXMLPullExpat::BlockSize, 'q') + "\"/>\n</root>\n";
+    const std::string latin =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r a=\"\xE4\xF6\">\xFC\xFC<s/>\n<s/></r>";
+    const std::string utf16 = [] {
+        const std::string narrow = "<r>\n  <s a=\"1\"/>\r\n<s/></r>";
+        std::string wide = "\xFF\xFE";
+        for (const char c : narrow)
+            wide += std::string{c, '\0'};
+        return wide;
+    }();
+    for (const std::string& bytes : {mixed, latin, utf16}) {
+        OneWayBuffer oneWay(bytes);
+        std::istream blocks(&oneWay);
+        const std::vector<Seen> want = EventsOf(blocks);
+        ASSERT_GT(want.size(), 2u);
+        std::istringstream whole(bytes);
+        EXPECT_EQ(EventsOf(whole), want);
+        // Asked for at one event only, late in the document.
+        const int late = int(want.size()) - 2;
+        std::istringstream once(bytes);
+        const std::vector<Seen> got = EventsOf(once, late);
+        ASSERT_EQ(got.size(), want.size());
+        EXPECT_EQ(got[size_t(late)], want[size_t(late)]);
+    }
+}
+
+TEST(XMLPull, AWholeDocumentLeavesTheStreamAtItsEnd)
+{
+    std::istringstream in(Declaration + "<r/>");
+    Reader r;
+    r.SetStream(&in);
+    r.InitializeLoad();
+    EXPECT_EQ(r.Next(), START_TAG);
+    EXPECT_EQ(r.GetCurrentLineNumber(), 2);
+    EXPECT_TRUE(in.eof());
+    EXPECT_EQ(r.Next(), END_TAG);
+    EXPECT_EQ(r.Next(), END_DOCUMENT);
 }
 
 TEST(XMLPull, StreamAccess)
