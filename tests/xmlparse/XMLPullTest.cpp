@@ -2,8 +2,11 @@
 #include "XmlTestHandlers.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -430,11 +433,16 @@ std::vector<Seen> EventsOf(std::istream& in, int askAt = -1)
     r.SetStream(&in);
     r.InitializeLoad();
     std::vector<Seen> seen;
-    while (r.Next() != END_DOCUMENT) {
-        const bool ask = askAt < 0 || int(seen.size()) == askAt;
-        seen.push_back({r.GetEventType(), r.GetTagName().ToStdString(wxConvUTF8),
-                        ask ? r.GetCurrentLineNumber() : 0, ask ? r.GetCurrentColumnNumber() : 0,
-                        r.GetContent().ToStdString(wxConvUTF8)});
+    try {
+        while (r.Next() != END_DOCUMENT) {
+            const bool ask = askAt < 0 || int(seen.size()) == askAt;
+            seen.push_back({r.GetEventType(), r.GetTagName().ToStdString(wxConvUTF8),
+                            ask ? r.GetCurrentLineNumber() : 0, ask ? r.GetCurrentColumnNumber() : 0,
+                            r.GetContent().ToStdString(wxConvUTF8)});
+        }
+    } catch (const d2aIOHandlerXMLException& e) {
+        seen.push_back({NO_EVENT, e.GetMessage().ToStdString(wxConvUTF8), e.GetLine(), e.GetColumn(),
+                        r.GetFailureReason().ToStdString(wxConvUTF8)});
     }
     r.ResetLoad();
     return seen;
@@ -473,6 +481,27 @@ TEST(XMLPull, AWholeDocumentGivesWhatTheBlocksGive)
         const std::vector<Seen> got = EventsOf(once, late);
         ASSERT_EQ(got.size(), want.size());
         EXPECT_EQ(got[size_t(late)], want[size_t(late)]);
+    }
+}
+
+TEST(XMLPull, FuzzInputsGiveTheSameEventsAndFailuresReadWhole)
+{
+    // Every input kept for the fuzz targets, whole and cut in half: broken
+    // ones fail at the same event with the same message and position.
+    pelkotest::LogCapture log;
+    const wxString corpus = wxString::FromUTF8(pelkotest::DataDir() + "/../../fuzz/corpus");
+    wxArrayString files;
+    wxDir::GetAllFiles(corpus, &files);
+    ASSERT_GT(files.size(), 50u);
+    for (const wxString& file : files) {
+        std::ifstream in(file.fn_str(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const std::string& input : {bytes, bytes.substr(0, bytes.size() / 2)}) {
+            OneWayBuffer oneWay(input);
+            std::istream blocks(&oneWay);
+            std::istringstream whole(input);
+            EXPECT_EQ(EventsOf(whole), EventsOf(blocks)) << file << " " << input.size();
+        }
     }
 }
 

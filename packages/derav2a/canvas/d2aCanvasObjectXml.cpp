@@ -183,11 +183,11 @@ void d2aCanvasObject::LoadAttributes(d2aIOHandlerXmlSerIn& in)
                                        transform, in.GetCurrentLineNumber());
     }
     m_layer = in.GetAttributeValueNumber<std::uint16_t>("layer", 0);
-    const int line = in.GetCurrentLineNumber();
     const bool bin = GetBin();
-    m_flags.ApplyText(in.GetAttributeValue("flags"), [line](const wxString& word, const wxString& message) {
-        TheGeneralGlobal->ReportErrorF(
-            d2aError_XMLparse, _("could not parse %s, %s, will be skipped line %d"), word, message, line);
+    // The line is looked up only for a message: a reader may have to find it.
+    m_flags.ApplyText(in.GetAttributeValue("flags"), [&in](const wxString& word, const wxString& message) {
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, _("could not parse %s, %s, will be skipped line %d"),
+                                       word, message, in.GetCurrentLineNumber());
     });
     // A mark read from a file counts as one made.
     if (GetBin() && !bin)

@@ -6,6 +6,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 #include <expat.h>
 
@@ -48,13 +50,33 @@ void d2aIOHandlerXMLPull::ResetLoad()
 
 int d2aIOHandlerXMLPull::GetCurrentColumnNumber()
 {
-    return m_current ? m_current->GetColumn() : -1;
+    return m_current ? CurrentColumn() : -1;
 }
 
 int d2aIOHandlerXMLPull::GetCurrentLineNumber()
 {
-    return m_current ? m_current->GetLine() : -1;
+    return m_current ? CurrentLine() : -1;
 }
+
+int d2aIOHandlerXMLPull::CurrentLine() const
+{
+    if (!m_current)
+        return 0;
+    if (!m_current->HasPosition())
+        FindPosition(*m_current);
+    return m_current->GetLine();
+}
+
+int d2aIOHandlerXMLPull::CurrentColumn() const
+{
+    if (!m_current)
+        return 0;
+    if (!m_current->HasPosition())
+        FindPosition(*m_current);
+    return m_current->GetColumn();
+}
+
+void d2aIOHandlerXMLPull::FindPosition(d2aXMLTag&) const {}
 
 wxString d2aIOHandlerXMLPull::GetErrorString()
 {
@@ -114,14 +136,14 @@ void d2aIOHandlerXMLPull::NoteDamage(int line)
 
 d2aIOHandlerXMLException d2aIOHandlerXMLPull::Failure(const wxString& message) const
 {
-    return m_current ? d2aIOHandlerXMLException(message, m_current->GetLine(), m_current->GetColumn())
+    return m_current ? d2aIOHandlerXMLException(message, CurrentLine(), CurrentColumn())
                      : d2aIOHandlerXMLException(message);
 }
 
 void d2aIOHandlerXMLPull::Require(d2aXMLEventType type, d2aXMLName name)
 {
     if (m_queue.empty() || m_current != m_queue.front().Get()) {
-        const int line = m_current ? m_current->GetLine() : 0;
+        const int line = CurrentLine();
         Report(wxString::Format(_("XML end of file reached  at line %d"), line));
         NoteFailure(wxString::Format(_("the file ends in the middle of line %d"), line));
         throw Failure("XML end of file reached");
@@ -130,8 +152,8 @@ void d2aIOHandlerXMLPull::Require(d2aXMLEventType type, d2aXMLName name)
         return;
     Report(wxString::Format(_("expected: %s '%s'\ngot %s '%s' at line %d"), d2aXMLEventName(type),
                             name.ToString(), d2aXMLEventName(m_current->GetType()), m_current->GetName(),
-                            m_current->GetLine()));
-    NoteDamage(m_current->GetLine());
+                            CurrentLine()));
+    NoteDamage(CurrentLine());
     throw Failure("expected:" + name.ToString());
 }
 
@@ -216,7 +238,7 @@ double d2aIOHandlerXMLPull::GetAttributeValueDouble(d2aXMLName name, double defa
 void d2aIOHandlerXMLPull::ReportNotFinite(d2aXMLName name) const
 {
     TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, _("Not a finite number in attribute %s at line %d"),
-                                   name.ToString(), m_current ? m_current->GetLine() : 0);
+                                   name.ToString(), CurrentLine());
 }
 
 wxString d2aIOHandlerXMLPull::RequireAttributeValue(d2aXMLName name) const
@@ -260,6 +282,26 @@ void d2aIOHandlerXMLPullExpat::FreeParser()
     m_parser = nullptr;
 }
 
+XML_ParserStruct* d2aIOHandlerXMLPullExpat::NewParser(bool logged)
+{
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (!parser)
+        return nullptr;
+    XML_SetUserData(parser, this);
+    if (logged) {
+        XML_SetElementHandler(parser, &OnLoggedStart, &OnLoggedEnd);
+        XML_SetCharacterDataHandler(parser, &OnLoggedText);
+    } else {
+        XML_SetElementHandler(parser, &OnStartElement, &OnEndElement);
+        XML_SetCharacterDataHandler(parser, &OnCharacterData);
+    }
+    XML_SetCommentHandler(parser, &OnComment);
+    // With a default handler, references to entities that a document type
+    // declaration defines are passed to it and not expanded.
+    XML_SetDefaultHandler(parser, &OnIgnored);
+    return parser;
+}
+
 void d2aIOHandlerXMLPullExpat::InitializeLoad()
 {
     d2aIOHandlerXMLPull::InitializeLoad();
@@ -269,25 +311,30 @@ void d2aIOHandlerXMLPullExpat::InitializeLoad()
     m_done = false;
     m_depth = 0;
     m_tooDeep = false;
+    m_started = false;
+    m_whole = false;
+    DropLog();
     // Without a parser the first block reports the failure.
-    m_parser = XML_ParserCreate(nullptr);
-    if (!m_parser)
-        return;
-    XML_SetUserData(m_parser, this);
-    XML_SetElementHandler(m_parser, &OnStartElement, &OnEndElement);
-    XML_SetCharacterDataHandler(m_parser, &OnCharacterData);
-    XML_SetCommentHandler(m_parser, &OnComment);
-    // With a default handler, references to entities that a document type
-    // declaration defines are passed to it and not expanded.
-    XML_SetDefaultHandler(m_parser, &OnIgnored);
+    m_parser = NewParser(false);
 }
 
 void d2aIOHandlerXMLPullExpat::ResetLoad()
 {
     m_buffer = nullptr;
     m_done = false;
+    m_whole = false;
+    DropLog();
     d2aIOHandlerXMLPull::ResetLoad();
     FreeParser();
+}
+
+void d2aIOHandlerXMLPullExpat::DropLog()
+{
+    // The log is about as large as the document: it goes with the load.
+    std::string().swap(m_log);
+    std::vector<LoggedEvent>().swap(m_logged);
+    std::vector<std::pair<int, int>>().swap(m_positions);
+    m_nextLogged = 0;
 }
 
 int d2aIOHandlerXMLPullExpat::GetParserLineNumber() const
@@ -307,6 +354,121 @@ wxString d2aIOHandlerXMLPullExpat::GetParserErrorString() const
     if (m_tooDeep)
         return "elements nested too deeply";
     return wxString::FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser)));
+}
+
+void d2aIOHandlerXMLPullExpat::StartReading()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_whole = ReadWhole();
+}
+
+bool d2aIOHandlerXMLPullExpat::ReadWhole()
+{
+    if (!m_stream || !m_parser)
+        return false;
+    const std::streamoff start = m_stream->tellg();
+    if (start < 0)
+        return false;
+    m_stream->seekg(0, std::ios::end);
+    const std::streamoff end = m_stream->tellg();
+    m_stream->seekg(start, std::ios::beg);
+    // The parser takes at most an int's worth at once; an empty input gets
+    // its message from the block reading.
+    if (end <= start || end - start > std::numeric_limits<int>::max() / 2 || !m_stream->good())
+        return false;
+    m_inputStart = start;
+    m_inputSize = size_t(end - start);
+
+    FreeParser();
+    m_parser = NewParser(true);
+    char* bytes = m_parser ? ReadInput(m_parser) : nullptr;
+    m_log.reserve(m_inputSize);
+    m_logged.reserve(m_inputSize / 128);
+    const bool parsed = bytes && XML_ParseBuffer(m_parser, int(m_inputSize), XML_TRUE) == XML_STATUS_OK;
+    // Its buffer holds the whole document.
+    FreeParser();
+    m_depth = 0;
+    if (parsed) {
+        EndInput();
+        return true;
+    }
+    // Read again block by block, which gives a broken document's events
+    // and failure as they always came.
+    m_tooDeep = false;
+    DropLog();
+    SeekI(m_inputStart);
+    m_parser = NewParser(false);
+    return false;
+}
+
+char* d2aIOHandlerXMLPullExpat::ReadInput(XML_ParserStruct* parser)
+{
+    char* bytes = static_cast<char*>(XML_GetBuffer(parser, int(m_inputSize)));
+    if (!bytes)
+        return nullptr;
+    SeekI(m_inputStart);
+    return Read(bytes, m_inputSize) == m_inputSize ? bytes : nullptr;
+}
+
+void d2aIOHandlerXMLPullExpat::EndInput() const
+{
+    // A read that stops short at the end sets the stream's end and fail
+    // flags, as reading in blocks leaves it.
+    m_stream->clear();
+    m_stream->seekg(m_inputStart + std::streamoff(m_inputSize), std::ios::beg);
+    char past;
+    m_stream->read(&past, 1);
+}
+
+void d2aIOHandlerXMLPullExpat::TakeLogged()
+{
+    if (m_nextLogged == m_logged.size()) {
+        m_done = true;
+        return;
+    }
+    const size_t number = m_nextLogged++;
+    const LoggedEvent& event = m_logged[number];
+    const char* at = m_log.data() + event.at;
+    d2aXMLTag& tag = QueueTag(event.type, std::string_view(at, event.nameLength));
+    tag.SetEventNumber(number);
+    at += event.nameLength;
+    for (uint32_t i = 0; i < event.attributeCount; ++i) {
+        uint32_t lengths[2];
+        std::memcpy(lengths, at, sizeof lengths);
+        at += sizeof lengths;
+        tag.AddAttribute(std::string_view(at, lengths[0]), std::string_view(at + lengths[0], lengths[1]));
+        at += lengths[0] + lengths[1];
+    }
+    const size_t textEnd = number + 1 < m_logged.size() ? m_logged[number + 1].at : m_log.size();
+    if (textEnd > event.textAt)
+        tag.AppendText(std::string_view(m_log.data() + event.textAt, textEnd - event.textAt));
+}
+
+void d2aIOHandlerXMLPullExpat::FindPosition(d2aXMLTag& tag) const
+{
+    const size_t number = tag.GetEventNumber();
+    if (m_positions.empty() && m_whole && m_stream) {
+        // The document is parsed once more, now asking for every event's
+        // position as the block reading does.
+        auto* self = const_cast<d2aIOHandlerXMLPullExpat*>(this);
+        XML_Parser parser = self->NewParser(true);
+        if (parser) {
+            XML_SetElementHandler(parser, &OnPosition, &OnEndPosition);
+            XML_SetCharacterDataHandler(parser, &OnIgnored);
+            XML_UseParserAsHandlerArg(parser);
+            m_positions.reserve(m_logged.size());
+            if (self->ReadInput(parser))
+                XML_ParseBuffer(parser, int(m_inputSize), XML_TRUE);
+            XML_ParserFree(parser);
+            EndInput();
+        }
+    }
+    if (number < m_positions.size())
+        tag.SetPosition(m_positions[number].first, m_positions[number].second);
+    else
+        tag.SetPosition(0, 0);
 }
 
 void d2aIOHandlerXMLPullExpat::ParseBlock()
@@ -351,15 +513,23 @@ void d2aIOHandlerXMLPullExpat::NoteParseFailure()
 
 void d2aIOHandlerXMLPullExpat::FillQueue()
 {
+    StartReading();
+    if (m_whole) {
+        if (m_queue.empty())
+            TakeLogged();
+        return;
+    }
     while (m_queue.empty() && !m_done)
         ParseBlock();
 }
 
 wxString d2aIOHandlerXMLPullExpat::GetContent()
 {
+    StartReading();
     // The text after an event is complete once another event stands behind
-    // it in the queue, however many blocks the text spans.
-    while (m_queue.size() < 2 && !m_done)
+    // it in the queue, however many blocks the text spans; a logged event
+    // has its whole text.
+    while (!m_whole && m_queue.size() < 2 && !m_done)
         ParseBlock();
     return m_current ? m_current->GetText() : wxString();
 }
@@ -393,6 +563,78 @@ void d2aIOHandlerXMLPullExpat::OnCharacterData(void* self, const char* text, int
     auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
     if (!reader->m_queue.empty())
         reader->m_queue.back()->AppendText(std::string_view(text, size_t(length)));
+}
+
+namespace
+{
+void AppendLength(std::string& log, size_t length)
+{
+    const uint32_t value = uint32_t(length);
+    log.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+} // namespace
+
+void d2aIOHandlerXMLPullExpat::OnLoggedStart(void* self, const char* name, const char** attributes)
+{
+    auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
+    if (++reader->m_depth > MaxDepth) {
+        // The block reading meets the same depth and reports it.
+        reader->m_tooDeep = true;
+        XML_StopParser(reader->m_parser, XML_FALSE);
+        return;
+    }
+    std::string& log = reader->m_log;
+    LoggedEvent& event = reader->m_logged.emplace_back();
+    event.type = START_TAG;
+    event.at = log.size();
+    const size_t nameLength = std::strlen(name);
+    event.nameLength = uint32_t(nameLength);
+    log.append(name, nameLength);
+    uint32_t count = 0;
+    for (const char** pair = attributes; pair[0]; pair += 2, ++count) {
+        const size_t keyLength = std::strlen(pair[0]);
+        const size_t valueLength = std::strlen(pair[1]);
+        AppendLength(log, keyLength);
+        AppendLength(log, valueLength);
+        log.append(pair[0], keyLength).append(pair[1], valueLength);
+    }
+    event.attributeCount = count;
+    event.textAt = log.size();
+}
+
+void d2aIOHandlerXMLPullExpat::OnLoggedEnd(void* self, const char* name)
+{
+    auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
+    --reader->m_depth;
+    std::string& log = reader->m_log;
+    LoggedEvent& event = reader->m_logged.emplace_back();
+    event.type = END_TAG;
+    event.at = log.size();
+    const size_t nameLength = std::strlen(name);
+    event.nameLength = uint32_t(nameLength);
+    event.attributeCount = 0;
+    log.append(name, nameLength);
+    event.textAt = log.size();
+}
+
+void d2aIOHandlerXMLPullExpat::OnLoggedText(void* self, const char* text, int length)
+{
+    auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
+    if (!reader->m_logged.empty())
+        reader->m_log.append(text, size_t(length));
+}
+
+void d2aIOHandlerXMLPullExpat::OnPosition(void* parserArg, const char*, const char**)
+{
+    auto* parser = static_cast<XML_Parser>(parserArg);
+    auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(XML_GetUserData(parser));
+    reader->m_positions.emplace_back(int(XML_GetCurrentLineNumber(parser)),
+                                     int(XML_GetCurrentColumnNumber(parser)));
+}
+
+void d2aIOHandlerXMLPullExpat::OnEndPosition(void* self, const char* name)
+{
+    OnPosition(self, name, nullptr);
 }
 
 void d2aIOHandlerXMLPullExpat::OnIgnored(void*, const char*, int) {}

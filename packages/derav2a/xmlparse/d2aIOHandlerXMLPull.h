@@ -9,9 +9,13 @@
 #include <derav2a/xmlparse/d2aIOHandler.h>
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
+#include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 class d2aIOHandlerXMLException
 {
@@ -132,6 +136,12 @@ protected:
     std::string_view RequiredText(d2aXMLName name) const;
     // An exception at the current event's position.
     d2aIOHandlerXMLException Failure(const wxString& message) const;
+    // The current event's position, looked up when the event has none yet;
+    // 0 without an event.
+    int CurrentLine() const;
+    int CurrentColumn() const;
+    // Gives the tag of an event read whole its position.
+    virtual void FindPosition(d2aXMLTag& tag) const;
     static void Report(const wxString& text);
     // Keeps the first reason of a load's failure; later ones follow from it.
     void NoteFailure(const wxString& reason);
@@ -154,10 +164,16 @@ private:
 
 struct XML_ParserStruct;
 
-// Events from the expat parser, fed with the input in blocks of 64 KiB only
-// as far as the pulling needs. Smaller blocks cost more than they save: the
-// parser scans a token that spans blocks again with every block, so a long
-// attribute fed in small blocks takes quadratic time.
+// Events from the expat parser. A stream that tells its length is parsed
+// whole, in one piece, into a log of its events from which the pulling
+// takes them: fed in pieces, the parser counts lines and columns over every
+// byte it is given, while an event's position is wanted only for a message
+// and is then looked up. A document that fails to parse is read again as other
+// streams are, in blocks as far as the pulling needs, so that a broken file
+// gives the events before its fault, the failure and their positions as it
+// always did. Blocks are of 64 KiB: smaller blocks cost more than they save,
+// since the parser scans a token that spans blocks again with every block,
+// so a long attribute fed in small blocks takes quadratic time.
 class d2aIOHandlerXMLPullExpat : public d2aIOHandlerXMLPull
 {
     wxDECLARE_ABSTRACT_CLASS(d2aIOHandlerXMLPullExpat);
@@ -183,11 +199,40 @@ public:
 
 protected:
     void FillQueue() override;
+    void FindPosition(d2aXMLTag& tag) const override;
     // Reads and parses one block; raises on a parse failure.
     void ParseBlock();
     void NoteParseFailure();
 
 private:
+    // An event of a document read whole: its name and then its attributes
+    // (each two 32-bit lengths, the name and the value) lie in m_log from
+    // `at` on, its character data from `textAt` up to the next event's `at`.
+    struct LoggedEvent {
+        size_t at;
+        size_t textAt;
+        uint32_t nameLength;
+        uint32_t attributeCount;
+        d2aXMLEventType type;
+    };
+
+    XML_ParserStruct* NewParser(bool logged);
+    void DropLog();
+    // On the first event asked for: reads the document whole when the
+    // stream can tell how long it is.
+    void StartReading();
+    bool ReadWhole();
+    // Reads the input's bytes from its start into the parser's buffer.
+    char* ReadInput(XML_ParserStruct* parser);
+    // Leaves the stream where and as a read to its end leaves it.
+    void EndInput() const;
+    void TakeLogged();
+    static void OnLoggedStart(void* self, const char* name, const char** attributes);
+    static void OnLoggedEnd(void* self, const char* name);
+    static void OnLoggedText(void* self, const char* text, int length);
+    static void OnPosition(void* self, const char* name, const char** attributes);
+    static void OnEndPosition(void* self, const char* name);
+
     static void OnStartElement(void* self, const char* name, const char** attributes);
     static void OnEndElement(void* self, const char* name);
     static void OnCharacterData(void* self, const char* text, int length);
@@ -201,4 +246,15 @@ private:
     bool m_done = false;
     int m_depth = 0;
     bool m_tooDeep = false;
+
+    bool m_started = false;
+    // Events come from the log of a document read whole.
+    bool m_whole = false;
+    std::streamoff m_inputStart = 0;
+    size_t m_inputSize = 0;
+    std::string m_log;
+    std::vector<LoggedEvent> m_logged;
+    size_t m_nextLogged = 0;
+    // Line and column of every logged event, found on the first question.
+    mutable std::vector<std::pair<int, int>> m_positions;
 };

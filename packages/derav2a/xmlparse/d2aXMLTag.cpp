@@ -135,6 +135,7 @@ void d2aXMLTag::Reset(d2aXMLEventType type, std::string_view utf8Name)
     m_type = type;
     m_line = 0;
     m_column = 0;
+    m_event = NoEventNumber;
     m_hasattributes = false;
     ClearKeepingSmall(m_attributeText);
     m_attributes.clear();

@@ -76,13 +76,26 @@ public:
     bool HasName(d2aXMLName name) const { return name.Matches(m_name); }
 
     d2aXMLEventType GetType() const { return m_type; }
+    // The position is 0 while the tag waits for the reader to find it (see
+    // HasPosition): ask the reader for the current event's position.
     int GetLine() const { return m_line; }
     int GetColumn() const { return m_column; }
     void SetPosition(int line, int column)
     {
         m_line = line;
         m_column = column;
+        m_event = NoEventNumber;
     }
+    // A document read whole looks an event's position up only when it is
+    // asked for: until then its tag keeps the event's number in the reading.
+    void SetEventNumber(size_t number)
+    {
+        m_line = 0;
+        m_column = 0;
+        m_event = number;
+    }
+    bool HasPosition() const { return m_event == NoEventNumber; }
+    size_t GetEventNumber() const { return m_event; }
 
     wxString GetText() const { return d2aXMLFromUTF8(m_text); }
     const std::string& GetTextUTF8() const { return m_text; }
@@ -116,6 +129,8 @@ private:
     d2aXMLEventType m_type;
     int m_line = 0;
     int m_column = 0;
+    static constexpr size_t NoEventNumber = size_t(-1);
+    size_t m_event = NoEventNumber;
     bool m_hasattributes = false;
     // The names and values one after the other, in the order of
     // m_attributes, whose texts lie in it.
