@@ -1,6 +1,7 @@
 // The warnings of a connection check of the whole drawing: channels in use
 // that the drawing lacks, designations used twice within a kind, elements
 // in manual operation and blocks switched off by their enable input.
+#include "RGLReglerQ9ConnBez.h"
 #include "RGLReglerQ9ConnKanal.h"
 #include "Rgl700/controller/ZahlText.h"
 #include "Rgl700/devices/DataVexaAusgang.h"
@@ -28,12 +29,19 @@
 namespace
 {
 
-// Appends "wort n - bez", the word already translated.
-void NrZeileAn(wxString& out, const wxString& wort, int nr, const wxString& bez)
+// Appends "wort n - ", the word already translated.
+void NrKopfAn(wxString& out, const wxString& wort, int nr)
 {
     out << wort << wxS(' ');
     r700ZahlAnhaengen(out, nr);
-    out << wxS(" - ") << bez;
+    out << wxS(" - ");
+}
+
+// Appends "wort n - bez", the word already translated.
+void NrZeileAn(wxString& out, const wxString& wort, int nr, const wxString& bez)
+{
+    NrKopfAn(out, wort, nr);
+    out << bez;
 }
 
 wxString NrZeile(const char* wort, int nr, const wxString& bez)
@@ -43,19 +51,36 @@ wxString NrZeile(const char* wort, int nr, const wxString& bez)
     return text;
 }
 
+// Appends "Ausgangspaar n/n+1 - ".
+void PaarKopfAn(wxString& out, int nr)
+{
+    out << wxString::Format(ZOTr("Ausgangspaar %d/%d"), nr, nr + 1) << wxS(" - ");
+}
+
 wxString PaarZeile(int nr, const wxString& bez)
 {
-    return wxString::Format(ZOTr("Ausgangspaar %d/%d"), nr, nr + 1) + wxS(" - ") + bez;
+    wxString text;
+    PaarKopfAn(text, nr);
+    return text << bez;
+}
+
+// Appends the head of a device record's line up to its designation, the
+// words already translated.
+void VexaRecordKopfAn(wxString& out, const wxString& geraetWort, int d, const wxString& geraetBez,
+                      const wxString& wort, int k)
+{
+    out << geraetWort << wxS(' ');
+    r700ZahlAnhaengen(out, d);
+    out << wxS(" (") << geraetBez << wxS(") - ");
+    NrKopfAn(out, wort, k);
 }
 
 // Appends a device record's line, the words already translated.
 void VexaRecordZeileAn(wxString& out, const wxString& geraetWort, int d, const wxString& geraetBez,
                        const wxString& wort, int k, const wxString& bez)
 {
-    out << geraetWort << wxS(' ');
-    r700ZahlAnhaengen(out, d);
-    out << wxS(" (") << geraetBez << wxS(") - ");
-    NrZeileAn(out, wort, k, bez);
+    VexaRecordKopfAn(out, geraetWort, d, geraetBez, wort, k);
+    out << bez;
 }
 
 wxString VexaRecordZeile(int d, const wxString& geraetBez, const char* wort, int k, const wxString& bez)
@@ -139,19 +164,15 @@ bool AusBezeichnet(const r700Bezeichnung& k)
 // first and the next element of its designation. Each group's text is
 // written in one piece, with no text of its own per line.
 template <class Partner, class Zeile>
-void Doppelte(const std::vector<bool>& teil, const std::vector<wxString>& bez, Partner&& partner,
+void Doppelte(const std::vector<bool>& teil, const RGLReglerQ9Conn::BezFeld& bez, Partner&& partner,
               Zeile&& zeile, const wxString& heading, wxArrayString& warnings)
 {
     const size_t n = teil.size();
     std::vector<size_t> erster, naechster;
-    const auto hash = [](const wxString* text) {
-        return std::hash<std::wstring_view>{}(std::wstring_view(text->wc_str(), text->length()));
-    };
-    const auto gleich = [](const wxString* a, const wxString* b) { return *a == *b; };
+    const std::vector<size_t> gleiche = bez.Gleiche(teil);
     RGLReglerQ9Conn::VerketteGleiche(
-        0, n, [&](size_t e) { return bool(teil[e]); }, [&](size_t e) { return &bez[e]; },
-        std::unordered_map<const wxString*, size_t, decltype(hash), decltype(gleich)>(n, hash, gleich),
-        erster, naechster);
+        0, n, [&](size_t e) { return bool(teil[e]); }, [&](size_t e) { return gleiche[e]; },
+        std::unordered_map<size_t, size_t>(n), erster, naechster);
     const auto zeileAn = [&zeile](wxString& text, size_t i, size_t e) {
         text << wxS("    ");
         zeile(text, i, e);
@@ -184,19 +205,19 @@ bool JederPartner(size_t, size_t)
     return true;
 }
 
-// The designations of records von..von+n-1, empty for those that take no
+// The designations of records von..von+n-1, none for those that take no
 // part.
 template <class Liste, class Teil>
-std::vector<wxString> Bezeichnungen(const Liste& records, size_t von, size_t n, Teil&& teilt,
-                                    std::vector<bool>& teil)
+RGLReglerQ9Conn::BezFeld Bezeichnungen(const Liste& records, size_t von, size_t n, Teil&& teilt,
+                                       std::vector<bool>& teil)
 {
     teil.assign(n, false);
-    std::vector<wxString> bez(n);
+    RGLReglerQ9Conn::BezFeld bez(n);
     for (size_t i = 0; i < n; ++i) {
         const auto& k = records[von + i];
         teil[i] = teilt(k);
         if (teil[i])
-            bez[i] = k.GetBez();
+            bez.Setze(i, k);
     }
     return bez;
 }
@@ -210,12 +231,15 @@ void DoppelteNummern(V* kanaele, int anz, const char* wort, Teil&& teilt, const 
         return;
     const size_t n = std::min(size_t(anz), kanaele->size() - 1);
     std::vector<bool> teil;
-    const std::vector<wxString> bez = Bezeichnungen(*kanaele, 1, n, teilt, teil);
+    const RGLReglerQ9Conn::BezFeld bez = Bezeichnungen(*kanaele, 1, n, teilt, teil);
     const wxString wortTr = ZOTr(wort);
     Doppelte(
         teil, bez, JederPartner,
-        [&](wxString& out, size_t i, size_t) { NrZeileAn(out, wortTr, int(i + 1), bez[i]); }, heading,
-        warnings);
+        [&](wxString& out, size_t i, size_t) {
+            NrKopfAn(out, wortTr, int(i + 1));
+            bez.An(out, i);
+        },
+        heading, warnings);
 }
 
 // Bus outputs take part while they send something or carry a designation.
@@ -389,7 +413,7 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
     if (const std::vector<r700Ausgang>* aus = GetAusgaenge(); aus && GetAnzAusgaenge() > 0) {
         const size_t n = std::min(size_t(GetAnzAusgaenge()), aus->size() - 1);
         std::vector<bool> teil, paar(n);
-        const std::vector<wxString> bez = Bezeichnungen(
+        const RGLReglerQ9Conn::BezFeld bez = Bezeichnungen(
             *aus, 1, n, [](const r700Ausgang& k) { return k.GetTyp().GetWert() != 0; }, teil);
         for (size_t i = 0; i < n; ++i)
             paar[i] = (*aus)[i + 1].GetTyp().GetWert() == r700Ausgang::Ausgangspaar;
@@ -398,9 +422,10 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
             teil, bez, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
             [&](wxString& out, size_t i, size_t e) {
                 if (paar[e])
-                    out << PaarZeile(int(i + 1), bez[i]);
+                    PaarKopfAn(out, int(i + 1));
                 else
-                    NrZeileAn(out, ausgang, int(i + 1), bez[i]);
+                    NrKopfAn(out, ausgang, int(i + 1));
+                bez.An(out, i);
             },
             heading, warnings);
     }
@@ -438,15 +463,17 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
     // Blocks and devices: all take part, compared by number.
     const auto module = [&](const auto& liste, const char* wort) {
         const std::vector<bool> teil(liste.size(), true);
-        std::vector<wxString> bez;
-        bez.reserve(liste.size());
-        for (const auto& m : liste)
-            bez.push_back(m->GetBez());
+        RGLReglerQ9Conn::BezFeld bez(liste.size());
+        for (size_t i = 0; i < liste.size(); ++i)
+            bez.Setze(i, *liste[i]);
         const wxString wortTr = ZOTr(wort);
         Doppelte(
             teil, bez, [&](size_t e, size_t f) { return liste[e]->GetNr() != liste[f]->GetNr(); },
-            [&](wxString& out, size_t i, size_t) { NrZeileAn(out, wortTr, int(i + 1), bez[i]); }, heading,
-            warnings);
+            [&](wxString& out, size_t i, size_t) {
+                NrKopfAn(out, wortTr, int(i + 1));
+                bez.An(out, i);
+            },
+            heading, warnings);
     };
     if (const r700Funktionen* funks = GetFunktionen())
         module(funks->GetListe(), "Funktion");
@@ -465,13 +492,14 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
             if (!recs)
                 continue;
             std::vector<bool> teil;
-            const std::vector<wxString> bez = Bezeichnungen(
+            const RGLReglerQ9Conn::BezFeld bez = Bezeichnungen(
                 *recs, 0, recs->size(), [](const auto& k) { return k.GetTyp().GetWert() != 0; }, teil);
             const wxString geraetBez = g.GetBez();
             Doppelte(
                 teil, bez, JederPartner,
                 [&](wxString& out, size_t k, size_t) {
-                    VexaRecordZeileAn(out, geraetWort, int(d + 1), geraetBez, wortTr, int(k + 1), bez[k]);
+                    VexaRecordKopfAn(out, geraetWort, int(d + 1), geraetBez, wortTr, int(k + 1));
+                    bez.An(out, k);
                 },
                 heading, warnings);
         }

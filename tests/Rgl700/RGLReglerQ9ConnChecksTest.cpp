@@ -5,12 +5,14 @@
 #include "ConnTestSupport.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
+#include "Rgl700/designations/BezTexteScope.h"
 #include "Rgl700/devices/VexaGePgk.h"
 #include "VexaTestModelle.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using rgltest::ConnZeichnung;
@@ -566,6 +568,139 @@ TEST(ConnChecks, DesignationsUsedTwiceWithinOneKind)
         rgl.CheckForDuplicateBez({}, warnungen);
         EXPECT_EQ(warnungen, Gruppen("Bezeichnung mehrfach verwendet:", fall.warnungen));
     }
+}
+
+TEST(ConnChecks, EqualDesignationsMeetWhateverTheyAreComposedOf)
+{
+    // The same text from different user-defined entries, from an entry and
+    // its index, from a standard list and a user-defined entry, and the
+    // "Fehler" of a designation past its list and a user-defined entry.
+    rgltest::VexaTestRegler rgl;
+    std::vector<r700Eingang>& ein = *rgl.GetEingaenge();
+    for (int nr = 1; nr <= 9; ++nr)
+        ein[size_t(nr)].SetTyp(r700Eingang::Analog);
+    const auto benutzer = [&](int nr, int eintrag, int idx) {
+        r700Eingang& e = ein[size_t(nr)];
+        e.SetBez(int(e.GetBezGruppen().size()) - 1, eintrag, idx);
+    };
+    r700BenDefBezListe& texte = *rgl.GetBenDefBezListe();
+    texte.SetText(1, "Vorlauf 2");
+    texte.SetText(2, "Vorlauf");
+    texte.SetText(3, "Vorlauf 2");
+    benutzer(1, 1, 0);
+    benutzer(2, 2, 2);
+    benutzer(3, 3, 0);
+    ein[4].SetBez(0, 1, 0);
+    texte.SetText(4, ein[4].GetBez());
+    benutzer(5, 4, 0);
+    ein[6].SetBez(0, 250, 0);
+    ASSERT_EQ(ein[6].GetBez(), "Fehler");
+    texte.SetText(5, "Fehler");
+    benutzer(7, 5, 0);
+    // Alike in their parts, not in their texts: they never meet.
+    benutzer(8, 2, 3);
+    benutzer(9, 2, 4);
+    wxArrayString warnungen;
+    rgl.CheckForDuplicateBez({}, warnungen);
+    EXPECT_EQ(warnungen, Gruppen("Bezeichnung mehrfach verwendet:",
+                                 {{"Eingang 1 - Vorlauf 2", "Eingang 2 - Vorlauf 2", "Eingang 3 - Vorlauf 2"},
+                                  {"Eingang 4 - " + ein[4].GetBez().utf8_string(),
+                                   "Eingang 5 - " + ein[4].GetBez().utf8_string()},
+                                  {"Eingang 6 - Fehler", "Eingang 7 - Fehler"}}));
+}
+
+TEST(ConnChecks, ThePartsOfEveryDesignationComposeItsText)
+{
+    // Every record class the search for designations used twice asks, in
+    // each of its kinds, through every group and number of its lists and
+    // one past them, with and without an index, in a check and outside one.
+    rgltest::VexaTestRegler rgl(false, {.mbus = true, .modbus = true, .knx = true});
+    r700BenDefBezListe& texte = *rgl.GetBenDefBezListe();
+    for (int nr = 0; nr < 3; ++nr)
+        texte.SetText(nr, wxString::Format("Text %d", nr));
+    rgltest::TestKx310* geraet = NeuesKx310(rgl, 1, "Kessel");
+    d2aSmrtPtr<r700FunkVergleich> block(new r700FunkVergleich(true));
+    block->SetRegler(&rgl);
+    int geprueft = 0;
+    const auto pruefe = [&](r700Bezeichnung& record, const std::string& wer) {
+        for (bool imCheck : {false, true}) {
+            std::optional<r700BezTexteScope> check;
+            if (imCheck)
+                check.emplace();
+            const int gruppen = int(record.GetBezGruppen().size());
+            for (int grp = 0; grp <= gruppen; ++grp)
+                for (int nr = 0; nr <= std::max(record.GetBezListLaenge(grp), 3); ++nr)
+                    for (int idx : {0, 3}) {
+                        record.SetBez(grp, nr, idx);
+                        const r700Bezeichnung::Teile teile = record.GetBezTeile();
+                        if (!teile.text)
+                            continue;
+                        ++geprueft;
+                        ASSERT_EQ(r700Bezeichnung::ComposeBez(*teile.text, teile.idx), record.GetBez())
+                            << wer << " group " << grp << " number " << nr << " index " << idx
+                            << (imCheck ? " in a check" : "");
+                    }
+        }
+        record.SetBez(0, 0, 0);
+    };
+    std::vector<r700Eingang>& ein = *rgl.GetEingaenge();
+    for (int typ :
+         {r700Eingang::TypUnbenutzt, r700Eingang::Digital, r700Eingang::Analog, r700Eingang::Impuls}) {
+        ein[1].SetTyp(typ);
+        pruefe(ein[1], "input of type " + std::to_string(typ));
+    }
+    std::vector<r700Ausgang>& aus = *rgl.GetAusgaenge();
+    for (int typ : {r700Ausgang::TypUnbenutzt, r700Ausgang::Schaltausgang, r700Ausgang::Drehzahlregelung,
+                    r700Ausgang::Ausgangspaar, r700Ausgang::Analog010, r700Ausgang::PWM}) {
+        // Each type on the first output that allows it, and the output
+        // after it (a pair's second part).
+        size_t nr = 1;
+        while (nr + 1 < aus.size() && !aus[nr].GetTyp().ImBereich(typ))
+            ++nr;
+        ASSERT_LT(nr + 1, aus.size()) << "no output of type " << typ;
+        aus[nr].SetTyp(typ);
+        pruefe(aus[nr], "output of type " + std::to_string(typ));
+        pruefe(aus[nr + 1], "output after one of type " + std::to_string(typ));
+        aus[nr].SetTyp(r700Ausgang::TypUnbenutzt);
+    }
+    std::vector<r700Fixwert>& fix = *rgl.GetFixwerte();
+    for (int typ :
+         {r700Fixwert::TypUnbenutzt, r700Fixwert::Digital, r700Fixwert::Analog, r700Fixwert::Impuls}) {
+        fix[1].m_Typ = typ;
+        pruefe(fix[1], "fixed value of type " + std::to_string(typ));
+    }
+    // Bus channels in each signal kind, inputs and outputs, sending or not.
+    const auto kanaele = [&](auto& liste, const std::string& wer) {
+        auto& k = liste[1];
+        for (int32_t nwTyp : {0, int32_t(r700NWEinAus::Analog), int32_t(r700NWEinAus::Digital)}) {
+            k.SetNWTyp(nwTyp);
+            pruefe(k, wer + " of signal kind " + std::to_string(nwTyp));
+        }
+        pruefe(liste[0], wer + " 0");
+    };
+    kanaele(rgl.GetSXBus()->m_Eingaenge, "SX-Bus input");
+    kanaele(rgl.GetSXBus()->m_Ausgaenge, "SX-Bus output");
+    rgl.GetSXBus()->m_Ausgaenge[1].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    kanaele(rgl.GetSXBus()->m_Ausgaenge, "sending SX-Bus output");
+    kanaele(rgl.GetCANBus()->m_CanAnaEs, "analog CAN input");
+    rgl.GetCANBus()->m_CanDigEs[1].m_Knoten = 2;
+    kanaele(rgl.GetCANBus()->m_CanDigEs, "digital CAN input with a node");
+    kanaele(rgl.GetCANBus()->m_CanAnaAs, "analog CAN output");
+    rgl.GetCANBus()->m_CanDigAs[1].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+    kanaele(rgl.GetCANBus()->m_CanDigAs, "sending digital CAN output");
+    kanaele(rgl.GetMBus()->m_MBEs, "M-Bus input");
+    kanaele(rgl.GetModbus()->m_Eingaenge, "Modbus input");
+    kanaele(rgl.GetModbus()->m_Ausgaenge, "Modbus output");
+    kanaele(rgl.GetKnx()->m_Eingaenge, "KNX input");
+    kanaele(rgl.GetKnx()->m_Ausgaenge, "KNX output");
+    pruefe(*block, "block");
+    pruefe(*geraet, "device");
+    for (r700VexaEingang& e : *geraet->GetEingaenge())
+        pruefe(e, "device input");
+    for (r700VexaAusgang& a : *geraet->GetAusgaenge())
+        pruefe(a, "device output");
+    // Records that keep their texts tell their parts.
+    EXPECT_GT(geprueft, 1000);
 }
 
 TEST(ConnChecks, BusOutputsTakePartWhileTheySendOrAreNamed)

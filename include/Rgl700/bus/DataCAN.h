@@ -127,6 +127,10 @@ public:
     void Load(d2aIOHandlerXMLPull& reader) override;
 
     wxString GetBez() const override { return NWGetBez(NichtBenutzt(), IsBenutzerGruppe(NichtBenutzt())); }
+    Teile GetBezTeile() const override
+    {
+        return NWGetBezTeile(NichtBenutzt(), IsBenutzerGruppe(NichtBenutzt()));
+    }
     int GetBezListIdx() const override { return NWGetBezListIdx(true, IsBenutzerGruppe(NichtBenutzt())); }
     const wxArrayString& GetBezGruppen() const override { return NWGetBezGruppen(NichtBenutzt()); }
     const std::vector<r700BezList>& GetBezListe() override { return NWGetBezListe(NichtBenutzt()); }

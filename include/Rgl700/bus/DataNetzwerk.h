@@ -71,6 +71,10 @@ public:
     // The designation of a channel by whether it is in use. Outputs, whose
     // designation follows their number, override these.
     wxString GetBez() const override { return NWGetBez(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt())); }
+    Teile GetBezTeile() const override
+    {
+        return NWGetBezTeile(IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
+    }
     int GetBezListIdx() const override
     {
         return NWGetBezListIdx(!IsUnbenutzt(), IsBenutzerGruppe(IsUnbenutzt()));
@@ -86,6 +90,8 @@ public:
     // The shared designation rules; each channel class passes its own
     // flags. A number outside its list gives "Fehler", never a read past it.
     wxString NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const;
+    // The parts NWGetBez composes its text from.
+    Teile NWGetBezTeile(bool nichtBenutzt, bool benutzerGruppe) const;
     int NWGetBezListIdx(bool benutzt, bool benutzerGruppe) const;
     // The group names (the user-defined group last).
     const wxArrayString& NWGetBezGruppen(bool nichtBenutzt) const;

@@ -151,6 +151,10 @@ public:
     }
 
     wxString GetBez() const override { return this->NWGetBez(Null(), this->IsBenutzerGruppe(Null())); }
+    r700Bezeichnung::Teile GetBezTeile() const override
+    {
+        return this->NWGetBezTeile(Null(), this->IsBenutzerGruppe(Null()));
+    }
     int GetBezListIdx() const override { return this->NWGetBezListIdx(true, this->IsBenutzerGruppe(Null())); }
     const wxArrayString& GetBezGruppen() const override { return this->NWGetBezGruppen(Null()); }
     const std::vector<r700BezList>& GetBezListe() override { return this->NWGetBezListe(Null()); }

@@ -21,6 +21,7 @@ protected:
     bool IstBenDefGruppe() const { return r700Bezeichnung::IstBenDefGruppe(Listen()); }
     // The text of the designation chosen in the lists.
     wxString BezText() const { return r700Bezeichnung::BezText(Listen(), Regler()); }
+    Teile BezTeile() const { return r700Bezeichnung::BezTeile(Listen(), Regler()); }
 
 private:
     r700BezStandardListen Listen() const { return static_cast<const T&>(*this).StandardListen(); }

@@ -28,17 +28,27 @@ public:
     // lives, made by mache() on every use otherwise.
     template <class Mache> static wxString Text(Art art, std::uint16_t a, std::uint8_t b, Mache&& mache)
     {
+        const wxString* text = Gehalten(art, a, b, mache);
+        return text ? *text : mache();
+    }
+    // The kept text itself, which stays while the scope lives; null outside
+    // a scope.
+    template <class Mache>
+    static const wxString* Gehalten(Art art, std::uint16_t a, std::uint8_t b, Mache&& mache)
+    {
         r700BezTexteScope* scope = Aktiv();
         if (!scope)
-            return mache();
+            return nullptr;
         const std::uint32_t key = (std::uint32_t(art) << 24) | (std::uint32_t(a) << 8) | b;
         if (const auto it = scope->m_Texte.find(key); it != scope->m_Texte.end())
-            return it->second;
-        return scope->m_Texte.emplace(key, mache()).first->second;
+            return &it->second;
+        return &scope->m_Texte.emplace(key, mache()).first->second;
     }
 
     // The translated "Fehler" that stands for a designation past its list.
     static wxString FehlerText();
+    // The kept "Fehler" itself; null outside a scope.
+    static const wxString* FehlerGehalten();
 
 private:
     static r700BezTexteScope*& Aktiv();

@@ -79,6 +79,20 @@ public:
 
     // The designation text.
     virtual wxString GetBez() const = 0;
+
+    // The designation as the text it is composed from and its running
+    // index: where text is set, GetBez() is ComposeBez(*text, idx), text
+    // being one its owner keeps (a list entry, a user-defined text, a text
+    // kept for the check). Two designations of one text object and one
+    // index are the same text, so that a search for designations used twice
+    // composes a text per distinct pair rather than per element. Without a
+    // kept text (a designation past its list, an owner that does not tell)
+    // only GetBez() gives the text.
+    struct Teile {
+        const wxString* text = nullptr;
+        int idx = 0;
+    };
+    virtual Teile GetBezTeile() const { return {}; }
     // The number of the user-defined designation in use, -1 for none.
     virtual int GetBezListIdx() const = 0;
     // Translated group names of the element's current kind; the last one is
@@ -121,6 +135,16 @@ protected:
     static int BezListLaenge(const r700BezStandardListen& s, const ReglerQ9Access* regler, int grp);
     bool IstBenDefGruppe(const r700BezStandardListen& s) const { return s.mitBenDef && m_BezGrp == s.anz; }
     wxString BezText(const r700BezStandardListen& s, const ReglerQ9Access* regler) const;
+    // The parts BezText composes, where its text is a kept one.
+    Teile BezTeile(const r700BezStandardListen& s, const ReglerQ9Access* regler) const;
+    // The parts of "Fehler" with index idx, which a check keeps; none
+    // outside a check.
+    static Teile FehlerTeile(int idx);
+    // The text of teile, or fallback() where it holds no text.
+    template <class Sonst> static wxString BezAusTeilen(const Teile& teile, Sonst&& sonst)
+    {
+        return teile.text ? ComposeBez(*teile.text, teile.idx) : sonst();
+    }
 
     std::vector<r700BezList> m_BezListen;
     uint8_t m_BezGrp = 0;

@@ -108,6 +108,7 @@ public:
     wxString GetText() const;
 
     wxString GetBez() const override;
+    Teile GetBezTeile() const override;
     int GetBezListIdx() const override;
     const wxArrayString& GetBezGruppen() const override;
     const std::vector<r700BezList>& GetBezListe() override;

@@ -43,6 +43,10 @@ wxArrayString r700FunkStdBezListe(int32_t typ);
 // index when the index is not 0. A number beyond the type's list is an
 // internal error and gives the empty text.
 wxString r700FunkStdBez(int32_t typ, int32_t nr, int32_t index);
+// The text of standard designation nr of a type as a check keeps it
+// (r700BezTexteScope); null outside a check and for a number beyond the
+// type's list.
+const wxString* r700FunkStdBezGehalten(int32_t typ, int32_t nr);
 
 // Reads the type byte of a slot's definition record; a byte outside the
 // table is reported and reads as 0.
@@ -113,6 +117,7 @@ public:
 
     // The designation.
     wxString GetBez() const override;
+    Teile GetBezTeile() const override;
     const std::vector<r700BezList>& GetBezListe() override;
     int GetBezListLaenge(int grp) const override;
 

@@ -64,6 +64,7 @@ public:
     wxString GetText() const;
 
     wxString GetBez() const override;
+    Teile GetBezTeile() const override;
     // A pair's second output has the first output's.
     int GetBezListIdx() const override;
 

@@ -92,6 +92,7 @@ public:
     bool IstVerwendet(const std::vector<const r700EinVar*>& vars) const;
 
     wxString GetBez() const override;
+    Teile GetBezTeile() const override;
 
     // Simulator objects of an input, sub-index number - 1: the measured
     // value with its unit and the sensor's fault status.

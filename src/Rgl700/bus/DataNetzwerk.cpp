@@ -229,18 +229,19 @@ const std::vector<r700BezList>& r700NWEinAus::NWGetBezListe(bool nichtBenutzt)
     return m_BezListen;
 }
 
-wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
+r700Bezeichnung::Teile r700NWEinAus::NWGetBezTeile(bool nichtBenutzt, bool benutzerGruppe) const
 {
     const Tabellen& t = T();
     if (nichtBenutzt)
-        return t.unbenutzt.empty() ? wxString(_("unbenutzt")) : t.unbenutzt[0];
+        return t.unbenutzt.empty() ? Teile{} : Teile{&t.unbenutzt[0], 0};
     const int grp = GetBezGrp();
+    const int nr = GetBezNr();
     const std::vector<r700BezList>* listen = nullptr;
     if (benutzerGruppe) {
         const r700BenDefBezListe* benDef = m_Regler ? m_Regler->GetBenDefBezListe() : nullptr;
-        if (benDef && GetBezNr() < benDef->GetAnz())
-            return ComposeBez(benDef->GetTextRef(GetBezNr()), GetBezIdx());
-        return ComposeBez(r700BezTexteScope::FehlerText(), GetBezIdx());
+        if (benDef && nr < benDef->GetAnz())
+            return {&benDef->GetTextRef(nr), GetBezIdx()};
+        return FehlerTeile(GetBezIdx());
     }
     if (GetEinAusTyp() == SXAusgang)
         listen = &t.sxAus;
@@ -249,8 +250,21 @@ wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
     else if (GetNWTyp() == Digital)
         listen = &t.dig;
     if (!listen || size_t(grp) >= listen->size())
-        return ComposeBez(r700BezTexteScope::FehlerText(), GetBezIdx());
-    return ComposeBez((*listen)[grp].GetBezShortList(), GetBezNr(), GetBezIdx());
+        return FehlerTeile(GetBezIdx());
+    const wxArrayString& texte = (*listen)[size_t(grp)].GetBezShortList();
+    if (nr < 0 || size_t(nr) >= texte.size())
+        return FehlerTeile(GetBezIdx());
+    return {&texte[size_t(nr)], GetBezIdx()};
+}
+
+wxString r700NWEinAus::NWGetBez(bool nichtBenutzt, bool benutzerGruppe) const
+{
+    // Without a kept text an unused channel has no list; any other's
+    // designation lies past its list, outside a check.
+    return BezAusTeilen(NWGetBezTeile(nichtBenutzt, benutzerGruppe), [&] {
+        return nichtBenutzt ? wxString(_("unbenutzt"))
+                            : ComposeBez(r700BezTexteScope::FehlerText(), GetBezIdx());
+    });
 }
 
 int r700NWEinAus::NWGetBezListIdx(bool benutzt, bool benutzerGruppe) const

@@ -22,12 +22,25 @@ r700BezTexteScope::~r700BezTexteScope()
         Aktiv() = nullptr;
 }
 
+namespace
+{
+
+wxString UebersetzterFehler()
+{
+    // The message id made once: converting it from the narrow literal
+    // costs more than the look-up itself.
+    static const wxString id(wxTRANSLATE("Fehler"));
+    return wxGetTranslation(id);
+}
+
+} // namespace
+
 wxString r700BezTexteScope::FehlerText()
 {
-    return Text(Fehler, 0, 0, [] {
-        // The message id made once: converting it from the narrow literal
-        // costs more than the look-up itself.
-        static const wxString id(wxTRANSLATE("Fehler"));
-        return wxGetTranslation(id);
-    });
+    return Text(Fehler, 0, 0, UebersetzterFehler);
+}
+
+const wxString* r700BezTexteScope::FehlerGehalten()
+{
+    return Gehalten(Fehler, 0, 0, UebersetzterFehler);
 }

@@ -158,15 +158,31 @@ int r700Bezeichnung::BezListLaenge(const r700BezStandardListen& s, const ReglerQ
     return -1;
 }
 
-wxString r700Bezeichnung::BezText(const r700BezStandardListen& s, const ReglerQ9Access* regler) const
+r700Bezeichnung::Teile r700Bezeichnung::BezTeile(const r700BezStandardListen& s,
+                                                 const ReglerQ9Access* regler) const
 {
     if (IstBenDefGruppe(s)) {
         const wxString* text = r700GetBenDefText(regler, m_BezNr);
-        return text ? ComposeBez(*text, m_BezIdx) : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+        return text ? Teile{text, m_BezIdx} : FehlerTeile(m_BezIdx);
     }
     if (m_BezGrp >= s.anz)
-        return ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
-    return ComposeBez(s.listen[m_BezGrp]->GetBezShortList(), m_BezNr, m_BezIdx);
+        return FehlerTeile(m_BezIdx);
+    const wxArrayString& texte = s.listen[m_BezGrp]->GetBezShortList();
+    return m_BezNr < texte.size() ? Teile{&texte[m_BezNr], m_BezIdx} : FehlerTeile(m_BezIdx);
+}
+
+r700Bezeichnung::Teile r700Bezeichnung::FehlerTeile(int idx)
+{
+    const wxString* text = r700BezTexteScope::FehlerGehalten();
+    return text ? Teile{text, idx} : Teile{};
+}
+
+wxString r700Bezeichnung::BezText(const r700BezStandardListen& s, const ReglerQ9Access* regler) const
+{
+    // Without a kept text the designation lies past its list, outside a
+    // check.
+    return BezAusTeilen(BezTeile(s, regler),
+                        [this] { return ComposeBez(wxArrayString(), m_BezNr, m_BezIdx); });
 }
 
 wxString r700Bezeichnung::ComposeBez(const wxArrayString& texte, int nr, int idx)

@@ -495,19 +495,30 @@ bool r700Fixwert::IstBenDefGruppe() const
     return m_Typ != TypUnbenutzt && m_BezGrp == 1;
 }
 
-wxString r700Fixwert::GetBez() const
+r700Bezeichnung::Teile r700Fixwert::GetBezTeile() const
 {
     if (m_Typ == TypUnbenutzt) {
         const wxArrayString& unbenutzt = GetFixBezUnbenutzt();
-        return unbenutzt.empty() ? wxString(ZOTr("unbenutzt")) : unbenutzt[0];
+        return unbenutzt.empty() ? Teile{} : Teile{&unbenutzt[0], 0};
     }
     if (IstBenDefGruppe()) {
         const wxString* text = r700GetBenDefText(m_Regler, m_BezNr);
-        return text ? ComposeBez(*text, m_BezIdx) : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+        return text ? Teile{text, m_BezIdx} : FehlerTeile(m_BezIdx);
     }
     if (m_BezGrp != 0)
-        return ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
-    return ComposeBez(StandardListe().GetBezShortList(), m_BezNr, m_BezIdx);
+        return FehlerTeile(m_BezIdx);
+    const wxArrayString& texte = StandardListe().GetBezShortList();
+    return m_BezNr < texte.size() ? Teile{&texte[m_BezNr], m_BezIdx} : FehlerTeile(m_BezIdx);
+}
+
+wxString r700Fixwert::GetBez() const
+{
+    // Without a kept text an unused value has no list; any other's
+    // designation lies past its list, outside a check.
+    return BezAusTeilen(r700Fixwert::GetBezTeile(), [this] {
+        return m_Typ == TypUnbenutzt ? wxString(ZOTr("unbenutzt"))
+                                     : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+    });
 }
 
 int r700Fixwert::GetBezListIdx() const

@@ -171,17 +171,38 @@ wxArrayString r700FunkStdBezListe(int32_t typ)
     return liste;
 }
 
+namespace
+{
+
+bool IstFunkStdBez(int32_t typ, int32_t nr)
+{
+    return FunkIstTyp(typ) && nr >= 0 && nr <= FMBezAnz[typ];
+}
+
+wxString FunkStdBezText(int32_t typ, int32_t nr)
+{
+    return BezUebersetzt(nr == 0 ? Leer : FunkStdBez()[size_t(typ)][size_t(nr - 1)]);
+}
+
+} // namespace
+
 wxString r700FunkStdBez(int32_t typ, int32_t nr, int32_t index)
 {
-    if (!FunkIstTyp(typ) || nr < 0 || nr > FMBezAnz[typ]) {
+    if (!IstFunkStdBez(typ, nr)) {
         wxFAIL_COND_MSG("m_BezNr <= FMBezAnz[m_Typ]", "m_BezNr <= FMBezAnz[m_Typ]");
         return wxString();
     }
-    const wxString text =
-        r700BezTexteScope::Text(r700BezTexteScope::FunkStd, std::uint16_t(typ), std::uint8_t(nr), [&] {
-            return BezUebersetzt(nr == 0 ? Leer : FunkStdBez()[size_t(typ)][size_t(nr - 1)]);
-        });
+    const wxString text = r700BezTexteScope::Text(r700BezTexteScope::FunkStd, std::uint16_t(typ),
+                                                  std::uint8_t(nr), [&] { return FunkStdBezText(typ, nr); });
     return index != 0 ? text + L' ' + r700ZahlText(index) : text;
+}
+
+const wxString* r700FunkStdBezGehalten(int32_t typ, int32_t nr)
+{
+    if (!IstFunkStdBez(typ, nr))
+        return nullptr;
+    return r700BezTexteScope::Gehalten(r700BezTexteScope::FunkStd, std::uint16_t(typ), std::uint8_t(nr),
+                                       [&] { return FunkStdBezText(typ, nr); });
 }
 
 r700FunkTyp r700LiesEepromFunkTyp(DatEeprom& ctx, const char*& pos)

@@ -1,11 +1,11 @@
 // The function-block base: construction, factory, designation, definition
 // record and documentation head.
-#include "codec/DatEeprom.h"
-#include "codec/DokuTextFile.h"
+#include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/values/EepromBytes.h"
-#include "Rgl700/controller/ReglerQ9.h"
+#include "codec/DatEeprom.h"
+#include "codec/DokuTextFile.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -116,9 +116,7 @@ void r700Funktion::MapBetFunk(int, int)
     NichtUeberschrieben("MapBetFunk");
 }
 
-void r700Funktion::MapPasteBetFunks(const r700MapIds&, bool, ReglerQ9*)
-{
-}
+void r700Funktion::MapPasteBetFunks(const r700MapIds&, bool, ReglerQ9*) {}
 
 bool r700Funktion::HatBetVexaGe(int) const
 {
@@ -135,9 +133,7 @@ void r700Funktion::MapBetVexaGe(int, int)
     NichtUeberschrieben("MapBetVexaGe");
 }
 
-void r700Funktion::MapPasteBetVexaGes(const r700MapIds&, bool, ReglerQ9*)
-{
-}
+void r700Funktion::MapPasteBetVexaGes(const r700MapIds&, bool, ReglerQ9*) {}
 
 bool r700Funktion::GetRam(int&, int&) const
 {
@@ -162,13 +158,23 @@ void r700Funktion::ZuText(DokuTextFile&) const
 
 // ------------------------------------------------------------- designation
 
-wxString r700Funktion::GetBez() const
+r700Bezeichnung::Teile r700Funktion::GetBezTeile() const
 {
     if (m_BezGrp != 0) {
         const wxString* text = r700GetBenDefText(GetQ9(), m_BezNr);
-        return text ? ComposeBez(*text, m_BezIdx) : wxString();
+        return text ? Teile{text, m_BezIdx} : Teile{};
     }
-    return r700FunkStdBez(m_Typ.GetWert(), m_BezNr, m_BezIdx);
+    const wxString* text = r700FunkStdBezGehalten(m_Typ.GetWert(), m_BezNr);
+    return text ? Teile{text, m_BezIdx} : Teile{};
+}
+
+wxString r700Funktion::GetBez() const
+{
+    // Without a kept text: a user-defined designation past the list, or a
+    // standard one outside a check (or past its list, which is reported).
+    return BezAusTeilen(r700Funktion::GetBezTeile(), [this] {
+        return m_BezGrp != 0 ? wxString() : r700FunkStdBez(m_Typ.GetWert(), m_BezNr, m_BezIdx);
+    });
 }
 
 const std::vector<r700BezList>& r700Funktion::GetBezListe()

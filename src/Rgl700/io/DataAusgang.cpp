@@ -561,17 +561,31 @@ const wxString* r700Ausgang::GetBenDefText(int nr) const
     return r700GetBenDefText(m_Regler, nr);
 }
 
-wxString r700Ausgang::GetBez() const
+r700Bezeichnung::Teile r700Ausgang::GetBezTeile() const
 {
     if (m_PaarTeil) {
         const r700Ausgang* vor = GetVorgaenger();
-        return vor && !vor->m_PaarTeil
-                   ? vor->GetBez()
-                   : ComposeBez(AusTexteTabelle().paar.GetBezShortList(), m_BezNr, m_BezIdx);
+        if (vor && !vor->m_PaarTeil)
+            return vor->r700Ausgang::GetBezTeile();
+        const wxArrayString& paar = AusTexteTabelle().paar.GetBezShortList();
+        return m_BezNr < paar.size() ? Teile{&paar[m_BezNr], m_BezIdx} : FehlerTeile(m_BezIdx);
     }
     if (GetArt() == Art::Unbenutzt)
-        return AusTexteTabelle().unbenutzt.GetBezShortList()[0];
-    return BezText();
+        return {&AusTexteTabelle().unbenutzt.GetBezShortList()[0], 0};
+    return BezTeile();
+}
+
+wxString r700Ausgang::GetBez() const
+{
+    // Without a kept text the designation, or the pair's first output's,
+    // lies past its list, outside a check.
+    return BezAusTeilen(r700Ausgang::GetBezTeile(), [this] {
+        if (!m_PaarTeil)
+            return BezText();
+        const r700Ausgang* vor = GetVorgaenger();
+        return vor && !vor->m_PaarTeil ? vor->r700Ausgang::GetBez()
+                                       : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+    });
 }
 
 int r700Ausgang::GetBezListIdx() const

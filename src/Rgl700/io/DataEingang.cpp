@@ -1058,11 +1058,16 @@ r700BezStandardListen r700Eingang::StandardListen() const
     return GetBezStandardListen(m_Typ, m_Mgr, m_Pgr, m_Einh);
 }
 
-wxString r700Eingang::GetBez() const
+r700Bezeichnung::Teile r700Eingang::GetBezTeile() const
 {
     if (m_Typ == TypUnbenutzt)
-        return EinTexteTabelle().unbenutzt.GetBezShortList()[0];
-    return BezText();
+        return {&EinTexteTabelle().unbenutzt.GetBezShortList()[0], 0};
+    return BezTeile();
+}
+
+wxString r700Eingang::GetBez() const
+{
+    return BezAusTeilen(r700Eingang::GetBezTeile(), [this] { return BezText(); });
 }
 
 wxString r700Eingang::GetText() const
