@@ -188,7 +188,15 @@ void Doppelte(const std::vector<bool>& teil, const RGLReglerQ9Conn::BezFeld& bez
                 continue;
             if (text.empty()) {
                 text << heading << wxS('\n');
+                const size_t kopf = text.length();
                 zeileAn(text, e, e);
+                // Room for the group's lines at once, each as long as the
+                // first with room to spare, rather than a copy of the text
+                // each time it outgrows its room.
+                size_t zeilen = 0;
+                for (size_t g = f; g != n; g = naechster[g])
+                    zeilen += g != e && partner(e, g);
+                text.reserve(text.length() + zeilen * (text.length() - kopf + 8));
             }
             zeileAn(text, f, e);
             gemeldet[f] = true;
