@@ -148,6 +148,30 @@ inline std::vector<std::string> Kinder(const std::string& text)
     return kinder;
 }
 
+// The saved text with the line of value wert moved before that of value
+// vor: the values in another order.
+inline std::string WertVor(std::string text, const std::string& wert, const std::string& vor)
+{
+    const size_t von = text.find("<wert name=\"" + wert + "\"");
+    const size_t bis = text.find('\n', von) + 1;
+    const std::string zeile = text.substr(von, bis - von);
+    text.erase(von, bis - von);
+    text.insert(text.find("<wert name=\"" + vor + "\""), zeile);
+    return text;
+}
+
+// Whether the saved text still loads without the line of its first tag
+// that starts with tag (such as "<bf ").
+inline bool LaedtOhne(std::string text, const std::string& tag)
+{
+    const size_t von = text.find(tag);
+    text.erase(von, text.find('\n', von) + 1 - von);
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    std::istringstream stream(text);
+    d2aIOHandlerPelkoIn in;
+    return in.Load(stream, sheet.Get());
+}
+
 // The block saved in a sheet of its own, and read back from text.
 inline std::string Gespeichert(r700Funktion& funk)
 {

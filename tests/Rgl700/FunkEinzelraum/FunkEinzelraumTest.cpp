@@ -167,11 +167,7 @@ TEST_F(FunkEinzelraumTest, OlderFilesResetTheModeAndHideItsOutput)
     EXPECT_EQ(kinder[31], "wert RaumFrost");
     EXPECT_EQ(kinder[37], "av Frostsch");
     // The values in another order read the same.
-    const size_t betrieb = text.find("<wert name=\"Betrieb\"");
-    const size_t ende = text.find('\n', betrieb) + 1;
-    const std::string zeile = text.substr(betrieb, ende - betrieb);
-    text.erase(betrieb, ende - betrieb);
-    text.insert(text.find("<wert name=\"RaumFrost\""), zeile);
+    text = funktest::WertVor(text, "Betrieb", "RaumFrost");
     struct Case {
         const char* version;
         int32_t betrieb;

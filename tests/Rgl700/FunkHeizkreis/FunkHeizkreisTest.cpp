@@ -178,11 +178,7 @@ TEST_F(FunkHeizkreisTest, OlderFilesHideTheOutputsTheyDidNotHave)
     EXPECT_EQ(kinder[60], "wert Regelgeschw");
     EXPECT_EQ(kinder[61], "av VLST");
     // The values in another order read the same.
-    const size_t betrieb = text.find("<wert name=\"Betrieb\"");
-    const size_t ende = text.find('\n', betrieb) + 1;
-    const std::string zeile = text.substr(betrieb, ende - betrieb);
-    text.erase(betrieb, ende - betrieb);
-    text.insert(text.find("<wert name=\"Regelgeschw\""), zeile);
+    text = funktest::WertVor(text, "Betrieb", "Regelgeschw");
     struct Case {
         const char* version;
         bool anfST, vzzFrost, raumNorm;

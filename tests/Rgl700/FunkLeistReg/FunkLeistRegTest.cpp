@@ -145,13 +145,8 @@ TEST_F(FunkLeistRegTest, ProjectFileAndOlderFiles)
         EXPECT_EQ(gelesen->GetZykl().GetWert(), c.zykl) << c.version;
         EXPECT_EQ(gelesen->GetAusgang(Lr::ZyzZ).IsShowPin(), c.zyzZ) << c.version;
     }
-    std::string ohne = text;
-    const size_t bg = ohne.find("<bg ");
-    ohne.erase(bg, ohne.find('\n', bg) + 1 - bg);
-    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
-    std::istringstream stream(ohne);
-    d2aIOHandlerPelkoIn in;
-    EXPECT_FALSE(in.Load(stream, sheet.Get()));
+    // Without "bg" the element does not load.
+    EXPECT_FALSE(funktest::LaedtOhne(text, "<bg "));
 }
 
 TEST_F(FunkLeistRegTest, PinsAndDocumentation)

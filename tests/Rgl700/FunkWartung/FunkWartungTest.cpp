@@ -117,13 +117,7 @@ TEST_F(FunkWartungTest, ProjectFileHoldsAllTwelveIds)
     EXPECT_EQ(gelesen->GetLauf().GetWert(), 600);
 
     // Without "bf" the element does not load.
-    std::string ohne = text;
-    const size_t bf = ohne.find("<bf ");
-    ohne.erase(bf, ohne.find('\n', bf) + 1 - bf);
-    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
-    std::istringstream stream(ohne);
-    d2aIOHandlerPelkoIn in;
-    EXPECT_FALSE(in.Load(stream, sheet.Get()));
+    EXPECT_FALSE(funktest::LaedtOhne(text, "<bf "));
 }
 
 TEST_F(FunkWartungTest, PinsListRowsAndSimulationButton)
