@@ -279,3 +279,79 @@ TEST_F(CopyPasteWizTest, TheRearrangingDialogTakesDropsOnTheDesignationOnly)
     EXPECT_EQ(*seite->GetDVModel()->m_farben[4], *wxBLACK);
     dialog.Hide();
 }
+
+namespace
+{
+
+// A window and its controls as the user sees them: class, label or cells,
+// whether shown and enabled, and size.
+void CpwBeschreibe(wxWindow* window, int tiefe, std::string& text)
+{
+    text +=
+        std::string(size_t(tiefe) * 2, ' ') + wxString(window->GetClassInfo()->GetClassName()).utf8_string();
+    if (!window->GetLabel().empty())
+        text += " \"" + window->GetLabel().utf8_string() + "\"";
+    text += window->IsShown() ? " shown" : " hidden";
+    text += window->IsEnabled() ? "" : " disabled";
+    const wxSize size = window->GetSize();
+    text += " " + std::to_string(size.x) + "x" + std::to_string(size.y) + "\n";
+    if (auto* liste = dynamic_cast<wxDataViewListCtrl*>(window)) {
+        for (int zeile = 0; zeile < liste->GetItemCount(); ++zeile) {
+            text += std::string(size_t(tiefe) * 2 + 2, ' ') + "|";
+            for (unsigned spalte = 0; spalte < liste->GetColumnCount(); ++spalte) {
+                wxVariant wert;
+                liste->GetValue(wert, unsigned(zeile), spalte);
+                text += " " + wert.MakeString().utf8_string() + " |";
+            }
+            text += "\n";
+        }
+        return;
+    }
+    for (wxWindow* kind : window->GetChildren())
+        CpwBeschreibe(kind, tiefe + 1, text);
+}
+
+} // namespace
+
+// A paste whose wizard is shown leads the user through the pages of the
+// kinds it brings, in order, with their titles, lists and buttons as kept
+// in tests/data/Rgl700/paste-wizard-pages.txt; the pages of kinds it does
+// not bring are never shown.
+TEST(CopyPasteWizRun, AShownWizardLeadsThroughItsPagesAsKept)
+{
+    rgltest::PasteZeichnungen f;
+    // Output 3 and fixed value 1 are taken in the target too.
+    f.quelle.Element<r700ZocoAusgang>(3);
+    f.quelle.Element<r700ZocoFixwert>(1);
+    f.ziel.Element<r700ZocoAusgang>(3);
+    f.ziel.Element<r700ZocoFixwert>(1);
+    (*f.ziel.Rgl().GetFixwerte())[1].SetFktGrDigital(2);
+    std::string seiten;
+    pelkotest::ModalAnswers answers;
+    answers.Then([&seiten](wxDialog* shown) {
+        auto* wizard = dynamic_cast<wxWizard*>(shown);
+        if (!wizard)
+            return int(wxID_CANCEL);
+        seiten += "wizard \"" + wizard->GetTitle().utf8_string() + "\"\n";
+        for (int seite = 0; seite < 40 && wizard->GetCurrentPage(); ++seite) {
+            // The page's buttons follow its selection once events ran.
+            wxYield();
+            seiten += "page\n";
+            CpwBeschreibe(wizard->GetCurrentPage(), 1, seiten);
+            wxWindow* weiter = wizard->FindWindow(wxID_FORWARD);
+            seiten += "forward \"" + weiter->GetLabel().utf8_string() + "\"\n";
+            wxCommandEvent klick(wxEVT_BUTTON, wxID_FORWARD);
+            klick.SetEventObject(weiter);
+            weiter->GetEventHandler()->ProcessEvent(klick);
+        }
+        return int(wxID_NONE);
+    });
+    std::unique_ptr<d2aCommand> merge = r700PasteIOs(nullptr, f.ziel.Rgl(), f.quelle.Rgl());
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_NE(merge, nullptr);
+    const std::string file = pelkotest::DataDir() + "/Rgl700/paste-wizard-pages.txt";
+    std::ifstream kept(file, std::ios::binary);
+    ASSERT_TRUE(kept) << file;
+    const std::string expected((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(seiten == expected) << seiten;
+}
