@@ -53,19 +53,13 @@ d2aCanvasCommandProcessor* ArcProcessor(const d2aCanvasObject& shape)
 
 bool d2aArc::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
 {
-    if (!GetEditable())
-        return false;
-    if (editmode != 1)
-        return d2aShape::StartBoxEdit(*this, editmode, editstyle);
-    PropIdIncludeChildren->SetValue(this, false);
-    SetVisiblechilds(true);
-    SetChildrenOnSameLayer(true);
-    d2aShape::AddHandle(*this, arcRadiusHandle, m_xs, m_ys);
-    d2aShape::AddHandle(*this, arcStartHandle, 0.75 * m_xs, 0.75 * m_ys);
-    d2aShape::AddHandle(*this, arcEndHandle, 0.75 * m_xe, 0.75 * m_ye);
-    d2aShape::AddRoundGuide(*this, GetRadius());
-    d2aShape::MarkEditAids(*this);
-    return true;
+    return d2aShape::StartHandleEdit(*this, editmode, editstyle, [this] {
+        PropIdIncludeChildren->SetValue(this, false);
+        d2aShape::AddHandle(*this, arcRadiusHandle, m_xs, m_ys);
+        d2aShape::AddHandle(*this, arcStartHandle, 0.75 * m_xs, 0.75 * m_ys);
+        d2aShape::AddHandle(*this, arcEndHandle, 0.75 * m_xe, 0.75 * m_ye);
+        d2aShape::AddRoundGuide(*this, GetRadius());
+    });
 }
 
 void d2aArc::PlaceHandle(const wxString& name, double x, double y)

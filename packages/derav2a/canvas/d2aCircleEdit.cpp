@@ -30,25 +30,17 @@ constexpr std::uint32_t circlePointSnapMask = 0xFE3FFFFF;
 
 bool d2aCircle::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
 {
-    if (!GetEditable())
-        return false;
-    if (editmode != 1)
-        return d2aShape::StartBoxEdit(*this, editmode, editstyle);
-    SetVisiblechilds(true);
-    SetChildrenOnSameLayer(true);
-    d2aShape::AddHandle(*this, circleRadiusHandle, m_radius, 0);
-    d2aShape::AddRoundGuide(*this, m_radius);
-    d2aShape::MarkEditAids(*this);
-    return true;
+    return d2aShape::StartHandleEdit(*this, editmode, editstyle, [this] {
+        d2aShape::AddHandle(*this, circleRadiusHandle, m_radius, 0);
+        d2aShape::AddRoundGuide(*this, m_radius);
+    });
 }
 
 void d2aCircle::OnHandleEvent(d2aHandleMouseEvent& event)
 {
-    auto* handle = wxDynamicCast(event.GetCanvasObject(), d2aHandle);
-    if (!GetEditingRender() || PropIdEditmode->GetPropertyValue(this) != 1 || !handle) {
-        event.Skip();
+    d2aHandle* handle = d2aShape::OwnModeHandle(*this, event);
+    if (!handle)
         return;
-    }
     const wxMouseEvent& mouse = event.GetMouseEvent();
     if (mouse.LeftUp()) {
         auto* original = wxDynamicCast(GetOriginal(), d2aCircle);
@@ -65,12 +57,8 @@ void d2aCircle::OnHandleEvent(d2aHandleMouseEvent& event)
     }
     if (!mouse.Dragging())
         return; // the press and the rest are the circle's own
-    double x = event.GetX(), y = event.GetY();
-    if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
-        habitat->GetRestrictionEngine()->RestrictPoint(x, y, circlePointSnapMask);
-    const wxPoint2DDouble p = d2aShape::EventToLocal(*this, event.GetIterC(), x, y);
-    x = p.m_x;
-    y = p.m_y;
+    const wxPoint2DDouble p = d2aShape::RestrictedLocal(*this, event, circlePointSnapMask);
+    const double x = p.m_x, y = p.m_y;
     if (handle->GetName() == circleRadiusHandle) {
         m_radius = std::hypot(x, y);
         handle->SetPosXY(x, y);

@@ -143,22 +143,9 @@ bool d2aRect::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
 void d2aRect::OnHandleEvent(d2aHandleMouseEvent& event)
 {
     const int editmode = PropIdEditmode->GetPropertyValue(this);
-    auto* handle = wxDynamicCast(event.GetCanvasObject(), d2aHandle);
-    if (!GetEditingRender() || (editmode != 1 && editmode != 2) || !handle) {
-        event.Skip();
+    d2aHandle* handle = d2aShape::OwnModeHandle(*this, event, true);
+    if (!handle || !d2aShape::FollowsDrag(event, [this] { Commit(); }))
         return;
-    }
-    const wxMouseEvent& mouse = event.GetMouseEvent();
-    if (mouse.LeftDown())
-        return;
-    if (mouse.LeftUp()) {
-        Commit();
-        return;
-    }
-    if (!mouse.Dragging()) {
-        event.Skip();
-        return;
-    }
     // The smallest extent is one handle on the screen.
     double minSize = d2aCanvasGlobals && d2aCanvasGlobals->GetHabitat()
                          ? d2aCanvasGlobals->GetHabitat()->GetHandleSize()

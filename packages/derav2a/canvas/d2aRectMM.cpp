@@ -293,29 +293,14 @@ void d2aRectMM::Commit(bool rounding)
 
 void d2aRectMM::OnHandleEvent(d2aHandleMouseEvent& event)
 {
-    auto* handle = wxDynamicCast(event.GetCanvasObject(), d2aHandle);
-    if (!GetEditingRender() || PropIdEditmode->GetPropertyValue(this) != 1 || !handle) {
-        event.Skip();
+    d2aHandle* handle = d2aShape::OwnModeHandle(*this, event);
+    if (!handle)
         return;
-    }
-    const wxMouseEvent& mouse = event.GetMouseEvent();
     const wxString name = handle->GetName();
-    if (mouse.LeftDown())
+    if (!d2aShape::FollowsDrag(event, [&] { Commit(name == rectMMRoundingHandle); }))
         return;
-    if (mouse.LeftUp()) {
-        Commit(name == rectMMRoundingHandle);
-        return;
-    }
-    if (!mouse.Dragging()) {
-        event.Skip();
-        return;
-    }
-    double x = event.GetX(), y = event.GetY();
-    if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
-        habitat->GetRestrictionEngine()->RestrictPoint(x, y, rectMMPointSnapMask);
-    const wxPoint2DDouble local = d2aShape::EventToLocal(*this, event.GetIterC(), x, y);
-    x = local.m_x;
-    y = local.m_y;
+    const wxPoint2DDouble local = d2aShape::RestrictedLocal(*this, event, rectMMPointSnapMask);
+    const double x = local.m_x, y = local.m_y;
     if (name == "handle1" || name == "handle2" || name == "handle12")
         m_minx = x;
     if (name == "handle3" || name == "handle4" || name == "handle34")

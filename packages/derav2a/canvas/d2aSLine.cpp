@@ -263,16 +263,10 @@ d2aCanvasObjectList* d2aSLine::GetAsCanvasVpaths(bool transform) const
 
 bool d2aSLine::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
 {
-    if (!GetEditable())
-        return false;
-    if (editmode != 1)
-        return d2aShape::StartBoxEdit(*this, editmode, editstyle);
-    SetVisiblechilds(true);
-    SetChildrenOnSameLayer(true);
-    d2aShape::AddHandle(*this, startHandle, m_x1, m_y1);
-    d2aShape::AddHandle(*this, endHandle, m_x2, m_y2);
-    d2aShape::MarkEditAids(*this);
-    return true;
+    return d2aShape::StartHandleEdit(*this, editmode, editstyle, [this] {
+        d2aShape::AddHandle(*this, startHandle, m_x1, m_y1);
+        d2aShape::AddHandle(*this, endHandle, m_x2, m_y2);
+    });
 }
 
 void d2aSLine::OnHandleEvent(d2aHandleMouseEvent& event)
@@ -294,10 +288,7 @@ void d2aSLine::OnHandleEvent(d2aHandleMouseEvent& event)
                 new d2aCommand_MovePoint(original, x, y, begin, false));
         handle->SetPosXY(x, y);
     } else if (mouse.Dragging()) {
-        double x = event.GetX(), y = event.GetY();
-        if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
-            habitat->GetRestrictionEngine()->RestrictPoint(x, y, slinePointSnapMask);
-        const wxPoint2DDouble p = d2aShape::EventToLocal(*this, event.GetIterC(), x, y);
+        const wxPoint2DDouble p = d2aShape::RestrictedLocal(*this, event, slinePointSnapMask);
         if (begin)
             SetPosXY1(p.m_x, p.m_y, false);
         else

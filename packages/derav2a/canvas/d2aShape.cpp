@@ -436,6 +436,56 @@ bool StartBoxEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t e
     return copy.d2aCanvasObject::DoStartEdit(editmode, editstyle);
 }
 
+bool StartHandleEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t editstyle,
+                     const std::function<void()>& addHandles)
+{
+    if (!copy.GetEditable())
+        return false;
+    if (editmode != 1)
+        return StartBoxEdit(copy, editmode, editstyle);
+    copy.SetVisiblechilds(true);
+    copy.SetChildrenOnSameLayer(true);
+    addHandles();
+    MarkEditAids(copy);
+    return true;
+}
+
+d2aHandle* OwnModeHandle(d2aCanvasObject& copy, d2aHandleMouseEvent& event, bool secondMode)
+{
+    const int mode = d2aCanvasObject::PropIdEditmode->GetPropertyValue(&copy);
+    auto* handle = wxDynamicCast(event.GetCanvasObject(), d2aHandle);
+    if (!copy.GetEditingRender() || !(mode == 1 || (secondMode && mode == 2)) || !handle) {
+        event.Skip();
+        return nullptr;
+    }
+    return handle;
+}
+
+bool FollowsDrag(d2aHandleMouseEvent& event, const std::function<void()>& commit)
+{
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+    if (mouse.LeftDown())
+        return false;
+    if (mouse.LeftUp()) {
+        commit();
+        return false;
+    }
+    if (!mouse.Dragging()) {
+        event.Skip();
+        return false;
+    }
+    return true;
+}
+
+wxPoint2DDouble RestrictedLocal(const d2aCanvasObject& copy, const d2aHandleMouseEvent& event,
+                                std::uint32_t snapMask)
+{
+    double x = event.GetX(), y = event.GetY();
+    if (d2aHabitat* habitat = copy.GetHabitat(); habitat && habitat->GetRestrictionEngine())
+        habitat->GetRestrictionEngine()->RestrictPoint(x, y, snapMask);
+    return EventToLocal(copy, event.GetIterC(), x, y);
+}
+
 bool SwitchEditModeOnTab(d2aCanvasObject& copy, const wxKeyEvent& key)
 {
     if (!copy.GetEditingRender() || key.GetKeyCode() != WXK_TAB)

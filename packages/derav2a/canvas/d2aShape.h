@@ -8,10 +8,13 @@
 #include <derav2a/general/d2aPropertyId.h>
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
+#include <functional>
 #include <vector>
 
 class d2aIOHandlerXmlSerIn;
 class d2aIOHandlerXmlSerOut;
+class d2aHandle;
+class d2aHandleMouseEvent;
 class d2aHitEvent;
 class d2aIterC;
 class d2aPinClass;
@@ -204,6 +207,24 @@ wxPoint2DDouble MappedEllipsePoint(const d2aAffineMatrix& matrix, double a, doub
 // Edit modes a shape has no handles of its own for: the canvas object's
 // box handles on the copy, without its children, rotating and skewing.
 bool StartBoxEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t editstyle);
+// The edit start of a shape with handles of its own in edit mode 1: other
+// modes start a box edit; in mode 1 the copy shows its children on its own
+// layer, addHandles adds the handles and guides and they become edit aids.
+// False when the copy may not be edited.
+bool StartHandleEdit(d2aCanvasObject& copy, std::uint16_t editmode, std::uint16_t editstyle,
+                     const std::function<void()>& addHandles);
+// The handle a handle event on an edit copy is about, while the copy is
+// shown for editing in edit mode 1 (or 2 where secondMode is set); else
+// the event goes on and the answer is null.
+d2aHandle* OwnModeHandle(d2aCanvasObject& copy, d2aHandleMouseEvent& event, bool secondMode = false);
+// The gestures of a box shape's handle: a press is taken, a release
+// commits, any other event but a drag goes on. True for a drag, which the
+// caller follows.
+bool FollowsDrag(d2aHandleMouseEvent& event, const std::function<void()>& commit);
+// The point of a handle event, restricted by the habitat's engine with
+// the snap features of the mask, in the copy's own coordinates.
+wxPoint2DDouble RestrictedLocal(const d2aCanvasObject& copy, const d2aHandleMouseEvent& event,
+                                std::uint32_t snapMask);
 
 // Tab on an edit copy: the edit mode goes from 0 to 1 and from 1 (or any
 // other mode) back to 0, and the edit restarts in it. False, the key left to

@@ -136,28 +136,15 @@ bool d2aWH::DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle)
 
 void d2aWH::OnHandleEvent(d2aHandleMouseEvent& event)
 {
-    auto* handle = wxDynamicCast(event.GetEventObject(), d2aHandle);
-    if (!GetEditingRender() || PropIdEditmode->GetPropertyValue(this) != 1 || !handle) {
-        event.Skip();
+    d2aHandle* handle = d2aShape::OwnModeHandle(*this, event);
+    if (!handle || !d2aShape::FollowsDrag(event, [this] {
+            // Only a width/height shape takes the matrix of its copy.
+            if (wxDynamicCast(GetOriginal(), d2aWH))
+                SubmitTransformToOriginal(
+                    "setproperty __M_Transform { matrix ( %s %s %s %s %s %s ) } transform");
+        }))
         return;
-    }
-    const wxMouseEvent& mouse = event.GetMouseEvent();
-    if (mouse.LeftDown())
-        return;
-    if (mouse.LeftUp()) {
-        // Only a width/height shape takes the matrix of its copy.
-        if (wxDynamicCast(GetOriginal(), d2aWH))
-            SubmitTransformToOriginal("setproperty __M_Transform { matrix ( %s %s %s %s %s %s ) } transform");
-        return;
-    }
-    if (!mouse.Dragging()) {
-        event.Skip();
-        return;
-    }
-    double x = event.GetX(), y = event.GetY();
-    if (d2aHabitat* habitat = GetHabitat(); habitat && habitat->GetRestrictionEngine())
-        habitat->GetRestrictionEngine()->RestrictPoint(x, y, 0xFE3FFFFF);
-    const wxPoint2DDouble local = d2aShape::EventToLocal(*this, event.GetIterC(), x, y);
+    const wxPoint2DDouble local = d2aShape::RestrictedLocal(*this, event, 0xFE3FFFFF);
     const double lx = local.m_x, ly = local.m_y;
     const d2aBoundingBox box = GetUnTransformedBbox(1);
     const d2aAffineMatrix before = m_lworld;
