@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aPort.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/dialogs/d2aToolDialog.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <wx/button.h>
@@ -52,12 +53,8 @@ d2aCamCreate::d2aCamCreate(wxWindow* parent, d2aHabitat* habitat, wxWindowID id,
                            const wxPoint& pos, const wxSize& size, long style)
     : m_habitat(habitat)
 {
-    // Its buttons' events must not reach the window it belongs to.
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption.empty() ? _("camcreate") : caption, pos, size, style);
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    d2aCreateToolDialog(*this, parent, id, caption.empty() ? _("camcreate") : caption, pos, size, style,
+                        [this] { CreateControls(); });
 }
 
 d2aCamCreate::~d2aCamCreate() = default;

@@ -3,6 +3,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
+#include <derav2a/canvas/src/dialogs/d2aToolDialog.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
@@ -38,13 +39,9 @@ d2aMeasureDlg::d2aMeasureDlg(d2aHabitat* habitat, wxWindow* parent, wxWindowID i
     : d2aMeasureDlg()
 {
     m_habitat = habitat;
-    // Its buttons' events must not reach the window it belongs to.
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title.empty() ? _("Measure") : title, pos, size, style, "dialog");
-    CreateControls();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    d2aCreateToolDialog(
+        *this, parent, id, title.empty() ? _("Measure") : title, pos, size, style,
+        [this] { CreateControls(); }, true);
 }
 
 d2aMeasureDlg::~d2aMeasureDlg()

@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
+#include <derav2a/canvas/src/dialogs/d2aToolDialog.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/general/d2aComEvent.h>
 
@@ -37,12 +38,8 @@ d2aPathSettings::d2aPathSettings(d2aHabitat* habitat, wxWindow* parent, wxWindow
     : m_habitat(habitat)
 {
     Init();
-    // Its buttons' events must not reach the window it belongs to.
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title.empty() ? _("Path Settings") : title, pos, size, style, "dialog");
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    d2aCreateToolDialog(*this, parent, id, title.empty() ? _("Path Settings") : title, pos, size, style,
+                        [this] { CreateControls(); });
     if (d2aCanvasGlobals)
         d2aCanvasGlobals->Bind(d2aEVT_COM_EVENT, &d2aPathSettings::OnComEvent, this);
 }

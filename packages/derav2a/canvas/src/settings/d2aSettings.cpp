@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
+#include <derav2a/canvas/src/dialogs/d2aToolDialog.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aNumberText.h>
 
@@ -63,12 +64,8 @@ d2aSettings::d2aSettings(d2aHabitat* habitat, wxWindow* parent, wxWindowID id, c
                          const wxPoint& pos, const wxSize& size, long style)
     : m_habitat(habitat)
 {
-    // Its buttons' events must not reach the window it belongs to.
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption.empty() ? _("Settings") : caption, pos, size, style);
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    d2aCreateToolDialog(*this, parent, id, caption.empty() ? _("Settings") : caption, pos, size, style,
+                        [this] { CreateControls(); });
 }
 
 wxPanel* d2aSettings::AddPage(const wxString& title, const wxString& help, const wxString& name)

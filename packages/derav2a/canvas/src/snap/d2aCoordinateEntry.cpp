@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/src/dialogs/d2aToolDialog.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
@@ -53,12 +54,8 @@ d2aCoordinateEntry::d2aCoordinateEntry(wxWindow* parent, wxWindowID id, bool mod
                                        const wxPoint& pos, const wxSize& size, long style)
     : m_modal(modal)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    BuildControls();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    d2aCreateToolDialog(
+        *this, parent, id, caption, pos, size, style, [this] { BuildControls(); }, true);
 }
 
 void d2aCoordinateEntry::BuildControls()

@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
+#include <derav2a/canvas/src/dialogs/d2aToolDialog.h>
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -69,12 +70,8 @@ d2aSnapSettings::d2aSnapSettings(d2aHabitat* habitat, wxWindow* parent, wxWindow
     : m_habitat(habitat)
 {
     wxASSERT_MSG(GetEngine(), "d2aSnapSettings needs a m_habitat->GetRestrictionEngine() set");
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    BuildControls();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    d2aCreateToolDialog(
+        *this, parent, id, caption, pos, size, style, [this] { BuildControls(); }, true);
 }
 
 d2aSnapSettings::~d2aSnapSettings() = default;

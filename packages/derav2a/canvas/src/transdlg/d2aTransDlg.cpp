@@ -3,6 +3,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
+#include <derav2a/canvas/src/dialogs/d2aToolDialog.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
@@ -31,12 +32,8 @@ d2aTransDlg::d2aTransDlg(wxWindow* parent, bool modal, wxWindowID id, const wxSt
                          const wxPoint& pos, const wxSize& size, long style)
     : m_modal(modal)
 {
-    // Its buttons' events must not reach the window it belongs to.
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title.empty() ? _("transform") : title, pos, size, style, "dialog");
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    d2aCreateToolDialog(*this, parent, id, title.empty() ? _("transform") : title, pos, size, style,
+                        [this] { CreateControls(); });
 }
 
 wxTextCtrl* d2aTransDlg::AddField(wxWindow* box, wxSizer* sizer, wxWindowID id, const wxString& value,
