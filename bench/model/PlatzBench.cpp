@@ -4,6 +4,7 @@
 // in the same run (goal: under 20 passes). The positions are checked
 // against a literal search that moves down 10 units at a time and looks at
 // every element again after each step.
+#include "../../tests/harness/MmHabitat.h"
 #include "BenchSupport.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoConnectionRules.h"
@@ -29,21 +30,8 @@ constexpr int Bloecke = 128;
 constexpr int Eingaenge = 64;
 constexpr double InputW = 3000, InputH = 3000, Versatz = -3500;
 
-// Drawings refer to their habitat without holding it: this one lives as long
-// as the run.
-d2aHabitat* PlatzHabitat()
-{
-    static d2aHabitat* habitat = [] {
-        auto* h = new d2aHabitat;
-        h->SetUnitsScale(0.01);
-        h->SmrtPtrOwn();
-        return h;
-    }();
-    return habitat;
-}
-
 struct PlatzSetup {
-    d2aSmrtPtr<ZoDrawing> drawing{new ZoDrawing(wxString(), PlatzHabitat())};
+    d2aSmrtPtr<ZoDrawing> drawing{new ZoDrawing(wxString(), pelkotest::MmHabitat())};
     d2aSmrtPtr<Regler> regler{new Regler};
     std::vector<Zoco*> bloecke;
 

@@ -5,6 +5,7 @@
 // the page range of a 15 x 15 grid over 1,000 objects with only page 1
 // used, against one bounding-box pass over the root's children (goal:
 // under 3).
+#include "../../tests/harness/MmHabitat.h"
 #include "BenchSupport.h"
 
 #include "model/ZoDrawing.h"
@@ -33,17 +34,6 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr int PageW = 4961, PageH = 7016;
-
-d2aHabitat* PrintBenchHabitat()
-{
-    static d2aHabitat* habitat = [] {
-        auto* h = new d2aHabitat;
-        h->SetUnitsScale(0.01);
-        h->SmrtPtrOwn();
-        return h;
-    }();
-    return habitat;
-}
 
 // The peak resident size in kB since the last reset; -1 where the system
 // does not let it be reset.
@@ -76,7 +66,7 @@ long CurrentKb()
 // One page of filled rectangles in a grid, as a plan's blocks stand.
 d2aSmrtPtr<ZoDrawing> OnePageDrawing()
 {
-    d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("bench", PrintBenchHabitat());
+    d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("bench", pelkotest::MmHabitat());
     drawing->SetPagesX(1);
     drawing->SetPagesY(1);
     for (int row = 0; row < 25; ++row)
@@ -158,7 +148,7 @@ BENCHMARK(PrintA4PageThroughBitmap)->Iterations(1)->Unit(benchmark::kMillisecond
 
 void PageRangeOf15x15Grid(benchmark::State& state)
 {
-    d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("grid", PrintBenchHabitat());
+    d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("grid", pelkotest::MmHabitat());
     drawing->SetPagesX(15);
     drawing->SetPagesY(15);
     for (int i = 0; i < 1000; ++i)
