@@ -337,6 +337,22 @@ TEST_F(WireMoveTest, StraightMethodsMoveTheEndOrStraightenAsOneStep)
     }
 }
 
+// A mark left behind by an earlier search, on an object the move does not
+// move, must not hide the wire from the move: the marks are cleared first.
+TEST_F(WireMoveTest, MarksLeftByAnEarlierSearchDoNotHideWires)
+{
+    m_generator->SetRouteMethod(d2aConnectionGenerator::StraightEndSegment);
+    for (d2aCanvasObject* stale :
+         {static_cast<d2aCanvasObject*>(m_wire->FindBeginPin()), static_cast<d2aCanvasObject*>(m_wire)}) {
+        stale->SetBin(true);
+        Move(0, -20);
+        EXPECT_EQ(Points(*m_wire), "10,-15 30,5 30,50 60,50");
+        EXPECT_FALSE(stale->GetBin());
+        Processor()->Undo();
+        EXPECT_EQ(Points(*m_wire), "10,5 30,5 30,50 60,50");
+    }
+}
+
 TEST_F(WireMoveTest, BlocksJoinedDirectlyGrowAWireWhenMovedApart)
 {
     Parent()->ReleaseChild(m_wire, false, false, true);

@@ -69,6 +69,25 @@ void ClearBinTree(d2aCanvasObject& object)
         }
 }
 
+// The same as ClearBinTree(parent) where the marks are known to sit on some
+// of the parent's children and below them: those are cleared first, and only
+// when a mark is still held anywhere is the whole tree walked. A move of
+// many objects in a large drawing then clears the marks of the moved objects
+// instead of visiting every object and pin of the drawing.
+void ClearBinTree(d2aCanvasObject& parent, const d2aCanvasObjectList& marked)
+{
+    for (const d2aCanvasObjectPtr& object : marked) {
+        if (d2aCanvasObject::BinMarksHeld == 0)
+            return;
+        if (object && object->GetParent() == &parent) {
+            object->SetBin(false);
+            ClearBinTree(*object);
+        }
+    }
+    if (d2aCanvasObject::BinMarksHeld != 0)
+        ClearBinTree(parent);
+}
+
 void RemoveOriginals(d2aCanvasObject& object)
 {
     object.RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
@@ -98,7 +117,7 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     BusyScope busy(ParentProcessor(), m_signalBusy);
     if (createWires)
         CreateWiresOnPins(parent, objects, true, true);
-    ClearBinTree(*parent);
+    ClearBinTree(*parent, objects);
     std::unordered_set<const d2aCanvasObject*> moved;
     d2aCanvasObjectList found;
     for (const d2aCanvasObjectPtr& object : objects) {
