@@ -6,6 +6,7 @@
 // In a simulation it also carries the rod's variant. With its dialog.
 #pragma once
 
+#include "Rgl700/devices/VexaGePumpe.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
 
 #include <array>
@@ -21,7 +22,8 @@ R700_WERT_ENUM(r700SimHzrTyp, 3);
 class r700DlgVexaGeHzr;
 
 class r700VexaGeHzr : public r700VexaGeRahmen::Modell<r700VexaGeHzr, r700DlgVexaGeHzr,
-                                                      r700VexaGeRahmen::Variablen<r700VexaGeHzr>>
+                                                      r700VexaGeRahmen::Variablen<r700VexaGeHzr>>,
+                      public r700VexaGePumpe
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGeHzr);
     friend r700VexaGeRahmen::Variablen<r700VexaGeHzr>;
@@ -57,18 +59,11 @@ public:
 
     r700FunkGlieder Glieder() const;
 
-    r700WertFktGr& GetDrzGr() { return m_DrzGr; }
     r700HzrBetrieb& GetBetr() { return m_Betr; }
     Wert& GetHaLe() { return m_HaLe; }
     r700HzrPuModus& GetPuMod() { return m_PuMod; }
-    Wert& GetDrzS1() { return m_DrzS1; }
-    Wert& GetDrzS2() { return m_DrzS2; }
-    Wert& GetPwmS1() { return m_PwmS1; }
-    Wert& GetPwmS2() { return m_PwmS2; }
     r700HzrPuStaBed& GetPuStaBed() { return m_PuStaBed; }
-    Wert& GetPuStaSchw() { return m_PuStaSchw; }
     r700HzrPuBetr& GetPuBetr() { return m_PuBetr; }
-    Wert& GetHndDrz() { return m_HndDrz; }
 
     // The variant the simulator reports; set, it is to be sent to it.
     r700SimHzrTyp& GetSimTyp() { return m_SimTyp; }
@@ -85,18 +80,11 @@ private:
     void LiesEepromAnb13(DatEeprom& ctx, const char*& pos);
 
     std::array<r700EinVarVexaGe, AnzEV> m_EV;
-    r700WertFktGr m_DrzGr{L"DrzGr", 0, U8};
     r700HzrBetrieb m_Betr{L"Betr", 0, U8};
     Wert m_HaLe{L"HaLe", 0, Einheit(10), {0, 1000}, S32};
     r700HzrPuModus m_PuMod{L"PuMod", 0, U8};
-    Wert m_DrzS1{L"DrzS1", 0, Einheit::dimlos, {-999999999, 1000000000}, S32};
-    Wert m_DrzS2{L"DrzS2", 100, Einheit::dimlos, {-999999999, 1000000000}, S32};
-    Wert m_PwmS1{L"PwmS1", 950, Einheit(8), {0, 1000}, U16};
-    Wert m_PwmS2{L"PwmS2", 50, Einheit(8), {0, 1000}, U16};
     r700HzrPuStaBed m_PuStaBed{L"PuStaBed", 1, U8};
-    Wert m_PuStaSchw{L"PuStaSchw", 950, Einheit(8), {0, 1000}, U16};
     r700HzrPuBetr m_PuBetr{L"PuBetr", 2, U8};
-    Wert m_HndDrz{L"HndDrz", 500, Einheit(8), {0, 1000}, U16};
     // Outputs 1 to 11; output 0 is the timeout output.
     std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;
     r700SimHzrTyp m_SimTyp{wxString(), 1, U8};

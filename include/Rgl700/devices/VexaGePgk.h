@@ -8,6 +8,7 @@
 // With its dialog.
 #pragma once
 
+#include "Rgl700/devices/VexaGePumpe.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
 
 #include <array>
@@ -23,7 +24,8 @@ R700_WERT_ENUM(r700PgkPuStaBed, 2);
 class r700DlgVexaGePgk;
 
 class r700VexaGePgk : public r700VexaGeRahmen::Modell<r700VexaGePgk, r700DlgVexaGePgk,
-                                                      r700VexaGeRahmen::Variablen<r700VexaGePgk>>
+                                                      r700VexaGeRahmen::Variablen<r700VexaGePgk>>,
+                      public r700VexaGePumpe
 {
     wxDECLARE_DYNAMIC_CLASS(r700VexaGePgk);
     friend r700VexaGeRahmen::Variablen<r700VexaGePgk>;
@@ -64,14 +66,7 @@ public:
     WertNeinJa& GetBsMi() { return m_BsMi; }
     Wert& GetBsIv() { return m_BsIv; }
     r700PgkPuStaBed& GetPuStaBed() { return m_PuStaBed; }
-    Wert& GetPuStaSchw() { return m_PuStaSchw; }
-    r700WertFktGr& GetDrzGr() { return m_DrzGr; }
-    Wert& GetDrzS1() { return m_DrzS1; }
-    Wert& GetPwmS1() { return m_PwmS1; }
-    Wert& GetDrzS2() { return m_DrzS2; }
-    Wert& GetPwmS2() { return m_PwmS2; }
     r700PgkPuBetr& GetPuBetr() { return m_PuBetr; }
-    Wert& GetHndDrz() { return m_HndDrz; }
     r700PgkMiBetr& GetMiBetr() { return m_MiBetr; }
 
 private:
@@ -87,14 +82,7 @@ private:
     WertNeinJa m_BsMi{L"BsMi", 1, U8};
     Wert m_BsIv{L"BsIv", 2, Einheit(16), {1, 14}, U8};
     r700PgkPuStaBed m_PuStaBed{L"PuStaBed", 1, U8};
-    Wert m_PuStaSchw{L"PuStaSchw", 950, Einheit(8), {0, 1000}, U16};
-    r700WertFktGr m_DrzGr{L"DrzGr", 0, U8};
-    Wert m_DrzS1{L"DrzS1", 0, Einheit::dimlos, {-999999999, 1000000000}, S32};
-    Wert m_PwmS1{L"PwmS1", 950, Einheit(8), {0, 1000}, U16};
-    Wert m_DrzS2{L"DrzS2", 100, Einheit::dimlos, {-999999999, 1000000000}, S32};
-    Wert m_PwmS2{L"PwmS2", 50, Einheit(8), {0, 1000}, U16};
     r700PgkPuBetr m_PuBetr{L"PuBetr", 2, U8};
-    Wert m_HndDrz{L"HndDrz", 500, Einheit(8), {0, 1000}, U16};
     r700PgkMiBetr m_MiBetr{L"MiBetr", 0, U8};
     // Outputs 1 to 9; output 0 is the timeout output.
     std::array<r700AusVarVexaGe, AnzAV - 1> m_AV;

@@ -172,20 +172,17 @@ r700VexaGeHzr::r700VexaGeHzr(bool pinsNow)
 {
     // The momentary power keeps a value of the user's at timeout.
     m_AV[Leis - 1].GetTimeoutVerh() = 1;
-    m_DrzGr.SetMask(r700VexaGeRahmen::DrzGrMaske());
     m_PuBetr.SetMask({2, 1});
     if (pinsNow)
         SetPins();
 }
 
 r700VexaGeHzr::r700VexaGeHzr(const r700VexaGeHzr& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Modell(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
-          return r700EinVarVexaGe(src.m_EV[i], this);
-      })),
-      m_DrzGr(src.m_DrzGr), m_Betr(src.m_Betr), m_HaLe(src.m_HaLe), m_PuMod(src.m_PuMod),
-      m_DrzS1(src.m_DrzS1), m_DrzS2(src.m_DrzS2), m_PwmS1(src.m_PwmS1), m_PwmS2(src.m_PwmS2),
-      m_PuStaBed(src.m_PuStaBed), m_PuStaSchw(src.m_PuStaSchw), m_PuBetr(src.m_PuBetr),
-      m_HndDrz(src.m_HndDrz), m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
+    : Modell(src, options, refs), r700VexaGePumpe(src),
+      m_EV(r700FunkRahmen::Reihe<AnzEV>(
+          [this, &src](size_t i) { return r700EinVarVexaGe(src.m_EV[i], this); })),
+      m_Betr(src.m_Betr), m_HaLe(src.m_HaLe), m_PuMod(src.m_PuMod), m_PuStaBed(src.m_PuStaBed),
+      m_PuBetr(src.m_PuBetr), m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
                                   [this, &src](size_t i) { return r700AusVarVexaGe(src.m_AV[i], this); }))
 {
     // The pins come with the copied module; the variant starts afresh.

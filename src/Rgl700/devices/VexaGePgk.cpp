@@ -169,21 +169,18 @@ r700VexaGePgk::r700VexaGePgk(bool pinsNow)
 {
     if (pinsNow)
         SetPins();
-    m_DrzGr.SetMask(r700VexaGeRahmen::DrzGrMaske());
     m_PuBetr.SetMask({2, 0, 1});
 }
 
 r700VexaGePgk::r700VexaGePgk(const r700VexaGePgk& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Modell(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
-          return r700EinVarVexaGe(src.m_EV[i], this);
-      })),
+    : Modell(src, options, refs), r700VexaGePumpe(src),
+      m_EV(r700FunkRahmen::Reihe<AnzEV>(
+          [this, &src](size_t i) { return r700EinVarVexaGe(src.m_EV[i], this); })),
       m_VlsTyp(src.m_VlsTyp), m_MiMod(src.m_MiMod), m_MiGe(src.m_MiGe), m_MiLz(src.m_MiLz),
       m_MiLzBg(src.m_MiLzBg), m_MiStb(src.m_MiStb), m_MiPuAus(src.m_MiPuAus), m_BsPu(src.m_BsPu),
-      m_BsMi(src.m_BsMi), m_BsIv(src.m_BsIv), m_PuStaBed(src.m_PuStaBed), m_PuStaSchw(src.m_PuStaSchw),
-      m_DrzGr(src.m_DrzGr), m_DrzS1(src.m_DrzS1), m_PwmS1(src.m_PwmS1), m_DrzS2(src.m_DrzS2),
-      m_PwmS2(src.m_PwmS2), m_PuBetr(src.m_PuBetr), m_HndDrz(src.m_HndDrz), m_MiBetr(src.m_MiBetr),
-      m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
-          [this, &src](size_t i) { return r700AusVarVexaGe(src.m_AV[i], this); }))
+      m_BsMi(src.m_BsMi), m_BsIv(src.m_BsIv), m_PuStaBed(src.m_PuStaBed), m_PuBetr(src.m_PuBetr),
+      m_MiBetr(src.m_MiBetr), m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
+                                  [this, &src](size_t i) { return r700AusVarVexaGe(src.m_AV[i], this); }))
 {
     SetPins();
 }
