@@ -23,18 +23,12 @@ public:
     // values but the current.
     static constexpr int32_t VersionLeistung = 18;
 
-    explicit r700VexaGeAmpx(bool pinsNow = false);
-    r700VexaGeAmpx(const r700VexaGeAmpx& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeAmpx() override;
+    R700_VEXA_MODELL(r700VexaGeAmpx);
 
-    void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     r700EinVar* GetEV(int32_t) const override { return nullptr; }
     r700AusVar* GetAV(int32_t index) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
-    void ZuText(DokuTextFile& doc) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700AmpxStromwTyp& GetWa() { return m_Wa; }
     r700VexaGeMessung& GetMessung() { return m_Messung; }

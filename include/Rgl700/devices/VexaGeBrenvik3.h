@@ -23,14 +23,7 @@ public:
     static constexpr int AnzAV = 13;
     static constexpr int DlgHoehe = 230;
 
-    explicit r700VexaGeBrenvik3(bool pinsNow = false);
-    r700VexaGeBrenvik3(const r700VexaGeBrenvik3& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeBrenvik3() override;
-
-    void SetPins() override;
-    void ZuText(DokuTextFile& doc) const override;
-
-    r700FunkGlieder Glieder() const;
+    R700_VEXA_MODELL(r700VexaGeBrenvik3);
 
 private:
     std::array<r700EinVarVexaGe, AnzEV> m_EV;

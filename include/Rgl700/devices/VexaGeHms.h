@@ -23,14 +23,7 @@ public:
     // Images from this version on hold the correction.
     static constexpr int32_t VersionKorr = 21;
 
-    explicit r700VexaGeHms(bool pinsNow = false);
-    r700VexaGeHms(const r700VexaGeHms& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeHms() override;
-
-    void SetPins() override;
-    void ZuText(DokuTextFile& doc) const override;
-
-    r700FunkGlieder Glieder() const;
+    R700_VEXA_MODELL(r700VexaGeHms);
 
     Wert& GetKoTe() { return m_KoTe; }
 

@@ -41,23 +41,17 @@ public:
     enum Eingang : int32_t { Drehz = 0, TlxPuZw = 1, TlxSoll = 2 };
     enum Ausgang : int32_t { Leis = 1, PuSta = 9, PuDrz = 10, LeGr0 = 11 };
 
-    explicit r700VexaGeHzr(bool pinsNow = false);
-    r700VexaGeHzr(const r700VexaGeHzr& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeHzr() override;
+    R700_VEXA_MODELL(r700VexaGeHzr);
 
-    void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     // Everything but the simulated variant, which stays the device's own.
     // The rod on "Hand" or the pump not on "Automatik".
     bool IsInBetrieb() const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
-    void ZuText(DokuTextFile& doc) const override;
 
     // The quantity of the speed input: its unit and range go to both
     // scaling input values, clamping them.
     void SetDrzGr(const r700WertFktGr& fktGr);
-
-    r700FunkGlieder Glieder() const;
 
     r700HzrBetrieb& GetBetr() { return m_Betr; }
     Wert& GetHaLe() { return m_HaLe; }

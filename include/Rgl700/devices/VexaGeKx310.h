@@ -21,19 +21,13 @@ public:
     // Client height of the dialog in dialog units.
     static constexpr int DlgHoehe = 300;
 
-    explicit r700VexaGeKx310(bool pinsNow = false);
-    r700VexaGeKx310(const r700VexaGeKx310& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeKx310() override;
+    R700_VEXA_MODELL(r700VexaGeKx310);
 
-    void SetPins() override;
     r700EinVar* GetEV(int32_t index) const override;
     r700AusVar* GetAV(int32_t index) const override;
-    void ZuText(DokuTextFile& doc) const override;
     // Inputs: unused, digital or analog; outputs: unused or switched.
     int32_t GetTypMglMaskeEingang(int32_t) const override { return 7; }
     int32_t GetTypMglMaskeAusgang(int32_t) const override { return 3; }
-
-    r700FunkGlieder Glieder() const;
 
 protected:
 };

@@ -38,22 +38,16 @@ public:
     static constexpr int DlgHoehe = 410;
     enum Eingang : int32_t { Soll = 0, Pumpe = 1, Drehz = 2, Kuehl = 3 };
 
-    explicit r700VexaGePgk(bool pinsNow = false);
-    r700VexaGePgk(const r700VexaGePgk& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGePgk() override;
+    R700_VEXA_MODELL(r700VexaGePgk);
 
-    void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     // Pump or mixer in manual operation.
     bool IsInBetrieb() const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
-    void ZuText(DokuTextFile& doc) const override;
 
     // The quantity of the speed input: its unit and range go to the
     // speed's own value and both scaling input values, clamping them.
     void SetDrzGr(const r700WertFktGr& fktGr);
-
-    r700FunkGlieder Glieder() const;
 
     r700VlsTyp& GetVlsTyp() { return m_VlsTyp; }
     WertNormInv& GetMiMod() { return m_MiMod; }

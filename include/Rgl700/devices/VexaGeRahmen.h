@@ -411,6 +411,18 @@ private:
 
 } // namespace r700VexaGeRahmen
 
+// What every model M on the frame declares and defines itself: its
+// constructors (the pins made at once where pinsNow) and destructor, its
+// pins, its documentation and its parts, from which the frame runs the
+// rest.
+#define R700_VEXA_MODELL(M)                                                                                  \
+    explicit M(bool pinsNow = false);                                                                        \
+    M(const M& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);                                     \
+    ~M() override;                                                                                           \
+    void SetPins() override;                                                                                 \
+    void ZuText(DokuTextFile& doc) const override;                                                           \
+    r700FunkGlieder Glieder() const
+
 // Registers every device model with the device factory by its type. A
 // module runs it when the program starts; a test that registered models
 // of its own runs it again to get the program's.

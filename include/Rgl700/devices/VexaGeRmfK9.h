@@ -138,20 +138,14 @@ public:
     static constexpr int32_t VersionKorr = 21;
     enum Eingang : int32_t { AT = 0, Ag = 1, Azw1 = 2, Azw2 = 3, AzwH = 4, AmpE = 5 };
 
-    explicit r700VexaGeRmfK9(bool pinsNow = false);
-    r700VexaGeRmfK9(const r700VexaGeRmfK9& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeRmfK9() override;
+    R700_VEXA_MODELL(r700VexaGeRmfK9);
 
-    void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
     void AssignGeraet(const r700VexaGeraet& src) override;
     void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
-    void ZuText(DokuTextFile& doc) const override;
-
-    r700FunkGlieder Glieder() const;
 
     Wert& GetHell() { return m_Hell; }
     Wert& GetDiTo() { return m_DiTo; }

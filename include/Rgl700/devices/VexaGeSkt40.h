@@ -22,11 +22,8 @@ public:
     static constexpr int32_t ErsterMesswert = 3;
     static constexpr int DlgHoehe = 300;
 
-    explicit r700VexaGeSkt40(bool pinsNow = false);
-    r700VexaGeSkt40(const r700VexaGeSkt40& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeSkt40() override;
+    R700_VEXA_MODELL(r700VexaGeSkt40);
 
-    void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
@@ -34,13 +31,10 @@ public:
     r700AusVar* GetAV(int32_t index) const override;
     void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
-    void ZuText(DokuTextFile& doc) const override;
     // Input 1 may measure a current, input 2 a voltage; output 2 may also
     // give 0-10 V or PWM.
     int32_t GetTypMglMaskeEingang(int32_t nr) const override;
     int32_t GetTypMglMaskeAusgang(int32_t nr) const override;
-
-    r700FunkGlieder Glieder() const;
 
     r700VexaGeMessung& GetMessung() { return m_Messung; }
     const r700VexaGeMessung& GetMessung() const { return m_Messung; }

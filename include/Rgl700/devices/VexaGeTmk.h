@@ -29,11 +29,8 @@ public:
     static constexpr int32_t VersionKorr = 21;
     enum Ausgang : int32_t { BatKlMin = 7, E1 = 8 };
 
-    explicit r700VexaGeTmk(bool pinsNow = false);
-    r700VexaGeTmk(const r700VexaGeTmk& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeTmk() override;
+    R700_VEXA_MODELL(r700VexaGeTmk);
 
-    void SetPins() override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;
@@ -41,11 +38,9 @@ public:
     r700AusVar* GetAV(int32_t index) const override;
     void SchreibEeprom(char*& pos) const override;
     void LiesEeprom(DatEeprom& ctx, const char*& pos) override;
-    void ZuText(DokuTextFile& doc) const override;
     // The input takes every kind.
     int32_t GetTypMglMaskeEingang(int32_t) const override { return 7; }
 
-    r700FunkGlieder Glieder() const;
     // The output variables in the order of their pins, the documentation
     // and the dialog's groups: the low-battery signal follows the battery
     // state.

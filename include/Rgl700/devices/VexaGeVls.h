@@ -21,14 +21,7 @@ public:
     static constexpr int AnzAV = 5;
     static constexpr int DlgHoehe = 230;
 
-    explicit r700VexaGeVls(bool pinsNow = false);
-    r700VexaGeVls(const r700VexaGeVls& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeVls() override;
-
-    void SetPins() override;
-    void ZuText(DokuTextFile& doc) const override;
-
-    r700FunkGlieder Glieder() const;
+    R700_VEXA_MODELL(r700VexaGeVls);
 
     r700VlsTyp& GetVlsTyp() { return m_VlsTyp; }
     Wert& GetKorrTExt() { return m_KorrTExt; }

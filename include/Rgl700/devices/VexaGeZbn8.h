@@ -17,19 +17,13 @@ public:
     static constexpr int AnzEingaenge = 5;
     static constexpr int DlgHoehe = 300;
 
-    explicit r700VexaGeZbn8(bool pinsNow = false);
-    r700VexaGeZbn8(const r700VexaGeZbn8& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700VexaGeZbn8() override;
+    R700_VEXA_MODELL(r700VexaGeZbn8);
 
-    void SetPins() override;
     r700EinVar* GetEV(int32_t) const override { return nullptr; }
     r700AusVar* GetAV(int32_t index) const override;
-    void ZuText(DokuTextFile& doc) const override;
     // Every input: unused, digital or analog; voltage on inputs 1 to 3,
     // current on inputs 3 to 5.
     int32_t GetTypMglMaskeEingang(int32_t nr) const override;
-
-    r700FunkGlieder Glieder() const;
 
 protected:
 };
