@@ -4,9 +4,9 @@
 #pragma once
 
 #include "../xmlparse/XmlTestHandlers.h"
+#include "TempDir.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/strconv.h>
@@ -28,6 +28,17 @@ template <class T> std::vector<uint8_t> Schreib(const T& inhalt, size_t max = 8)
     return std::vector<uint8_t>(buffer.data(), pos);
 }
 
+// The groesse bytes a record writes into an image pre-filled with 0xA5,
+// and the one byte beyond; the record ends where its size says.
+template <class T> std::vector<uint8_t> SatzUeberA5(const T& satz, int groesse)
+{
+    std::vector<char> bild(size_t(groesse) + 1, char(0xA5));
+    char* pos = bild.data();
+    satz.SchreibEeprom(pos);
+    EXPECT_EQ(pos - bild.data(), groesse);
+    return std::vector<uint8_t>(bild.begin(), bild.end());
+}
+
 // An image holding the bytes, to be read back by an object.
 struct Image {
     DatEeprom image;
@@ -45,6 +56,18 @@ struct Image {
         return texts;
     }
 };
+
+// The bytes read into a record, which takes groesse of them; the read
+// messages.
+template <class T>
+std::vector<std::string> SatzGelesen(T& satz, const std::vector<uint8_t>& bytes, int groesse)
+{
+    Image image(bytes);
+    const char* pos = image.Start();
+    satz.LiesEeprom(image.image, pos);
+    EXPECT_EQ(pos - image.Start(), groesse);
+    return image.Errors();
+}
 
 // What save writes inside a root element "r".
 inline std::string Gespeichert(const std::function<void(d2aIOHandlerXMLWrite&)>& save)

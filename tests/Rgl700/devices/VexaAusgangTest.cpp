@@ -6,6 +6,7 @@
 #include "RglTestSupport.h"
 #include "TestRegler.h"
 #include "TestSupport.h"
+#include "VexaKanalTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ using pelkotest::Doku;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeZoco;
 using pelkotest::Gespeichert;
-using pelkotest::Image;
 using pelkotest::Leser;
-using rgltest::TestRegler;
 
 namespace
 {
@@ -25,9 +24,7 @@ namespace
 // Unused, switched output, 0-10V and PWM: the second output of the socket.
 constexpr int32_t MitAnalog = 51;
 
-struct AusgangGeraet {
-    TestRegler regler;
-    FakeZoco zoco{&regler};
+struct AusgangGeraet : rgltest::VexaTestGeraet {
     r700VexaAusgang aus;
 
     explicit AusgangGeraet(int32_t typMgl = MitAnalog, int32_t nr = 2) : aus(&zoco, nr, typMgl) {}
@@ -37,20 +34,12 @@ struct AusgangGeraet {
 // byte beyond.
 std::vector<uint8_t> VexaAusgangRecord(const r700VexaAusgang& aus)
 {
-    std::vector<char> bild(r700VexaAusgang::AusgEepromSize + 1, char(0xA5));
-    char* pos = bild.data();
-    aus.SchreibEeprom(pos);
-    EXPECT_EQ(pos - bild.data(), r700VexaAusgang::AusgEepromSize);
-    return std::vector<uint8_t>(bild.begin(), bild.end());
+    return pelkotest::SatzUeberA5(aus, r700VexaAusgang::AusgEepromSize);
 }
 
 std::vector<std::string> Lies(r700VexaAusgang& aus, const std::vector<uint8_t>& bytes)
 {
-    Image image(bytes);
-    const char* pos = image.Start();
-    aus.LiesEeprom(image.image, pos);
-    EXPECT_EQ(pos - image.Start(), r700VexaAusgang::AusgEepromSize);
-    return image.Errors();
+    return pelkotest::SatzGelesen(aus, bytes, r700VexaAusgang::AusgEepromSize);
 }
 
 std::string VexaAusgangElement(const r700VexaAusgang& aus)
@@ -221,10 +210,7 @@ TEST(VexaAusgang, DesignationTexts)
 {
     AusgangGeraet g;
     g.aus.SetTyp(r700VexaAusgang::Schaltausgang);
-    g.regler.bdb.SetText(4, "Pumpe Keller");
-    g.aus.SetBez(2, 4, 0);
-    EXPECT_EQ(g.aus.GetBez(), "Pumpe Keller");
-    EXPECT_EQ(g.aus.GetBezListIdx(), 4);
+    rgltest::ErwarteBenutzerBez(g.aus, g, 2, 4, 0, "Pumpe Keller");
     EXPECT_EQ(g.aus.GetBezGruppen().size(), 3u);
     g.aus.SetTyp(r700VexaAusgang::PWM);
     g.aus.AnpassenBezNachTyp(r700VexaAusgang::Schaltausgang);
@@ -243,19 +229,10 @@ TEST(VexaAusgang, DesignationTexts)
 
 TEST(VexaAusgang, AssignKeepsTheDevice)
 {
-    AusgangGeraet a;
-    AusgangGeraet b;
+    AusgangGeraet a, b, c(MitAnalog, 1);
     b.aus.SetTyp(r700VexaAusgang::PWM);
     b.aus.GetHw() = 300;
-    a.aus.Assign(b.aus);
-    EXPECT_EQ(a.aus.GetVexaGe(), &a.zoco);
-    EXPECT_EQ(VexaAusgangRecord(a.aus), VexaAusgangRecord(b.aus));
-
-    AusgangGeraet c(MitAnalog, 1);
-    ExpectAsserts expect;
-    c.aus.Assign(b.aus);
-    EXPECT_TRUE(expect.Saw("m_Nr == src.m_Nr"));
-    EXPECT_TRUE(c.aus.IsUnbenutzt());
+    rgltest::ErwarteAssign(a.aus, a, c.aus, b.aus, VexaAusgangRecord);
 }
 
 TEST(VexaAusgang, Documentation)

@@ -16,11 +16,7 @@ namespace
 
 std::vector<uint8_t> VexaBlockierSchutzRecord(const r700VexaBlockierSchutz& bs)
 {
-    std::vector<char> bild(size_t(bs.GetEepromSize()) + 1, char(0xA5));
-    char* pos = bild.data();
-    bs.SchreibEeprom(pos);
-    EXPECT_EQ(pos - bild.data(), bs.GetEepromSize());
-    return std::vector<uint8_t>(bild.begin(), bild.end());
+    return pelkotest::SatzUeberA5(bs, bs.GetEepromSize());
 }
 
 } // namespace

@@ -2,22 +2,20 @@
 // the "ein" element, the designation groups and texts, the documentation and
 // the output variable kept in step.
 #include "FakeReglerQ9.h"
-#include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/devices/DataVexaEingang.h"
+#include "Rgl700/values/DataAusVar.h"
 #include "RglTestSupport.h"
 #include "TestCatalog.h"
 #include "TestRegler.h"
 #include "TestSupport.h"
+#include "VexaKanalTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using pelkotest::Doku;
 using pelkotest::ExpectAsserts;
-using pelkotest::FakeZoco;
 using pelkotest::Gespeichert;
-using pelkotest::Image;
 using pelkotest::Leser;
-using rgltest::TestRegler;
 
 namespace
 {
@@ -26,9 +24,7 @@ constexpr int32_t AlleTypen = 0x1F;
 
 // A device of the controller with one input and its output variable, as the
 // device creates them.
-struct EingangGeraet {
-    TestRegler regler;
-    FakeZoco zoco{&regler};
+struct EingangGeraet : rgltest::VexaTestGeraet {
     r700AusVarVexaGe ausVar{
         &zoco,       1,    r700AusVarTyp::KeinAusgang,  "E1",
         "Eingang 1", true, r700VexaGeBenTyp("", 1, U8), Wert("E1", 0, Einheit(1), {-2732, 20000}, S32)};
@@ -41,21 +37,13 @@ struct EingangGeraet {
 // byte beyond.
 std::vector<uint8_t> VexaEingangRecord(const r700VexaEingang& ein)
 {
-    std::vector<char> bild(r700VexaEingang::EingEepromSize + 1, char(0xA5));
-    char* pos = bild.data();
-    ein.SchreibEeprom(pos);
-    EXPECT_EQ(pos - bild.data(), r700VexaEingang::EingEepromSize);
-    return std::vector<uint8_t>(bild.begin(), bild.end());
+    return pelkotest::SatzUeberA5(ein, r700VexaEingang::EingEepromSize);
 }
 
 // Reads the bytes into the input; gives the read messages.
 std::vector<std::string> VexaEingangLies(r700VexaEingang& ein, const std::vector<uint8_t>& bytes)
 {
-    Image image(bytes);
-    const char* pos = image.Start();
-    ein.LiesEeprom(image.image, pos);
-    EXPECT_EQ(pos - image.Start(), r700VexaEingang::EingEepromSize);
-    return image.Errors();
+    return pelkotest::SatzGelesen(ein, bytes, r700VexaEingang::EingEepromSize);
 }
 
 void SetStrom(r700VexaEingang& ein)
@@ -262,10 +250,7 @@ TEST(VexaEingang, DesignationGroupsByQuantity)
 
     EingangGeraet g;
     g.ein.SetTyp(r700VexaEingang::Digital);
-    g.regler.bdb.SetText(7, "Pumpe Keller");
-    g.ein.SetBez(1, 7, 2);
-    EXPECT_EQ(g.ein.GetBez(), "Pumpe Keller 2");
-    EXPECT_EQ(g.ein.GetBezListIdx(), 7);
+    rgltest::ErwarteBenutzerBez(g.ein, g, 1, 7, 2, "Pumpe Keller 2");
     g.ein.SetBez(0, 99, 0);
     EXPECT_EQ(g.ein.GetBez(), "Fehler");
 }
@@ -284,20 +269,11 @@ TEST(VexaEingang, DesignationOutsideTheListsIsResetOnReading)
 
 TEST(VexaEingang, AssignKeepsTheLinks)
 {
-    EingangGeraet a;
-    EingangGeraet b;
+    EingangGeraet a, b, c(AlleTypen, 2);
     SetStrom(b.ein);
     b.ein.SetBez(1, 1, 0);
-    a.ein.Assign(b.ein);
+    rgltest::ErwarteAssign(a.ein, a, c.ein, b.ein, VexaEingangRecord);
     EXPECT_EQ(a.ein.GetAusVar(), &a.ausVar);
-    EXPECT_EQ(a.ein.GetVexaGe(), &a.zoco);
-    EXPECT_EQ(VexaEingangRecord(a.ein), VexaEingangRecord(b.ein));
-
-    EingangGeraet c(AlleTypen, 2);
-    ExpectAsserts expect;
-    c.ein.Assign(b.ein);
-    EXPECT_TRUE(expect.Saw("m_Nr == src.m_Nr"));
-    EXPECT_TRUE(c.ein.IsUnbenutzt());
 }
 
 TEST(VexaEingang, DocumentationOfAScaledInput)

@@ -4,30 +4,27 @@
 // designation and the rows written back.
 #include "FakeReglerQ9.h"
 #include "GridTestSupport.h"
-#include "Rgl700/values/DataAusVar.h"
-#include "Rgl700/values/DataAusVarPropGroup.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/devices/DataVexaAusgPropGroup.h"
 #include "Rgl700/devices/DataVexaBlockierSchutzPropGroup.h"
 #include "Rgl700/devices/DataVexaEingPropGroup.h"
+#include "Rgl700/values/DataAusVar.h"
+#include "Rgl700/values/DataAusVarPropGroup.h"
 #include "TestRegler.h"
 #include "TestSupport.h"
+#include "VexaKanalTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using pelkotest::ExpectAsserts;
-using pelkotest::FakeZoco;
 using pelkotest::GridTest;
-using rgltest::TestRegler;
 
 namespace
 {
 
 const wxColour Gelb(255, 250, 150);
 
-struct VexaRows : GridTest {
-    TestRegler regler;
-    FakeZoco zoco{&regler};
+struct VexaRows : GridTest, rgltest::VexaTestGeraet {
 };
 
 } // namespace
