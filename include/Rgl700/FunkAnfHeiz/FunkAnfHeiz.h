@@ -9,29 +9,13 @@
 #include "Rgl700/functions/FunkAnforderung.h"
 #include "Rgl700/functions/FunkAnforderungDlg.h"
 
-class r700FunkAnfHeiz : public r700FunkAnforderung<r700FunkAnfHeiz>
+class r700FunkAnfHeiz : public r700FunkAnforderung<r700FunkAnfHeiz, r700FunkSatz<2, 130>>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700FunkAnfHeiz);
+    R700_FUNK_ANFORDERUNG(r700FunkAnfHeiz);
 
-public:
-    static constexpr int Typ = 2;
-    // Bytes of the record the block writes; the rest of its area keeps the
-    // image's fill.
-    static constexpr int RecordSize = 130;
     // The data-format version that brought the one-time charge's inputs.
     static constexpr int EinmalLadenVersion = 7;
     static constexpr bool HatUnterdeckung = true;
-    static constexpr const char* LiesWo = "r700FunkAnfHeiz::LiesEeprom";
-    static constexpr const char* SchreibWo = "r700FunkAnfHeiz::SchreibEeprom";
-    static const r700AnforderungArt& Art();
-
-    // The reader by class name makes the block without pins; the factory,
-    // the library and the dialog's template with pinsNow as they need.
-    explicit r700FunkAnfHeiz(bool pinsNow = false);
-    r700FunkAnfHeiz(const r700FunkAnfHeiz& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);
-    ~r700FunkAnfHeiz() override;
-
-    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;
 
     r700EinVar& GetUdk() { return m_Udk; }
 
@@ -39,7 +23,7 @@ private:
     r700EinVar m_Udk;
 };
 
-extern template class r700FunkAnforderung<r700FunkAnfHeiz>;
+extern template class r700FunkAnforderung<r700FunkAnfHeiz, r700FunkSatz<2, 130>>;
 
 // The heat request's dialog: twelve value rows under seven categories.
 class r700DlgAnfHeiz : public r700DlgAnforderung<r700FunkAnfHeiz>

@@ -29,8 +29,6 @@ public:
     static constexpr int Typ = 44;
     static constexpr int RecordSize = 1001;
     static constexpr int32_t AnzMax = 120;
-    static constexpr const char* LiesWo = "r700FunkKennlin2d::LiesEeprom";
-    static constexpr const char* SchreibWo = "r700FunkKennlin2d::SchreibEeprom";
 
     explicit r700FunkKennlin2d(bool pinsNow = false);
     r700FunkKennlin2d(const r700FunkKennlin2d& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);

@@ -31,8 +31,6 @@ public:
     static constexpr int Typ = 27;
     static constexpr int RecordSize = 533;
     static constexpr int32_t AnzMax = 10;
-    static constexpr const char* LiesWo = "r700FunkKennlinie::LiesEeprom";
-    static constexpr const char* SchreibWo = "r700FunkKennlinie::SchreibEeprom";
 
     explicit r700FunkKennlinie(bool pinsNow = false);
     r700FunkKennlinie(const r700FunkKennlinie& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);

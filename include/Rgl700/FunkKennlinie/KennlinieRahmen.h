@@ -9,8 +9,7 @@
 //
 // F gives its members in Glieder() (the quantities first among the
 // parameters, then the counts; the point arrays as wa), Typ, its dialog
-// Dlg (FunkToDlg, DlgToFunk), the names its record's reader and writer
-// report under (LiesWo, SchreibWo), and as tables: Eingaenge (the inputs
+// Dlg (FunkToDlg, DlgToFunk), and as tables: Eingaenge (the inputs
 // after "Fg", in index order), Variablen (the input variables, "Fg"
 // first), Achsen (each quantity with the setter that takes it over) and
 // SetzeAnz (what sizes the arrays by the counts).

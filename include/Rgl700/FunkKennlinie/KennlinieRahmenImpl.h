@@ -84,7 +84,7 @@ template <class F> void r700FunkKennlinieT<F>::SchreibEeprom(char*& pos) const
         Punkte(wa).SchreibEeprom(pos);
     for (const r700AusVar* av : glieder.av)
         av->SchreibEeprom(pos);
-    r700FunkRahmen::EepromEnde(start, pos, F::SchreibWo);
+    r700FunkRahmen::EepromEnde(start, pos, {*this, "SchreibEeprom"});
 }
 
 template <class F> void r700FunkKennlinieT<F>::LiesEeprom(DatEeprom& ctx, const char*& pos)
@@ -111,7 +111,7 @@ template <class F> void r700FunkKennlinieT<F>::LiesEeprom(DatEeprom& ctx, const 
         Punkte(wa).LiesEeprom(ctx, pos);
     for (r700AusVar* av : glieder.av)
         av->LiesEeprom(ctx, pos);
-    r700FunkRahmen::EepromEnde(start, pos, F::LiesWo);
+    r700FunkRahmen::EepromEnde(start, pos, {*this, "LiesEeprom"});
 }
 
 // ----------------------------------------------------------- project file

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkBlock.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/simulation/DataSimulation.h"
 #include "Rgl700/values/DataAusVar.h"
@@ -52,12 +53,31 @@ struct r700AnforderungArt {
     bool einmalLadenZuletzt;
 };
 
-// F gives Art(), Typ, EinmalLadenVersion, the names the record's reader
-// and writer report under (LiesWo, SchreibWo), and HatUnterdeckung with
-// GetUdk() where it has the undersupply input.
-template <class F> class r700FunkAnforderung : public r700Funktion
+// Opens request block class F with its class information and the public
+// part with what both request blocks declare and define themselves: the
+// constructors (the reader by class name makes the block without pins; the
+// factory, the library and the dialog's template with pinsNow as they
+// need), the destructor, the edit and the block's request kind.
+#define R700_FUNK_ANFORDERUNG(F)                                                                             \
+    wxDECLARE_DYNAMIC_CLASS(F);                                                                              \
+                                                                                                             \
+public:                                                                                                      \
+    explicit F(bool pinsNow = false);                                                                        \
+    F(const F& src, d2aCloneOptions options, d2aRefMap* refs = nullptr);                                     \
+    ~F() override;                                                                                           \
+    bool DoStartEdit(std::uint16_t editmode, std::uint16_t editstyle) override;                              \
+    static const r700AnforderungArt& Art()
+
+// F with record S (its type number and the size of the record it writes;
+// the rest of its area keeps the image's fill) gives Art(),
+// EinmalLadenVersion, and HatUnterdeckung with GetUdk() where it has the
+// undersupply input.
+template <class F, class S> class r700FunkAnforderung : public r700Funktion
 {
 public:
+    static constexpr int Typ = S::Typ;
+    static constexpr int RecordSize = S::RecordSize;
+
     static void Registriere() { r700FunkRahmen::RegistriereBlock<F>(); }
 
     void SetPins() override;

@@ -13,9 +13,9 @@
 
 // ------------------------------------------------------------ construction
 
-template <class F>
-r700FunkAnforderung<F>::r700FunkAnforderung(const r700AnforderungArt& art)
-    : r700Funktion(F::Typ),
+template <class F, class S>
+r700FunkAnforderung<F, S>::r700FunkAnforderung(const r700AnforderungArt& art)
+    : r700Funktion(S::Typ),
       m_AnfT(this, 1, "AnfT", ZOTr("Anforderungstemp."), true, r700FunkRahmen::SignalArt(2), true,
              r700FunkRahmen::BenutzungsArt(0), r700WertNull()),
       m_AbT(this, 2, "AbT", ZOTr("Abschalttemperatur"), true, r700FunkRahmen::SignalArt(2), false,
@@ -53,9 +53,9 @@ r700FunkAnforderung<F>::r700FunkAnforderung(const r700AnforderungArt& art)
 {
 }
 
-template <class F>
-r700FunkAnforderung<F>::r700FunkAnforderung(const r700FunkAnforderung& src, d2aCloneOptions options,
-                                            d2aRefMap* refs)
+template <class F, class S>
+r700FunkAnforderung<F, S>::r700FunkAnforderung(const r700FunkAnforderung& src, d2aCloneOptions options,
+                                               d2aRefMap* refs)
     : r700Funktion(src, options, refs), m_AnfT(src.m_AnfT, this, nullptr), m_AbT(src.m_AbT, this, nullptr),
       m_SAnf(src.m_SAnf, this, nullptr), m_SAb(src.m_SAb, this, nullptr), m_ErzT(src.m_ErzT, this, nullptr),
       m_ErzM(src.m_ErzM, this, nullptr), m_eLad(src.m_eLad, this, nullptr),
@@ -68,7 +68,7 @@ r700FunkAnforderung<F>::r700FunkAnforderung(const r700FunkAnforderung& src, d2aC
 {
 }
 
-template <class F> r700FunkGlieder::SatzListe r700FunkAnforderung<F>::Satz(Wert& diffAus) const
+template <class F, class S> r700FunkGlieder::SatzListe r700FunkAnforderung<F, S>::Satz(Wert& diffAus) const
 {
     using r700FunkRahmen::Feld;
     auto& f = const_cast<r700FunkAnforderung&>(*this);
@@ -93,7 +93,7 @@ template <class F> r700FunkGlieder::SatzListe r700FunkAnforderung<F>::Satz(Wert&
     return satz;
 }
 
-template <class F> r700FunkGlieder r700FunkAnforderung<F>::Glieder() const
+template <class F, class S> r700FunkGlieder r700FunkAnforderung<F, S>::Glieder() const
 {
     auto& f = const_cast<r700FunkAnforderung&>(*this);
     r700FunkGlieder glieder = {
@@ -109,13 +109,13 @@ template <class F> r700FunkGlieder r700FunkAnforderung<F>::Glieder() const
 
 // ------------------------------------------------------------- variables
 
-template <class F> void r700FunkAnforderung<F>::UpdateEinVarStates()
+template <class F, class S> void r700FunkAnforderung<F, S>::UpdateEinVarStates()
 {
     m_SAb.SetBenTyp(m_AbT.IsBenutzt() ? 3 : 1);
     m_ErzM.SetBenTyp(m_ErzT.IsBenutzt() ? 3 : 1);
 }
 
-template <class F> r700EinVar* r700FunkAnforderung<F>::GetEV(int32_t index) const
+template <class F, class S> r700EinVar* r700FunkAnforderung<F, S>::GetEV(int32_t index) const
 {
     auto& f = const_cast<r700FunkAnforderung&>(*this);
     if constexpr (F::HatUnterdeckung) {
@@ -131,7 +131,7 @@ template <class F> r700EinVar* r700FunkAnforderung<F>::GetEV(int32_t index) cons
     return r700FunkRahmen::Glied(f, ev, index);
 }
 
-template <class F> r700AusVar* r700FunkAnforderung<F>::GetAV(int32_t index) const
+template <class F, class S> r700AusVar* r700FunkAnforderung<F, S>::GetAV(int32_t index) const
 {
     static constexpr r700AusVar r700FunkAnforderung::*av[] = {
         &r700FunkAnforderung::m_Anf,   &r700FunkAnforderung::m_TAnfS, &r700FunkAnforderung::m_TAbsS,
@@ -140,7 +140,7 @@ template <class F> r700AusVar* r700FunkAnforderung<F>::GetAV(int32_t index) cons
     return r700FunkRahmen::Glied(const_cast<r700FunkAnforderung&>(*this), av, index);
 }
 
-template <class F> void r700FunkAnforderung<F>::SetPins()
+template <class F, class S> void r700FunkAnforderung<F, S>::SetPins()
 {
     const r700AnforderungArt& art = F::Art();
     const int32_t u = F::HatUnterdeckung ? 1 : 0;
@@ -166,7 +166,7 @@ template <class F> void r700FunkAnforderung<F>::SetPins()
                              {7, PTRC_("16", "Einm. Laden"), "16"}});
 }
 
-template <class F> bool r700FunkAnforderung<F>::GetRam(int& a, int& b) const
+template <class F, class S> bool r700FunkAnforderung<F, S>::GetRam(int& a, int& b) const
 {
     a += 7;
     b += 17;
@@ -175,12 +175,12 @@ template <class F> bool r700FunkAnforderung<F>::GetRam(int& a, int& b) const
 
 // ------------------------------------------------------------------ image
 
-template <class F> void r700FunkAnforderung<F>::SchreibEeprom(char*& pos) const
+template <class F, class S> void r700FunkAnforderung<F, S>::SchreibEeprom(char*& pos) const
 {
-    r700FunkRahmen::SchreibSatz(Glieder(), pos, F::SchreibWo);
+    r700FunkRahmen::SchreibSatz(Glieder(), pos, {*this, "SchreibEeprom"});
 }
 
-template <class F> void r700FunkAnforderung<F>::LiesEeprom(DatEeprom& ctx, const char*& pos)
+template <class F, class S> void r700FunkAnforderung<F, S>::LiesEeprom(DatEeprom& ctx, const char*& pos)
 {
     const r700AnforderungArt& art = F::Art();
     const char* start = pos;
@@ -204,14 +204,14 @@ template <class F> void r700FunkAnforderung<F>::LiesEeprom(DatEeprom& ctx, const
     if (abT && (gg ? ein < m_DAnf.GetWert() : ein > m_DAnf.GetWert()))
         m_DAnf = ein;
     UpdateEinVarStates();
-    r700FunkRahmen::EepromEnde(start, pos, F::LiesWo);
+    r700FunkRahmen::EepromEnde(start, pos, {*this, "LiesEeprom"});
 }
 
 // ----------------------------------------------------------- project file
 
-template <class F>
-void r700FunkAnforderung<F>::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                                         d2aObjectList* towrite)
+template <class F, class S>
+void r700FunkAnforderung<F, S>::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out,
+                                            d2aXmlSerIOMode part, d2aObjectList* towrite)
 {
     r700Funktion::SaveMembers(parent, out, part, towrite);
     if (part == d2aXmlSer_attrib)
@@ -219,8 +219,8 @@ void r700FunkAnforderung<F>::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut
     r700FunkRahmen::SaveGlieder(out, Glieder());
 }
 
-template <class F>
-void r700FunkAnforderung<F>::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
+template <class F, class S>
+void r700FunkAnforderung<F, S>::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     r700Funktion::LoadMembers(parent, in, part);
     if (part == d2aXmlSer_attrib)
@@ -241,7 +241,7 @@ void r700FunkAnforderung<F>::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn&
 
 // ----------------------------------------------------------- documentation
 
-template <class F> void r700FunkAnforderung<F>::ZuText(DokuTextFile& doku) const
+template <class F, class S> void r700FunkAnforderung<F, S>::ZuText(DokuTextFile& doku) const
 {
     const r700AnforderungArt& art = F::Art();
     r700FunkRahmen::ZuTextVariablen(doku, Glieder());

@@ -464,6 +464,7 @@ int32_t SatzGroesse(const r700FunkGlieder& glieder, int32_t version = AktuellerS
 void EepromEnde(const char* start, const char*& pos, const char* wo);
 void EepromEnde(const char* start, char*& pos, const char* wo);
 void EepromEnde(const char* start, const char*& pos, const Wo& wo);
+void EepromEnde(const char* start, char*& pos, const Wo& wo);
 
 // A block's own consistency message: its designation, ", " and the
 // translated type label when mitTyp, ": " and the translated message, at

@@ -6,7 +6,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkAnfHeiz, r700Funktion);
 
-template class r700FunkAnforderung<r700FunkAnfHeiz>;
+template class r700FunkAnforderung<r700FunkAnfHeiz, r700FunkSatz<2, 130>>;
 
 r700SimButtonListe r700EinmalLadenButtons()
 {

@@ -6,7 +6,7 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700FunkAnfKuehl, r700Funktion);
 
-template class r700FunkAnforderung<r700FunkAnfKuehl>;
+template class r700FunkAnforderung<r700FunkAnfKuehl, r700FunkSatz<29, 119>>;
 
 const r700AnforderungArt& r700FunkAnfKuehl::Art()
 {

@@ -442,6 +442,11 @@ void EepromEnde(const char* start, const char*& pos, const Wo& wo)
     Ende(start, pos, wo);
 }
 
+void EepromEnde(const char* start, char*& pos, const Wo& wo)
+{
+    Ende(start, pos, wo);
+}
+
 void MeldeAn(DatEeprom& ctx, const char* pos, const r700Funktion& funk, bool mitTyp, const wxString& text)
 {
     wxString meldung = funk.GetBez();
