@@ -283,8 +283,9 @@ TEST_F(CopyPasteWizTest, TheRearrangingDialogTakesDropsOnTheDesignationOnly)
 namespace
 {
 
-// A window and its controls as the user sees them: class, label or cells,
-// whether shown and enabled, and size.
+// A page and its controls as the user sees them: class, label or cells,
+// whether shown and enabled, and the page's size (a control's size follows
+// its font, which the display may give it a moment later).
 void CpwBeschreibe(wxWindow* window, int tiefe, std::string& text)
 {
     text +=
@@ -293,8 +294,11 @@ void CpwBeschreibe(wxWindow* window, int tiefe, std::string& text)
         text += " \"" + window->GetLabel().utf8_string() + "\"";
     text += window->IsShown() ? " shown" : " hidden";
     text += window->IsEnabled() ? "" : " disabled";
-    const wxSize size = window->GetSize();
-    text += " " + std::to_string(size.x) + "x" + std::to_string(size.y) + "\n";
+    if (tiefe == 1) {
+        const wxSize size = window->GetSize();
+        text += " " + std::to_string(size.x) + "x" + std::to_string(size.y);
+    }
+    text += "\n";
     if (auto* liste = dynamic_cast<wxDataViewListCtrl*>(window)) {
         for (int zeile = 0; zeile < liste->GetItemCount(); ++zeile) {
             text += std::string(size_t(tiefe) * 2 + 2, ' ') + "|";
