@@ -54,8 +54,23 @@ public:
     virtual void Baue() {}
     virtual bool IstGebaut() const { return true; }
 
+    // A kind page makes its window only when it is to be shown or used:
+    // until then it is no child of its wizard and only keeps its skip flag
+    // and place in the chain. Other pages are made at once.
+    bool IstErstellt() const { return m_wizard == nullptr; }
+    void Erstelle();
+
 protected:
+    // A page whose window waits for Erstelle.
+    struct Spaeter {
+        wxWizard* wizard;
+    };
+    explicit CPWizardPage(Spaeter spaeter) : m_wizard(spaeter.wizard) {}
+
     bool m_skip = false;
+
+private:
+    wxWizard* m_wizard = nullptr;
 };
 
 class CPWizardPageStart : public CPWizardPage
@@ -365,6 +380,8 @@ class CPWizard : public wxWizard
 
 public:
     CPWizard() = default;
+    // Kind pages never shown or used were never made children.
+    ~CPWizard() override;
 
     // From the first page not skipped; true when the user finished. A
     // modal hook that answers before the wizard shows gets it with none of
@@ -394,6 +411,9 @@ protected:
     void CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& neueSeite, Abhaengig abhaengig);
     // The title and the start page by whether rows stay open.
     void SetTitel();
+    // Makes the windows of the kind pages the model did not settle, the
+    // pages the wizard will lead through.
+    void ErstelleOffeneSeiten();
     CPWizardPageTyp* Seite(int kind) const;
     // What every kind page wants; m_typSeiten is not empty.
     wxSize TypSeitenGroesse();
@@ -417,6 +437,7 @@ public:
         for (P* seite : m_seiten)
             seite->Fuelle(model);
         SetTitel();
+        ErstelleOffeneSeiten();
     }
     void GetOffeneZeilen(wxArrayString& liste) const override
     {

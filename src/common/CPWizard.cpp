@@ -37,6 +37,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPWizardPage, wxWizardPageSimple);
 
 CPWizardPage::CPWizardPage(wxWizard* parent) : wxWizardPageSimple(parent) {}
 
+void CPWizardPage::Erstelle()
+{
+    if (!m_wizard)
+        return;
+    wxWizard* wizard = m_wizard;
+    m_wizard = nullptr;
+    // Its neighbours as chained, not the ones passed over.
+    Create(wizard, wxWizardPageSimple::GetPrev(), wxWizardPageSimple::GetNext());
+    wizard->GetPageAreaSizer()->Add(this);
+}
+
 wxWizardPage* CPWizardPage::GetPrev() const
 {
     wxWizardPage* prev = wxWizardPageSimple::GetPrev();
@@ -229,7 +240,6 @@ void CPWizard::CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& 
     for (int k = 0; k < anz; ++k) {
         CPWizardPageTyp* seite = neueSeite(k);
         m_typSeiten.push_back(seite);
-        GetPageAreaSizer()->Add(seite);
         wxWizardPageSimple::Chain(vorher, seite);
         vorher = seite;
     }
@@ -261,10 +271,26 @@ wxSize CPWizard::TypSeitenGroesse()
     return gemessen[schluessel] = erste->GetBestSize();
 }
 
+CPWizard::~CPWizard()
+{
+    for (CPWizardPageTyp* seite : m_typSeiten)
+        if (!seite->IstErstellt())
+            delete seite;
+}
+
+void CPWizard::ErstelleOffeneSeiten()
+{
+    for (CPWizardPageTyp* seite : m_typSeiten)
+        if (!seite->GetSkip())
+            seite->Erstelle();
+}
+
 bool CPWizard::ShowPage(wxWizardPage* page, bool goingForward)
 {
-    if (auto* seite = dynamic_cast<CPWizardPage*>(page))
+    if (auto* seite = dynamic_cast<CPWizardPage*>(page)) {
+        seite->Erstelle();
         seite->Baue();
+    }
     return wxWizard::ShowPage(page, goingForward);
 }
 

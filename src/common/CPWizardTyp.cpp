@@ -46,7 +46,7 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CPWizardPageTyp::CPWizardPageTyp(wxWizard* parent, const wxString& titel)
-    : CPWizardPage(parent), m_titelText(titel)
+    : CPWizardPage(Spaeter{parent}), m_titelText(titel)
 {
 }
 
@@ -54,6 +54,7 @@ void CPWizardPageTyp::Baue()
 {
     if (IstGebaut())
         return;
+    Erstelle();
     CreateControls();
     GetSizer()->Fit(this);
     m_titel->SetLabel(m_titelText);
