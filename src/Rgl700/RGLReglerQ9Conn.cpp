@@ -147,7 +147,10 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
         report = text;
     }
 
-    wxString rest;
+    // The findings follow the entries in the report itself: the report of
+    // a full drawing runs to tens of thousands of characters, and a text of
+    // its own would be copied into it once more.
+    wxString& rest = report;
     if (r700Funktionen* funks = regler.GetFunktionen())
         for (const d2aSmrtPtr<r700Funktion>& funk : funks->GetListe())
             funk->UpdateEinVarStates();
@@ -179,7 +182,6 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
         modul->UpdateConnState();
 
     rest << ZoConnGraph::ResultLine(ergebnis);
-    report << rest;
     return ergebnis;
 }
 

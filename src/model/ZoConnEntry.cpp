@@ -133,9 +133,10 @@ void TakeEntryTexts(EntryListe& entries, const d2aCanvasObject* focus, const Pre
 std::int32_t AppendFindings(wxString& text, const wxArrayString& findings, const wxString& prefix)
 {
     // The whole report of designations used twice runs to tens of
-    // thousands of characters: room for all of it at once, rather than a
-    // copy of what is written each time the text outgrows its room.
-    size_t laenge = text.length();
+    // thousands of characters: room for all of it at once, and for the
+    // lines that follow the findings, rather than a copy of what is written
+    // each time the text outgrows its room.
+    size_t laenge = text.length() + 1024;
     for (const wxString& zeile : findings)
         laenge += prefix.length() + zeile.length();
     text.reserve(laenge);

@@ -174,7 +174,10 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
             if (kind)
                 objekte.push_back(kind.Get());
     }
+    // Room for the marks of about three pins an object (an element's pins,
+    // a wire's two ends), so that the list is seldom moved as it grows.
     std::vector<d2aPin*> marked;
+    marked.reserve(3 * objekte.size());
     bool released = false;
     Graph graph;
     for (d2aCanvasObject* objekt : objekte) {
