@@ -7,6 +7,7 @@
 #include "Rgl700/values/DataEinVarPropGroup.h"
 
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -55,6 +56,8 @@ protected:
         StoreChannel(m_Index);
         SettingsInKopie();
     }
+    // The settings page into the copy, where the page does not trade them
+    // itself.
     virtual void SettingsInKopie() {}
 
     B m_Bus{nullptr};
@@ -62,22 +65,40 @@ protected:
 };
 
 // Dialog D, a Basis of its bus, shows the channels K of D::Kanaele(): their
-// count, the channel and its name by number, the channel shown, and that a
-// channel with a signal kind is in use (outputs and the KNX inputs count
-// their own way).
+// count, the channel and its name by number, the channel shown, and that it
+// is in use (the KNX inputs count their own way).
 //
-// Its rows: an output's input variable first (D::GetEinVarRows()), then
+// Its rows: an output's input variable first (GetEinVarRows()), then
 // rows 0 to D::ZAnz - 1 of the page, row 0 the signal kind where D has
 // D::ZTyp, each other row the value D::WertVon(channel, row) names (none:
 // the row is not the channel's own); where D::MitWerte, the rows every bus
 // input shares follow.
-template <class Basis, class D, class K> class r700BusKanalDlgT : public Basis
+template <class Basis, class D, class K, BDBErsatz::Art BezArt> class r700BusKanalDlgT : public Basis
 {
+public:
+    // The designation dialog counting the uses among the copy's channels of
+    // the dialog's kind BezArt, after the pages went into the copy.
+    void ShowBezDlg(r700BezPropGroup* rows) override
+    {
+        this->SettingsInKopie();
+        this->ShowBezDlgMit(rows, Liste(), BezArt);
+    }
+    // An output's rows of its input variable; none in an input's dialog.
+    r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
+
 protected:
     using Basis::Basis;
 
     int GetAnz() const override { return int(Liste().size()) - 1; }
-    bool IsBenutzt(int nr, bool) const override { return !Liste()[size_t(nr)].IsUnbenutzt(); }
+    // An input with a signal kind; an output as r700BusDlg counts it.
+    bool IsBenutzt(int nr, bool inChoice) const override
+    {
+        const K& k = Liste()[size_t(nr)];
+        if constexpr (Ausgang)
+            return this->IsAusgangBenutzt(k, k.GetEinVar(), inChoice);
+        else
+            return !k.IsUnbenutzt();
+    }
     r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
     wxString GetKanalName(int nr) const override { return Liste()[size_t(nr)].GetName(); }
 
@@ -88,7 +109,7 @@ protected:
     {
         K& k = Gezeigt(nr);
         if constexpr (Ausgang)
-            static_cast<D&>(*this).GetEinVarRows()->SetEinVar(k.GetEinVar());
+            m_EinVarRows->SetEinVar(k.GetEinVar());
         if constexpr (MitTypZeile())
             this->SetRowWert(D::ZTyp, this->TypWahl(k.GetNWTyp(), !Ausgang));
         for (size_t z = MitTypZeile(); z < D::ZAnz; ++z)
@@ -108,7 +129,7 @@ protected:
             return;
         K& k = Gezeigt(nr);
         if constexpr (Ausgang)
-            static_cast<D&>(*this).GetEinVarRows()->GetEinVar(k.GetEinVar());
+            m_EinVarRows->GetEinVar(k.GetEinVar());
         r700NWTyp typ = this->TypWahl(k.GetNWTyp(), !Ausgang);
         if constexpr (MitTypZeile())
             this->GetRowWert(D::ZTyp, typ);
@@ -136,6 +157,10 @@ protected:
         LoadChannel(this->m_Index);
         this->SelectAgain(row);
     }
+
+    // An output's rows of its input variable, above the page's rows.
+    std::unique_ptr<r700EinVarPropGroup> m_EinVarRows =
+        Ausgang ? std::make_unique<r700EinVarPropGroup>(0) : nullptr;
 
 private:
     // Asked only once D is complete.

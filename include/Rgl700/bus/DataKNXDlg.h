@@ -26,15 +26,11 @@ public:
     // The first rows of both dialogs: the kind and the group address.
     enum AdressZeile : size_t { ZTyp, ZHaG, ZMiG, ZUnG, ZAdresseAnz };
 
-    ~r700KnxDlgBase() override;
-
     // The element's controller and channel (0: none).
     bool SetKnx(ReglerQ9* regler, int nr);
     // After the dialog ended: the edited bus, and the number of the channel
     // shown.
     bool GetKnx(r700KnxBus& bus, int& nr) { return GibBus(bus, nr, Leer()); }
-
-    void ShowBezDlg(r700BezPropGroup* rows) override;
 
 protected:
     r700KnxDlgBase(wxWindow* parent, bool eingang);
@@ -49,7 +45,8 @@ protected:
     template <class K> void MarkAdresse(const std::vector<K>& kanaele, bool pruefen);
 };
 
-class r700KnxEinDlg : public r700BusKanalDlgT<r700KnxDlgBase, r700KnxEinDlg, r700KnxEingang>
+class r700KnxEinDlg
+    : public r700BusKanalDlgT<r700KnxDlgBase, r700KnxEinDlg, r700KnxEingang, BDBErsatz::KnxEin>
 {
 public:
     // Rows of the parameter page in their order.
@@ -91,7 +88,8 @@ protected:
     void OnPropertyChanged(wxPropertyGridEvent& event);
 };
 
-class r700KnxAusDlg : public r700BusKanalDlgT<r700KnxDlgBase, r700KnxAusDlg, r700KnxAusgang>
+class r700KnxAusDlg
+    : public r700BusKanalDlgT<r700KnxDlgBase, r700KnxAusDlg, r700KnxAusgang, BDBErsatz::KnxAus>
 {
 public:
     enum Zeile : size_t {
@@ -108,21 +106,15 @@ public:
     };
 
     explicit r700KnxAusDlg(wxWindow* parent);
-    ~r700KnxAusDlg() override;
 
     bool SetKnxAus(ReglerQ9* regler, const int& nr) { return SetKnx(regler, nr); }
     bool GetKnxAus(r700KnxBus& bus, int& nr) { return GetKnx(bus, nr); }
     std::vector<r700KnxAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
-    r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
     static WertBase* WertVon(r700KnxAusgang& aus, size_t zeile);
 
 protected:
     void AppendRows() override;
     void UpdatePropStates() override;
     int GetAnz() const override { return int(m_Bus.GetAnzAusgaenge()); }
-    bool IsBenutzt(int nr, bool inChoice) const override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-private:
-    std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
 };

@@ -13,7 +13,7 @@
 class ReglerQ9;
 
 class r700MBusEinDlg : public r700BusKanalDlgT<r700BusKopieDlgT<r700MBus, r700MBusSettingsPanel>,
-                                               r700MBusEinDlg, r700MBusEingang>
+                                               r700MBusEinDlg, r700MBusEingang, BDBErsatz::MBusEin>
 {
 public:
     // Rows of the parameter page before the shared input rows.
@@ -31,8 +31,6 @@ public:
 
     std::vector<r700MBusEingang>& Kanaele() { return m_Bus.m_MBEs; }
     static WertBase* WertVon(r700MBusEingang& e, size_t zeile);
-
-    void ShowBezDlg(r700BezPropGroup* rows) override;
 
 protected:
     void SettingsInKopie() override;

@@ -20,15 +20,11 @@ class r700EinVarPropGroup;
 class r700ModbusDlgBase : public r700BusKopieDlgT<r700Modbus, r700ModbusSettingsPanel>
 {
 public:
-    ~r700ModbusDlgBase() override;
-
     // The element's controller and channel (0: none).
     bool SetModbus(ReglerQ9* regler, int nr);
     // After the dialog ended: the edited bus, and the number of the channel
     // shown.
     bool GetModbusDaten(r700Modbus& bus, int& nr) { return GibBus(bus, nr, GetAnz() < 0); }
-
-    void ShowBezDlg(r700BezPropGroup* rows) override;
 
 protected:
     r700ModbusDlgBase(wxWindow* parent, bool eingang);
@@ -51,7 +47,8 @@ protected:
     void OnPageChanged(wxBookCtrlEvent& event);
 };
 
-class r700ModbusEinDlg : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusEinDlg, r700ModbusEingang>
+class r700ModbusEinDlg
+    : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusEinDlg, r700ModbusEingang, BDBErsatz::ModbusEin>
 {
 public:
     enum Zeile : size_t {
@@ -97,7 +94,8 @@ protected:
     void OnPropertyChanged(wxPropertyGridEvent& event);
 };
 
-class r700ModbusAusDlg : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusAusDlg, r700ModbusAusgang>
+class r700ModbusAusDlg
+    : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusAusDlg, r700ModbusAusgang, BDBErsatz::ModbusAus>
 {
 public:
     enum Zeile : size_t {
@@ -121,18 +119,12 @@ public:
     };
 
     explicit r700ModbusAusDlg(wxWindow* parent);
-    ~r700ModbusAusDlg() override;
 
-    r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
     std::vector<r700ModbusAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
     static WertBase* WertVon(r700ModbusAusgang& a, size_t zeile);
 
 protected:
     void AppendRows() override;
     void UpdatePropStates() override;
-    bool IsBenutzt(int nr, bool inChoice) const override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-private:
-    std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
 };

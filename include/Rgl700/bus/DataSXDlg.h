@@ -17,15 +17,11 @@ class r700EinVarPropGroup;
 class r700SXDlgBase : public r700BusKopieDlgT<r700SX>
 {
 public:
-    ~r700SXDlgBase() override;
-
     // The element's controller and channel (0: none).
     bool SetSX(ReglerQ9* regler, int nr);
     // After the dialog ended: the edited bus and the number of the channel
     // shown.
     bool GetSX(r700SX& bus, int& nr) { return GibBus(bus, nr, GetAnz() < 0); }
-
-    void ShowBezDlg(r700BezPropGroup* rows) override;
 
 protected:
     r700SXDlgBase(wxWindow* parent, bool eingang);
@@ -41,7 +37,7 @@ protected:
     }
 };
 
-class r700SXEinDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXEinDlg, r700SXEingang>
+class r700SXEinDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXEinDlg, r700SXEingang, BDBErsatz::SXEin>
 {
 public:
     // Rows of the parameter page before the shared input rows.
@@ -65,26 +61,20 @@ protected:
     void OnPropertyChanged(wxPropertyGridEvent& event);
 };
 
-class r700SXAusDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXAusDlg, r700SXAusgang>
+class r700SXAusDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXAusDlg, r700SXAusgang, BDBErsatz::SXAus>
 {
 public:
     enum Zeile : size_t { ZAdr, ZIndx, ZAnz };
 
     explicit r700SXAusDlg(wxWindow* parent);
-    ~r700SXAusDlg() override;
 
     bool SetSXAus(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
     bool GetSXAus(r700SX& bus, int& nr) { return GetSX(bus, nr); }
     std::vector<r700SXAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
     static WertBase* WertVon(r700SXAusgang& a, size_t zeile) { return r700SXDlgBase::WertVon(a, zeile); }
-    r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
 
 protected:
     void AppendRows() override;
     void UpdatePropStates() override;
-    bool IsBenutzt(int nr, bool inChoice) const override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-private:
-    std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
 };

@@ -16,8 +16,6 @@
 
 r700KnxDlgBase::r700KnxDlgBase(wxWindow* parent, bool eingang) : r700BusKopieDlgT(parent, eingang) {}
 
-r700KnxDlgBase::~r700KnxDlgBase() = default;
-
 void r700KnxDlgBase::CreateControls()
 {
     r700BusDlg::CreateControls(wxSize(240, 290));
@@ -43,15 +41,6 @@ bool r700KnxDlgBase::SetKnx(ReglerQ9* regler, int nr)
 void r700KnxDlgBase::SettingsInKopie()
 {
     m_Settings->GetSettings(m_Bus.m_Settings);
-}
-
-void r700KnxDlgBase::ShowBezDlg(r700BezPropGroup* rows)
-{
-    SettingsInKopie();
-    if (m_Eingang)
-        ShowBezDlgMit(rows, m_Bus.m_Eingaenge, BDBErsatz::KnxEin);
-    else
-        ShowBezDlgMit(rows, m_Bus.m_Ausgaenge, BDBErsatz::KnxAus);
 }
 
 void r700KnxDlgBase::AddAdresse(const wxString& allgemein)
@@ -156,13 +145,10 @@ void r700KnxEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 
 // ---------------------------------------------------------------- output
 
-r700KnxAusDlg::r700KnxAusDlg(wxWindow* parent)
-    : r700BusKanalDlgT(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
+r700KnxAusDlg::r700KnxAusDlg(wxWindow* parent) : r700BusKanalDlgT(parent, false)
 {
     CreateControls();
 }
-
-r700KnxAusDlg::~r700KnxAusDlg() = default;
 
 void r700KnxAusDlg::AppendRows()
 {
@@ -192,12 +178,6 @@ WertBase* r700KnxAusDlg::WertVon(r700KnxAusgang& a, size_t zeile)
                                    &a.m_Intervall,
                                    &a.m_LesenErlaubt};
     return zeile < ZAnz ? werte[zeile] : nullptr;
-}
-
-bool r700KnxAusDlg::IsBenutzt(int nr, bool inChoice) const
-{
-    const r700KnxAusgang& a = m_Bus.m_Ausgaenge[size_t(nr)];
-    return IsAusgangBenutzt(a, a.GetEinVar(), inChoice);
 }
 
 void r700KnxAusDlg::UpdatePropStates()

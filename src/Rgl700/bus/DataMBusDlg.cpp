@@ -37,12 +37,6 @@ void r700MBusEinDlg::SettingsInKopie()
     m_Settings->GetSettings(m_Bus.m_Settings);
 }
 
-void r700MBusEinDlg::ShowBezDlg(r700BezPropGroup* rows)
-{
-    SettingsInKopie();
-    ShowBezDlgMit(rows, m_Bus.m_MBEs, BDBErsatz::MBusEin);
-}
-
 void r700MBusEinDlg::AppendRows()
 {
     Kategorie(_("Allgemein"), "Allgemein");

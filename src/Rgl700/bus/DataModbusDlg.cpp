@@ -30,8 +30,6 @@ template <class K> bool ModbusDlgKollision(const std::vector<K>& kanaele, int k)
 
 r700ModbusDlgBase::r700ModbusDlgBase(wxWindow* parent, bool eingang) : r700BusKopieDlgT(parent, eingang) {}
 
-r700ModbusDlgBase::~r700ModbusDlgBase() = default;
-
 void r700ModbusDlgBase::CreateControls(const wxSize& seite)
 {
     r700BusDlg::CreateControls(seite);
@@ -51,14 +49,6 @@ void r700ModbusDlgBase::SeitenInKopie()
         m_Settings->TransferFromPanel(m_Bus);
     else
         StoreChannel(m_Index);
-}
-
-void r700ModbusDlgBase::ShowBezDlg(r700BezPropGroup* rows)
-{
-    if (m_Eingang)
-        ShowBezDlgMit(rows, m_Bus.m_Eingaenge, BDBErsatz::ModbusEin);
-    else
-        ShowBezDlgMit(rows, m_Bus.m_Ausgaenge, BDBErsatz::ModbusAus);
 }
 
 void r700ModbusDlgBase::OnPageChanged(wxBookCtrlEvent& event)
@@ -197,18 +187,9 @@ void r700ModbusEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 
 // ---------------------------------------------------------------- output
 
-r700ModbusAusDlg::r700ModbusAusDlg(wxWindow* parent)
-    : r700BusKanalDlgT(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
+r700ModbusAusDlg::r700ModbusAusDlg(wxWindow* parent) : r700BusKanalDlgT(parent, false)
 {
     CreateControls(wxSize(240, 240));
-}
-
-r700ModbusAusDlg::~r700ModbusAusDlg() = default;
-
-bool r700ModbusAusDlg::IsBenutzt(int nr, bool inChoice) const
-{
-    const r700ModbusAusgang& a = m_Bus.m_Ausgaenge[size_t(nr)];
-    return IsAusgangBenutzt(a, a.GetEinVar(), inChoice);
 }
 
 void r700ModbusAusDlg::AppendRows()

@@ -13,20 +13,10 @@
 
 r700SXDlgBase::r700SXDlgBase(wxWindow* parent, bool eingang) : r700BusKopieDlgT(parent, eingang) {}
 
-r700SXDlgBase::~r700SXDlgBase() = default;
-
 bool r700SXDlgBase::SetSX(ReglerQ9* regler, int nr)
 {
     KopiereBus(regler, regler ? regler->GetSXBus() : nullptr, _("SX-Eingänge"), _("SX-Ausgänge"));
     return ZeigeAnfang(nr);
-}
-
-void r700SXDlgBase::ShowBezDlg(r700BezPropGroup* rows)
-{
-    if (m_Eingang)
-        ShowBezDlgMit(rows, m_Bus.m_Eingaenge, BDBErsatz::SXEin);
-    else
-        ShowBezDlgMit(rows, m_Bus.m_Ausgaenge, BDBErsatz::SXAus);
 }
 
 template <class K> void r700SXDlgBase::MarkAdresse(const std::vector<K>& kanaele, size_t adr, bool pruefen)
@@ -86,18 +76,9 @@ void r700SXEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 
 // ---------------------------------------------------------------- output
 
-r700SXAusDlg::r700SXAusDlg(wxWindow* parent)
-    : r700BusKanalDlgT(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
+r700SXAusDlg::r700SXAusDlg(wxWindow* parent) : r700BusKanalDlgT(parent, false)
 {
     CreateControls(wxSize(240, 125));
-}
-
-r700SXAusDlg::~r700SXAusDlg() = default;
-
-bool r700SXAusDlg::IsBenutzt(int nr, bool inChoice) const
-{
-    const r700SXAusgang& a = m_Bus.m_Ausgaenge[size_t(nr)];
-    return IsAusgangBenutzt(a, a.GetEinVar(), inChoice);
 }
 
 void r700SXAusDlg::AppendRows()
