@@ -22,9 +22,7 @@ public:
     wxString StringValueRepresentation() const override;
 
 protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 };
 
 class d2aPoint2DProperty : public d2aNamedProperty
@@ -47,9 +45,7 @@ public:
     wxString StringValueRepresentation() const override;
 
 protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
     d2aNamedProperty* DoClone(uint32_t options, d2aRefMap* refs) const override;
 
 private:

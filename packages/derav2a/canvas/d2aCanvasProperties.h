@@ -49,9 +49,7 @@ public:
 
 protected:
     // One empty "tag" element with its value "v" per tag.
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 };
 
 // A counted reference to a canvas object, with the switches that say whether
@@ -92,9 +90,7 @@ protected:
     // object outside the run stays the one referred to.
     d2aNamedProperty* DoClone(uint32_t options, d2aRefMap* refs) const override;
     // The referred object is written inside the property element.
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 
 private:
     bool m_preRender = false;

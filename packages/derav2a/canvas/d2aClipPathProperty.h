@@ -49,9 +49,7 @@ public:
 protected:
     // With clone option 1 the polygon is cloned too, else shared.
     d2aNamedProperty* DoClone(uint32_t options, d2aRefMap* refs) const override;
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 
 private:
     // Held as a base object so that a reference in a file can be linked to

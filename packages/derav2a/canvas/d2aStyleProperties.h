@@ -44,9 +44,7 @@ public:
     bool CanSave() const override;
 
 protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 };
 
 class d2aStrokeProperty : public d2aStylePropertyT<d2aStrokeProperty, d2aStroke>
@@ -58,9 +56,7 @@ public:
     bool CanSave() const override;
 
 protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 };
 
 // Written with its class and name only; read back it holds the null font.
@@ -97,9 +93,7 @@ protected:
     d2aNamedProperty* DoClone(uint32_t, d2aRefMap*) const override { return new d2aStyleProperty(*this); }
     // The fill's and then the stroke's element, each only when it holds a
     // style.
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 
 private:
     d2aStroke m_stroke;
@@ -130,9 +124,7 @@ protected:
         return new d2aShadowStyleProperty(*this);
     }
     // Depth and angle as attributes before the style's elements.
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 
 private:
     double m_depth = 0.0;

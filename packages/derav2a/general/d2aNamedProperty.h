@@ -156,9 +156,7 @@ protected:
     using ValueBase = d2aAttrValuePropertyT;
     using d2aValuePropertyT<Derived, T>::d2aValuePropertyT;
 
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 };
 
 // The constructors and the class info of a value class stored as one
@@ -288,9 +286,7 @@ public:
     static d2aUriProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
 
 protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 };
 
 class d2aPathListProperty : public d2aValuePropertyT<d2aPathListProperty, d2aPathList>

@@ -46,6 +46,11 @@ inline constexpr d2aCloneOptions clone_deep = 7;
 // attributes and child elements it writes and reads).
 #define D2A_DECLARE_COPY_AND_XML()                                                                           \
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;                             \
+    D2A_DECLARE_XML()
+
+// The attributes and child elements a stored object or property writes and
+// reads: the same two overrides in each.
+#define D2A_DECLARE_XML()                                                                                    \
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList* towrite)  \
         override;                                                                                            \
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;

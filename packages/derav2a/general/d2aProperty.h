@@ -88,9 +88,7 @@ public:
     wxString StringValueRepresentation() const override { return m_value ? "VOID" : "NULL"; }
 
 protected:
-    void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
-                d2aObjectList* towrite) override;
-    void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
+    D2A_DECLARE_XML()
 };
 
 // A menu, not owned.
