@@ -13,6 +13,7 @@
 #include <derav2a/general/d2aVariableMap.h>
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/utils.h>
 
 class FrameAppFixture : public ::testing::Test
@@ -31,6 +32,13 @@ protected:
         if (m_frame)
             m_frame->Destroy();
         wxYield();
+        // A copy leaves this process the clipboard's owner, and it serves no
+        // requests between tests: a program a later test starts would wait
+        // for it until it gives up.
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->Clear();
+            wxTheClipboard->Close();
+        }
         m_config.End();
         TheGeneralGlobal->GetVariableMap().SetVariableString("DERAV2A_ART", wxString());
     }
