@@ -290,7 +290,10 @@ private:
     bool m_check : 1 = false;
     bool m_release : 1 = false;
     bool m_recursion_active : 1 = false;
-    std::uint32_t m_dispatchDepth = 0;
+    // How deep the object's own dispatch is nested; the stack would run out
+    // long before this count does. Narrow, so that the save mark after it
+    // fits the room the object has always had.
+    std::uint16_t m_dispatchDepth = 0;
     // The save that wrote the object last; it counts while that save lasts.
     std::uint32_t m_savedIn = 0;
     d2aAutoZeroPtrBase* m_autoZeroPointers = nullptr;
