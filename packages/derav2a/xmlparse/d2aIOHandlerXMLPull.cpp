@@ -384,9 +384,12 @@ bool d2aIOHandlerXMLPullExpat::ReadWhole()
     FreeParser();
     m_parser = NewParser(true);
     char* bytes = m_parser ? ReadInput(m_parser) : nullptr;
-    m_log.reserve(m_inputSize);
-    m_logged.reserve(m_inputSize / 128);
-    const bool parsed = bytes && XML_ParseBuffer(m_parser, int(m_inputSize), XML_TRUE) == XML_STATUS_OK;
+    // The log takes about the document's size, a little more where tags
+    // have many short attributes; room that is never written costs nothing.
+    m_log.reserve(m_inputSize + m_inputSize / 4);
+    m_logged.reserve(m_inputSize / 64);
+    const bool parsed = bytes && XML_ParseBuffer(m_parser, int(m_inputSize), XML_TRUE) == XML_STATUS_OK &&
+                        m_log.size() <= std::numeric_limits<uint32_t>::max();
     // Its buffer holds the whole document.
     FreeParser();
     m_depth = 0;
@@ -431,7 +434,7 @@ void d2aIOHandlerXMLPullExpat::TakeLogged()
     const size_t number = m_nextLogged++;
     const LoggedEvent& event = m_logged[number];
     const char* at = m_log.data() + event.at;
-    d2aXMLTag& tag = QueueTag(event.type, std::string_view(at, event.nameLength));
+    d2aXMLTag& tag = QueueTag(event.isEnd ? END_TAG : START_TAG, std::string_view(at, event.nameLength));
     tag.SetEventNumber(number);
     at += event.nameLength;
     for (uint32_t i = 0; i < event.attributeCount; ++i) {
@@ -585,8 +588,8 @@ void d2aIOHandlerXMLPullExpat::OnLoggedStart(void* self, const char* name, const
     }
     std::string& log = reader->m_log;
     LoggedEvent& event = reader->m_logged.emplace_back();
-    event.type = START_TAG;
-    event.at = log.size();
+    event.isEnd = 0;
+    event.at = uint32_t(log.size());
     const size_t nameLength = std::strlen(name);
     event.nameLength = uint32_t(nameLength);
     log.append(name, nameLength);
@@ -599,7 +602,7 @@ void d2aIOHandlerXMLPullExpat::OnLoggedStart(void* self, const char* name, const
         log.append(pair[0], keyLength).append(pair[1], valueLength);
     }
     event.attributeCount = count;
-    event.textAt = log.size();
+    event.textAt = uint32_t(log.size());
 }
 
 void d2aIOHandlerXMLPullExpat::OnLoggedEnd(void* self, const char* name)
@@ -608,13 +611,13 @@ void d2aIOHandlerXMLPullExpat::OnLoggedEnd(void* self, const char* name)
     --reader->m_depth;
     std::string& log = reader->m_log;
     LoggedEvent& event = reader->m_logged.emplace_back();
-    event.type = END_TAG;
-    event.at = log.size();
+    event.isEnd = 1;
+    event.at = uint32_t(log.size());
     const size_t nameLength = std::strlen(name);
     event.nameLength = uint32_t(nameLength);
     event.attributeCount = 0;
     log.append(name, nameLength);
-    event.textAt = log.size();
+    event.textAt = uint32_t(log.size());
 }
 
 void d2aIOHandlerXMLPullExpat::OnLoggedText(void* self, const char* text, int length)

@@ -208,12 +208,14 @@ private:
     // An event of a document read whole: its name and then its attributes
     // (each two 32-bit lengths, the name and the value) lie in m_log from
     // `at` on, its character data from `textAt` up to the next event's `at`.
+    // Small, as there is one for each tag of the file: the log of a
+    // document the parser takes at once stays below 4 GiB.
     struct LoggedEvent {
-        size_t at;
-        size_t textAt;
+        uint32_t at;
+        uint32_t textAt;
         uint32_t nameLength;
-        uint32_t attributeCount;
-        d2aXMLEventType type;
+        uint32_t attributeCount : 31;
+        uint32_t isEnd : 1;
     };
 
     XML_ParserStruct* NewParser(bool logged);
