@@ -55,6 +55,15 @@ void Fill(DatEeprom& ee)
         p[i] = (i % 8 < 3) ? static_cast<uint8_t>(i / 8 * 13) : 0;
 }
 
+// The filled image of a kind that compresses, with its checksum, compressed.
+void CompressedImageOf(DatDatei& dat)
+{
+    ASSERT_TRUE(dat.Init(0x87, 0, 4));
+    Fill(dat.GetEeprom());
+    ASSERT_TRUE(dat.GetEeprom().SetCrc());
+    ASSERT_TRUE(dat.GetEeprom().Compress());
+}
+
 bool Compressed(int32_t device)
 {
     return device == 0x87 || device == 0x8C || device == 0x8F || device == 0x91;
@@ -162,10 +171,7 @@ TEST(DatDatei, CompressedBinaryFileLayout)
 {
     DateiTempDir dir;
     DatDatei dat;
-    ASSERT_TRUE(dat.Init(0x87, 0, 4));
-    Fill(dat.GetEeprom());
-    ASSERT_TRUE(dat.GetEeprom().SetCrc());
-    ASSERT_TRUE(dat.GetEeprom().Compress());
+    ASSERT_NO_FATAL_FAILURE(CompressedImageOf(dat));
     wxString errorText;
     ASSERT_TRUE(dat.Save(dir.File("rgl.dat"), errorText));
     const std::string bytes = ReadFile(dir.File("rgl.dat"));
@@ -300,10 +306,7 @@ TEST(DatDatei, CompressedImageIsRefusedInFormatsWithoutACompressionLine)
 {
     DateiTempDir dir;
     DatDatei dat;
-    ASSERT_TRUE(dat.Init(0x87, 0, 4));
-    Fill(dat.GetEeprom());
-    ASSERT_TRUE(dat.GetEeprom().SetCrc());
-    ASSERT_TRUE(dat.GetEeprom().Compress());
+    ASSERT_NO_FATAL_FAILURE(CompressedImageOf(dat));
     for (int format : {2, 3, 4, 5}) {
         dat.GetHeader().SetFileFormat(format);
         wxString errorText;
