@@ -153,13 +153,4 @@ d2aSmrtPtr<Holder> LoadFromText(const std::string& text)
     return holder;
 }
 
-std::string Lf(const std::string& text)
-{
-    std::string result;
-    for (char c : text)
-        if (c != '\r')
-            result += c;
-    return result;
-}
-
 } // namespace proptest

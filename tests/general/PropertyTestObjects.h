@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ChildObjectsXml.h"
+#include "LineFeeds.h"
 
 #include <derav2a/general/d2aObject.h>
 #include <derav2a/general/d2aPropertyIdTyped.h>
@@ -87,7 +88,6 @@ private:
 std::string SaveToText(d2aObject& object);
 // Loads text into a new object of the class the text names.
 d2aSmrtPtr<Holder> LoadFromText(const std::string& text);
-// The text with CR LF turned into LF, for readable expectations.
-std::string Lf(const std::string& text);
+using pelkotest::Lf;
 
 } // namespace proptest

@@ -1,3 +1,4 @@
+#include "LineFeeds.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,7 @@ protected:
 
 wxIMPLEMENT_DYNAMIC_CLASS(Leaf, d2aObject);
 
-std::string Lf(const std::string& text)
-{
-    std::string result;
-    for (char c : text)
-        if (c != '\r')
-            result += c;
-    return result;
-}
+using pelkotest::Lf;
 
 } // namespace
 
