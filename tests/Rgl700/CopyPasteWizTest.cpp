@@ -3,6 +3,7 @@
 // arrow that writes only 3 and 4, and drops that only the designation
 // column takes.
 #include "Rgl700/CopyPasteWiz.h"
+#include "ControllerFileSupport.h"
 #include "PasteTestSupport.h"
 #include "Rgl700/RearrangeIosDlg.h"
 #include "TempDir.h"
@@ -27,16 +28,7 @@
 namespace
 {
 
-// The file of a controller without the object ids, which differ from one
-// drawing made to the next.
-std::string CpwDatei(Regler& rgl)
-{
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.SaveController(stream, &rgl));
-    static const std::regex ids(R"( (id|resolveid|drawing|rootobject|srcprocid|srcaddr)="[0-9]*")");
-    return std::regex_replace(stream.str(), ids, "");
-}
+using rgltest::ReglerDateiOhneIds;
 
 class CopyPasteWizTest : public ::testing::Test, protected rgltest::PasteZeichnungen
 {
@@ -165,11 +157,11 @@ TEST(CopyPasteWizRun, AnAnswerBeforeTheWizardShowsMergesAsInTheShownWizard)
         EXPECT_EQ(answers.Shown(), 1u);
         ASSERT_NE(merge, nullptr);
         EXPECT_EQ(gebaut, !sofort);
-        vorher[sofort] = CpwDatei(f.ziel.Rgl());
+        vorher[sofort] = ReglerDateiOhneIds(f.ziel.Rgl());
         ASSERT_TRUE(merge->Do());
-        nachher[sofort] = CpwDatei(f.ziel.Rgl());
+        nachher[sofort] = ReglerDateiOhneIds(f.ziel.Rgl());
         ASSERT_TRUE(merge->Undo());
-        EXPECT_TRUE(CpwDatei(f.ziel.Rgl()) == vorher[sofort]);
+        EXPECT_TRUE(ReglerDateiOhneIds(f.ziel.Rgl()) == vorher[sofort]);
     }
     EXPECT_TRUE(vorher[1] == vorher[0]);
     EXPECT_FALSE(nachher[0] == vorher[0]);
@@ -206,7 +198,7 @@ TEST(CopyPasteWizRun, MergedControllersAreSavedAsKept)
         std::ifstream kept(file, std::ios::binary);
         ASSERT_TRUE(kept) << file;
         const std::string expected((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(CpwDatei(ziel.Rgl()) == expected) << file;
+        EXPECT_TRUE(ReglerDateiOhneIds(ziel.Rgl()) == expected) << file;
     }
 }
 

@@ -4,6 +4,7 @@
 // (with the numbers and ids of the pasted blocks), the step it opens in the
 // target's history, and the target's file once the placing is left.
 #include "../Rgl700/ConnTestSupport.h"
+#include "../Rgl700/ControllerFileSupport.h"
 #include "../Rgl700/PasteTestSupport.h"
 #include "FrameAppFixture.h"
 #include "TestSupport.h"
@@ -44,20 +45,7 @@ using pelkotest::ModalAnswers;
 namespace
 {
 
-// Unique ids come from the clock: they are left out.
-std::string KpWithoutIds(const std::string& text)
-{
-    static const std::regex ids(R"( (id|resolveid|drawing|rootobject|srcprocid|srcaddr)="[0-9]*")");
-    return std::regex_replace(text, ids, "");
-}
-
-std::string KpControllerFile(Regler& rgl)
-{
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.SaveController(stream, &rgl));
-    return KpWithoutIds(stream.str());
-}
+using rgltest::ReglerDateiOhneIds;
 
 // The placing tool's objects, cloned together into a new controller of the
 // target's model.
@@ -73,7 +61,7 @@ public:
         for (const d2aCanvasObjectPtr& object : (tool.*(&KpTemplates::GetTemplates))())
             drawing->Append(wxDynamicCast(object->Clone(clone_deep, refs.Get()), d2aCanvasObject));
         refs->LinkReferences(true);
-        return KpControllerFile(*holder);
+        return ReglerDateiOhneIds(*holder);
     }
 };
 
@@ -143,7 +131,7 @@ public:
     std::string Paste(Regler& target)
     {
         Show(target.GetDrawing());
-        const std::string before = KpControllerFile(target);
+        const std::string before = ReglerDateiOhneIds(target);
         d2aCommandProcessor* processor = target.GetDrawing()->GetCanvasCommandProcessor();
         ModalAnswers answers;
         answers.Then(KpPlaceOnSeven).Then(KpPlaceOnSeven);
@@ -160,9 +148,9 @@ public:
         record += "step " + std::regex_replace(step, counted, "") + "\n";
         const d2aCommandGroup* group = processor->GetCurrentGroup();
         record += "group " + (group ? group->GetGroupName().utf8_string() : std::string("none")) + "\n";
-        record += "target\n" + KpControllerFile(target) + "placed\n" + KpTemplates::File(*placing, target);
+        record += "target\n" + ReglerDateiOhneIds(target) + "placed\n" + KpTemplates::File(*placing, target);
         m_part->GetCanvasToolContr()->StopAllTools(true);
-        record += KpControllerFile(target) == before ? "left as before\n" : "changed when left\n";
+        record += ReglerDateiOhneIds(target) == before ? "left as before\n" : "changed when left\n";
         Show(new d2aDrawing);
         return record;
     }

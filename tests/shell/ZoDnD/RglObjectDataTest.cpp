@@ -1,6 +1,7 @@
 // Copy and paste in a controller's drawing within one process: what a copy
 // offers and writes, what a paste accepts per drawing model and what it
 // builds.
+#include "../../Rgl700/ControllerFileSupport.h"
 #include "../../Rgl700/ZocoTestSupport.h"
 #include "DnDTestSupport.h"
 #include "TestSupport.h"
@@ -33,16 +34,7 @@ namespace
 
 using Names = std::vector<std::string>;
 
-// A controller's file without the unique ids, which objects made anew get
-// anew.
-std::string RodFile(Regler& rgl)
-{
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.SaveController(stream, &rgl));
-    static const std::regex ids(R"( (id|resolveid|drawing|rootobject|srcprocid|srcaddr)="[0-9]*")");
-    return std::regex_replace(stream.str(), ids, "");
-}
+using rgltest::ReglerDateiOhneIds;
 
 TEST(RglObjectData, AnElementTakesEverySelectedObjectIntoTheControllerCopy)
 {
@@ -348,7 +340,7 @@ TEST(RglObjectData, APasteOfTheOwnCopyGivesWhatReadingItsBytesGives)
     // drawing's objects are placed.
     static const std::regex ownPins(R"( *<o classname="Funk(In|Out)Pin" name="[SO][0-9]+">\r?\n *</o>\r?\n)");
     const auto withoutOwnPins = [](Regler& holder) {
-        return std::regex_replace(RodFile(holder), ownPins, "");
+        return std::regex_replace(ReglerDateiOhneIds(holder), ownPins, "");
     };
     EXPECT_TRUE(withoutOwnPins(fromOwn) == withoutOwnPins(fromRead));
     EXPECT_EQ(objects(fromOwn), objects(fromRead));
@@ -371,7 +363,7 @@ TEST(RglObjectData, APasteOfTheOwnCopyGivesWhatReadingItsBytesGives)
         std::unique_ptr<d2aCommand> merge = r700PasteIOs(nullptr, q9, von);
         ASSERT_NE(merge, nullptr);
         ASSERT_TRUE(merge->Do());
-        merged.push_back(RodFile(q9) + withoutOwnPins(von));
+        merged.push_back(ReglerDateiOhneIds(q9) + withoutOwnPins(von));
     }
     EXPECT_TRUE(merged[0] == merged[1]);
 }
