@@ -5,6 +5,8 @@
 // holds them.
 #include "ConnTestSupport.h"
 #include "ConnVollesRgl700.h"
+#include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
+#include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
 #include "Rgl700/devices/DataVexaAusgang.h"
 #include "Rgl700/devices/DataVexaEingang.h"
@@ -24,6 +26,38 @@ namespace
 
 using rgltest::Benenne;
 using rgltest::ConnZeichnung;
+
+// Every variable of every block and device on the drawing with the source
+// or the outputs the check gave it, then the bus outputs.
+wxString QuellenVon(RGL700& rgl, const d2aCanvasObject& root)
+{
+    const auto quelle = [](const r700EinVar& ev) {
+        return wxString::Format(": %d %d %d %d%s", ev.GetQTyp(), ev.GetQEANr(), ev.GetQFunkId(),
+                                ev.GetQAvIndex(), ev.IsMehrfach() ? " mehrfach" : "");
+    };
+    wxString text;
+    for (const d2aCanvasObjectPtr& objekt : *root.GetChildObjectList()) {
+        const auto* modul = wxDynamicCast(objekt.Get(), r700ZocoModul);
+        if (!modul || objekt->GetRelease())
+            continue;
+        text << modul->GetZocoLongBez() << " " << modul->GetId() << "\n";
+        for (const FPinData& d : modul->GetFipDatas())
+            if (const r700EinVar* ev = d.m_EinVar)
+                text << "  " << ev->GetLabel() << quelle(*ev) << "\n";
+        for (const FPinData& d : modul->GetFopDatas())
+            if (const r700AusVar* av = d.m_AusVar)
+                text << "  " << av->GetLabel() << " -> " << wxString::Format("%x", av->GetAusgaenge())
+                     << "\n";
+    }
+    const auto bus = [&](const char* art, const auto& kanaele) {
+        for (size_t i = 1; i < kanaele.size(); ++i)
+            text << art << " " << i << quelle(kanaele[i].GetEinVar()) << "\n";
+    };
+    bus("CAN-A", rgl.GetCANBus()->m_CanAnaAs);
+    bus("CAN-D", rgl.GetCANBus()->m_CanDigAs);
+    bus("SX", rgl.GetSXBus()->m_Ausgaenge);
+    return text;
+}
 
 // The full drawing with a finding of every kind the check reports.
 struct VollMitFunden : rgltest::VollesRgl700 {
@@ -156,38 +190,7 @@ struct VollMitFunden : rgltest::VollesRgl700 {
         return report;
     }
 
-    // Every variable of every block and device on the drawing with the
-    // source or the outputs the check gave it, then the bus outputs.
-    wxString Quellen() const
-    {
-        wxString text;
-        for (const d2aCanvasObjectPtr& objekt : *Root()->GetChildObjectList()) {
-            const auto* modul = wxDynamicCast(objekt.Get(), r700ZocoModul);
-            if (!modul || objekt->GetRelease())
-                continue;
-            text << modul->GetZocoLongBez() << " " << modul->GetId() << "\n";
-            for (const FPinData& d : modul->GetFipDatas())
-                if (const r700EinVar* ev = d.m_EinVar)
-                    text << "  " << ev->GetLabel() << Quelle(*ev) << "\n";
-            for (const FPinData& d : modul->GetFopDatas())
-                if (const r700AusVar* av = d.m_AusVar)
-                    text << "  " << av->GetLabel() << " -> " << wxString::Format("%x", av->GetAusgaenge())
-                         << "\n";
-        }
-        const auto bus = [&text](const char* art, const auto& kanaele) {
-            for (size_t i = 1; i < kanaele.size(); ++i)
-                text << art << " " << i << Quelle(kanaele[i].GetEinVar()) << "\n";
-        };
-        bus("CAN-A", rgl->GetCANBus()->m_CanAnaAs);
-        bus("CAN-D", rgl->GetCANBus()->m_CanDigAs);
-        bus("SX", rgl->GetSXBus()->m_Ausgaenge);
-        return text;
-    }
-    static wxString Quelle(const r700EinVar& ev)
-    {
-        return wxString::Format(": %d %d %d %d%s", ev.GetQTyp(), ev.GetQEANr(), ev.GetQFunkId(),
-                                ev.GetQAvIndex(), ev.IsMehrfach() ? " mehrfach" : "");
-    }
+    wxString Quellen() const { return QuellenVon(*rgl, *Root()); }
 };
 
 int Draehte(const d2aCanvasObject& root)
@@ -199,9 +202,9 @@ int Draehte(const d2aCanvasObject& root)
 }
 
 // The golden file's sections, "== name" before each.
-std::map<std::string, std::string> Abschnitte()
+std::map<std::string, std::string> Abschnitte(const char* dateiName = "conn-voll.txt")
 {
-    std::ifstream datei(pelkotest::DataDir() + "/Rgl700/conn-voll.txt", std::ios::binary);
+    std::ifstream datei(pelkotest::DataDir() + "/Rgl700/" + dateiName, std::ios::binary);
     std::stringstream inhalt;
     inhalt << datei.rdbuf();
     std::map<std::string, std::string> abschnitte;
@@ -274,4 +277,87 @@ TEST(ConnCheckVoll, TheQuietCheckChangesWhatTheReportingOneChanges)
     z.rgl->ConnUpdateQuiet(true);
     EXPECT_LT(Draehte(*z.Root()), vorher);
     EXPECT_EQ(Vergleich(z.Pruefe(nullptr), soll.at("nach dem loeschen")), "gleich");
+}
+
+namespace
+{
+
+// A small drawing whose graphs reach the rules the full drawing leaves
+// out: a block output variable on outputs and output pairs of every wrong
+// kind, on bus outputs, a system value and an SX input giving their
+// source, several sources on a bus output, channels not in use at both
+// ends, and an input without a number.
+struct JedeRegel : ConnZeichnung {
+    r700FunkMischer* paarAufZwei = nullptr;
+
+    JedeRegel()
+    {
+        for (int n = 1; n <= 4; ++n)
+            (*Rgl().GetEingaenge())[size_t(n)].SetTyp(2);
+        for (int n = 1; n <= 13; ++n)
+            (*Rgl().GetAusgaenge())[size_t(n)].SetTyp(1);
+        const auto aus = [this](int nr) { return Pin(*Element<r700ZocoAusgang>(nr), OutputPinIn); };
+        const auto paar = [this](int nr) { return Pin(*Element<r700ZocoAusPaar>(nr)); };
+        const auto ein = [this](int nr) { return Pin(*Element<r700ZocoEingang>(nr)); };
+
+        auto* m1 = Block<r700FunkMischer>();
+        Draht(Pin(*m1, m1->GetAV(1)), paar(1));
+        paarAufZwei = Block<r700FunkMischer>();
+        Draht(Pin(*paarAufZwei, paarAufZwei->GetAV(1)), paar(3));
+        Draht(Pin(*paarAufZwei, paarAufZwei->GetAV(1)), paar(6));
+        auto* m3 = Block<r700FunkMischer>();
+        Draht(Pin(*m3, m3->GetAV(1)), paar(8));
+        Draht(Pin(*m3, m3->GetAV(1)), aus(5));
+        auto* m4 = Block<r700FunkMischer>();
+        Draht(Pin(*m4, m4->GetAV(2)), aus(4));
+        Draht(Pin(*m4, m4->GetAV(2)), aus(13));
+        auto* f1 = Block<r700FunkVergleich>();
+        Draht(Pin(*f1, f1->GetAV(0)), paar(10));
+        Draht(Pin(*f1, f1->GetAV(0)), aus(7));
+        auto* k = Block<r700FunkKontrFunk>();
+        Draht(Pin(*k, k->GetAV(3)), aus(9));
+
+        // Block outputs on CAN outputs: an output pair's variable may not
+        // feed one, a switching one gives its source.
+        auto* m5 = Block<r700FunkMischer>();
+        Draht(Pin(*m5, m5->GetAV(1)), Pin(*CAN<r700ZocoCANAusgang>(3, r700NWEinAus::Analog)));
+        auto* f2 = Block<r700FunkVergleich>();
+        Draht(Pin(*f2, f2->GetAV(0)), Pin(*CAN<r700ZocoCANAusgang>(4, r700NWEinAus::Digital)));
+
+        // A system value and an SX input as sources; the SX input feeds an
+        // SX output and a block input at once.
+        auto* f3 = Block<r700FunkVergleich>();
+        Draht(Pin(*rgltest::PlatziereSystemwert(Rgl(), 2, 3, 0, 30000)), Pin(*f3, f3->GetWertA()));
+        ZocoPin* sx = Pin(*Element<r700ZocoSXEingang>(2));
+        Draht(sx, Pin(*Element<r700ZocoSXAusgang>(3)));
+        Draht(sx, Pin(*f3, f3->GetWertB()));
+
+        // Two inputs on one CAN output; an input not in use and one without
+        // a number on block inputs; a block output on an output not in use.
+        ZocoPin* canAus = Pin(*CAN<r700ZocoCANAusgang>(5, r700NWEinAus::Analog));
+        Draht(ein(1), canAus);
+        Draht(ein(2), canAus);
+        auto* f4 = Block<r700FunkVergleich>();
+        Draht(ein(10), Pin(*f4, f4->GetWertA()));
+        Draht(ein(0), Pin(*f4, f4->GetWertB()));
+        Draht(Pin(*f4, f4->GetAV(0)), aus(14));
+        Rgl().GetDrawing()->UpdatePendingObjects();
+    }
+};
+
+} // namespace
+
+TEST(ConnCheckVoll, EveryRuleOfASmallDrawingReportsAsTheFileHoldsIt)
+{
+    const std::map<std::string, std::string> soll = Abschnitte("conn-regeln.txt");
+    ASSERT_EQ(soll.size(), 3u);
+    JedeRegel z;
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        z.Pruefe();
+        EXPECT_EQ(Vergleich(z.Report(), soll.at("bericht")), "gleich");
+        EXPECT_EQ(Vergleich(QuellenVon(z.Rgl(), *z.Root()), soll.at("quellen")), "gleich");
+        z.Pruefe(z.paarAufZwei);
+        EXPECT_EQ(Vergleich(z.Report(), soll.at("block")), "gleich");
+    }
 }
