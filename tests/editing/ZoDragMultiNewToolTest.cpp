@@ -2,19 +2,26 @@
 // follow the mouse, a click drops them as one step owned by the drawing's
 // controller, and undo waits until they are down.
 #include "editing/ZoMasterTools/ZoDragMultiNewTool.h"
-#include "ProgramCanvas.h"
 #include "NumberedIds.h"
+#include "ProgramCanvas.h"
 #include "TestSupport.h"
 #include "editing/ZoMasterTools/ZoWireTool.h"
 #include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/artbase/d2aMemDcDrawer.h>
+#include <derav2a/canvas/d2aCanvasProperties.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/general/d2aRefMap.h>
 
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 
+#include <wx/image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -231,6 +238,117 @@ TEST_F(ZoDragMultiNewToolTest, ADroppedPasteOfWiredBlocksSavesAsKeptAndUndoesExa
     ASSERT_TRUE(Processor()->Redo());
     Kit().Idle();
     EXPECT_TRUE(File() == std::regex_replace(after, std::regex(" selected "), " "));
+}
+
+namespace
+{
+
+// What the update pass leaves on each object of the drawing: its class, its
+// box, every flag and its properties by name, with the old area a property
+// may keep. Numbers are written exactly.
+std::string BoxesAndFlags(d2aCanvasObject* root)
+{
+    std::ostringstream out;
+    std::function<void(d2aCanvasObject*, int)> visit = [&](d2aCanvasObject* object, int depth) {
+        char line[256];
+        const d2aBoundingBox& box = object->GetBbox();
+        std::snprintf(line, sizeof line, "%*s%s valid=%d box=%a %a %a %a extend=%a/%u flags=%016llx",
+                      depth * 2, "", wxString(object->GetClassInfo()->GetClassName()).utf8_str().data(),
+                      box.GetValid(), box.GetMinX(), box.GetMinY(), box.GetMaxX(), box.GetMaxY(),
+                      static_cast<double>(object->GetWorldExtend()), unsigned(object->GetPixelExtend()),
+                      static_cast<unsigned long long>(object->GetFlags().GetBits()));
+        out << line;
+        for (const d2aNamedPropertyPtr& property : object->GetPropertyList()) {
+            out << ' ' << property->GetName().utf8_str().data();
+            if (property->GetId() == d2aCanvasObject::PropIdBoundingBox)
+                if (const auto* kept = dynamic_cast<const d2aBoudingBoxProperty*>(property.Get())) {
+                    const d2aBoundingBox& old = kept->GetValue();
+                    std::snprintf(line, sizeof line, "=%a %a %a %a", old.GetMinX(), old.GetMinY(),
+                                  old.GetMaxX(), old.GetMaxY());
+                    out << line;
+                }
+        }
+        out << '\n';
+        if (object->HasChildren())
+            for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
+                if (child)
+                    visit(child.Get(), depth + 1);
+    };
+    visit(root, 0);
+    return out.str();
+}
+
+// A golden file of the tests' data, or written instead of compared when
+// PELKO_WRITE_IMAGES is set.
+void ExpectAsKept(const std::string& name, const std::string& text)
+{
+    const std::string file = pelkotest::DataDir() + "/editing/" + name;
+    if (std::getenv("PELKO_WRITE_IMAGES")) {
+        std::ofstream(file, std::ios::binary) << text;
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_TRUE(kept.str() == text) << file;
+}
+
+void ExpectAsKept(const std::string& name, const wxImage& shown)
+{
+    ASSERT_TRUE(shown.IsOk());
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wxString file = pelkotest::DataDir() + "/editing/" + name;
+    if (std::getenv("PELKO_WRITE_IMAGES")) {
+        ASSERT_TRUE(shown.SaveFile(file, wxBITMAP_TYPE_PNG));
+        return;
+    }
+    wxImage kept;
+    ASSERT_TRUE(kept.LoadFile(file, wxBITMAP_TYPE_PNG)) << file;
+    ASSERT_EQ(kept.GetSize(), shown.GetSize());
+    int differ = 0;
+    for (int y = 0; y < kept.GetHeight(); ++y)
+        for (int x = 0; x < kept.GetWidth(); ++x)
+            differ += std::memcmp(kept.GetData() + (size_t(y) * kept.GetWidth() + x) * 3,
+                                  shown.GetData() + (size_t(y) * shown.GetWidth() + x) * 3, 3) != 0;
+    EXPECT_EQ(differ, 0) << "pixels that differ from " << name;
+}
+
+} // namespace
+
+// A paste of wired blocks followed across the view and dropped partly over
+// what is drawn: the view after the idle pass that follows, pixel for
+// pixel, and what that pass leaves on every object, as kept in the tests'
+// data (tests/data/editing/drop-paste-shown.png and -boxes.txt). A second
+// idle pass changes neither.
+TEST_F(ZoDragMultiNewToolTest, ADroppedPasteIsDrawnAndBoxedAsKept)
+{
+    r700FunkVergleich* first = PlaceComparison(0, 0);
+    r700FunkVergleich* second = PlaceComparison(6000, 1000);
+    r700ZocoAusgang* output = PlaceOutput(2, 9000, 5000);
+    Wire(OutputPin(*first), second->GetFipDatas().front().m_Pin);
+    Wire(OutputPin(*second), InputPin(*output));
+    ASSERT_EQ(Wires().size(), 2u);
+    d2aCanvasObjectList templates;
+    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap;
+    for (const d2aCanvasObjectPtr& object : *Root()->GetChildObjectList())
+        if (!object->GetRelease() && !object->GetToolOwned())
+            templates.push_back(wxDynamicCast(object->Clone(clone_deep, refs.Get()), d2aCanvasObject));
+    refs->LinkReferences(true);
+    Kit().Idle();
+
+    Push(templates);
+    Kit().Move(4000, 5000);
+    Kit().Idle();
+    Kit().Move(2000, 3000);
+    Kit().Click(2000, 3000);
+    ASSERT_EQ(Live<r700FunkVergleich>().size(), 4u);
+    const wxImage shown = Shown();
+    ExpectAsKept("drop-paste-shown.png", shown);
+    const std::string boxes = BoxesAndFlags(Root());
+    ExpectAsKept("drop-paste-boxes.txt", boxes);
+    ExpectAsKept("drop-paste-shown.png", Shown());
+    EXPECT_TRUE(BoxesAndFlags(Root()) == boxes);
 }
 
 // While the paste follows the mouse it is drawn where it would land, as the
