@@ -38,7 +38,7 @@ struct r300ModelDaten {
 class RGL300 : public ReglerQ9Bereiche<RGL300>
 {
     wxDECLARE_DYNAMIC_CLASS(RGL300);
-    friend class ReglerQ9Bereiche<RGL300>;
+    template <class, ReglerQ9Art> friend class ReglerQ9Bereiche;
 
 public:
     static constexpr int32_t GeraetId = 0x91;

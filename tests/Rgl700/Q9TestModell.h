@@ -23,7 +23,7 @@
 #include "Rgl700/controller/DokuOpt.h"
 #include "Rgl700/controller/ErzInfo.h"
 #include "Rgl700/controller/RGL700.h"
-#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/controller/ReglerQ9Bereiche.h"
 
 #include <derav2a/canvas/d2aDrawingId.h>
 
@@ -64,12 +64,12 @@ public:
     }
 };
 
-class Q9TestModell : public ReglerQ9
+class Q9TestModell : public ReglerQ9Bereiche<Q9TestModell, ReglerQ9Art::Feldbusse>
 {
 public:
     using Ausstattung = Q9Ausstattung;
 
-    explicit Q9TestModell(Ausstattung a = {}) : ReglerQ9(0, 0, "Q9"), m_Ausstattung(a)
+    explicit Q9TestModell(Ausstattung a = {}) : ReglerQ9Bereiche(0, 0, "Q9"), m_Ausstattung(a)
     {
         m_Eingaenge.emplace_back(this, 0, 0x01);
         for (int nr = 1; nr <= 16; ++nr)
@@ -88,7 +88,7 @@ public:
         if (a.knx)
             m_Knx = std::make_unique<r700KnxBus>(this);
         if (a.can2)
-            m_CAN2 = std::make_unique<r700CANBus2>(this);
+            m_CANBus2 = std::make_unique<r700CANBus2>(this);
         if (a.drawing)
             ErzeugeDrawing();
     }
@@ -123,28 +123,8 @@ public:
 
     r700Funktionen* GetFunktionen() override { return nullptr; }
     const r700Funktionen* GetFunktionen() const override { return nullptr; }
-    r700BenDefBezListe* GetBenDefBezListe() override { return &m_BDB; }
-    const r700BenDefBezListe* GetBenDefBezListe() const override { return &m_BDB; }
-    std::vector<r700Eingang>* GetEingaenge() override { return &m_Eingaenge; }
-    const std::vector<r700Eingang>* GetEingaenge() const override { return &m_Eingaenge; }
-    std::vector<r700Ausgang>* GetAusgaenge() override { return &m_Ausgaenge; }
-    const std::vector<r700Ausgang>* GetAusgaenge() const override { return &m_Ausgaenge; }
-    r700BlockierSchutz* GetBlockierSchutz() override { return &m_BS; }
-    const r700BlockierSchutz* GetBlockierSchutz() const override { return &m_BS; }
-    std::vector<r700Fixwert>* GetFixwerte() override { return &m_Fixwerte; }
-    const std::vector<r700Fixwert>* GetFixwerte() const override { return &m_Fixwerte; }
-    r700CANBus* GetCANBus() override { return &m_CAN; }
-    const r700CANBus* GetCANBus() const override { return &m_CAN; }
-    r700SX* GetSXBus() override { return m_SX.get(); }
-    const r700SX* GetSXBus() const override { return m_SX.get(); }
-    r700DatLog* GetDatLog() override { return &m_DatLog; }
-    const r700DatLog* GetDatLog() const override { return &m_DatLog; }
-    r700GeraeteEinst* GetGeraeteEinst() override { return &m_Geraet; }
-    const r700GeraeteEinst* GetGeraeteEinst() const override { return &m_Geraet; }
     r700DokuOptBase* GetDokuOpt() override { return &m_DokuOpt; }
     const r700DokuOptBase* GetDokuOpt() const override { return &m_DokuOpt; }
-    r700ErzInfo* GetErzInfo() override { return &m_ErzInfo; }
-    const r700ErzInfo* GetErzInfo() const override { return &m_ErzInfo; }
     // One requirement block of m_MinAnfVersion in the first array of each
     // list.
     bool GetMinAnf(std::vector<ZOArrayString>& anfKurz, std::vector<ZOArrayString>& anfLang, int&,
@@ -158,32 +138,27 @@ public:
         anfLang[0] = anfKurz[0];
         return true;
     }
-    r700Systemwert* GetSystemwerte() override { return &m_Systemwerte; }
-    const r700Systemwert* GetSystemwerte() const override { return &m_Systemwerte; }
-    r700MBus* GetMBus() override { return m_MBus.get(); }
-    const r700MBus* GetMBus() const override { return m_MBus.get(); }
-    r700Modbus* GetModbus() override { return m_Modbus.get(); }
-    const r700Modbus* GetModbus() const override { return m_Modbus.get(); }
-    r700KnxBus* GetKnx() override { return m_Knx.get(); }
-    const r700KnxBus* GetKnx() const override { return m_Knx.get(); }
-    r700CANBus2* GetCANBus2() override { return m_CAN2.get(); }
-    const r700CANBus2* GetCANBus2() const override { return m_CAN2.get(); }
 
     Ausstattung m_Ausstattung;
     std::vector<r700Eingang> m_Eingaenge;
     std::vector<r700Ausgang> m_Ausgaenge;
     std::vector<r700Fixwert> m_Fixwerte;
-    r700CANBus m_CAN{this, 1, "RGL700"};
+    r700CANBus m_CANBus{this, 1, "RGL700"};
     std::unique_ptr<r700SX> m_SX;
-    r700BlockierSchutz m_BS{this};
+    r700BlockierSchutz m_BlockierSchutz{this};
     r700BenDefBezListe m_BDB{this, 250};
     r700DatLog m_DatLog{this};
-    r700GeraeteEinst m_Geraet{1, false};
+    r700GeraeteEinst m_GeraeteEinst{1, false};
     r700Systemwert m_Systemwerte{r700Systemwert::MaskeRegler, false};
     std::unique_ptr<r700MBus> m_MBus;
     std::unique_ptr<r700Modbus> m_Modbus;
     std::unique_ptr<r700KnxBus> m_Knx;
-    std::unique_ptr<r700CANBus2> m_CAN2;
+    std::unique_ptr<r700CANBus2> m_CANBus2;
+    // The tests' short names of the areas.
+    r700CANBus& m_CAN = m_CANBus;
+    r700BlockierSchutz& m_BS = m_BlockierSchutz;
+    r700GeraeteEinst& m_Geraet = m_GeraeteEinst;
+    std::unique_ptr<r700CANBus2>& m_CAN2 = m_CANBus2;
     r700DokuOpt m_DokuOpt;
     r700ErzInfo m_ErzInfo;
     int m_MinAnfVersion = 177;

@@ -16,7 +16,7 @@ class DatEeprom;
 class RGL700 : public ReglerQ9Bereiche<RGL700>
 {
     wxDECLARE_DYNAMIC_CLASS(RGL700);
-    friend class ReglerQ9Bereiche<RGL700>;
+    template <class, ReglerQ9Art> friend class ReglerQ9Bereiche;
 
 public:
     // The device code of its function-data files.

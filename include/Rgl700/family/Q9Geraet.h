@@ -22,7 +22,7 @@
 #include "Rgl700/controller/ErzInfo.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/controller/Q9Image.h"
-#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/controller/ReglerQ9Bereiche.h"
 
 #include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/general/d2aValueUtils.h>
@@ -74,9 +74,10 @@ struct Q9ModelInfo {
     uint32_t modelFlags = 0;
 };
 
-class Q9Geraet : public ReglerQ9
+class Q9Geraet : public ReglerQ9Bereiche<Q9Geraet, ReglerQ9Art::Feldbusse>
 {
     wxDECLARE_ABSTRACT_CLASS(Q9Geraet);
+    template <class, ReglerQ9Art> friend class ReglerQ9Bereiche;
 
 public:
     static constexpr d2aCloneOptions CloneTeiltDrawing = 0x100;
@@ -136,36 +137,6 @@ public:
     const r700Funktionen* GetFunktionen() const override { return &m_Funktionen; }
     r700VexaGeraete* GetVexaGeraete() override { return m_VexaGeraete.get(); }
     const r700VexaGeraete* GetVexaGeraete() const override { return m_VexaGeraete.get(); }
-    r700BenDefBezListe* GetBenDefBezListe() override { return &m_BDB; }
-    const r700BenDefBezListe* GetBenDefBezListe() const override { return &m_BDB; }
-    std::vector<r700Eingang>* GetEingaenge() override { return &m_Eingaenge; }
-    const std::vector<r700Eingang>* GetEingaenge() const override { return &m_Eingaenge; }
-    std::vector<r700Ausgang>* GetAusgaenge() override { return &m_Ausgaenge; }
-    const std::vector<r700Ausgang>* GetAusgaenge() const override { return &m_Ausgaenge; }
-    r700BlockierSchutz* GetBlockierSchutz() override { return &m_BlockierSchutz; }
-    const r700BlockierSchutz* GetBlockierSchutz() const override { return &m_BlockierSchutz; }
-    std::vector<r700Fixwert>* GetFixwerte() override { return &m_Fixwerte; }
-    const std::vector<r700Fixwert>* GetFixwerte() const override { return &m_Fixwerte; }
-    r700CANBus* GetCANBus() override { return &m_CANBus; }
-    const r700CANBus* GetCANBus() const override { return &m_CANBus; }
-    r700SX* GetSXBus() override { return m_SX.get(); }
-    const r700SX* GetSXBus() const override { return m_SX.get(); }
-    r700CANBus2* GetCANBus2() override { return m_CANBus2.get(); }
-    const r700CANBus2* GetCANBus2() const override { return m_CANBus2.get(); }
-    r700DatLog* GetDatLog() override { return &m_DatLog; }
-    const r700DatLog* GetDatLog() const override { return &m_DatLog; }
-    r700GeraeteEinst* GetGeraeteEinst() override { return &m_GeraeteEinst; }
-    const r700GeraeteEinst* GetGeraeteEinst() const override { return &m_GeraeteEinst; }
-    r700ErzInfo* GetErzInfo() override { return &m_ErzInfo; }
-    const r700ErzInfo* GetErzInfo() const override { return &m_ErzInfo; }
-    r700Systemwert* GetSystemwerte() override { return &m_Systemwerte; }
-    const r700Systemwert* GetSystemwerte() const override { return &m_Systemwerte; }
-    r700MBus* GetMBus() override { return m_MBus.get(); }
-    const r700MBus* GetMBus() const override { return m_MBus.get(); }
-    r700Modbus* GetModbus() override { return m_Modbus.get(); }
-    const r700Modbus* GetModbus() const override { return m_Modbus.get(); }
-    r700KnxBus* GetKnx() override { return m_Knx.get(); }
-    const r700KnxBus* GetKnx() const override { return m_Knx.get(); }
 
 protected:
     // The members of the model, built in the frame's order; the device's

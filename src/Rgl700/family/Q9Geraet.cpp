@@ -14,7 +14,7 @@
 wxIMPLEMENT_ABSTRACT_CLASS(Q9Geraet, ReglerQ9);
 
 Q9Geraet::Q9Geraet(double x, double y, const wxString& name, const Q9GeraetDaten& daten)
-    : ReglerQ9(x, y, name), m_Daten(daten), m_Funktionen(this, daten.maxFunktionen),
+    : ReglerQ9Bereiche(x, y, name), m_Daten(daten), m_Funktionen(this, daten.maxFunktionen),
       m_VexaGeraete(daten.maxVexa > 0 ? std::make_unique<r700VexaGeraete>(*this, daten.maxVexa) : nullptr),
       m_CANBus(this, daten.canKnoten, daten.name),
       m_SX(daten.mitSX ? std::make_unique<r700SX>(this) : nullptr),
@@ -25,7 +25,7 @@ Q9Geraet::Q9Geraet(double x, double y, const wxString& name, const Q9GeraetDaten
 }
 
 Q9Geraet::Q9Geraet(const Q9Geraet& src, d2aCloneOptions options, d2aRefMap* refs)
-    : ReglerQ9(src, options, refs), m_ModelInfo(src.m_ModelInfo), m_Daten(src.m_Daten),
+    : ReglerQ9Bereiche(src, options, refs), m_ModelInfo(src.m_ModelInfo), m_Daten(src.m_Daten),
       m_Funktionen(this, m_Daten.maxFunktionen),
       m_VexaGeraete(m_Daten.maxVexa > 0 ? std::make_unique<r700VexaGeraete>(*this, m_Daten.maxVexa)
                                         : nullptr),
