@@ -16,12 +16,16 @@
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class ReglerQ9;
+class ZocoEinAus;
 class d2aCanvasObject;
+class r700AusVar;
 class r700EinVar;
+class r700ZocoModul;
 
 namespace RGLReglerQ9Conn
 {
@@ -63,12 +67,81 @@ RGL_CONN_ENTRY(CWUnusedInputZoco)
 RGL_CONN_ENTRY(CWUnusedOutputZoco)
 #undef RGL_CONN_ENTRY
 
-// A graph's pins by role: every source and every target, and each role on
-// its own; the mandatory block inputs among the block inputs.
-struct SortiertePins : ZoConnGraph::RollenPins {
-    PinListe requiredFuncIns;
+// The kinds of element the check tells apart. Every element pin is asked
+// for its element's kind by several rules, so the kind is made once per
+// class (in the order of the list: a device before a module, a signal
+// before an input/output element).
+enum class ZocoArt {
+    Keine,
+    VexaGeraet,
+    Modul,
+    Signal,
+    Eingang,
+    Ausgang,
+    AusPaar,
+    Fixwert,
+    Systemwert,
+    SXEin,
+    SXAus,
+    CANEin,
+    CANAus,
+    MBusEin,
+    ModbusEin,
+    ModbusAus,
+    KnxEin,
+    KnxAus,
+    AndereEinAus, // an input/output element of none of the kinds above
+    AndereZoco    // an element that is no input/output element nor module
+};
+ZocoArt ArtVon(const d2aCanvasObject* element);
 
+// What the rules ask of one pin of a graph, worked out once when the graph
+// is sorted: its role, its element's kind, the element as an input/output
+// element and its number, the variable a target feeds (FindZielEinVar) and
+// the output variable of a block's source.
+struct GraphPin {
+    ZoConnGraph::PinRef ref;
+    d2aCanvasObject* element = nullptr;
+    ZoConnGraph::Rolle rolle = ZoConnGraph::Rolle::Keine;
+    ZocoArt art = ZocoArt::Keine;
+    ZocoEinAus* einAus = nullptr;
+    int num = 0;
+    r700EinVar* ev = nullptr;
+    r700AusVar* av = nullptr;
+
+    explicit GraphPin(ZoConnGraph::PinRef pin);
+    // The element as a block or device; none for other elements.
+    r700ZocoModul* Modul() const;
+    ZocoPin* Get() const { return ref.Get(); }
+};
+
+// A graph's pins in graph order and, as places in that order, every source
+// and every target and each role on its own; the mandatory block inputs
+// among the block inputs.
+struct SortiertePins {
+    using Liste = std::vector<std::uint32_t>;
+    std::vector<GraphPin> pins;
+    Liste sources, targets;
+    Liste sensorOuts, outputOuts, networkOuts, funcOuts;
+    Liste outputIns, networkIns, funcIns;
+    Liste requiredFuncIns;
+
+    // Sorts graph into the emptied lists; a pin of no role is reported and
+    // left out. The lists keep their room for the next graph.
+    void Sortiere(const ZoConnGraph::Graph& graph);
     void Clear();
+    const GraphPin& operator[](std::uint32_t i) const { return pins[i]; }
+    // The pins of a list, as the entries keep them: all, or those welche
+    // picks.
+    PinListe Refs(const Liste& liste) const;
+    template <class Welche> PinListe Refs(const Liste& liste, Welche&& welche) const
+    {
+        PinListe refs;
+        for (std::uint32_t i : liste)
+            if (welche(pins[i]))
+                refs.push_back(pins[i].ref);
+        return refs;
+    }
 };
 
 // Sorts the graph, clearing on the way the source and multiple-use mark of
@@ -77,18 +150,18 @@ void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
 // Applies the rules to one graph: true when it is sound.
 bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph);
 // Gives target's variable the source; true.
-bool ConnectSourceEV(EntryListe& entries, ZocoPin* source, ZocoPin* target);
+bool ConnectSourceEV(EntryListe& entries, const GraphPin& source, const GraphPin& target);
 // The outputs funcOut's variable switches; true when no rule was violated.
-bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& outputIns);
-void MarkMultiSourceTarget(ZocoPin* target);
+bool ConnectAVOutputs(EntryListe& entries, const GraphPin& funcOut, const SortiertePins& pins);
+void MarkMultiSourceTarget(const GraphPin& target);
 // Bus inputs and output-pair variables feeding bus outputs; sources other
 // than module outputs feeding outputs. True when no entry was added.
+bool ConnCheckBusSources(EntryListe& entries, const SortiertePins& pins);
 bool ConnCheckBusSources(EntryListe& entries, const PinListe& networkOuts, const PinListe& funcOuts,
                          const PinListe& networkIns);
-bool ConnCheckOutputSources(EntryListe& entries, const PinListe& sensorOuts, const PinListe& outputOuts,
-                            const PinListe& networkOuts, const PinListe& outputIns);
+bool ConnCheckOutputSources(EntryListe& entries, const SortiertePins& pins);
 // Sources and targets that stand for channels not in use; true.
-bool ConnCheckUnusedZocos(EntryListe& entries, const PinListe& sources, const PinListe& targets);
+bool ConnCheckUnusedZocos(EntryListe& entries, const SortiertePins& pins);
 
 // The input variable a target pin feeds: a block input's, or the channel
 // variable of a bus output element; none for a bus output numbered 0 or

@@ -23,6 +23,33 @@ namespace ZoConnGraph
 
 using PinListe = std::vector<PinRef>;
 
+// The list of a role among the seven role lists; none for a pin of no
+// role.
+template <class L>
+L* RollenListe(Rolle rolle, L& sensorOuts, L& outputOuts, L& networkOuts, L& funcOuts, L& outputIns,
+               L& networkIns, L& funcIns)
+{
+    switch (rolle) {
+    case Rolle::SensorOut:
+        return &sensorOuts;
+    case Rolle::OutputOut:
+        return &outputOuts;
+    case Rolle::NetworkOut:
+        return &networkOuts;
+    case Rolle::FunctionOut:
+        return &funcOuts;
+    case Rolle::OutputIn:
+        return &outputIns;
+    case Rolle::NetworkIn:
+        return &networkIns;
+    case Rolle::FunctionIn:
+        return &funcIns;
+    case Rolle::Keine:
+        break;
+    }
+    return nullptr;
+}
+
 // A graph's pins by role, each list in graph order: every source and every
 // target, and the seven roles on their own.
 struct RollenPins {

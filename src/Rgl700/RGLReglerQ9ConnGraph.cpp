@@ -17,6 +17,7 @@
 #include "model/ZocoEinAus.h"
 #include "model/ZocoSignal.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace RGLReglerQ9Conn
@@ -26,11 +27,6 @@ using ZoConnGraph::Rolle;
 
 namespace
 {
-
-template <class T> T* ElementVon(const ZocoPin* pin)
-{
-    return ZoKindCast<T>(pin->GetParent());
-}
 
 // The speed-capable modes of an output: speed control, 0-10 V, PWM.
 constexpr int32_t DrehzahlModi = (1 << 2) | (1 << 4) | (1 << 5);
@@ -43,10 +39,9 @@ bool IsDrehzahlfaehig(const ReglerQ9* regler, int nr)
 
 // Whether the number an input/output element carries is 0, which makes it
 // a source that does not count.
-bool IsOhneNummer(const ZocoPin* pin)
+bool IsOhneNummer(const GraphPin& pin)
 {
-    const auto* einAus = ElementVon<ZocoEinAus>(pin);
-    return einAus && einAus->GetNum() == 0;
+    return pin.einAus && pin.num == 0;
 }
 
 // The bus output elements' channel variables, by channel number.
@@ -150,143 +145,30 @@ ZocoArt ArtVon(const d2aCanvasObject* element)
     return arten.Wert(element->GetClassInfo(), ArtDerKlasse);
 }
 
-void SortiertePins::Clear()
-{
-    RollenPins::Clear();
-    requiredFuncIns.clear();
-}
-
 // ----------------------------------------------------------------- sorting
-
-void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
-{
-    // Sorting empties the role lists itself.
-    pins.requiredFuncIns.clear();
-    pins.Sortiere(graph);
-    for (const ZoConnGraph::PinRef& pin : pins.funcIns) {
-        const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
-        if (r700EinVar* ev = modul ? modul->FindEinVar(pin.Get()) : nullptr) {
-            ev->SetQuelle(r700EinVar::QKeine, 0, 0, 0);
-            ev->SetMehrfach(false);
-            if (ev->IsPflicht())
-                pins.requiredFuncIns.push_back(pin);
-        }
-    }
-    for (const ZoConnGraph::PinRef& pin : pins.funcOuts) {
-        const auto* modul = ElementVon<r700ZocoModul>(pin.Get());
-        if (r700AusVar* av = modul ? modul->FindAusVar(pin.Get()) : nullptr)
-            av->SetAlle(0);
-    }
-}
-
-// ------------------------------------------------------------- the graph
 
 namespace
 {
 
-// A graph of one pin, most often an unwired pin, settled as the full rules
-// settle it, without sorting: a block input loses its source and its
-// multiple-use mark and, when mandatory, is reported as without source; a
-// block output switches no output; a lone source counts unless its element
-// has no number; no other rule has a partner pin to look at. A pin of no
-// role takes the full path, which reports it.
-std::optional<bool> EinzelnerPin(EntryListe& entries, ZocoPin* pin)
+bool IsEinAus(ZocoArt art)
 {
-    const Rolle rolle = ZoConnGraph::GetRolle(pin);
-    switch (rolle) {
-    case Rolle::Keine:
-        return std::nullopt;
-    case Rolle::FunctionIn: {
-        const auto* modul = ElementVon<r700ZocoModul>(pin);
-        r700EinVar* ev = modul ? modul->FindEinVar(pin) : nullptr;
-        if (!ev)
-            return true;
-        ev->SetQuelle(r700EinVar::QKeine, 0, 0, 0);
-        ev->SetMehrfach(false);
-        if (!ev->IsPflicht())
-            return true;
-        entries.push_back(std::make_unique<CESourceRequired>(PinListe{}, PinListe{pin}));
-        return false;
-    }
-    case Rolle::FunctionOut:
-        if (const auto* modul = ElementVon<r700ZocoModul>(pin))
-            if (r700AusVar* av = modul->FindAusVar(pin))
-                av->SetAlle(0);
-        return !IsOhneNummer(pin);
-    default:
-        return !ZoConnGraph::IsQuelle(rolle) || !IsOhneNummer(pin);
-    }
+    return art >= ZocoArt::Signal && art <= ZocoArt::AndereEinAus;
 }
 
-} // namespace
-
-bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
+// The variable a target pin feeds (see FindZielEinVar).
+r700EinVar* ZielEinVar(const GraphPin& target)
 {
-    if (graph.size() == 1)
-        if (const std::optional<bool> ok = EinzelnerPin(entries, graph.front().Get()))
-            return *ok;
-    // One sorting per thread serves every graph: the lists keep their room.
-    // They hold no pin, so the next graph's sorting empties them.
-    thread_local SortiertePins pins;
-    ConnUpdatePreparePins(graph, pins);
-    size_t n = pins.sources.size();
-    if (n > 1)
-        entries.push_back(std::make_unique<CESourcesTooMany>(pins.sources, pins.targets));
-    if (n == 1 && IsOhneNummer(pins.sources.front().Get()))
-        n = 0;
-    const bool eineQuelle = n == 1;
-
-    bool quelleOk = eineQuelle;
-    if (!eineQuelle && pins.sources.size() <= 1) {
-        for (const ZoConnGraph::PinRef& pflicht : pins.requiredFuncIns)
-            entries.push_back(std::make_unique<CESourceRequired>(pins.sources, PinListe{pflicht}));
-        quelleOk = pins.requiredFuncIns.empty();
-    }
-    if (pins.sources.empty())
-        return quelleOk;
-
-    const bool busOk = ConnCheckBusSources(entries, pins.networkOuts, pins.funcOuts, pins.networkIns);
-    const bool ausgOk =
-        ConnCheckOutputSources(entries, pins.sensorOuts, pins.outputOuts, pins.networkOuts, pins.outputIns);
-    bool avOk = true;
-    if (!pins.outputIns.empty())
-        for (const ZoConnGraph::PinRef& funcOut : pins.funcOuts)
-            avOk &= ConnectAVOutputs(entries, funcOut.Get(), pins.outputIns);
-
-    bool setzenOk = true;
-    if (eineQuelle) {
-        ZocoPin* quelle = pins.sources.front().Get();
-        for (const ZoConnGraph::PinRef& ziel : pins.funcIns)
-            setzenOk &= ConnectSourceEV(entries, quelle, ziel.Get());
-        for (const ZoConnGraph::PinRef& ziel : pins.networkIns)
-            setzenOk &= ConnectSourceEV(entries, quelle, ziel.Get());
-    } else if (pins.sources.size() > 1) {
-        for (const ZoConnGraph::PinRef& ziel : pins.targets)
-            MarkMultiSourceTarget(ziel.Get());
-    }
-
-    const bool regelnOk = quelleOk && busOk && ausgOk && avOk && setzenOk;
-    if (regelnOk)
-        ConnCheckUnusedZocos(entries, pins.sources, pins.targets);
-    return eineQuelle && regelnOk;
-}
-
-// -------------------------------------------------------- sources, targets
-
-r700EinVar* FindZielEinVar(ZocoPin* target)
-{
-    d2aCanvasObject* eltern = target->GetParent();
-    const ZocoArt art = ArtVon(eltern);
-    if (ZoConnGraph::GetRolle(target) == Rolle::FunctionIn) {
-        const bool modul = art == ZocoArt::Modul || art == ZocoArt::VexaGeraet;
-        return modul ? static_cast<const r700ZocoModul*>(eltern)->FindEinVar(target) : nullptr;
+    const ZocoArt art = target.art;
+    if (target.rolle == Rolle::FunctionIn) {
+        const r700ZocoModul* modul = target.Modul();
+        return modul ? modul->FindEinVar(target.Get()) : nullptr;
     }
     if (art != ZocoArt::CANAus && art != ZocoArt::SXAus && art != ZocoArt::ModbusAus &&
         art != ZocoArt::KnxAus)
         return nullptr;
-    auto* einAus = static_cast<ZocoEinAus*>(eltern);
-    ReglerQ9* r = ReglerVon(eltern);
-    const int nr = einAus->GetNum();
+    const ZocoEinAus* einAus = target.einAus;
+    ReglerQ9* r = ReglerVon(target.element);
+    const int nr = target.num;
     if (!r || nr == 0)
         return nullptr;
     switch (art) {
@@ -304,26 +186,194 @@ r700EinVar* FindZielEinVar(ZocoPin* target)
     }
 }
 
-bool ConnectSourceEV(EntryListe&, ZocoPin* source, ZocoPin* target)
+} // namespace
+
+GraphPin::GraphPin(ZoConnGraph::PinRef pin)
+    : ref(pin), element(pin->GetParent()), rolle(ZoConnGraph::GetRolle(pin.Get())), art(ArtVon(element))
 {
-    auto* s = ZoKindCast<Zoco>(source->GetParent());
-    if (!s) {
+    if (IsEinAus(art)) {
+        einAus = static_cast<ZocoEinAus*>(element);
+        num = einAus->GetNum();
+    }
+    if (rolle == Rolle::FunctionIn || rolle == Rolle::NetworkIn)
+        ev = ZielEinVar(*this);
+    else if (ZoConnGraph::IsQuelle(rolle))
+        if (const r700ZocoModul* modul = Modul())
+            av = modul->FindAusVar(pin.Get());
+}
+
+r700ZocoModul* GraphPin::Modul() const
+{
+    return art == ZocoArt::Modul || art == ZocoArt::VexaGeraet ? static_cast<r700ZocoModul*>(element)
+                                                               : nullptr;
+}
+
+void SortiertePins::Clear()
+{
+    pins.clear();
+    for (Liste* liste : {&sources, &targets, &sensorOuts, &outputOuts, &networkOuts, &funcOuts, &outputIns,
+                         &networkIns, &funcIns, &requiredFuncIns})
+        liste->clear();
+}
+
+void SortiertePins::Sortiere(const ZoConnGraph::Graph& graph)
+{
+    Clear();
+    for (const ZoConnGraph::PinRef& ref : graph) {
+        const GraphPin pin(ref);
+        Liste* rolle = ZoConnGraph::RollenListe(pin.rolle, sensorOuts, outputOuts, networkOuts, funcOuts,
+                                                outputIns, networkIns, funcIns);
+        if (!rolle) {
+            wxFAIL_MSG("Assert failure");
+            continue;
+        }
+        const auto platz = std::uint32_t(pins.size());
+        pins.push_back(pin);
+        (ZoConnGraph::IsQuelle(pin.rolle) ? sources : targets).push_back(platz);
+        rolle->push_back(platz);
+    }
+}
+
+PinListe SortiertePins::Refs(const Liste& liste) const
+{
+    PinListe refs;
+    refs.reserve(liste.size());
+    for (std::uint32_t i : liste)
+        refs.push_back(pins[i].ref);
+    return refs;
+}
+
+void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
+{
+    pins.Sortiere(graph);
+    for (std::uint32_t i : pins.funcIns) {
+        if (r700EinVar* ev = pins[i].ev) {
+            ev->SetQuelle(r700EinVar::QKeine, 0, 0, 0);
+            ev->SetMehrfach(false);
+            if (ev->IsPflicht())
+                pins.requiredFuncIns.push_back(i);
+        }
+    }
+    for (std::uint32_t i : pins.funcOuts)
+        if (r700AusVar* av = pins[i].av)
+            av->SetAlle(0);
+}
+
+// ------------------------------------------------------------- the graph
+
+namespace
+{
+
+// A graph of one pin, most often an unwired pin, settled as the full rules
+// settle it, without sorting: a block input loses its source and its
+// multiple-use mark and, when mandatory, is reported as without source; a
+// block output switches no output; a lone source counts unless its element
+// has no number; no other rule has a partner pin to look at. A pin of no
+// role takes the full path, which reports it.
+std::optional<bool> EinzelnerPin(EntryListe& entries, const GraphPin& pin)
+{
+    switch (pin.rolle) {
+    case Rolle::Keine:
+        return std::nullopt;
+    case Rolle::FunctionIn: {
+        r700EinVar* ev = pin.ev;
+        if (!ev)
+            return true;
+        ev->SetQuelle(r700EinVar::QKeine, 0, 0, 0);
+        ev->SetMehrfach(false);
+        if (!ev->IsPflicht())
+            return true;
+        entries.push_back(std::make_unique<CESourceRequired>(PinListe{}, PinListe{pin.ref}));
+        return false;
+    }
+    case Rolle::FunctionOut:
+        if (pin.av)
+            pin.av->SetAlle(0);
+        return !IsOhneNummer(pin);
+    default:
+        return !ZoConnGraph::IsQuelle(pin.rolle) || !IsOhneNummer(pin);
+    }
+}
+
+} // namespace
+
+bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
+{
+    if (graph.size() == 1)
+        if (const std::optional<bool> ok = EinzelnerPin(entries, GraphPin(graph.front())))
+            return *ok;
+    // One sorting per thread serves every graph: the lists keep their room.
+    // They hold no pin, so the next graph's sorting empties them.
+    thread_local SortiertePins pins;
+    ConnUpdatePreparePins(graph, pins);
+    size_t n = pins.sources.size();
+    if (n > 1)
+        entries.push_back(
+            std::make_unique<CESourcesTooMany>(pins.Refs(pins.sources), pins.Refs(pins.targets)));
+    if (n == 1 && IsOhneNummer(pins[pins.sources.front()]))
+        n = 0;
+    const bool eineQuelle = n == 1;
+
+    bool quelleOk = eineQuelle;
+    if (!eineQuelle && pins.sources.size() <= 1) {
+        for (std::uint32_t pflicht : pins.requiredFuncIns)
+            entries.push_back(
+                std::make_unique<CESourceRequired>(pins.Refs(pins.sources), PinListe{pins[pflicht].ref}));
+        quelleOk = pins.requiredFuncIns.empty();
+    }
+    if (pins.sources.empty())
+        return quelleOk;
+
+    const bool busOk = ConnCheckBusSources(entries, pins);
+    const bool ausgOk = ConnCheckOutputSources(entries, pins);
+    bool avOk = true;
+    if (!pins.outputIns.empty())
+        for (std::uint32_t funcOut : pins.funcOuts)
+            avOk &= ConnectAVOutputs(entries, pins[funcOut], pins);
+
+    bool setzenOk = true;
+    if (eineQuelle) {
+        const GraphPin& quelle = pins[pins.sources.front()];
+        for (std::uint32_t ziel : pins.funcIns)
+            setzenOk &= ConnectSourceEV(entries, quelle, pins[ziel]);
+        for (std::uint32_t ziel : pins.networkIns)
+            setzenOk &= ConnectSourceEV(entries, quelle, pins[ziel]);
+    } else if (pins.sources.size() > 1) {
+        for (std::uint32_t ziel : pins.targets)
+            MarkMultiSourceTarget(pins[ziel]);
+    }
+
+    const bool regelnOk = quelleOk && busOk && ausgOk && avOk && setzenOk;
+    if (regelnOk)
+        ConnCheckUnusedZocos(entries, pins);
+    return eineQuelle && regelnOk;
+}
+
+// -------------------------------------------------------- sources, targets
+
+r700EinVar* FindZielEinVar(ZocoPin* target)
+{
+    return GraphPin(target).ev;
+}
+
+bool ConnectSourceEV(EntryListe&, const GraphPin& source, const GraphPin& target)
+{
+    if (source.art == ZocoArt::Keine) {
         wxFAIL_MSG("zoco");
         return true;
     }
-    auto* einAus = ZoKindCast<ZocoEinAus>(s);
-    if (einAus && einAus->GetNum() == 0)
+    ZocoEinAus* einAus = source.einAus;
+    if (einAus && source.num == 0)
         return true;
-    r700EinVar* ev = FindZielEinVar(target);
+    r700EinVar* ev = target.ev;
     if (!ev) {
         // A signal hand-over carries no variable, and a bus output element
         // without a channel (number 0 or past its bus) sets nothing; any
         // other target without a variable is a fault.
-        const auto* ziel = ZoKindCast<ZocoEinAus>(target->GetParent());
-        wxASSERT_MSG(ziel && ZoConnGraph::GetRolle(target) == Rolle::NetworkIn, "ev");
+        wxASSERT_MSG(target.einAus && target.rolle == Rolle::NetworkIn, "ev");
         return true;
     }
-    if (auto* modul = ZoKindCast<r700ZocoModul>(s)) {
+    if (const r700ZocoModul* modul = source.Modul()) {
         int32_t typ = r700EinVar::QKeine;
         if (modul->GetArt() == r700ZocoModul::Funktion)
             typ = r700EinVar::QFunktion;
@@ -333,7 +383,7 @@ bool ConnectSourceEV(EntryListe&, ZocoPin* source, ZocoPin* target)
             wxFAIL_COND_MSG("qt != r700QuelleTyp::QTBenutzer", "QuelleTyp missing for such a ZocoModul.");
             return true;
         }
-        const r700AusVar* av = modul->FindAusVar(source);
+        const r700AusVar* av = source.av;
         ev->UpdateQuelle(typ, 0, modul->GetId(), av ? av->GetIndex() : 0);
         return true;
     }
@@ -347,143 +397,172 @@ bool ConnectSourceEV(EntryListe&, ZocoPin* source, ZocoPin* target)
     return true;
 }
 
-bool ConnectAVOutputs(EntryListe& entries, ZocoPin* funcOut, const PinListe& outputIns)
+namespace
 {
+
+// An entry of type E about source and those pins of a list welche picks.
+template <class E, class Welche>
+void Melde(EntryListe& entries, const PinListe& quellen, const SortiertePins& pins,
+           const SortiertePins::Liste& liste, Welche&& welche)
+{
+    entries.push_back(std::make_unique<E>(quellen, pins.Refs(liste, welche)));
+}
+
+// An entry of type E about the sources welche picks, with every bus output
+// of the graph; false when it was made.
+template <class E, class Welche>
+bool MeldeBus(EntryListe& entries, const SortiertePins& pins, const SortiertePins::Liste& quellen,
+              Welche&& welche)
+{
+    if (std::none_of(quellen.begin(), quellen.end(), [&](std::uint32_t i) { return welche(pins[i]); }))
+        return true;
+    entries.push_back(std::make_unique<E>(pins.Refs(quellen, welche), pins.Refs(pins.networkIns)));
+    return false;
+}
+
+bool IsEinzeln(const GraphPin& pin)
+{
+    return pin.art == ZocoArt::Ausgang;
+}
+
+bool IsPaar(const GraphPin& pin)
+{
+    return pin.art == ZocoArt::AusPaar;
+}
+
+} // namespace
+
+bool ConnectAVOutputs(EntryListe& entries, const GraphPin& funcOut, const SortiertePins& pins)
+{
+    const SortiertePins::Liste& outputIns = pins.outputIns;
     wxCHECK_MSG(!outputIns.empty(), true, "outputs.size() > 0");
-    const auto* modul = ElementVon<r700ZocoModul>(funcOut);
-    r700AusVar* av = modul ? modul->FindAusVar(funcOut) : nullptr;
+    r700AusVar* av = funcOut.av;
     if (!av)
         return true;
     const r700AusVarTyp t = av->GetTyp();
     wxASSERT_MSG(t != r700AusVarTyp::Unbenutzt, "avt != r700AusVarTyp::Unbenutzt");
-    const PinListe quelle{funcOut};
+    const PinListe quelle{funcOut.ref};
     if (t == r700AusVarTyp::KeinAusgang) {
-        entries.push_back(std::make_unique<CEAVNoOutputs>(quelle, outputIns));
+        Melde<CEAVNoOutputs>(entries, quelle, pins, outputIns, [](const GraphPin&) { return true; });
         return false;
     }
-    PinListe einzeln, paare, verbinden;
-    for (const ZoConnGraph::PinRef& pin : outputIns) {
-        if (ElementVon<r700ZocoAusgang>(pin.Get()))
-            einzeln.push_back(pin);
-        else if (ElementVon<r700ZocoAusPaar>(pin.Get()))
-            paare.push_back(pin);
-        else
+    size_t einzelne = 0, paare = 0;
+    for (std::uint32_t i : outputIns) {
+        einzelne += IsEinzeln(pins[i]);
+        paare += IsPaar(pins[i]);
+        if (!IsEinzeln(pins[i]) && !IsPaar(pins[i]))
             wxFAIL_MSG("Assert failure");
     }
+    const ReglerQ9* regler = ReglerVon(funcOut.element);
+    const auto drehzahl = [regler](const GraphPin& p) {
+        return IsEinzeln(p) && p.num != 0 && IsDrehzahlfaehig(regler, p.num);
+    };
     bool ok = true;
-    const ReglerQ9* regler = ReglerVon(modul);
+    // Which of the outputs the variable switches.
+    enum class Schaltet { Keine, Paare, Drehzahl, Einzelne } schaltet = Schaltet::Keine;
     switch (t) {
     case r700AusVarTyp::Paar:
-        if (paare.size() == 1)
-            verbinden = paare;
-        else if (paare.size() > 1) {
-            entries.push_back(std::make_unique<CEAVMixMixers>(quelle, paare));
+        if (paare == 1)
+            schaltet = Schaltet::Paare;
+        else if (paare > 1) {
+            Melde<CEAVMixMixers>(entries, quelle, pins, outputIns, IsPaar);
             ok = false;
         }
-        if (!einzeln.empty()) {
-            entries.push_back(std::make_unique<CEAVMixNoMix>(quelle, einzeln));
+        if (einzelne != 0) {
+            Melde<CEAVMixNoMix>(entries, quelle, pins, outputIns, IsEinzeln);
             ok = false;
         }
         break;
     case r700AusVarTyp::Modulierend: {
-        PinListe falsch;
-        for (const ZoConnGraph::PinRef& pin : outputIns) {
-            const auto* ausgang = ElementVon<r700ZocoAusgang>(pin.Get());
-            if (ausgang && ausgang->GetNum() == 0)
-                continue;
-            if (ausgang && IsDrehzahlfaehig(regler, ausgang->GetNum()))
-                verbinden.push_back(pin);
-            else if (ausgang || ElementVon<r700ZocoAusPaar>(pin.Get()))
-                falsch.push_back(pin);
-        }
-        if (!falsch.empty()) {
-            entries.push_back(std::make_unique<CEAVRPMNoRPM>(quelle, falsch));
+        // An output numbered 0 is neither switched nor wrong.
+        const auto falsch = [&](const GraphPin& p) {
+            return (IsEinzeln(p) && p.num != 0 && !drehzahl(p)) || IsPaar(p);
+        };
+        if (std::any_of(outputIns.begin(), outputIns.end(),
+                        [&](std::uint32_t i) { return falsch(pins[i]); })) {
+            Melde<CEAVRPMNoRPM>(entries, quelle, pins, outputIns, falsch);
             ok = false;
         }
+        schaltet = Schaltet::Drehzahl;
         break;
     }
     case r700AusVarTyp::Schaltend:
-        if (!paare.empty()) {
-            entries.push_back(std::make_unique<CEAVDigNoMix>(quelle, paare));
+        if (paare != 0) {
+            Melde<CEAVDigNoMix>(entries, quelle, pins, outputIns, IsPaar);
             ok = false;
         }
-        verbinden = einzeln;
+        schaltet = Schaltet::Einzelne;
         break;
     default:
         break;
     }
     const int anzAusgaenge = regler && regler->GetAusgaenge() ? int(regler->GetAusgaenge()->size()) - 1 : 0;
-    for (const ZoConnGraph::PinRef& pin : verbinden) {
-        const int nr = ElementVon<ZocoEinAus>(pin.Get())->GetNum();
+    for (std::uint32_t i : outputIns) {
+        const GraphPin& p = pins[i];
+        const bool geschaltet = (schaltet == Schaltet::Paare && IsPaar(p)) ||
+                                (schaltet == Schaltet::Drehzahl && drehzahl(p)) ||
+                                (schaltet == Schaltet::Einzelne && IsEinzeln(p));
         // A number past the controller's outputs (a file can hold one)
         // switches nothing.
-        if (nr != 0 && nr <= anzAusgaenge)
-            av->SetAusgang(nr, true);
+        if (geschaltet && p.num != 0 && p.num <= anzAusgaenge)
+            av->SetAusgang(p.num, true);
     }
     return ok;
 }
 
-void MarkMultiSourceTarget(ZocoPin* target)
+void MarkMultiSourceTarget(const GraphPin& target)
 {
-    const Rolle rolle = ZoConnGraph::GetRolle(target);
-    if (rolle != Rolle::FunctionIn && rolle != Rolle::NetworkIn)
+    if (target.rolle != Rolle::FunctionIn && target.rolle != Rolle::NetworkIn)
         return;
-    if (r700EinVar* ev = FindZielEinVar(target))
+    if (r700EinVar* ev = target.ev)
         ev->SetMehrfach(true);
 }
 
 // ------------------------------------------------------ bus and outputs
 
+bool ConnCheckBusSources(EntryListe& entries, const SortiertePins& pins)
+{
+    if (pins.networkIns.empty())
+        return true;
+    bool canAus = false, modbusAus = false, knxAus = false;
+    if (!pins.networkOuts.empty())
+        for (std::uint32_t ziel : pins.networkIns) {
+            canAus |= pins[ziel].art == ZocoArt::CANAus;
+            modbusAus |= pins[ziel].art == ZocoArt::ModbusAus;
+            knxAus |= pins[ziel].art == ZocoArt::KnxAus;
+        }
+    const auto can = [&](const GraphPin& p) { return canAus && p.art == ZocoArt::CANEin; };
+    const auto modbus = [&](const GraphPin& p) { return modbusAus && p.art == ZocoArt::ModbusEin; };
+    const auto knx = [&](const GraphPin& p) { return knxAus && p.art == ZocoArt::KnxEin; };
+    const auto misch = [](const GraphPin& p) { return p.av && p.av->GetTyp() == r700AusVarTyp::Paar; };
+    const bool canOk = MeldeBus<CESourceCAN>(entries, pins, pins.networkOuts, can);
+    const bool modbusOk = MeldeBus<CESourceModb>(entries, pins, pins.networkOuts, modbus);
+    const bool knxOk = MeldeBus<CESourceKnx>(entries, pins, pins.networkOuts, knx);
+    const bool mischOk = MeldeBus<CESourceMisch>(entries, pins, pins.funcOuts, misch);
+    return canOk && modbusOk && knxOk && mischOk;
+}
+
 bool ConnCheckBusSources(EntryListe& entries, const PinListe& networkOuts, const PinListe& funcOuts,
                          const PinListe& networkIns)
 {
-    if (networkIns.empty())
-        return true;
-    PinListe can, modbus, knx, misch;
-    if (!networkOuts.empty()) {
-        bool canAus = false, modbusAus = false, knxAus = false;
-        for (const ZoConnGraph::PinRef& ziel : networkIns) {
-            canAus |= ElementVon<r700ZocoCANAusgang>(ziel.Get()) != nullptr;
-            modbusAus |= ElementVon<r700ZocoModbusAusgang>(ziel.Get()) != nullptr;
-            knxAus |= ElementVon<r700ZocoKnxAusgang>(ziel.Get()) != nullptr;
-        }
-        for (const ZoConnGraph::PinRef& quelle : networkOuts) {
-            if (canAus && ElementVon<r700ZocoCANEingang>(quelle.Get()))
-                can.push_back(quelle);
-            else if (modbusAus && ElementVon<r700ZocoModbusEingang>(quelle.Get()))
-                modbus.push_back(quelle);
-            else if (knxAus && ElementVon<r700ZocoKnxEingang>(quelle.Get()))
-                knx.push_back(quelle);
-        }
-    }
-    for (const ZoConnGraph::PinRef& quelle : funcOuts) {
-        const auto* modul = ElementVon<r700ZocoModul>(quelle.Get());
-        const r700AusVar* av = modul ? modul->FindAusVar(quelle.Get()) : nullptr;
-        if (av && av->GetTyp() == r700AusVarTyp::Paar)
-            misch.push_back(quelle);
-    }
-    if (!can.empty())
-        entries.push_back(std::make_unique<CESourceCAN>(can, networkIns));
-    if (!modbus.empty())
-        entries.push_back(std::make_unique<CESourceModb>(modbus, networkIns));
-    if (!knx.empty())
-        entries.push_back(std::make_unique<CESourceKnx>(knx, networkIns));
-    if (!misch.empty())
-        entries.push_back(std::make_unique<CESourceMisch>(misch, networkIns));
-    return can.empty() && modbus.empty() && knx.empty() && misch.empty();
+    ZoConnGraph::Graph graph = networkOuts;
+    graph.insert(graph.end(), funcOuts.begin(), funcOuts.end());
+    graph.insert(graph.end(), networkIns.begin(), networkIns.end());
+    SortiertePins pins;
+    pins.Sortiere(graph);
+    return ConnCheckBusSources(entries, pins);
 }
 
-bool ConnCheckOutputSources(EntryListe& entries, const PinListe& sensorOuts, const PinListe& outputOuts,
-                            const PinListe& networkOuts, const PinListe& outputIns)
+bool ConnCheckOutputSources(EntryListe& entries, const SortiertePins& pins)
 {
-    if (outputIns.empty())
+    if (pins.outputIns.empty())
         return true;
-    PinListe quellen = sensorOuts;
-    quellen.insert(quellen.end(), outputOuts.begin(), outputOuts.end());
-    quellen.insert(quellen.end(), networkOuts.begin(), networkOuts.end());
-    if (quellen.empty())
+    if (pins.sensorOuts.empty() && pins.outputOuts.empty() && pins.networkOuts.empty())
         return true;
-    entries.push_back(std::make_unique<CESourceOutputs>(std::move(quellen), outputIns));
+    SortiertePins::Liste quellen = pins.sensorOuts;
+    quellen.insert(quellen.end(), pins.outputOuts.begin(), pins.outputOuts.end());
+    quellen.insert(quellen.end(), pins.networkOuts.begin(), pins.networkOuts.end());
+    entries.push_back(std::make_unique<CESourceOutputs>(pins.Refs(quellen), pins.Refs(pins.outputIns)));
     return false;
 }
 
@@ -494,12 +573,12 @@ namespace
 
 // Whether a source pin's element stands for a channel not in use (or for
 // none at all).
-bool IsUnbenutzteQuelle(const ZocoPin* pin)
+bool IsUnbenutzteQuelle(const GraphPin& pin)
 {
-    d2aCanvasObject* eltern = pin->GetParent();
-    const ZocoArt art = ArtVon(eltern);
+    d2aCanvasObject* eltern = pin.element;
+    const ZocoArt art = pin.art;
     if (art == ZocoArt::VexaGeraet) {
-        const r700VexaEingang* e = static_cast<r700VexaGeraet*>(eltern)->GetEingang(pin);
+        const r700VexaEingang* e = static_cast<r700VexaGeraet*>(eltern)->GetEingang(pin.Get());
         return e && e->GetTyp().GetWert() == 0;
     }
     // A signal take-over stands for no channel.
@@ -509,7 +588,7 @@ bool IsUnbenutzteQuelle(const ZocoPin* pin)
     ReglerQ9* r = ReglerVon(eltern);
     if (!r)
         return false;
-    const int n = static_cast<ZocoEinAus*>(eltern)->GetNum();
+    const int n = pin.num;
     const auto frei = [n](const auto* kanal) { return !kanal || !Verwendet(*kanal); };
     // A controller without the bus has no channel to look at: only number
     // 0 counts as unused then.
@@ -551,12 +630,12 @@ bool IsUnbenutzteQuelle(const ZocoPin* pin)
     }
 }
 
-bool IsUnbenutztesZiel(const ZocoPin* pin)
+bool IsUnbenutztesZiel(const GraphPin& pin)
 {
-    d2aCanvasObject* eltern = pin->GetParent();
-    const ZocoArt art = ArtVon(eltern);
+    d2aCanvasObject* eltern = pin.element;
+    const ZocoArt art = pin.art;
     if (art == ZocoArt::VexaGeraet) {
-        const r700VexaAusgang* a = static_cast<r700VexaGeraet*>(eltern)->GetAusgang(pin);
+        const r700VexaAusgang* a = static_cast<r700VexaGeraet*>(eltern)->GetAusgang(pin.Get());
         return a && a->GetTyp().GetWert() == 0;
     }
     // A signal hand-over stands for no channel.
@@ -566,7 +645,7 @@ bool IsUnbenutztesZiel(const ZocoPin* pin)
     ReglerQ9* r = ReglerVon(eltern);
     if (!r)
         return false;
-    const int n = static_cast<ZocoEinAus*>(eltern)->GetNum();
+    const int n = pin.num;
     const r700Ausgang* a = r700kanal::Bei(r->GetAusgaenge(), n);
     switch (art) {
     case ZocoArt::Ausgang:
@@ -586,23 +665,25 @@ bool IsUnbenutztesZiel(const ZocoPin* pin)
 
 } // namespace
 
-bool ConnCheckUnusedZocos(EntryListe& entries, const PinListe& sources, const PinListe& targets)
+bool ConnCheckUnusedZocos(EntryListe& entries, const SortiertePins& pins)
 {
-    PinListe unbenutzt;
-    if (!targets.empty() && !sources.empty()) {
-        for (const ZoConnGraph::PinRef& pin : sources)
-            if (IsUnbenutzteQuelle(pin.Get()))
-                unbenutzt.push_back(pin);
+    SortiertePins::Liste unbenutzt;
+    if (!pins.targets.empty() && !pins.sources.empty()) {
+        for (std::uint32_t i : pins.sources)
+            if (IsUnbenutzteQuelle(pins[i]))
+                unbenutzt.push_back(i);
         if (!unbenutzt.empty()) {
-            entries.push_back(std::make_unique<CWUnusedInputZoco>(std::move(unbenutzt), targets, true));
+            entries.push_back(
+                std::make_unique<CWUnusedInputZoco>(pins.Refs(unbenutzt), pins.Refs(pins.targets), true));
             return true;
         }
     }
-    for (const ZoConnGraph::PinRef& pin : targets)
-        if (IsUnbenutztesZiel(pin.Get()))
-            unbenutzt.push_back(pin);
+    for (std::uint32_t i : pins.targets)
+        if (IsUnbenutztesZiel(pins[i]))
+            unbenutzt.push_back(i);
     if (!unbenutzt.empty())
-        entries.push_back(std::make_unique<CWUnusedOutputZoco>(sources, std::move(unbenutzt), true));
+        entries.push_back(
+            std::make_unique<CWUnusedOutputZoco>(pins.Refs(pins.sources), pins.Refs(unbenutzt), true));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // vector (files can hold them) find no channel.
 #pragma once
 
+#include "Rgl700/RGLReglerQ9Conn.h"
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataMBus.h"
@@ -56,34 +57,6 @@ inline ReglerQ9* ReglerVon(const d2aCanvasObject* element)
     const auto* zoco = ZoKindCast<Zoco>(element);
     return zoco ? ZoKindCast<ReglerQ9>(zoco->GetRegler()) : nullptr;
 }
-
-// The kinds of element the check tells apart. Every element pin is asked
-// for its element's kind by several rules, so the kind is made once per
-// class (in the order of the list: a device before a module, a signal
-// before an input/output element).
-enum class ZocoArt {
-    Keine,
-    VexaGeraet,
-    Modul,
-    Signal,
-    Eingang,
-    Ausgang,
-    AusPaar,
-    Fixwert,
-    Systemwert,
-    SXEin,
-    SXAus,
-    CANEin,
-    CANAus,
-    MBusEin,
-    ModbusEin,
-    ModbusAus,
-    KnxEin,
-    KnxAus,
-    AndereEinAus, // an input/output element of none of the kinds above
-    AndereZoco    // an element that is no input/output element nor module
-};
-ZocoArt ArtVon(const d2aCanvasObject* element);
 
 // The analog or the digital CAN input or output vector; none without bus.
 template <class Bus> auto* CANEin(Bus* can, bool analog)

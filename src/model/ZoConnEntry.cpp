@@ -18,34 +18,14 @@ void RollenPins::Sortiere(const Graph& graph)
 {
     Clear();
     for (const PinRef& pin : graph) {
-        PinListe* rolle = nullptr;
-        switch (GetRolle(pin.Get())) {
-        case Rolle::SensorOut:
-            rolle = &sensorOuts;
-            break;
-        case Rolle::OutputOut:
-            rolle = &outputOuts;
-            break;
-        case Rolle::NetworkOut:
-            rolle = &networkOuts;
-            break;
-        case Rolle::FunctionOut:
-            rolle = &funcOuts;
-            break;
-        case Rolle::OutputIn:
-            rolle = &outputIns;
-            break;
-        case Rolle::NetworkIn:
-            rolle = &networkIns;
-            break;
-        case Rolle::FunctionIn:
-            rolle = &funcIns;
-            break;
-        case Rolle::Keine:
+        const Rolle r = GetRolle(pin.Get());
+        PinListe* rolle =
+            RollenListe(r, sensorOuts, outputOuts, networkOuts, funcOuts, outputIns, networkIns, funcIns);
+        if (!rolle) {
             wxFAIL_MSG("Assert failure");
             continue;
         }
-        (IsQuelle(GetRolle(pin.Get())) ? sources : targets).push_back(pin);
+        (IsQuelle(r) ? sources : targets).push_back(pin);
         rolle->push_back(pin);
     }
 }
