@@ -7,15 +7,14 @@
 #pragma once
 
 #include "Rgl700/designations/BezStandard.h"
+#include "Rgl700/devices/VexaKanal.h"
 #include "Rgl700/io/DataAusgang.h"
 #include "Rgl700/values/DataWert.h"
 
 class DatEeprom;
 class DokuTextFile;
-class ReglerQ9Access;
-class ZocoAccess;
 
-class r700VexaAusgang : public r700BezStandardT<r700VexaAusgang>
+class r700VexaAusgang : public r700BezStandardT<r700VexaAusgang>, public r700VexaKanal
 {
 public:
     enum Typ : int32_t {
@@ -64,23 +63,9 @@ public:
 
     wxString GetBez() const override;
 
-    ZocoAccess* GetVexaGe() const { return m_VexaGe; }
-    void SetVexaGe(ZocoAccess* vexaGe) { m_VexaGe = vexaGe; }
-    // The device's controller; none while the device has none.
-    ReglerQ9Access* GetRegler() const;
-    int32_t GetNr() const { return m_Nr; }
-    int32_t GetTypMgl() const { return m_TypMgl; }
     const r700AusDigTyp& GetTyp() const { return m_Typ; }
     r700AusBetrieb& GetBetr() { return m_Betr; }
     const r700AusBetrieb& GetBetr() const { return m_Betr; }
-    Wert& GetMgrS1() { return m_MgrS1; }
-    const Wert& GetMgrS1() const { return m_MgrS1; }
-    Wert& GetMgrS2() { return m_MgrS2; }
-    const Wert& GetMgrS2() const { return m_MgrS2; }
-    Wert& GetPgrS1() { return m_PgrS1; }
-    const Wert& GetPgrS1() const { return m_PgrS1; }
-    Wert& GetPgrS2() { return m_PgrS2; }
-    const Wert& GetPgrS2() const { return m_PgrS2; }
     Wert& GetAwa() { return m_Awa; }
     const Wert& GetAwa() const { return m_Awa; }
     Wert& GetAwe() { return m_Awe; }
@@ -96,14 +81,7 @@ private:
     friend class r700BezStandardT<r700VexaAusgang>;
     r700BezStandardListen StandardListen() const;
 
-    ZocoAccess* m_VexaGe;
-    int32_t m_Nr;
-    int32_t m_TypMgl;
     r700AusDigTyp m_Typ;
-    Wert m_MgrS1;
-    Wert m_MgrS2;
-    Wert m_PgrS1;
-    Wert m_PgrS2;
     Wert m_Awa;
     Wert m_Awe;
     Wert m_Verz;

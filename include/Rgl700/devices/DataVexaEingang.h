@@ -7,19 +7,18 @@
 #pragma once
 
 #include "Rgl700/designations/BezStandard.h"
+#include "Rgl700/devices/VexaKanal.h"
 #include "Rgl700/io/DataEingang.h"
 #include "Rgl700/values/DataWert.h"
 
 class DatEeprom;
 class DokuTextFile;
-class ReglerQ9Access;
-class ZocoAccess;
 class r700AusVarVexaGe;
 
 // Kind of signal at a device input.
 R700_WERT_ENUM(r700VexaEinTyp, 3);
 
-class r700VexaEingang : public r700BezStandardT<r700VexaEingang>
+class r700VexaEingang : public r700BezStandardT<r700VexaEingang>, public r700VexaKanal
 {
 public:
     enum Typ : int32_t { TypUnbenutzt = 0, Digital, Analog };
@@ -62,14 +61,8 @@ public:
 
     wxString GetBez() const override;
 
-    ZocoAccess* GetVexaGe() const { return m_VexaGe; }
-    void SetVexaGe(ZocoAccess* vexaGe) { m_VexaGe = vexaGe; }
     r700AusVarVexaGe* GetAusVar() const { return m_AusVar; }
     void SetAusVar(r700AusVarVexaGe* ausVar) { m_AusVar = ausVar; }
-    // The device's controller; none while the device has none.
-    ReglerQ9Access* GetRegler() const;
-    int32_t GetNr() const { return m_Nr; }
-    int32_t GetTypMgl() const { return m_TypMgl; }
     int32_t GetMessgrMaske() const { return m_MessgrMaske; }
     bool HatSkalierung() const { return m_HatSkalierung; }
     const r700VexaEinTyp& GetTyp() const { return m_Typ; }
@@ -77,31 +70,16 @@ public:
     const r700WertFktGr& GetProzgr() const { return m_Prozgr; }
     Wert& GetSkorr() { return m_Skorr; }
     const Wert& GetSkorr() const { return m_Skorr; }
-    Wert& GetMgrS1() { return m_MgrS1; }
-    const Wert& GetMgrS1() const { return m_MgrS1; }
-    Wert& GetMgrS2() { return m_MgrS2; }
-    const Wert& GetMgrS2() const { return m_MgrS2; }
-    Wert& GetPgrS1() { return m_PgrS1; }
-    const Wert& GetPgrS1() const { return m_PgrS1; }
-    Wert& GetPgrS2() { return m_PgrS2; }
-    const Wert& GetPgrS2() const { return m_PgrS2; }
 
 private:
     friend class r700BezStandardT<r700VexaEingang>;
     r700BezStandardListen StandardListen() const;
 
-    ZocoAccess* m_VexaGe;
     r700AusVarVexaGe* m_AusVar;
-    int32_t m_Nr;
-    int32_t m_TypMgl;
     r700VexaEinTyp m_Typ;
     int32_t m_MessgrMaske = 0;
     r700EinMessgr m_Messgr;
     bool m_HatSkalierung = false;
     r700WertFktGr m_Prozgr;
     Wert m_Skorr;
-    Wert m_MgrS1;
-    Wert m_MgrS2;
-    Wert m_PgrS1;
-    Wert m_PgrS2;
 };

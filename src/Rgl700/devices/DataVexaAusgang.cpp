@@ -29,8 +29,7 @@ constexpr int AnzSteuersignalPWM = 12;
 } // namespace
 
 r700VexaAusgang::r700VexaAusgang(ZocoAccess* vexaGe, int32_t nr, int32_t typMgl)
-    : m_VexaGe(vexaGe), m_Nr(nr), m_TypMgl(typMgl), m_Typ(L"typ", 0, U8), m_MgrS1(L"mgrs1", S32),
-      m_MgrS2(L"mgrs2", S32), m_PgrS1(L"pgrs1", S32), m_PgrS2(L"pgrs2", S32), m_Awa(L"awa", U16),
+    : r700VexaKanal(vexaGe, nr, typMgl), m_Typ(L"typ", 0, U8), m_Awa(L"awa", U16),
       m_Awe(L"awe", U16), m_Verz(L"verz", U32), m_Nl(L"nl", U32), m_Betr(L"betr", r700Ausgang::Automatik, U8),
       m_Hw(L"hw", U16)
 {
@@ -49,18 +48,7 @@ r700VexaAusgang::~r700VexaAusgang() = default;
 
 void r700VexaAusgang::Assign(const r700VexaAusgang& src)
 {
-    if (m_Nr != src.m_Nr) {
-        wxFAIL_MSG("m_Nr == src.m_Nr");
-        return;
-    }
-    ZocoAccess* const vexaGe = m_VexaGe;
-    *this = src;
-    m_VexaGe = vexaGe;
-}
-
-ReglerQ9Access* r700VexaAusgang::GetRegler() const
-{
-    return m_VexaGe ? m_VexaGe->GetReglerQ9() : nullptr;
+    KopieVon(*this, src);
 }
 
 // ---------------------------------------------------------------- setters

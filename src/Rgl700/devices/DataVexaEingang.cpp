@@ -35,9 +35,8 @@ WertRange VexaS16Bereich(WertRange r)
 } // namespace
 
 r700VexaEingang::r700VexaEingang(ZocoAccess* vexaGe, r700AusVarVexaGe* ausVar, int32_t nr, int32_t typMgl)
-    : m_VexaGe(vexaGe), m_AusVar(ausVar), m_Nr(nr), m_TypMgl(typMgl), m_Typ(L"typ", 0, U8),
-      m_Messgr(L"mgr", Temperatur, U8), m_Prozgr(L"pgr", 0, U8), m_Skorr(L"skorr", S16),
-      m_MgrS1(L"mgrs1", S32), m_MgrS2(L"mgrs2", S32), m_PgrS1(L"pgrs1", S32), m_PgrS2(L"pgrs2", S32)
+    : r700VexaKanal(vexaGe, nr, typMgl), m_AusVar(ausVar), m_Typ(L"typ", 0, U8), m_Messgr(L"mgr", Temperatur, U8),
+      m_Prozgr(L"pgr", 0, U8), m_Skorr(L"skorr", S16)
 {
     // An input can always be left unused, whatever the model's mask says.
     m_Typ.SetMask(WertEnumMask(uint32_t(typMgl & 7) | 1u));
@@ -50,20 +49,9 @@ r700VexaEingang::~r700VexaEingang() = default;
 
 void r700VexaEingang::Assign(const r700VexaEingang& src)
 {
-    if (m_Nr != src.m_Nr) {
-        wxFAIL_MSG("m_Nr == src.m_Nr");
-        return;
-    }
-    ZocoAccess* const vexaGe = m_VexaGe;
     r700AusVarVexaGe* const ausVar = m_AusVar;
-    *this = src;
-    m_VexaGe = vexaGe;
-    m_AusVar = ausVar;
-}
-
-ReglerQ9Access* r700VexaEingang::GetRegler() const
-{
-    return m_VexaGe ? m_VexaGe->GetReglerQ9() : nullptr;
+    if (KopieVon(*this, src))
+        m_AusVar = ausVar;
 }
 
 // ---------------------------------------------------------------- setters
