@@ -11,6 +11,7 @@
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPinCommands.h>
+#include <derav2a/general/d2aCachedCast.h>
 
 #include <cmath>
 #include <vector>
@@ -31,7 +32,7 @@ std::vector<d2aSmrtPtr<d2aPin>> PinsOf(const d2aCanvasObject* object, bool visib
     if (children == wxNullCanvasObjectList)
         return pins;
     for (const d2aCanvasObjectPtr& child : *children) {
-        auto* pin = dynamic_cast<d2aPin*>(child.Get());
+        auto* pin = d2aCachedCast<d2aPin>(child.Get());
         if (Live(pin) && (!visibleOnly || pin->GetVisible()))
             pins.emplace_back(pin);
     }

@@ -9,6 +9,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/general/d2aCachedCast.h>
 
 #include <cmath>
 
@@ -233,7 +234,7 @@ void d2aCanvasObject::RecomputeExtensions(d2aLayers* layers)
         d2aStockStrokeTransparent ? d2aStockStrokeTransparent->GetData() : nullptr;
     bool strokeFound = false;
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
-        if (const auto* stroke = dynamic_cast<const d2aStrokeProperty*>(property.Get())) {
+        if (const auto* stroke = d2aCachedCast<d2aStrokeProperty>(property.Get())) {
             strokeFound = true;
             const d2aStroke& value = stroke->GetValue();
             if (value.GetData() && value.GetData() != transparent)
@@ -282,8 +283,11 @@ namespace
 // The canvas object a property shows with its owner, or null.
 d2aCanvasObject* ShownObject(const d2aNamedProperty& property)
 {
+    // Most properties draw nothing: they are told apart before the cast.
+    if (!property.CanRender() || !property.IsVisible())
+        return nullptr;
     auto* object = dynamic_cast<d2aCanvasObject*>(property.FindRefObject());
-    if (!object || !object->GetVisible() || !property.CanRender() || !property.IsVisible())
+    if (!object || !object->GetVisible())
         return nullptr;
     return object;
 }
@@ -294,7 +298,7 @@ void d2aCanvasObject::AddPropertyBoxes(int mode, d2aBoundingBox& clipbox, d2aBou
                                        const d2aShadowStyleProperty*& shadow)
 {
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
-        if (const auto* clip = dynamic_cast<const d2aClipPathProperty*>(property.Get())) {
+        if (const auto* clip = d2aCachedCast<d2aClipPathProperty>(property.Get())) {
             // The box is cut to the clip; a visible clip outline also counts.
             if (d2aPolygonL* outline = clip->GetClipObject()) {
                 d2aBoundingBox box = outline->GetBbox();
@@ -304,7 +308,7 @@ void d2aCanvasObject::AddPropertyBoxes(int mode, d2aBoundingBox& clipbox, d2aBou
                 if (outline->GetVisible())
                     propbox.Expand(box);
             }
-        } else if (const auto* style = dynamic_cast<const d2aShadowStyleProperty*>(property.Get())) {
+        } else if (const auto* style = d2aCachedCast<d2aShadowStyleProperty>(property.Get())) {
             shadow = style;
         } else if (d2aCanvasObject* shown = ShownObject(*property)) {
             d2aBoundingBox box = shown->GetBbox();
@@ -312,7 +316,7 @@ void d2aCanvasObject::AddPropertyBoxes(int mode, d2aBoundingBox& clipbox, d2aBou
                 box.MapBbox(m_lworld);
             propbox.Expand(box);
         } else if ((mode & UpdateAddOld) && property->GetId() == PropIdBoundingBox) {
-            if (const auto* old = dynamic_cast<const d2aBoudingBoxProperty*>(property.Get()))
+            if (const auto* old = d2aCachedCast<d2aBoudingBoxProperty>(property.Get()))
                 if (old->GetValue().GetValid())
                     propbox.Expand(old->GetValue());
         }
@@ -359,7 +363,7 @@ bool d2aCanvasObject::Update(int mode)
         m_flags.Set(d2aCanvasOFlags::SelectedBelow, selectedBelow);
     }
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
-        if (dynamic_cast<const d2aShadowStyleProperty*>(property.Get()))
+        if (d2aCachedCast<d2aShadowStyleProperty>(property.Get()))
             propertyChanged = changed;
         else if (d2aCanvasObject* shown = ShownObject(*property))
             propertyChanged |= shown->Update(mode);

@@ -119,7 +119,10 @@ void d2aCanvasObject::WalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalke
 
 void d2aCanvasObject::DependencyPending(d2aWalkerIOHandler& walker)
 {
+    // Most objects are not pending: the parent's class is asked only then.
+    if (!GetPending())
+        return;
     auto* parent = dynamic_cast<d2aCanvasObject*>(walker.GetCurrentParent());
-    if (parent && parent->GetHighLight() && !parent->GetPending() && GetPending())
+    if (parent && parent->GetHighLight() && !parent->GetPending())
         parent->SetPending(true);
 }
