@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/dataview.h>
+#include <wx/weakref.h>
 #include <wx/wizard.h>
 
 #include <array>
@@ -41,7 +42,8 @@ class CPWizardPage : public wxWizardPageSimple
 
 public:
     CPWizardPage() = default;
-    explicit CPWizardPage(wxWizard* parent);
+    // The page's window waits for Erstelle.
+    explicit CPWizardPage(wxWizard* parent) : m_wizard(parent) {}
 
     // Skipped neighbours are passed over.
     wxWizardPage* GetPrev() const override;
@@ -54,19 +56,13 @@ public:
     virtual void Baue() {}
     virtual bool IstGebaut() const { return true; }
 
-    // A kind page makes its window only when it is to be shown or used:
-    // until then it is no child of its wizard and only keeps its skip flag
-    // and place in the chain. Other pages are made at once.
+    // A page makes its window only when it is to be shown or used: until
+    // then it is no child of its wizard and only keeps its skip flag and
+    // place in the chain. The wizard's own window is made first.
     bool IstErstellt() const { return m_wizard == nullptr; }
     void Erstelle();
 
 protected:
-    // A page whose window waits for Erstelle.
-    struct Spaeter {
-        wxWizard* wizard;
-    };
-    explicit CPWizardPage(Spaeter spaeter) : m_wizard(spaeter.wizard) {}
-
     bool m_skip = false;
 
 private:
@@ -161,6 +157,8 @@ public:
     void Baue() override;
     bool IstGebaut() const override { return m_quelle != nullptr; }
     const wxString& GetTitelText() const { return m_titelText; }
+    // The size the page wants with both lists empty, as before a model.
+    wxSize GroesseOhneZeilen();
 
     void DoZuweisen(int quellListenZeile, int zielZeile);
     void DoZurueck(int zielZeile);
@@ -380,13 +378,19 @@ class CPWizard : public wxWizard
 
 public:
     CPWizard() = default;
-    // Kind pages never shown or used were never made children.
+    // Pages never shown or used were never made children.
     ~CPWizard() override;
 
     // From the first page not skipped; true when the user finished. A
-    // modal hook that answers before the wizard shows gets it with none of
-    // its pages made.
+    // modal hook that answers before the wizard shows gets it without its
+    // window and with none of its pages made.
     bool Run();
+    // The dialog's window with its buttons, the start and result pages and
+    // the pages of the kinds the model left open: made when the wizard is
+    // shown or one of its pages is used, once.
+    void ErstelleFenster();
+    bool HatFenster() const { return m_fenster; }
+    wxString GetTitle() const override { return m_fenster ? wxWizard::GetTitle() : m_titel; }
     // The model's rows that found no place.
     virtual void GetOffeneZeilen(wxArrayString& liste) const = 0;
 
@@ -407,12 +411,13 @@ protected:
         int paarB;
     };
 
+    // Where and how the window is to be made.
     void Erzeuge(wxWindow* parent, wxWindowID id, const wxPoint& pos, long stil);
     void CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& neueSeite, Abhaengig abhaengig);
     // The title and the start page by whether rows stay open.
     void SetTitel();
     // Makes the windows of the kind pages the model did not settle, the
-    // pages the wizard will lead through.
+    // pages the wizard will lead through, with the wizard's window.
     void ErstelleOffeneSeiten();
     CPWizardPageTyp* Seite(int kind) const;
     // What every kind page wants; m_typSeiten is not empty.
@@ -423,6 +428,15 @@ private:
     std::vector<CPWizardPageTyp*> m_typSeiten;
     CPWizardPageResult* m_result = nullptr;
     Abhaengig m_abhaengig{-1, -1, -1};
+    // The window's parent, id, position and style, its title until it is
+    // made, and whether the open kind pages are to be made with it.
+    wxWeakRef<wxWindow> m_parent;
+    wxWindowID m_id = wxID_ANY;
+    wxPoint m_pos = wxDefaultPosition;
+    long m_stil = 0;
+    wxString m_titel;
+    bool m_fenster = false;
+    bool m_offeneSeiten = false;
 };
 
 // A controller family's wizard: its N kind pages P, kept by kind, and the

@@ -35,12 +35,17 @@ const wxDataFormat& CPDnDFormat()
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPWizardPage, wxWizardPageSimple);
 
-CPWizardPage::CPWizardPage(wxWizard* parent) : wxWizardPageSimple(parent) {}
-
 void CPWizardPage::Erstelle()
 {
     if (!m_wizard)
         return;
+    // The wizard's window makes the pages it leads through, this one
+    // perhaps among them.
+    if (auto* cp = dynamic_cast<CPWizard*>(m_wizard); cp && !cp->HatFenster()) {
+        cp->ErstelleFenster();
+        if (!m_wizard)
+            return;
+    }
     wxWizard* wizard = m_wizard;
     m_wizard = nullptr;
     // Its neighbours as chained, not the ones passed over.
@@ -77,6 +82,7 @@ CPWizardPageStart::CPWizardPageStart(wxWizard* parent) : CPWizardPage(parent) {}
 
 void CPWizardPageStart::Baue()
 {
+    Erstelle();
     if (!IstGebaut())
         CreateControls();
 }
@@ -165,6 +171,7 @@ CPWizardPageResult::CPWizardPageResult(wxWizard* parent) : CPWizardPage(parent) 
 
 void CPWizardPageResult::Baue()
 {
+    Erstelle();
     if (!IstGebaut())
         CreateControls();
 }
@@ -226,8 +233,10 @@ wxEND_EVENT_TABLE();
 
 void CPWizard::Erzeuge(wxWindow* parent, wxWindowID id, const wxPoint& pos, long stil)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    Create(parent, id, wxString(), wxNullBitmap, pos, stil);
+    m_parent = parent;
+    m_id = id;
+    m_pos = pos;
+    m_stil = stil;
 }
 
 void CPWizard::CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& neueSeite,
@@ -235,7 +244,6 @@ void CPWizard::CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& 
 {
     m_abhaengig = abhaengig;
     m_start = new CPWizardPageStart(this);
-    GetPageAreaSizer()->Add(m_start);
     wxWizardPageSimple* vorher = m_start;
     for (int k = 0; k < anz; ++k) {
         CPWizardPageTyp* seite = neueSeite(k);
@@ -244,8 +252,19 @@ void CPWizard::CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& 
         vorher = seite;
     }
     m_result = new CPWizardPageResult(this);
-    GetPageAreaSizer()->Add(m_result);
     wxWizardPageSimple::Chain(vorher, m_result);
+}
+
+void CPWizard::ErstelleFenster()
+{
+    if (m_fenster)
+        return;
+    // Set first: the pages made below ask for it.
+    m_fenster = true;
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    Create(m_parent.get(), m_id, m_titel, wxNullBitmap, m_pos, m_stil);
+    m_start->Erstelle();
+    m_result->Erstelle();
     // The kind pages have one layout: every page takes the size of one made
     // for it, so the wizard is as large as with all made.
     if (!m_typSeiten.empty()) {
@@ -253,6 +272,8 @@ void CPWizard::CreatePages(int anz, const std::function<CPWizardPageTyp*(int)>& 
         for (CPWizardPageTyp* seite : m_typSeiten)
             seite->SetMinSize(groesse);
     }
+    if (m_offeneSeiten)
+        ErstelleOffeneSeiten();
 }
 
 wxSize CPWizard::TypSeitenGroesse()
@@ -267,19 +288,26 @@ wxSize CPWizard::TypSeitenGroesse()
     const auto it = gemessen.find(schluessel);
     if (it != gemessen.end())
         return it->second;
-    erste->Baue();
-    return gemessen[schluessel] = erste->GetBestSize();
+    return gemessen[schluessel] = erste->GroesseOhneZeilen();
 }
 
 CPWizard::~CPWizard()
 {
+    if (m_start && !m_start->IstErstellt())
+        delete m_start;
     for (CPWizardPageTyp* seite : m_typSeiten)
         if (!seite->IstErstellt())
             delete seite;
+    if (m_result && !m_result->IstErstellt())
+        delete m_result;
 }
 
 void CPWizard::ErstelleOffeneSeiten()
 {
+    if (!m_fenster) {
+        m_offeneSeiten = true;
+        return;
+    }
     for (CPWizardPageTyp* seite : m_typSeiten)
         if (!seite->GetSkip())
             seite->Erstelle();
@@ -304,13 +332,15 @@ void CPWizard::SetTitel()
     ZOArrayString offen;
     GetOffeneZeilen(offen);
     if (!offen.empty()) {
-        SetTitle(_("Einfügen") + " - " + _("Konflikte lösen"));
+        m_titel = _("Einfügen") + " - " + _("Konflikte lösen");
         m_result->SetOffen(true);
     } else {
-        SetTitle(_("Einfügen"));
+        m_titel = _("Einfügen");
         m_start->SetSkip(true);
         m_result->SetOffen(false);
     }
+    if (m_fenster)
+        SetTitle(m_titel);
 }
 
 bool CPWizard::Run()
@@ -326,12 +356,13 @@ bool CPWizard::Run()
     if (!erste)
         return false;
     // Asked here as the dialog would ask them: an answer given before the
-    // wizard shows needs none of its pages. Hooks that let it show hear of
-    // it a second time from the dialog itself; the test hooks take that as
-    // the same showing.
+    // wizard shows needs neither its window nor its pages. Hooks that let
+    // it show hear of it a second time from the dialog itself; the test
+    // hooks take that as the same showing.
     const int antwort = wxModalDialogHook::CallEnter(this);
     if (antwort != wxID_NONE)
         return antwort == wxID_OK;
+    ErstelleFenster();
     // The wizard takes the size of its largest page.
     m_start->Baue();
     m_result->Baue();

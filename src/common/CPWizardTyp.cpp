@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -46,7 +47,7 @@ wxEND_EVENT_TABLE();
 // clang-format on
 
 CPWizardPageTyp::CPWizardPageTyp(wxWizard* parent, const wxString& titel)
-    : CPWizardPage(Spaeter{parent}), m_titelText(titel)
+    : CPWizardPage(parent), m_titelText(titel)
 {
 }
 
@@ -54,7 +55,10 @@ void CPWizardPageTyp::Baue()
 {
     if (IstGebaut())
         return;
+    // Made with the wizard's window when that came first.
     Erstelle();
+    if (IstGebaut())
+        return;
     CreateControls();
     GetSizer()->Fit(this);
     m_titel->SetLabel(m_titelText);
@@ -71,6 +75,16 @@ void CPWizardPageTyp::Baue()
         m_fuellen = false;
         FuelleListen();
     }
+}
+
+wxSize CPWizardPageTyp::GroesseOhneZeilen()
+{
+    const bool fuellen = std::exchange(m_fuellen, false);
+    Baue();
+    const wxSize groesse = GetBestSize();
+    if (fuellen)
+        FuelleListen();
+    return groesse;
 }
 
 CPWizardPageTyp::~CPWizardPageTyp()

@@ -132,8 +132,8 @@ TEST_F(CopyPasteWizTest, TheStartPageIsPassedOverWithTheSetting)
 
 // An answer given before the wizard shows (a scripted paste) merges as the
 // same answer given in the shown wizard, byte for byte in the target's
-// file, and undo gives the file back; it makes neither the start nor the
-// result page.
+// file, and undo gives the file back; it makes neither the wizard's window
+// nor the start or the result page.
 TEST(CopyPasteWizRun, AnAnswerBeforeTheWizardShowsMergesAsInTheShownWizard)
 {
     std::string vorher[2], nachher[2];
@@ -144,7 +144,8 @@ TEST(CopyPasteWizRun, AnAnswerBeforeTheWizardShowsMergesAsInTheShownWizard)
             auto* wizard = dynamic_cast<r700CopyPasteWiz*>(shown);
             if (!wizard)
                 return int(wxID_CANCEL);
-            gebaut = wizard->GetStart()->IstGebaut() || wizard->GetResult()->IstGebaut();
+            gebaut = wizard->HatFenster() || wizard->GetHandle() || wizard->GetStart()->IstGebaut() ||
+                     wizard->GetResult()->IstGebaut();
             wizard->GetSeite(r700cp::Eingang)->DoZuweisen(0, 6);
             return int(wxID_OK);
         };

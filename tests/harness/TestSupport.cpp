@@ -272,7 +272,9 @@ void ModalAnswers::Exit(wxDialog* dialog)
 void ModalAnswers::SaveDialogShot(wxDialog* dialog)
 {
     const char* folder = std::getenv("PELKO_DIALOG_SHOTS");
-    if (!dialog || !folder || !*folder)
+    // A dialog asked before it made its window (the paste wizards) has
+    // nothing to show yet.
+    if (!dialog || !dialog->GetHandle() || !folder || !*folder)
         return;
     dialog->Show();
     dialog->Raise();
