@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/bus/NWBus.h"
 #include "Rgl700/bus/NWKanal.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
@@ -163,36 +164,24 @@ extern template class r700NWAusgangT<r700KnxAusgang>;
 
 // The KNX bus: settings, then the inputs and the outputs, each vector with
 // an unused element 0 and the channels 1..n at their numbers.
-class r700KnxBus
+class r700KnxBus : public r700NWBus<r700KnxBus, r700KnxEingang, r700KnxAusgang>
 {
 public:
+    // Settings (0x40 bytes), inputs, outputs; the settings are not in an
+    // element library.
+    static constexpr r700NWBlock Block{"KNX", "r700KnxBus::Load", r700KnxSettings::Groesse};
+    template <class S> static auto& Kopf(S& bus) { return bus.m_Settings; }
+
     // Without a controller both vectors stay empty: a working copy that a
     // copy assignment fills.
     explicit r700KnxBus(ReglerQ9Access* regler);
-    r700KnxBus(const r700KnxBus& other) = default;
-    r700KnxBus& operator=(const r700KnxBus& other) = default;
     virtual ~r700KnxBus();
 
-    virtual void Save(d2aIOHandlerXMLWrite& writer) const;
-    virtual void Load(d2aIOHandlerXMLPull& reader);
-
-    // Every channel, element 0 included.
-    void SetRegler(ReglerQ9Access* regler);
-    // Settings, inputs, outputs; pos moves past the block.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
-    // Bytes of the block: 0x40 + 0x40 per input + 0x30 per output.
-    int32_t GetBlockGroesse() const;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
-
-    size_t GetAnzEingaenge() const { return m_Eingaenge.empty() ? 0 : m_Eingaenge.size() - 1; }
-    size_t GetAnzAusgaenge() const { return m_Ausgaenge.empty() ? 0 : m_Ausgaenge.size() - 1; }
 
     // The bus name the KNX elements draw, in the language of the last bus
     // built.
     static const wxString& GetBusText();
 
     r700KnxSettings m_Settings;
-    std::vector<r700KnxEingang> m_Eingaenge;
-    std::vector<r700KnxAusgang> m_Ausgaenge;
 };

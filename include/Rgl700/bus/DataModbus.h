@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/bus/NWBus.h"
 #include "Rgl700/bus/NWKanal.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
@@ -204,28 +205,29 @@ extern template class r700NWAusgangT<r700ModbusAusgang>;
 // The Modbus of a controller: the settings and the two channel vectors.
 // Each vector holds an unused element 0 and the channels 1 to n at their
 // numbers; every channel and the settings point at the bus that holds them.
-class r700Modbus
+class r700Modbus : public r700NWBus<r700Modbus, r700ModbusEingang, r700ModbusAusgang>
 {
 public:
+    // Settings (0x40 bytes), inputs, outputs. Element libraries carry the
+    // settings too: the role decides what an output may carry.
+    static constexpr r700NWBlock Block{"Modbus", "r700Modbus::Load", r700ModbSettings::Groesse, 0, 0, true};
+    template <class S> static auto& Kopf(S& bus) { return bus.m_Settings; }
+
     // Without a controller the vectors stay empty: a working copy.
     explicit r700Modbus(ReglerQ9Access* regler);
     r700Modbus(const r700Modbus& other);
     r700Modbus& operator=(const r700Modbus& other);
     virtual ~r700Modbus();
 
-    // Settings (0x40 bytes), inputs, outputs; pos moves past the block.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
-    int32_t GetBlockGroesse() const;
-    virtual void Save(d2aIOHandlerXMLWrite& writer) const;
+    // Element libraries before 1.0.15 carry no settings: the user is
+    // asked for the role.
     virtual void Load(d2aIOHandlerXMLPull& reader);
 
     // The role, re-applying every output's function (and with it the data
     // types and byte orders the output allows).
     void SetMasterSlave(int32_t wert);
-    void SetRegler(ReglerQ9Access* regler);
     // No input has a signal kind and no output a source.
-    bool IsUnbenutzt() const;
+    bool IsUnbenutzt() const { return KanaeleUnbenutzt(); }
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
 
     // The bus name the Modbus elements draw, in the language of the last
@@ -233,8 +235,6 @@ public:
     static const wxString& GetBusText();
 
     r700ModbSettings m_Settings;
-    std::vector<r700ModbusEingang> m_Eingaenge;
-    std::vector<r700ModbusAusgang> m_Ausgaenge;
 
 private:
     // Settings and channels point at this bus.

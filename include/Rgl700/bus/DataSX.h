@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Rgl700/bus/DataNWEingWerte.h"
+#include "Rgl700/bus/NWBus.h"
 #include "Rgl700/bus/NWKanal.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -71,25 +72,23 @@ extern template class r700NWEingangT<r700SXEingang>;
 extern template class r700NWKanal<r700SXAusgang>;
 extern template class r700NWAusgangT<r700SXAusgang>;
 
-class r700SX : public XmlIO
+class r700SX : public XmlIO, public r700NWBus<r700SX, r700SXEingang, r700SXAusgang>
 {
 public:
     static constexpr int32_t AnzSXEingAlloc = 64;
     static constexpr int32_t AnzSXAusgAlloc = 32;
     static constexpr int32_t BlockGroesse = 0x20 + AnzSXEingAlloc * 0x40 + AnzSXAusgAlloc * 0x30;
+    // The data-output switch (0x20 bytes), room for every input, then the
+    // outputs.
+    static constexpr r700NWBlock Block{"SX", "r700SX::Load", 0x20, AnzSXEingAlloc * 0x40, BlockGroesse};
+    template <class S> static auto& Kopf(S& bus) { return bus.m_DatenAusgabe; }
 
     // Without a controller both vectors stay empty: a working copy that a
     // copy assignment fills.
     explicit r700SX(ReglerQ9Access* regler);
-    r700SX(const r700SX& other) = default;
-    r700SX& operator=(const r700SX& other) = default;
     ~r700SX() override;
 
-    void SetRegler(ReglerQ9Access* regler);
-    // The 0x1620-byte block; pos moves past it.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& image, const char*& pos);
-    void Save(d2aIOHandlerXMLWrite& writer) const override;
+    void Save(d2aIOHandlerXMLWrite& writer) const override { r700NWBus::Save(writer); }
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
 
@@ -98,6 +97,4 @@ public:
     static const wxString& GetBusText();
 
     WertAusEin m_DatenAusgabe;
-    std::vector<r700SXEingang> m_Eingaenge;
-    std::vector<r700SXAusgang> m_Ausgaenge;
 };

@@ -2,6 +2,8 @@
 // and its documentation.
 #include "Rgl700/bus/DataKNX.h"
 
+#include "NWBusT.h"
+
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
 #include "codec/DatEeprom.h"
@@ -13,8 +15,6 @@
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
 #include <wx/intl.h>
-
-#include <algorithm>
 
 const char* const r700KNXDpt::Labels[17] = {PTR_("-"),
                                             PTR_("DPT 1 (1-bit)"),
@@ -134,14 +134,7 @@ r700KnxBus::r700KnxBus(ReglerQ9Access* regler)
     KnxBusText() = _("KNX");
     if (!regler)
         return;
-    const int32_t n = std::max(regler->GetAnzKnxEin(), 0);
-    m_Eingaenge.reserve(size_t(n) + 1);
-    for (int32_t nr = 0; nr <= n; ++nr)
-        m_Eingaenge.emplace_back(regler, nr);
-    const int32_t m = std::max(regler->GetAnzKnxAus(), 0);
-    m_Ausgaenge.reserve(size_t(m) + 1);
-    for (int32_t nr = 0; nr <= m; ++nr)
-        m_Ausgaenge.emplace_back(regler, nr);
+    BaueKanaele(regler, regler->GetAnzKnxEin(), regler->GetAnzKnxAus());
 }
 
 r700KnxBus::~r700KnxBus() = default;
@@ -154,76 +147,8 @@ const wxString& r700KnxBus::GetBusText()
     return KnxBusText();
 }
 
-void r700KnxBus::SetRegler(ReglerQ9Access* regler)
-{
-    for (r700KnxEingang& e : m_Eingaenge)
-        e.SetRegler(regler);
-    for (r700KnxAusgang& a : m_Ausgaenge)
-        a.SetRegler(regler);
-}
-
-int32_t r700KnxBus::GetBlockGroesse() const
-{
-    return int32_t(r700KnxSettings::Groesse + GetAnzEingaenge() * r700KnxEingang::Record +
-                   GetAnzAusgaenge() * r700KnxAusgang::Record);
-}
-
-void r700KnxBus::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    m_Settings.SchreibEeprom(pos);
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].SchreibEeprom(pos);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        m_Ausgaenge[nr].SchreibEeprom(pos);
-    wxASSERT_MSG(pos - start == GetBlockGroesse(),
-                 "r700KnxBus::SchreibEeprom: pos - start == 0x40 + AnzKnxEing * 0x40 + AnzKnxAusg * 0x30");
-}
-
-void r700KnxBus::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    m_Settings.LiesEeprom(image, pos);
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].LiesEeprom(image, pos);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        m_Ausgaenge[nr].LiesEeprom(image, pos);
-    wxASSERT_MSG(pos - start == GetBlockGroesse(),
-                 "r700KnxBus::LiesEeprom: pos - start == 0x40 + AnzKnxEing * 0x40 + AnzKnxAusg * 0x30");
-}
-
-void r700KnxBus::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    if (r700NWBlockSaveStart(writer, "KNX"))
-        m_Settings.Save(writer);
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].Save(writer);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        m_Ausgaenge[nr].Save(writer);
-    r700NWBlockSaveEnde(writer);
-}
-
-void r700KnxBus::Load(d2aIOHandlerXMLPull& reader)
-{
-    if (r700NWBlockLoadStart(reader, "KNX", "r700KnxBus::Load"))
-        m_Settings.Load(reader);
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].Load(reader);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        m_Ausgaenge[nr].Load(reader);
-    r700NWBlockLoadEnde(reader);
-}
-
 void r700KnxBus::ZuText(DokuTextFile& doku, bool nurBenutzte) const
 {
     m_Settings.ZuText(doku);
-    doku.AddHeading(0, wxString(_("Eingangsvariable")).Upper(), true);
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].ZuText(doku, nurBenutzte);
-    doku.AddHeading(0, wxString(_("Ausgangsvariable")).Upper(), true);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr) {
-        r700KnxAusgang kopie(m_Ausgaenge[nr]);
-        kopie.m_EinVar.SetLabel(wxString::Format("%s %d", _("Ausgang"), int(nr)));
-        kopie.ZuText(doku, nurBenutzte);
-    }
+    ZuTextKanaele(doku, nurBenutzte);
 }

@@ -1,6 +1,8 @@
 // The Modbus choices and masks, the serial settings and the bus block.
 #include "Rgl700/bus/DataModbus.h"
 
+#include "NWBusT.h"
+
 #include "Rgl700/controller/ReglerQ9Access.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
@@ -138,20 +140,6 @@ wxString& ModbusText()
     return text;
 }
 
-template <class Kanal>
-void ModbusBaueKanaele(std::vector<Kanal>& kanaele, ReglerQ9Access* regler, r700Modbus* owner, int32_t anz)
-{
-    anz = std::max(anz, 0);
-    kanaele.reserve(size_t(anz) + 1);
-    for (int32_t nr = 0; nr <= anz; ++nr)
-        kanaele.emplace_back(regler, owner, nr);
-}
-
-template <class Kanal> size_t ModbusAnz(const std::vector<Kanal>& kanaele)
-{
-    return kanaele.empty() ? 0 : kanaele.size() - 1;
-}
-
 // The role asked of the user for an element of an old element library, which
 // carries no Modbus settings: 0 Master, 1 Slave, -1 when the user cancelled
 // or there is no element to name. An answer for all elements is kept by the
@@ -196,12 +184,10 @@ r700Modbus::r700Modbus(ReglerQ9Access* regler) : m_Settings(this)
     ModbusText() = _("Modbus");
     if (!regler)
         return;
-    ModbusBaueKanaele(m_Eingaenge, regler, this, regler->GetAnzModbusEin());
-    ModbusBaueKanaele(m_Ausgaenge, regler, this, regler->GetAnzModbusAus());
+    BaueKanaele(regler, regler->GetAnzModbusEin(), regler->GetAnzModbusAus(), this);
 }
 
-r700Modbus::r700Modbus(const r700Modbus& other)
-    : m_Settings(other.m_Settings), m_Eingaenge(other.m_Eingaenge), m_Ausgaenge(other.m_Ausgaenge)
+r700Modbus::r700Modbus(const r700Modbus& other) : r700NWBus(other), m_Settings(other.m_Settings)
 {
     ModbusText() = _("Modbus");
     SetOwner();
@@ -212,8 +198,7 @@ r700Modbus& r700Modbus::operator=(const r700Modbus& other)
     if (this == &other)
         return *this;
     m_Settings = other.m_Settings;
-    m_Eingaenge = other.m_Eingaenge;
-    m_Ausgaenge = other.m_Ausgaenge;
+    r700NWBus::operator=(other);
     SetOwner();
     return *this;
 }
@@ -234,57 +219,9 @@ const wxString& r700Modbus::GetBusText()
     return ModbusText();
 }
 
-int32_t r700Modbus::GetBlockGroesse() const
-{
-    return int32_t(r700ModbSettings::Groesse + ModbusAnz(m_Eingaenge) * r700ModbusEingang::Record +
-                   ModbusAnz(m_Ausgaenge) * r700ModbusAusgang::Record);
-}
-
-void r700Modbus::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    m_Settings.SchreibEeprom(pos);
-    wxASSERT_MSG(pos - start <= r700ModbSettings::Groesse, "r700Modbus::SchreibEeprom: pos - start <= 0x40");
-    pos = start + r700ModbSettings::Groesse;
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].SchreibEeprom(pos);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        m_Ausgaenge[nr].SchreibEeprom(pos);
-    wxASSERT_MSG(
-        pos - start == GetBlockGroesse(),
-        "r700Modbus::SchreibEeprom: pos - start == 0x40 + AnzModbusEing * 0x40 + AnzModbusAusg * 0x30");
-}
-
-void r700Modbus::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    m_Settings.LiesEeprom(image, pos);
-    wxASSERT_MSG(pos - start <= r700ModbSettings::Groesse, "r700Modbus::LiesEeprom: pos - start <= 0x40");
-    pos = start + r700ModbSettings::Groesse;
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].LiesEeprom(image, pos);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        m_Ausgaenge[nr].LiesEeprom(image, pos);
-    wxASSERT_MSG(pos - start == GetBlockGroesse(),
-                 "r700Modbus::LiesEeprom: pos - start == 0x40 + AnzModbusEing * 0x40 + AnzModbusAusg * 0x30");
-}
-
-void r700Modbus::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    // Element libraries carry the settings too: the role decides what an
-    // output may carry.
-    r700NWBlockSaveStart(writer, "Modbus");
-    m_Settings.Save(writer);
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].Save(writer);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        m_Ausgaenge[nr].Save(writer);
-    r700NWBlockSaveEnde(writer);
-}
-
 void r700Modbus::Load(d2aIOHandlerXMLPull& reader)
 {
-    const bool bibliothek = !r700NWBlockLoadStart(reader, "Modbus", "r700Modbus::Load");
+    const bool bibliothek = !r700NWBlockLoadStart(reader, Block.name, Block.laden);
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(reader);
     if (!bibliothek || version >= d2aVersion(1, 0, 15)) {
         m_Settings.Load(reader);
@@ -307,27 +244,14 @@ void r700Modbus::Load(d2aIOHandlerXMLPull& reader)
             dokument->SetCompletedOnLoad(true);
         SetMasterSlave(rolle);
     }
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].Load(reader);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        m_Ausgaenge[nr].Load(reader);
+    LoadKanaele(reader);
     r700NWBlockLoadEnde(reader);
 }
 
 void r700Modbus::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const
 {
     m_Settings.ZuText(doku);
-    doku.AddHeading(0, _("Eingangsvariable").Upper(), true);
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        m_Eingaenge[nr].ZuText(doku, ohneUnbenutzte);
-    doku.AddHeading(0, _("Ausgangsvariable").Upper(), true);
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr) {
-        // The variable is documented under the output's number; the copy
-        // keeps the project unchanged.
-        r700ModbusAusgang kopie(m_Ausgaenge[nr]);
-        kopie.m_EinVar.SetLabel(wxString::Format("%s %d", _("Ausgang"), int(nr)));
-        kopie.ZuText(doku, ohneUnbenutzte);
-    }
+    ZuTextKanaele(doku, ohneUnbenutzte);
 }
 
 void r700Modbus::SetMasterSlave(int32_t wert)
@@ -335,25 +259,6 @@ void r700Modbus::SetMasterSlave(int32_t wert)
     m_Settings.m_MasterSlave = wert;
     for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
         m_Ausgaenge[nr].SetFunktion(m_Ausgaenge[nr].m_Funktion.GetWert());
-}
-
-void r700Modbus::SetRegler(ReglerQ9Access* regler)
-{
-    for (r700ModbusEingang& e : m_Eingaenge)
-        e.SetRegler(regler);
-    for (r700ModbusAusgang& a : m_Ausgaenge)
-        a.SetRegler(regler);
-}
-
-bool r700Modbus::IsUnbenutzt() const
-{
-    for (size_t nr = 1; nr < m_Eingaenge.size(); ++nr)
-        if (!m_Eingaenge[nr].IsUnbenutzt())
-            return false;
-    for (size_t nr = 1; nr < m_Ausgaenge.size(); ++nr)
-        if (!m_Ausgaenge[nr].IsUnbenutzt())
-            return false;
-    return true;
 }
 
 // ---------------------------------------------------------------- shared by the channels

@@ -2,6 +2,7 @@
 // its documentation.
 #include "Rgl700/bus/DataSX.h"
 
+#include "NWBusT.h"
 #include "NWKanalT.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
 
@@ -116,62 +117,13 @@ const wxString& r700SX::GetBusText()
     return SXBusText();
 }
 
-void r700SX::SetRegler(ReglerQ9Access* regler)
-{
-    for (r700SXEingang& e : m_Eingaenge)
-        e.SetRegler(regler);
-    for (r700SXAusgang& a : m_Ausgaenge)
-        a.SetRegler(regler);
-}
-
-void r700SX::SchreibEeprom(char*& pos) const
-{
-    char* const start = pos;
-    m_DatenAusgabe.SchreibEeprom(pos);
-    wxASSERT_MSG(pos - start <= 0x20, "r700SX::SchreibEeprom: pos - start <= 0x20");
-    pos = start + 0x20;
-    for (size_t k = 1; k < m_Eingaenge.size(); ++k)
-        m_Eingaenge[k].SchreibEeprom(pos);
-    pos = start + 0x20 + AnzSXEingAlloc * r700SXEingang::Record;
-    for (size_t k = 1; k < m_Ausgaenge.size(); ++k)
-        m_Ausgaenge[k].SchreibEeprom(pos);
-    pos = start + BlockGroesse;
-}
-
-void r700SX::LiesEeprom(DatEeprom& image, const char*& pos)
-{
-    const char* const start = pos;
-    m_DatenAusgabe.LiesEeprom(image, pos);
-    pos = start + 0x20;
-    for (size_t k = 1; k < m_Eingaenge.size(); ++k)
-        m_Eingaenge[k].LiesEeprom(image, pos);
-    pos = start + 0x20 + AnzSXEingAlloc * r700SXEingang::Record;
-    for (size_t k = 1; k < m_Ausgaenge.size(); ++k)
-        m_Ausgaenge[k].LiesEeprom(image, pos);
-    pos = start + BlockGroesse;
-}
-
-void r700SX::Save(d2aIOHandlerXMLWrite& writer) const
-{
-    if (r700NWBlockSaveStart(writer, "SX"))
-        m_DatenAusgabe.Save(writer);
-    for (size_t k = 1; k < m_Eingaenge.size(); ++k)
-        m_Eingaenge[k].Save(writer);
-    for (size_t k = 1; k < m_Ausgaenge.size(); ++k)
-        m_Ausgaenge[k].Save(writer);
-    r700NWBlockSaveEnde(writer);
-}
-
 void r700SX::Load(d2aIOHandlerXMLPull& reader)
 {
-    if (r700NWBlockLoadStart(reader, "SX", "r700SX::Load")) {
+    if (r700NWBlockLoadStart(reader, Block.name, Block.laden)) {
         m_DatenAusgabe.Load(reader);
         WertNachLaden(m_DatenAusgabe);
     }
-    for (size_t k = 1; k < m_Eingaenge.size(); ++k)
-        m_Eingaenge[k].Load(reader);
-    for (size_t k = 1; k < m_Ausgaenge.size(); ++k)
-        m_Ausgaenge[k].Load(reader);
+    LoadKanaele(reader);
     r700NWBlockLoadEnde(reader);
 }
 
@@ -179,13 +131,5 @@ void r700SX::ZuText(DokuTextFile& doku, bool nurBenutzte) const
 {
     doku.AddValue(0, _("Datenausgabe"), m_DatenAusgabe.GetText());
     doku.AddText(0, wxString('-', 35));
-    doku.AddHeading(0, wxString(_("Eingangsvariable")).Upper(), true);
-    for (size_t k = 1; k < m_Eingaenge.size(); ++k)
-        m_Eingaenge[k].ZuText(doku, nurBenutzte);
-    doku.AddHeading(0, wxString(_("Ausgangsvariable")).Upper(), true);
-    for (size_t k = 1; k < m_Ausgaenge.size(); ++k) {
-        r700SXAusgang kopie(m_Ausgaenge[k]);
-        kopie.m_EinVar.SetLabel(SXKanalText(false, int32_t(k)));
-        kopie.ZuText(doku, nurBenutzte);
-    }
+    ZuTextKanaele(doku, nurBenutzte);
 }

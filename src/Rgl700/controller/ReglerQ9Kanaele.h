@@ -15,12 +15,12 @@ template <class V> auto* Bei(V* kanaele, int nr)
     return kanaele && nr >= 1 && size_t(nr) < kanaele->size() ? &(*kanaele)[size_t(nr)] : nullptr;
 }
 
-// A member vector of a bus; none without the bus.
-template <class B, class V> V* Feld(B* bus, V B::*feld)
+// A member vector of a bus (or of its base C); none without the bus.
+template <class B, class C, class V> V* Feld(B* bus, V C::*feld)
 {
     return bus ? &(bus->*feld) : nullptr;
 }
-template <class B, class V> const V* Feld(const B* bus, V B::*feld)
+template <class B, class C, class V> const V* Feld(const B* bus, V C::*feld)
 {
     return bus ? &(bus->*feld) : nullptr;
 }
