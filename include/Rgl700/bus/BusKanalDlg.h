@@ -64,7 +64,8 @@ protected:
     std::conditional_t<std::is_void_v<P>, std::nullptr_t, P*> m_Settings = nullptr;
 };
 
-// Dialog D, a Basis of its bus, shows the channels K of D::Kanaele(): their
+// Dialog D, a Basis of its bus, shows the channels K of D::Kanaele() (or of
+// the bus's list of K where D names none): their
 // count, the channel and its name by number, the channel shown, and that it
 // is in use (the KNX inputs count their own way).
 //
@@ -180,6 +181,13 @@ private:
         };
     }
 
-    std::vector<K>& Liste() { return static_cast<D&>(*this).Kanaele(); }
+    // D's own list where it names one, else the bus's list of K.
+    std::vector<K>& Liste()
+    {
+        if constexpr (requires(D & d) { d.Kanaele(); })
+            return static_cast<D&>(*this).Kanaele();
+        else
+            return this->m_Bus.template Kanaele<K>();
+    }
     const std::vector<K>& Liste() const { return const_cast<r700BusKanalDlgT&>(*this).Liste(); }
 };

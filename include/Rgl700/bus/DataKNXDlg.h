@@ -9,6 +9,7 @@
 #include "Rgl700/bus/BusKanalDlg.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataKNXSettingsPanel.h"
+#include "Rgl700/functions/SchkZeilen.h"
 
 #include <memory>
 #include <vector>
@@ -49,33 +50,14 @@ class r700KnxEinDlg
     : public r700BusKanalDlgT<r700KnxDlgBase, r700KnxEinDlg, r700KnxEingang, BDBErsatz::KnxEin>
 {
 public:
-    // Rows of the parameter page in their order.
-    enum Zeile : size_t {
-        ZStabf = ZAdresseAnz,
-        ZDpt,
-        ZTeil,
-        ZFakt,
-        ZEinheit,
-        ZSenk,
-        ZStartDig,
-        ZStartAna,
-        ZSchk,
-        ZNkss,
-        ZKss,
-        ZNksw,
-        ZKsw,
-        ZNubs,
-        ZUbs,
-        ZNubw,
-        ZUbw,
-        ZAnz
-    };
+    // Rows of the parameter page in their order, the sensor check's last.
+    enum Zeile : size_t { ZStabf = ZAdresseAnz, ZDpt, ZTeil, ZFakt, ZEinheit, ZSenk, ZStartDig, ZStartAna };
+    using enum r700SchkZeilen<ZStartAna + 1>::SchkZeile;
 
     explicit r700KnxEinDlg(wxWindow* parent);
 
     bool SetKnxEin(ReglerQ9* regler, const int& nr) { return SetKnx(regler, nr); }
     bool GetKnxEin(r700KnxBus& bus, int& nr) { return GetKnx(bus, nr); }
-    std::vector<r700KnxEingang>& Kanaele() { return m_Bus.m_Eingaenge; }
     // The value row zeile edits in ein; none for the quantity row of an
     // unused input.
     static WertBase* WertVon(r700KnxEingang& ein, size_t zeile);
@@ -109,7 +91,6 @@ public:
 
     bool SetKnxAus(ReglerQ9* regler, const int& nr) { return SetKnx(regler, nr); }
     bool GetKnxAus(r700KnxBus& bus, int& nr) { return GetKnx(bus, nr); }
-    std::vector<r700KnxAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
     static WertBase* WertVon(r700KnxAusgang& aus, size_t zeile);
 
 protected:

@@ -11,6 +11,7 @@
 #include "Rgl700/bus/BusKanalDlg.h"
 #include "Rgl700/bus/DataModbus.h"
 #include "Rgl700/bus/DataModbusSettingsPanel.h"
+#include "Rgl700/functions/SchkZeilen.h"
 
 #include <memory>
 
@@ -20,6 +21,24 @@ class r700EinVarPropGroup;
 class r700ModbusDlgBase : public r700BusKopieDlgT<r700Modbus, r700ModbusSettingsPanel>
 {
 public:
+    // The first rows of both dialogs: type, the master's device and
+    // function, the slave's two display rows, the address, data type, byte
+    // order, divisor, factor and idle time.
+    enum BasisZeile : size_t {
+        ZTyp,
+        ZGer,
+        ZFunk,
+        ZGerSlave,
+        ZFunkSlave,
+        ZAdr,
+        ZDtyp,
+        ZBord,
+        ZTeil,
+        ZFakt,
+        ZRuhe,
+        ZBasisAnz
+    };
+
     // The element's controller and channel (0: none).
     bool SetModbus(ReglerQ9* regler, int nr);
     // After the dialog ended: the edited bus, and the number of the channel
@@ -34,9 +53,6 @@ protected:
     void SeitenInKopie() override;
     void CreateControls(const wxSize& seite);
     bool IsSlave() const { return m_Bus.m_Settings.IsSlave(); }
-    // The first rows of both dialogs: type, the master's device and
-    // function, the slave's two display rows and the address.
-    enum BasisZeile : size_t { BTyp, BGer, BFunk, BGerSlave, BFunkSlave, BAdr };
     void AddAdresse();
     // The slave's display rows: the own device address and the function
     // an external master uses, both empty while zeigen is false.
@@ -51,40 +67,12 @@ class r700ModbusEinDlg
     : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusEinDlg, r700ModbusEingang, BDBErsatz::ModbusEin>
 {
 public:
-    enum Zeile : size_t {
-        ZTyp,
-        ZGer,
-        ZFunk,
-        ZGerSlave,
-        ZFunkSlave,
-        ZAdr,
-        ZDtyp,
-        ZBord,
-        ZTeil,
-        ZFakt,
-        ZRuhe,
-        ZIvzt,
-        ZEinheit,
-        ZSenk,
-        ZStartDig,
-        ZStartAna,
-        ZTmot,
-        ZVhTmo,
-        ZSchk,
-        ZNkss,
-        ZKss,
-        ZNksw,
-        ZKsw,
-        ZNubs,
-        ZUbs,
-        ZNubw,
-        ZUbw,
-        ZAnz
-    };
+    // The sensor check's rows come last.
+    enum Zeile : size_t { ZIvzt = ZBasisAnz, ZEinheit, ZSenk, ZStartDig, ZStartAna, ZTmot, ZVhTmo };
+    using enum r700SchkZeilen<ZVhTmo + 1>::SchkZeile;
 
     explicit r700ModbusEinDlg(wxWindow* parent);
 
-    std::vector<r700ModbusEingang>& Kanaele() { return m_Bus.m_Eingaenge; }
     // The value row zeile edits in e; none for the unit of an unused input.
     static WertBase* WertVon(r700ModbusEingang& e, size_t zeile);
 
@@ -98,29 +86,10 @@ class r700ModbusAusDlg
     : public r700BusKanalDlgT<r700ModbusDlgBase, r700ModbusAusDlg, r700ModbusAusgang, BDBErsatz::ModbusAus>
 {
 public:
-    enum Zeile : size_t {
-        ZTyp,
-        ZGer,
-        ZFunk,
-        ZGerSlave,
-        ZFunkSlave,
-        ZAdr,
-        ZDtyp,
-        ZBord,
-        ZTeil,
-        ZFakt,
-        ZRuhe,
-        ZSendAna,
-        ZSendDig,
-        ZBlo,
-        ZIvs,
-        ZIvzt,
-        ZAnz
-    };
+    enum Zeile : size_t { ZSendAna = ZBasisAnz, ZSendDig, ZBlo, ZIvs, ZIvzt, ZAnz };
 
     explicit r700ModbusAusDlg(wxWindow* parent);
 
-    std::vector<r700ModbusAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
     static WertBase* WertVon(r700ModbusAusgang& a, size_t zeile);
 
 protected:

@@ -49,7 +49,6 @@ public:
 
     bool SetSXEin(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
     bool GetSXEin(r700SX& bus, int& nr) { return GetSX(bus, nr); }
-    std::vector<r700SXEingang>& Kanaele() { return m_Bus.m_Eingaenge; }
     static WertBase* WertVon(r700SXEingang& e, size_t zeile)
     {
         return r700SXDlgBase::WertVon(e, zeile - ZAdr);
@@ -70,7 +69,6 @@ public:
 
     bool SetSXAus(ReglerQ9* regler, const int& nr) { return SetSX(regler, nr); }
     bool GetSXAus(r700SX& bus, int& nr) { return GetSX(bus, nr); }
-    std::vector<r700SXAusgang>& Kanaele() { return m_Bus.m_Ausgaenge; }
     static WertBase* WertVon(r700SXAusgang& a, size_t zeile) { return r700SXDlgBase::WertVon(a, zeile); }
 
 protected:

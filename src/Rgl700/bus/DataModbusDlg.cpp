@@ -85,22 +85,22 @@ void r700ModbusDlgBase::AddAdresse()
 
 void r700ModbusDlgBase::SetSlaveZeilen(bool zeigen, int32_t funktion)
 {
-    GetRow(BGerSlave)->SetValueFromString(
+    GetRow(ZGerSlave)->SetValueFromString(
         zeigen ? wxString::Format("%d", int(m_Bus.m_Settings.m_Geraet.GetWert())) : wxString());
-    GetRow(BFunkSlave)->SetValueFromString(zeigen ? r700ModbusFunktion::GetText(funktion) : wxString());
+    GetRow(ZFunkSlave)->SetValueFromString(zeigen ? r700ModbusFunktion::GetText(funktion) : wxString());
 }
 
 void r700ModbusDlgBase::ZeigeRolle(bool benutzt)
 {
     const bool slave = IsSlave();
-    Inhalt(BGer, benutzt);
-    Inhalt(BFunk, benutzt);
-    Inhalt(BGerSlave, false);
-    Inhalt(BFunkSlave, false);
-    HideRow(BGer, slave);
-    HideRow(BFunk, slave);
-    HideRow(BGerSlave, !slave);
-    HideRow(BFunkSlave, !slave);
+    Inhalt(ZGer, benutzt);
+    Inhalt(ZFunk, benutzt);
+    Inhalt(ZGerSlave, false);
+    Inhalt(ZFunkSlave, false);
+    HideRow(ZGer, slave);
+    HideRow(ZFunk, slave);
+    HideRow(ZGerSlave, !slave);
+    HideRow(ZFunkSlave, !slave);
 }
 
 // ---------------------------------------------------------------- input

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 using rgltest::Aendere;
 using rgltest::IstGelb;
 using rgltest::Waehle;
@@ -138,7 +140,8 @@ TEST_F(ModbusDlg, AnInputWithoutChannelAndANewKind)
 
     Zeige(dlg, 4);
     Waehle(dlg, MoE::ZTyp, "Analog");
-    for (size_t z : {MoE::ZDtyp, MoE::ZBord, MoE::ZTeil, MoE::ZFakt, MoE::ZSenk, MoE::ZSchk})
+    for (size_t z : std::initializer_list<size_t>{MoE::ZDtyp, MoE::ZBord, MoE::ZTeil, MoE::ZFakt, MoE::ZSenk,
+                                                  MoE::ZSchk})
         EXPECT_TRUE(dlg.IsInhalt(z)) << z;
     auto& kanal = const_cast<r700ModbusEingang&>(dlg.GetBus().m_Eingaenge[4]);
     kanal.r700Bezeichnung::SetBez(0, 3, 0);
@@ -147,8 +150,8 @@ TEST_F(ModbusDlg, AnInputWithoutChannelAndANewKind)
     EXPECT_EQ(kanal.m_Funktion.GetWert(), 1);
     EXPECT_TRUE(Versteckt(dlg, MoE::ZStartAna));
     EXPECT_FALSE(Versteckt(dlg, MoE::ZStartDig));
-    for (size_t z :
-         {MoE::ZDtyp, MoE::ZBord, MoE::ZTeil, MoE::ZFakt, MoE::ZSenk, MoE::ZSchk, MoE::ZNkss, MoE::ZKss})
+    for (size_t z : std::initializer_list<size_t>{MoE::ZDtyp, MoE::ZBord, MoE::ZTeil, MoE::ZFakt, MoE::ZSenk,
+                                                  MoE::ZSchk, MoE::ZNkss, MoE::ZKss})
         EXPECT_FALSE(dlg.IsInhalt(z)) << z;
 
     // The thresholds keep their order.
@@ -250,7 +253,8 @@ TEST_F(ModbusDlg, ASlaveOutputShowsWhatAnExternalMasterReads)
     ASSERT_TRUE(dlg.SetModbus(regler.Get(), 2));
     EXPECT_EQ(Text(dlg, MoA::ZFunkSlave), "2 - Read discrete inputs");
     EXPECT_TRUE(Versteckt(dlg, MoA::ZFunk));
-    for (size_t z : {MoA::ZRuhe, MoA::ZSendDig, MoA::ZBlo, MoA::ZIvs, MoA::ZIvzt})
+    for (size_t z :
+         std::initializer_list<size_t>{MoA::ZRuhe, MoA::ZSendDig, MoA::ZBlo, MoA::ZIvs, MoA::ZIvzt})
         EXPECT_FALSE(dlg.IsInhalt(z)) << z;
     Zeige(dlg, 1);
     EXPECT_EQ(Text(dlg, MoA::ZFunkSlave), "4 - Read input registers");
