@@ -145,6 +145,30 @@ void BM_OpenProjectOverExpat(benchmark::State& state)
 }
 BENCHMARK(BM_OpenProjectOverExpat)->Unit(benchmark::kMillisecond);
 
+// The same comparison with the bare parses in a loop of their own, before
+// the opens: above, each bare parse runs on the heap the open before it
+// left behind, which can make it slower or faster than it is alone.
+void BM_OpenProjectOverExpatApart(benchmark::State& state)
+{
+    const std::string& bytes = ProjektBytes();
+    constexpr int Runs = 10;
+    const std::clock_t b0 = std::clock();
+    for (int run = 0; run < Runs; ++run)
+        benchmark::DoNotOptimize(ExpatBloss(bytes));
+    const double bare = ProcessorNs(b0, std::clock()) / Runs;
+    double ours = 0;
+    for (auto _ : state) {
+        const std::clock_t t0 = std::clock();
+        Oeffne(bytes);
+        ours += ProcessorNs(t0, std::clock());
+    }
+    ours /= double(state.iterations());
+    state.counters["ratio"] = ours / bare;
+    state.counters["open_cpu_ms"] = ours / 1e6;
+    state.counters["bare_cpu_ms"] = bare / 1e6;
+}
+BENCHMARK(BM_OpenProjectOverExpatApart)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 void BM_OpenProjectScaling(benchmark::State& state)
 {
     const int regler = int(state.range(0));
