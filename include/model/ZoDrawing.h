@@ -130,6 +130,14 @@ private:
     // Values that break the page grid read as the defaults, reported once.
     void KeepPageGridValid(d2aIOHandlerXmlSerIn& in);
     void MigrateLoaded(wxObject* parent, const d2aVersion& version);
+    // Counts the drawings being read around the content read now.
+    struct NestedLoad {
+        NestedLoad();
+        ~NestedLoad();
+        NestedLoad(const NestedLoad&) = delete;
+        NestedLoad& operator=(const NestedLoad&) = delete;
+    };
+    static inline int s_loading = 0;
     // The highest page a box that touches the page grid touches.
     std::int32_t LastPageTouched(const d2aBoundingBox& box) const;
 

@@ -162,13 +162,14 @@ void ZoDocument::ConnectTopEvents()
     d2aDrawing* top = GetDrawing();
     if (!top || !top->GetRootObject())
         return;
-    d2aWalker_ConnectEvent counts(this, d2aEVT_DRAWING_MODIFIED);
-    counts.AddClassName("d2aCameleon");
-    counts.AddClassInfo(wxCLASSINFO(Regler));
-    counts.Start(top->GetRootObject());
-    d2aWalker_ConnectEvent cameleons(this, d2aEVT_CAMELEON);
-    cameleons.AddClassName("d2aDrawing");
-    cameleons.Start(top->GetRootObject());
+    // Changes of the cameleons and controllers count; the plain drawings
+    // tell of their cameleons. One walk connects both.
+    d2aWalker_ConnectEvent connect(this, d2aEVT_DRAWING_MODIFIED);
+    connect.AddClassName("d2aCameleon");
+    connect.AddClassInfo(wxCLASSINFO(Regler));
+    connect.AddEvent(d2aEVT_CAMELEON);
+    connect.AddClassName("d2aDrawing");
+    connect.Start(top->GetRootObject());
 }
 
 // -------------------------------------------------------------- new project

@@ -140,9 +140,25 @@ void ZoDrawing::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMo
     const d2aVersion version = text.empty() ? d2aVersion(1, 0, 20) : d2aVersion(text);
     if (part == d2aXmlSer_Content && in.AtStartTag("pagesetup"))
         LoadPageSetup(in, version);
-    d2aDrawing::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_Content)
-        MigrateLoaded(parent, version);
+    if (part != d2aXmlSer_Content) {
+        d2aDrawing::DoLoad(parent, in, part);
+        return;
+    }
+    {
+        const NestedLoad nested;
+        d2aDrawing::DoLoad(parent, in, part);
+    }
+    MigrateLoaded(parent, version);
+}
+
+ZoDrawing::NestedLoad::NestedLoad()
+{
+    ++s_loading;
+}
+
+ZoDrawing::NestedLoad::~NestedLoad()
+{
+    --s_loading;
 }
 
 void ZoDrawing::LoadPageSetup(d2aIOHandlerXmlSerIn& in, const d2aVersion& version)
@@ -213,7 +229,9 @@ void ZoDrawing::KeepPageGridValid(d2aIOHandlerXmlSerIn& in)
 
 void ZoDrawing::MigrateLoaded(wxObject* parent, const d2aVersion& version)
 {
-    if (ClearSelectionOnLoad && GetRootObject()) {
+    // The drawing read last holds the others read inside it: one walk over
+    // it clears them all.
+    if (ClearSelectionOnLoad && GetRootObject() && s_loading == 0) {
         d2aWalker_SetSpecificFlagsCanvasObjects clear(d2aCanvasOFlags::Selected | d2aCanvasOFlags::Selected2);
         clear.Start(GetRootObject(), false);
     }

@@ -12,14 +12,52 @@
 #include <derav2a/general/d2aCachedCast.h>
 
 #include <cmath>
+#include <vector>
 
 // ---------------------------------------------------------------- drawing
+
+namespace
+{
+// The walkers that set roots, one per nesting level (a walk that reaches a
+// drawing sets the drawing's own roots inside it), made once: every append
+// to a drawn object walks, and a walker is an object with a table of its
+// own. They live as long as the program, as the walk's child lists do.
+class RootWalkers
+{
+public:
+    RootWalkers()
+    {
+        if (Pool().size() <= Depth())
+            Pool().push_back(new d2aWalker_SetRoot);
+        m_walker = Pool()[Depth()++];
+    }
+    ~RootWalkers() { --Depth(); }
+    RootWalkers(const RootWalkers&) = delete;
+    RootWalkers& operator=(const RootWalkers&) = delete;
+
+    d2aWalker_SetRoot& Get() const { return *m_walker; }
+
+private:
+    static std::vector<d2aWalker_SetRoot*>& Pool()
+    {
+        static auto* pool = new std::vector<d2aWalker_SetRoot*>;
+        return *pool;
+    }
+    static std::size_t& Depth()
+    {
+        static std::size_t depth = 0;
+        return depth;
+    }
+
+    d2aWalker_SetRoot* m_walker;
+};
+} // namespace
 
 void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
 {
     // The walker also reaches the objects shown through properties.
-    d2aWalker_SetRoot walker(root);
-    walker.Start(this);
+    const RootWalkers walkers;
+    walkers.Get().Start(this, root);
 }
 
 void d2aCanvasObject::SetRoot(d2aDrawing* root, bool recurse)

@@ -38,7 +38,7 @@ bool d2aWalker_CallMemberFuncW::Start(d2aObject* object, Member member)
 // ------------------------------------------------------------ connect event
 
 d2aWalker_ConnectEvent::d2aWalker_ConnectEvent(d2aObject* handler, wxEventType type, bool connect)
-    : m_handler(handler), m_type(type), m_connect(connect)
+    : m_handler(handler), m_connect(connect), m_events{Event{type, {}, {}}}
 {
 }
 
@@ -49,23 +49,29 @@ void d2aWalker_ConnectEvent::Initialize()
     m_connect = true;
 }
 
-bool d2aWalker_ConnectEvent::Chosen(const wxObject* object) const
+bool d2aWalker_ConnectEvent::Event::Chosen(const wxObject* object) const
 {
-    if (m_classNames.count(object->GetClassInfo()->GetClassName()))
+    // Compared with the class's own text: no string is made per object.
+    const wxChar* const className = object->GetClassInfo()->GetClassName();
+    if (std::any_of(classNames.begin(), classNames.end(),
+                    [className](const wxString& name) { return name.Cmp(className) == 0; }))
         return true;
-    return std::any_of(m_classInfos.begin(), m_classInfos.end(),
+    return std::any_of(classInfos.begin(), classInfos.end(),
                        [object](const wxClassInfo* info) { return object->IsKindOf(info); });
 }
 
 bool d2aWalker_ConnectEvent::WalkTask(wxObject*, wxObject* object, int event)
 {
-    if ((event == d2aWalkEvent_CanvasObjectBegin || event == d2aWalkEvent_DrawingStart) && m_handler &&
-        Chosen(object)) {
+    if ((event != d2aWalkEvent_CanvasObjectBegin && event != d2aWalkEvent_DrawingStart) || !m_handler)
+        return d2aWalkPhaseAnswer(event);
+    for (const Event& chosen : m_events) {
+        if (!chosen.Chosen(object))
+            continue;
         auto* o = static_cast<d2aObject*>(object);
         if (m_connect)
-            o->ConnectEvent(m_type, m_handler.Get());
+            o->ConnectEvent(chosen.type, m_handler.Get());
         else
-            o->DisconnectEvent(m_type, m_handler.Get());
+            o->DisconnectEvent(chosen.type, m_handler.Get());
         m_result = true;
     }
     return d2aWalkPhaseAnswer(event);
@@ -226,4 +232,11 @@ bool d2aWalker_SetRoot::Start(d2aObject* object)
 {
     object->Walker(nullptr, *this);
     return true;
+}
+
+bool d2aWalker_SetRoot::Start(d2aObject* object, d2aDrawing* root)
+{
+    d2aWalkerIOHandler::Initialize();
+    m_root = root;
+    return Start(object);
 }

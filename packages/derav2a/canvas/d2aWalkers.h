@@ -32,8 +32,9 @@ private:
     Member m_member = nullptr;
 };
 
-// Connects (or disconnects) one event type of the objects of the classes
-// named to a handler.
+// Connects (or disconnects) event types of the objects of the classes
+// named to a handler: the type given first, and each type AddEvent adds,
+// for the classes named after it; one walk serves them all.
 class d2aWalker_ConnectEvent : public d2aWalkerIOHandler
 {
     wxDECLARE_DYNAMIC_CLASS(d2aWalker_ConnectEvent);
@@ -45,18 +46,24 @@ public:
     bool WalkTask(wxObject* parent, wxObject* object, int event) override;
     bool Start(d2aObject* object);
 
-    void AddClassName(const wxString& name) { m_classNames.insert(name); }
+    // A further type, for the classes named from now on.
+    void AddEvent(wxEventType type) { m_events.push_back({type, {}, {}}); }
+    void AddClassName(const wxString& name) { m_events.back().classNames.insert(name); }
     // The class and the classes derived from it.
-    void AddClassInfo(const wxClassInfo* info) { m_classInfos.push_back(info); }
+    void AddClassInfo(const wxClassInfo* info) { m_events.back().classInfos.push_back(info); }
 
 private:
-    bool Chosen(const wxObject* object) const;
+    struct Event {
+        wxEventType type;
+        std::set<wxString> classNames;
+        std::vector<const wxClassInfo*> classInfos;
+
+        bool Chosen(const wxObject* object) const;
+    };
 
     d2aSmrtPtr<d2aObject> m_handler;
-    wxEventType m_type = wxEVT_NULL;
     bool m_connect = true;
-    std::set<wxString> m_classNames;
-    std::vector<const wxClassInfo*> m_classInfos;
+    std::vector<Event> m_events{Event{wxEVT_NULL, {}, {}}};
 };
 
 // Finds one object; once found nothing more is entered.
@@ -161,6 +168,8 @@ public:
     explicit d2aWalker_SetRoot(d2aDrawing* root = nullptr);
     bool WalkTask(wxObject* parent, wxObject* object, int event) override;
     bool Start(d2aObject* object);
+    // Walks again from its start, for another root.
+    bool Start(d2aObject* object, d2aDrawing* root);
 
 private:
     d2aDrawing* m_root;

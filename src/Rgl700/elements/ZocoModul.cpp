@@ -7,6 +7,9 @@
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
 
+#include <derav2a/canvas/d2aHandle.h>
+#include <derav2a/general/d2aCachedCast.h>
+
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -137,9 +140,34 @@ void r700ZocoModul::SetPinAnz(size_t fipAnz, size_t fopAnz)
     m_FopDatas.resize(fopAnz);
 }
 
+namespace
+{
+// The first child of that name, as Find gives it. A pin's name is a plain
+// word, compared as a text; a name the search would take as a pattern goes
+// through the search.
+d2aCanvasObject* FirstChildNamed(const d2aCanvasObject& modul, const wxString& name)
+{
+    if (name.empty() || name[0] == '.' || name.find_first_of(wxS("*?[\\")) != wxString::npos)
+        return modul.Find(name);
+    if (!modul.HasChildren())
+        return nullptr;
+    for (const d2aCanvasObjectPtr& child : *modul.GetChildObjectList()) {
+        // A handle's name is compared where it is kept, without a copy.
+        if (const auto* handle =
+                d2aCachedCast<const d2aHandle>(static_cast<const d2aCanvasObject*>(child.Get()))) {
+            if (handle->GetHandleName() == name)
+                return child.Get();
+        } else if (child && child->GetName() == name) {
+            return child.Get();
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
 ZocoPin* r700ZocoModul::PinNamed(const wxString& name)
 {
-    if (auto* pin = wxDynamicCast(Find(name), ZocoPin))
+    if (auto* pin = wxDynamicCast(FirstChildNamed(*this, name), ZocoPin))
         return pin;
     auto* pin = new ZocoPin(this, name, 0);
     Append(pin);
