@@ -32,19 +32,9 @@ namespace r700VexaGeRahmen
 
 // ------------------------------------------------------------- variables
 
-// One input variable of a model's table: key, label (translated when the
-// variable is made), pin text with its translation context, signal and
-// use kind (as r700FunkRahmen::SignalArt and BenutzungsArt take them) and
-// whether its pin shows on a new device.
-struct EinVarDef {
-    const char* key;
-    const char* label;
-    const char* pin;
-    const char* kontext;
-    int signal;
-    int benutzung;
-    bool shown;
-};
+// One input variable of a model's table, as a block's (label translated
+// when the variable is made); a device's inputs are never required.
+using EinVarDef = r700FunkRahmen::EingangDef;
 // One output variable of a model's table, its pin text in context "16":
 // value kind 1 "Sollwert" keeps a value at timeout of unit eh in range,
 // kind 2 "Aus / Ein" an on/off value.
@@ -164,30 +154,13 @@ void ZuTextKopf(DokuTextFile& doc, const r700VexaGeraet& geraet, const r700FunkG
 
 // ------------------------------------------------------------------ copies
 
-// The device as its own class M for AssignGeraet: none when src is the
-// device itself (nothing to do) or of another class (reported as the
-// failed cast; the device then stays as it is).
-template <class M> const M* GleicheKlasse(const r700VexaGeraet& self, const r700VexaGeraet& src)
-{
-    if (&src == &self)
-        return nullptr;
-    const auto* m = dynamic_cast<const M*>(&src);
-    if (!m)
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
-    return m;
-}
+using r700FunkRahmen::GleicheKlasse;
 // The variables keep owner and pin link; the parameters are copied whole.
 void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle);
-// A model's whole AssignGeraet when all its members are in its Glieder():
-// the base part, the members, then the pin layout.
+// A model's whole AssignGeraet when all its members are in its Glieder().
 template <class M> void AssignModell(M& self, const r700VexaGeraet& src)
 {
-    const M* quelle = GleicheKlasse<M>(self, src);
-    if (!quelle)
-        return;
-    self.r700VexaGeraet::AssignGeraet(src);
-    AssignGlieder(self.Glieder(), quelle->Glieder());
-    self.Relayout();
+    r700FunkRahmen::AssignMitGliedern(self, src, [&] { self.r700VexaGeraet::AssignGeraet(src); }, AssignGlieder);
 }
 
 // The 21 quantities a speed input of a pump may have (heating rod, pump

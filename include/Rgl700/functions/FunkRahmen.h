@@ -499,32 +499,40 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder, co
 
 // ------------------------------------------------------------------ copies
 
-// The block as its own class for AssignFunk: none when src is the block
-// itself (nothing to do) or of another class (reported as the failed cast;
-// the block then stays as it is).
-template <class F> const F* GleicheKlasse(const r700Funktion& self, const r700Funktion& src)
+// The module (a block or a device) as its own class T for an assign: none
+// when src is the module itself (nothing to do) or of another class
+// (reported as the failed cast; the module then stays as it is).
+template <class T, class B> const T* GleicheKlasse(const std::type_identity_t<B>& self, const B& src)
 {
     if (&src == &self)
         return nullptr;
-    const auto* f = dynamic_cast<const F*>(&src);
-    if (!f)
+    const auto* t = dynamic_cast<const T*>(&src);
+    if (!t)
         wxFAIL_MSG("wxStaticCast() used incorrectly");
-    return f;
+    return t;
+}
+// A module's whole assign when all its members are in its Glieder(): the
+// base part (basis), the members as the module's frame takes them over
+// (glieder), then the pin layout.
+template <class T, class B, class Basis>
+void AssignMitGliedern(T& self, const B& src, Basis basis,
+                       void (*glieder)(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle))
+{
+    const T* quelle = GleicheKlasse<T>(self, src);
+    if (!quelle)
+        return;
+    basis();
+    glieder(self.Glieder(), quelle->Glieder());
+    self.Relayout();
 }
 // The variables (but "Fg", which r700Funktion::AssignFunk takes) keep owner
 // and pin link; the parameters are copied whole. Both lists must be of
 // one block class.
 void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle);
-// A block's whole AssignFunk when all its members are in its Glieder():
-// the base part, the members, then the pin layout.
+// A block's whole AssignFunk when all its members are in its Glieder().
 template <class F> void AssignBlock(F& self, const r700Funktion& src)
 {
-    const F* quelle = GleicheKlasse<F>(self, src);
-    if (!quelle)
-        return;
-    self.r700Funktion::AssignFunk(src);
-    AssignGlieder(self.Glieder(), quelle->Glieder());
-    self.Relayout();
+    AssignMitGliedern(self, src, [&] { self.r700Funktion::AssignFunk(src); }, AssignGlieder);
 }
 // Each value times ten, held to its range: older files and images held
 // whole units where now tenths stand. Multiplied in 64 bits, so that no
