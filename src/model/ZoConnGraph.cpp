@@ -188,6 +188,13 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
             if (pin->GetBin() || pin->GetRelease())
                 return;
             graph.clear();
+            // Most pins are wired to nothing: such a pin is a graph of its
+            // own that no other graph reaches, so it needs no mark.
+            if (pin->GetConnections().empty()) {
+                graph.emplace_back(pin);
+                check(graph);
+                return;
+            }
             pin->SetBin(true);
             marked.push_back(pin);
             Sammle(pin, graph, marked);
