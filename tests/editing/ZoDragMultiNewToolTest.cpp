@@ -349,6 +349,14 @@ TEST_F(ZoDragMultiNewToolTest, ADroppedPasteIsDrawnAndBoxedAsKept)
     ExpectAsKept("drop-paste-boxes.txt", boxes);
     ExpectAsKept("drop-paste-shown.png", Shown());
     EXPECT_TRUE(BoxesAndFlags(Root()) == boxes);
+    // Undone and redone, the paste lies where it was dropped, not where the
+    // following started.
+    const std::string after = File();
+    ASSERT_TRUE(Processor()->Undo());
+    Kit().Idle();
+    ASSERT_TRUE(Processor()->Redo());
+    Kit().Idle();
+    EXPECT_TRUE(File() == std::regex_replace(after, std::regex(" selected "), " "));
 }
 
 // While the paste follows the mouse it is drawn where it would land, as the

@@ -564,8 +564,8 @@ bool d2aDragMultiNewTool::CreateToolObjects()
     // Shown as a copy would be: unselected, unmarked, joined to the others.
     m_copies.clear();
     for (const d2aCanvasObjectPtr& clone : m_objects) {
-        m_placed.push_back({clone, clone->GetTransformMatrix(), clone->GetSelected(), clone->GetSelected2(),
-                            clone->GetSnapTo(), clone->GetToolOwned()});
+        m_placed.push_back(
+            {clone, clone->GetSelected(), clone->GetSelected2(), clone->GetSnapTo(), clone->GetToolOwned()});
         if (clone->GetSelected() || clone->GetSelected2())
             clone->SetPendingSelect(true);
         clone->SetSelected(false);
@@ -618,15 +618,16 @@ void d2aDragMultiNewTool::FinishBusyMode(bool)
     d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
     d2aDrawingPart* part = GetDrawingPart();
     d2aCanvasObject* root = part ? part->GetShowObject() : nullptr;
-    // Where each clone went; dragged themselves, the clones go back to where
-    // they started, so the drop moves them there in a step of its own.
+    // Where each clone went, when copies of them were dragged. Dragged
+    // themselves, the clones enter the drawing where they were dropped:
+    // undo takes them out, redo brings them back there, so a step that
+    // moved each one would only repeat the drop.
     std::vector<std::pair<d2aCanvasObject*, d2aAffineMatrix>> moves;
-    for (const d2aCanvasObjectPtr& copy : m_copies)
-        if (d2aCanvasObject* clone = m_placed.empty() ? copy->GetOriginal() : copy.Get())
-            moves.emplace_back(clone, copy->GetTransformMatrix());
+    if (m_placed.empty())
+        for (const d2aCanvasObjectPtr& copy : m_copies)
+            if (d2aCanvasObject* clone = copy->GetOriginal())
+                moves.emplace_back(clone, copy->GetTransformMatrix());
     TakeBackClones(GetParentObject());
-    for (const Placed& clone : m_placed)
-        clone.object->SetTransformMatrix(clone.start);
     if (processor && root) {
         for (const auto& [clone, matrix] : moves)
             processor->Submit(

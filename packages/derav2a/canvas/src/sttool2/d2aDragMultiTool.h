@@ -109,7 +109,6 @@ private:
     // A clone's own state while the tool shows it, given back on the drop.
     struct Placed {
         d2aCanvasObjectPtr object;
-        d2aAffineMatrix start;
         bool selected;
         bool selected2;
         bool snapTo;
