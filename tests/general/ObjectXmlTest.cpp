@@ -208,6 +208,29 @@ TEST(ObjectXml, ReferencesAreLinkedForwardAndBackward)
     }
 }
 
+TEST(ObjectXml, AutoZeroReferenceAimsButNeverKeeps)
+{
+    const std::string target = "<o classname=\"Holder\" id=\"77\"/>";
+    const auto document = [](const std::string& inProperty, const std::string& child) {
+        return "<o classname=\"Holder\"><properties><o classname=\"d2aAutoZeroProperty\" name=\"Weak\">" +
+               inProperty + "</o></properties>" + child + "</o>";
+    };
+    const std::string reference = "<o classname=\"Holder\" refid=\"77\"></o>";
+    for (const std::string& text : {document(reference, target), document(target, reference)}) {
+        d2aSmrtPtr<Holder> loaded = LoadFromText(text);
+        ASSERT_EQ(loaded->children.size(), 1u) << text;
+        d2aNamedProperty* weak = loaded->FindLocalProperty(Holder::PROPID_Weak());
+        ASSERT_NE(weak, nullptr) << text;
+        EXPECT_EQ(weak->GetRefObject(), loaded->children.front().Get()) << text;
+    }
+    // An object of its own has no owner: it is gone, and the property aims
+    // at nothing.
+    d2aSmrtPtr<Holder> loaded = LoadFromText(document("<o classname=\"Holder\"/>", ""));
+    d2aNamedProperty* weak = loaded->FindLocalProperty(Holder::PROPID_Weak());
+    ASSERT_NE(weak, nullptr);
+    EXPECT_EQ(weak->GetRefObject(), nullptr);
+}
+
 TEST(ObjectXml, NothingForTemporaryObjectsOrUnsavedProperties)
 {
     d2aSmrtPtr<Holder> root = new Holder;

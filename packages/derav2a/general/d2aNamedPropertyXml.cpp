@@ -350,43 +350,48 @@ void d2aUriProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSe
 
 // ---------------------------------------------------------------- references
 
+namespace
+{
+
+// The element inside a reference property's element. At the attributes the
+// holder is emptied. A reference element names an object written earlier:
+// the holder aims at it now or once it is read, and the stand-in the element
+// was read into is never held. An object element's object is handed back to
+// the caller, which keeps it or lets it die.
+template <class Ptr>
+d2aSmrtPtr<d2aObject> LoadHeldReference(d2aNamedProperty* property, Ptr& holder, d2aIOHandlerXmlSerIn& in,
+                                        d2aXmlSerIOMode part)
+{
+    if (part == d2aXmlSer_attrib) {
+        holder = nullptr;
+        return nullptr;
+    }
+    if (in.GetEventType() == END_TAG)
+        return nullptr;
+    d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(property);
+    if (!loaded || in.GetLastObjectLoadedId().empty())
+        return loaded;
+    if (!in.ResolveOrAdd(&holder))
+        in.KeepUntilLinked(property);
+    return nullptr;
+}
+
+} // namespace
+
 void d2aProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib) {
-        m_value = nullptr;
-        return;
-    }
-    if (in.GetEventType() == END_TAG)
-        return;
-    // The stand-in of a reference element is never held: the holder takes
-    // the object it stands for, or stays empty when the file has none.
-    const d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(this);
-    if (!loaded)
-        return;
-    if (in.GetLastObjectLoadedId().empty()) {
+    // The holder takes the object an object element brings, or stays empty
+    // when the file has none.
+    if (d2aSmrtPtr<d2aObject> loaded = LoadHeldReference(this, m_value, in, part))
         m_value = loaded;
-        return;
-    }
-    if (!in.ResolveOrAdd(&m_value))
-        in.KeepUntilLinked(this);
 }
 
 void d2aAutoZeroProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib) {
-        m_value = nullptr;
-        return;
-    }
-    if (in.GetEventType() == END_TAG)
-        return;
-    // Nothing owns what was read here: an object element would die at
-    // once, and the stand-in of a reference element only names the object
-    // to aim at.
-    const d2aSmrtPtr<d2aObject> loaded = in.LoadOneObject(this);
-    if (loaded && !in.GetLastObjectLoadedId().empty() && !in.ResolveOrAdd(&m_value))
-        in.KeepUntilLinked(this);
+    // Nothing owns an object element read here: its object dies at once.
+    LoadHeldReference(this, m_value, in, part);
 }
 
 void d2aVoidPtrProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)
