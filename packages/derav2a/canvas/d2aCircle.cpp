@@ -70,25 +70,19 @@ bool RoundPins(d2aCanvasObject& shape, d2aPinClass* pinClass, int task, double a
 // ------------------------------------------------------------------ circle
 
 d2aCircle::d2aCircle(double x, double y, double radius, double contourwidth)
-    : m_radius(radius), m_contourwidth(contourwidth)
+    : d2aRadiusShape(radius), m_contourwidth(contourwidth)
 {
     m_lworld.Translate(x, y);
 }
 
 d2aCircle::d2aCircle(const d2aCircle& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aCanvasObject(other, options, refs), m_radius(other.m_radius), m_contourwidth(other.m_contourwidth)
+    : d2aRadiusShape(other, options, refs), m_contourwidth(other.m_contourwidth)
 {
 }
 
 d2aObject* d2aCircle::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 {
     return new d2aCircle(*this, options, refs);
-}
-
-void d2aCircle::SetRadius(double radius)
-{
-    m_radius = radius;
-    SetPending(true);
 }
 
 void d2aCircle::SetContourWidth(double width)

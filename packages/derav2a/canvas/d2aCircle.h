@@ -10,7 +10,7 @@
 
 class d2aHandleMouseEvent;
 
-class d2aCircle : public d2aCanvasObject
+class d2aCircle : public d2aRadiusShape<d2aCircle, d2aCanvasObject>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aCircle);
     D2A_DECLARE_SHAPE_PROPERTY_IDS()
@@ -21,9 +21,6 @@ public:
     d2aCircle() = default;
     d2aCircle(double x, double y, double radius, double contourwidth = 0);
     d2aCircle(const d2aCircle& other, d2aCloneOptions options, d2aRefMap* refs);
-
-    double GetRadius() const { return m_radius; }
-    void SetRadius(double radius);
 
     // The vector paths are two half circles; with a contour width the ring
     // as one outline, the inner circle run the other way, joined by
@@ -37,7 +34,6 @@ public:
 protected:
     void OnHandleEvent(d2aHandleMouseEvent& event);
 
-    double m_radius = 0;
     double m_contourwidth = 0;
 
 private:

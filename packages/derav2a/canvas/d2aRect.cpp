@@ -30,12 +30,12 @@ bool d2aRect::RegisterIds()
 const bool d2aRect::sm_idsRegistered = d2aRect::RegisterIds();
 
 d2aRect::d2aRect(double x, double y, double width, double height, double radius, double contourwidth)
-    : d2aWH(x, y, width, height), m_radius(radius), m_contourwidth(contourwidth)
+    : d2aRadiusShape(radius, x, y, width, height), m_contourwidth(contourwidth)
 {
 }
 
 d2aRect::d2aRect(const d2aRect& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aWH(other, options, refs), m_radius(other.m_radius), m_contourwidth(other.m_contourwidth),
+    : d2aRadiusShape(other, options, refs), m_contourwidth(other.m_contourwidth),
       m_roundingRatio(other.m_roundingRatio)
 {
 }
@@ -43,12 +43,6 @@ d2aRect::d2aRect(const d2aRect& other, d2aCloneOptions options, d2aRefMap* refs)
 d2aObject* d2aRect::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 {
     return new d2aRect(*this, options, refs);
-}
-
-void d2aRect::SetRadius(double radius)
-{
-    m_radius = radius;
-    SetPending(true);
 }
 
 void d2aRect::SetContourWidth(double width)

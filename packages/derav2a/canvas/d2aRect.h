@@ -9,7 +9,7 @@
 
 class d2aHandleMouseEvent;
 
-class d2aRect : public d2aWH
+class d2aRect : public d2aRadiusShape<d2aRect, d2aWH>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aRect);
     D2A_DECLARE_SHAPE_PROPERTY_IDS()
@@ -22,8 +22,6 @@ public:
     d2aRect(double x, double y, double width, double height, double radius = 0, double contourwidth = 0);
     d2aRect(const d2aRect& other, d2aCloneOptions options, d2aRefMap* refs);
 
-    double GetRadius() const { return m_radius; }
-    void SetRadius(double radius);
     double GetRoundingRatio() const { return m_roundingRatio; }
     void SetContourWidth(double width) override;
     double GetContourWidth() const override { return m_contourwidth; }
@@ -40,7 +38,6 @@ public:
 protected:
     void OnHandleEvent(d2aHandleMouseEvent& event);
 
-    double m_radius = 0;
     double m_contourwidth = 0;
     // The smaller absolute size over the radius, kept while resizing.
     double m_roundingRatio = 1.0;

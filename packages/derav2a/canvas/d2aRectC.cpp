@@ -29,15 +29,14 @@ bool d2aRectC::RegisterIds()
 const bool d2aRectC::sm_idsRegistered = d2aRectC::RegisterIds();
 
 d2aRectC::d2aRectC(double xc, double yc, double width, double height, double angle, double radius)
-    : m_width(width), m_height(height), m_radius(radius)
+    : d2aRadiusShape(radius), m_width(width), m_height(height)
 {
     Rotate(angle);
     m_lworld.Translate(xc, yc);
 }
 
 d2aRectC::d2aRectC(const d2aRectC& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aCanvasObject(other, options, refs), m_width(other.m_width), m_height(other.m_height),
-      m_radius(other.m_radius)
+    : d2aRadiusShape(other, options, refs), m_width(other.m_width), m_height(other.m_height)
 {
 }
 
@@ -55,12 +54,6 @@ void d2aRectC::SetWidth(double width)
 void d2aRectC::SetHeight(double height)
 {
     m_height = height;
-    SetPending(true);
-}
-
-void d2aRectC::SetRadius(double radius)
-{
-    m_radius = radius;
     SetPending(true);
 }
 

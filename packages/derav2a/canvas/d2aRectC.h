@@ -6,7 +6,7 @@
 
 #include <derav2a/canvas/d2aShape.h>
 
-class d2aRectC : public d2aCanvasObject
+class d2aRectC : public d2aRadiusShape<d2aRectC, d2aCanvasObject>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aRectC);
     D2A_DECLARE_SHAPE_PROPERTY_IDS()
@@ -23,10 +23,8 @@ public:
 
     double GetWidth() const { return m_width; }
     double GetHeight() const { return m_height; }
-    double GetRadius() const { return m_radius; }
     void SetWidth(double width);
     void SetHeight(double height);
-    void SetRadius(double radius);
 
     D2A_DECLARE_OUTLINE_SHAPE_OVERRIDES()
 
@@ -39,5 +37,4 @@ private:
 
     double m_width = 10;
     double m_height = 10;
-    double m_radius = 0;
 };

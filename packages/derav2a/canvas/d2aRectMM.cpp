@@ -57,14 +57,14 @@ constexpr std::uint32_t rectMMPointSnapMask = 0xFE3FFFFF;
 } // namespace
 
 d2aRectMM::d2aRectMM(double x, double y, double w, double h, double radius, double contourwidth)
-    : d2aCanvasObject(x, y), m_radius(radius), m_contourwidth(contourwidth), m_maxx(w), m_maxy(h)
+    : d2aRadiusShape(radius, x, y), m_contourwidth(contourwidth), m_maxx(w), m_maxy(h)
 {
 }
 
 d2aRectMM::d2aRectMM(const d2aRectMM& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aCanvasObject(other, options, refs), m_radius(other.m_radius), m_contourwidth(other.m_contourwidth),
-      m_minx(other.m_minx), m_miny(other.m_miny), m_maxx(other.m_maxx), m_maxy(other.m_maxy),
-      m_border(other.m_border), m_fitToChildren(other.m_fitToChildren)
+    : d2aRadiusShape(other, options, refs), m_contourwidth(other.m_contourwidth), m_minx(other.m_minx),
+      m_miny(other.m_miny), m_maxx(other.m_maxx), m_maxy(other.m_maxy), m_border(other.m_border),
+      m_fitToChildren(other.m_fitToChildren)
 {
 }
 
@@ -84,12 +84,6 @@ void d2aRectMM::SetMax(double x, double y)
 {
     m_maxx = x;
     m_maxy = y;
-    SetPending(true);
-}
-
-void d2aRectMM::SetRadius(double radius)
-{
-    m_radius = radius;
     SetPending(true);
 }
 

@@ -10,7 +10,7 @@
 
 class d2aHandleMouseEvent;
 
-class d2aRectMM : public d2aCanvasObject
+class d2aRectMM : public d2aRadiusShape<d2aRectMM, d2aCanvasObject>
 {
     wxDECLARE_CLASS(d2aRectMM);
     D2A_DECLARE_SHAPE_PROPERTY_IDS()
@@ -34,8 +34,6 @@ public:
     double GetMaxY() const { return m_maxy; }
     void SetMin(double x, double y);
     void SetMax(double x, double y);
-    double GetRadius() const { return m_radius; }
-    void SetRadius(double radius);
     double GetBorder() const { return m_border; }
     void SetBorder(double border);
     // Whether the corners follow the children's box grown by the border.
@@ -51,7 +49,6 @@ protected:
     // step when a handle is released.
     void OnHandleEvent(d2aHandleMouseEvent& event);
 
-    double m_radius = 0;
     double m_contourwidth = 0;
     double m_minx = 0;
     double m_miny = 0;

@@ -9,6 +9,7 @@
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class d2aIOHandlerXmlSerIn;
@@ -253,3 +254,33 @@ void CloseRun(d2aVertexList& vertices);
 bool KeepsCircles(const d2aAffineMatrix& matrix);
 
 } // namespace d2aShape
+
+// The radius of the round shapes: the circle's own and the corner rounding
+// of the rectangles. Setting it marks the shape for update. Shape is the
+// class that stands on it, so that each shape's "Radius" id reaches only
+// objects of that shape, as an id made from the shape's own accessors does.
+template <class Shape, class Base> class d2aRadiusShape : public Base
+{
+public:
+    double GetRadius() const { return m_radius; }
+    void SetRadius(double radius)
+    {
+        m_radius = radius;
+        this->SetPending(true);
+    }
+
+protected:
+    d2aRadiusShape() = default;
+    // The radius, then what the base is made from.
+    template <class... Args>
+    explicit d2aRadiusShape(double radius, Args&&... args)
+        : Base(std::forward<Args>(args)...), m_radius(radius)
+    {
+    }
+    d2aRadiusShape(const d2aRadiusShape& other, d2aCloneOptions options, d2aRefMap* refs)
+        : Base(other, options, refs), m_radius(other.m_radius)
+    {
+    }
+
+    double m_radius = 0;
+};
