@@ -320,22 +320,15 @@ int d2aDocument::SaveModified(bool mayCancel)
 
 std::istream& d2aDocument::LoadFromStream(std::istream& stream, d2aIOHandlerStrIn* reader)
 {
-    if (stream.fail() || stream.bad()) {
-        DocumentReport(d2aError_ImportObject);
-        m_lastError = d2aError_ImportObject;
-    } else if (!reader) {
-        DocumentReport(
-            d2aError_IOHandler,
-            _("I/O handler must be != NULL, maybe template I/O handler not available in document template."));
-        m_lastError = d2aError_IOHandler;
-    } else if (!reader->CanLoad(stream, this,
-                                GetDocumentTemplate() ? GetDocumentTemplate()->GetDocumentClassInfo()
-                                                      : nullptr)) {
-        DocumentReport(d2aError_IOHandler);
-        m_lastError = d2aError_IOHandler;
+    if (!StreamReady(
+            stream, reader != nullptr, d2aError_ImportObject,
+            _("I/O handler must be != NULL, maybe template I/O handler not available in document template.")))
+        return stream;
+    if (!reader->CanLoad(stream, this,
+                         GetDocumentTemplate() ? GetDocumentTemplate()->GetDocumentClassInfo() : nullptr)) {
+        Fail(d2aError_IOHandler);
     } else if (!reader->Load(stream, this)) {
-        DocumentReport(d2aError_CouldNotLoad);
-        m_lastError = d2aError_CouldNotLoad;
+        Fail(d2aError_CouldNotLoad);
     } else {
         d2aDocumentEvent loaded(d2aEVT_DOC_LOADED, m_file, 0, m_id);
         SendToSelf(loaded);
@@ -345,20 +338,32 @@ std::istream& d2aDocument::LoadFromStream(std::istream& stream, d2aIOHandlerStrI
 
 std::ostream& d2aDocument::SaveToStream(std::ostream& stream, d2aIOHandlerStrOut* writer)
 {
-    if (stream.fail() || stream.bad()) {
-        DocumentReport(d2aError_SaveObject);
-        m_lastError = d2aError_SaveObject;
-    } else if (!writer) {
-        DocumentReport(d2aError_IOHandler, _("I/O handler must be != NULL, maybe not available in template"));
-        m_lastError = d2aError_IOHandler;
-    } else if (!writer->CanSave(this)) {
-        DocumentReport(d2aError_IOHandler, _("I/O handler cannot save document"));
-        m_lastError = d2aError_IOHandler;
-    } else if (!writer->Save(stream, this)) {
-        DocumentReport(d2aError_IOHandler);
-        m_lastError = d2aError_IOHandler;
-    }
+    if (!StreamReady(stream, writer != nullptr, d2aError_SaveObject,
+                     _("I/O handler must be != NULL, maybe not available in template")))
+        return stream;
+    if (!writer->CanSave(this))
+        Fail(d2aError_IOHandler, _("I/O handler cannot save document"));
+    else if (!writer->Save(stream, this))
+        Fail(d2aError_IOHandler);
     return stream;
+}
+
+bool d2aDocument::StreamReady(const std::ios& stream, bool hasHandler, const d2aError& streamError,
+                              const wxString& noHandler)
+{
+    if (stream.fail() || stream.bad())
+        Fail(streamError);
+    else if (!hasHandler)
+        Fail(d2aError_IOHandler, noHandler);
+    else
+        return true;
+    return false;
+}
+
+void d2aDocument::Fail(const d2aError& error, const wxString& text)
+{
+    DocumentReport(error, text);
+    m_lastError = error;
 }
 
 d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTemplate* docTemplate,
@@ -376,10 +381,9 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     m_lastError = d2aError_NoError;
     d2aIOHandlerStrOut* writer = docTemplate->GetDocumentIOHandlerForSave(path, this);
     if (!writer && exporting) {
-        DocumentReport(d2aError_IOHandler,
-                       wxString::Format(_("could not export document to file, no io handler %s"), path));
         // Without a writer nothing was written, so the old file stays.
-        m_lastError = d2aError_IOHandler;
+        Fail(d2aError_IOHandler,
+             wxString::Format(_("could not export document to file, no io handler %s"), path));
         return IoResult::failed;
     }
     if (writer)
@@ -595,17 +599,29 @@ void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
         Saved(path, true);
 }
 
-void d2aDocument::OnExportDocument(d2aDocumentEvent& event)
+bool d2aDocument::EventTarget(d2aDocumentEvent& event, const wxString& noTemplate, const d2aError& noFile,
+                              d2aDocumentTemplate*& docTemplate, wxString& path)
 {
-    d2aDocumentTemplate* docTemplate = EventTemplate(event, _("Sorry, no document template for %s export."));
+    docTemplate = EventTemplate(event, noTemplate);
     if (!docTemplate)
-        return;
-    wxString path = event.GetFileName().GetFullPath();
+        return false;
+    path = event.GetFileName().GetFullPath();
     if (path.empty()) {
-        event.SetSuccess(false);
-        return;
+        event.Fail(noFile);
+        return false;
     }
     path = AddDefaultExtension(path, docTemplate);
+    return true;
+}
+
+void d2aDocument::OnExportDocument(d2aDocumentEvent& event)
+{
+    d2aDocumentTemplate* docTemplate = nullptr;
+    wxString path;
+    // An export that names no file fails without a reason of its own.
+    if (!EventTarget(event, _("Sorry, no document template for %s export."), event.GetError(), docTemplate,
+                     path))
+        return;
     ReportIo(WriteFile(path, docTemplate, true), path, event,
              {_("Sorry, could not open file %s for export."), false, d2aError_ExportFile,
               _("Sorry, could not export document to file %s")});
@@ -613,15 +629,11 @@ void d2aDocument::OnExportDocument(d2aDocumentEvent& event)
 
 void d2aDocument::OnImportDocument(d2aDocumentEvent& event)
 {
-    d2aDocumentTemplate* docTemplate = EventTemplate(event, _("Sorry, no document template for %s import."));
-    if (!docTemplate)
+    d2aDocumentTemplate* docTemplate = nullptr;
+    wxString path;
+    if (!EventTarget(event, _("Sorry, no document template for %s import."), d2aError_CouldNotEvaluatePath,
+                     docTemplate, path))
         return;
-    wxString path = event.GetFileName().GetFullPath();
-    if (path.empty()) {
-        event.Fail(d2aError_CouldNotEvaluatePath);
-        return;
-    }
-    path = AddDefaultExtension(path, docTemplate);
     const IoResult result = ReadFile(path, docTemplate);
     if (!ReportIo(result, path, event,
                   {_("Sorry, could not open file %s for import"), false, d2aError_ImportFile,

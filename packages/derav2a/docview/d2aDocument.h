@@ -131,6 +131,12 @@ private:
     // temporary file, so a failing writer leaves the old file intact.
     IoResult WriteFile(const wxString& path, d2aDocumentTemplate* docTemplate, bool exporting);
     IoResult ReadFile(const wxString& path, d2aDocumentTemplate* docTemplate);
+    // Reports the error and keeps it as the last error.
+    void Fail(const d2aError& error, const wxString& text = wxString());
+    // A stream that failed already fails the transfer with streamError, a
+    // missing handler with the I/O handler error and noHandler; false then.
+    bool StreamReady(const std::ios& stream, bool hasHandler, const d2aError& streamError,
+                     const wxString& noHandler);
     // True when the last error is set or the stream failed before its end.
     bool LoadFailed(const std::istream& stream) const;
     // The message followed by the system's reason of the last failure, if any.
@@ -153,6 +159,11 @@ private:
     // The event's template; none, reported with noTemplate (which takes the
     // path) and the event failed, when it has none.
     d2aDocumentTemplate* EventTemplate(d2aDocumentEvent& event, const wxString& noTemplate);
+    // The template and the file of an export or import event, the file with
+    // the template's default extension. False when there is no template (as
+    // above) or the event names no file (the event failed with noFile).
+    bool EventTarget(d2aDocumentEvent& event, const wxString& noTemplate, const d2aError& noFile,
+                     d2aDocumentTemplate*& docTemplate, wxString& path);
     // The save-changes question itself.
     int AskToSave(bool mayCancel);
     void RememberFileTime();
