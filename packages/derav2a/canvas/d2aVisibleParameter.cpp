@@ -7,16 +7,11 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aVisibleParameter, d2aText);
 
-d2aVisibleParameter::d2aVisibleParameter() : d2aText("not specified")
-{
-    SetVisible(true);
-    SetSubEditAsChild(true);
-    SetPrerenderaschild(false);
-}
+d2aVisibleParameter::d2aVisibleParameter() = default;
 
 d2aVisibleParameter::d2aVisibleParameter(const d2aVisibleParameter& other, d2aCloneOptions options,
                                          d2aRefMap* refs)
-    : d2aText(other, options, refs), m_id(other.m_id), m_showName(other.m_showName)
+    : d2aShownValueText(other, options, refs), m_id(other.m_id)
 {
     SetParent(other.m_parent.Get());
 }
@@ -66,35 +61,19 @@ void d2aVisibleParameter::SetShowName(bool show)
     SetPending(true);
 }
 
-void d2aVisibleParameter::RebuildText()
+wxString d2aVisibleParameter::ShownValueText() const
 {
-    wxString text;
-    if (m_showName && m_id)
-        text = m_id->GetName() + " = ";
-    m_firstEditable = int(text.length());
-    if (m_caret >= 0 && m_caret < m_firstEditable)
-        m_caret = m_firstEditable;
     if (m_parent && m_id)
         if (const d2aNamedProperty* value = m_parent->GetParameter(m_id.Get()))
-            text += value->StringValueRepresentation();
-    m_text = text;
-    m_changed = true;
-}
-
-bool d2aVisibleParameter::DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                                   const d2aBoundingBox& propbox)
-{
-    if (!m_bbox.GetValid())
-        RebuildText();
-    return d2aText::DoUpdate(mode, childbox, clipbox, propbox);
+            return value->StringValueRepresentation();
+    return wxString();
 }
 
 void d2aVisibleParameter::DoEndEdit()
 {
     if (m_parent && m_id) {
-        const wxString value = m_text.Mid(std::min<size_t>(m_firstEditable, m_text.length()));
         // An id that cannot read the text leaves the old value.
-        if (d2aNamedPropertyPtr property(m_id->CreatePropertyFromString(value)); property)
+        if (d2aNamedPropertyPtr property(m_id->CreatePropertyFromString(EditedValue())); property)
             m_parent->SetParameter(m_id.Get(), property.Get());
     }
     d2aText::DoEndEdit();
@@ -113,9 +92,7 @@ void d2aVisibleParameter::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d
     d2aText::DoSave(parent, out, part, towrite);
     if (part != d2aXmlSer_attrib)
         return;
-    out.WriteAttribute("showname", m_showName);
-    if (m_id)
-        out.WriteAttribute("propertyId", m_id->GetName());
+    WriteShownAttributes(out, false);
 }
 
 void d2aVisibleParameter::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -125,6 +102,5 @@ void d2aVisibleParameter::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
         return;
     if (auto* owner = dynamic_cast<d2aObject*>(parent); owner && in.HasAttribute("propertyId"))
         m_id = const_cast<d2aPropertyId*>(owner->GetPropertyIdByName(in.GetAttributeValue("propertyId")));
-    m_showName = in.GetAttributeValueBool("showname", false);
-    SetPending(true);
+    ReadShowName(in);
 }

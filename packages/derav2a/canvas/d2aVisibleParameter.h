@@ -4,12 +4,12 @@
 // themselves their parent.
 #pragma once
 
-#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aShownValueText.h>
 
 class d2aHasParameters;
 class d2aPropertyId;
 
-class d2aVisibleParameter : public d2aText
+class d2aVisibleParameter : public d2aShownValueText
 {
     wxDECLARE_DYNAMIC_CLASS(d2aVisibleParameter);
 
@@ -23,19 +23,18 @@ public:
     d2aCanvasObject* GetParent() const override;
     const d2aPropertyId* GetParameterId() const { return m_id.Get(); }
     void SetParameterId(const d2aPropertyId* id);
-    bool GetShowName() const { return m_showName; }
     void SetShowName(bool show);
 
     // The text after the fixed name part becomes the parent's parameter.
     void DoEndEdit() override;
 
 protected:
-    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                  const d2aBoundingBox& propbox) override;
     D2A_DECLARE_COPY_AND_XML()
+    const d2aPropertyId* ShownId() const override { return m_id.Get(); }
+    // The parent's parameter under the id.
+    wxString ShownValueText() const override;
 
 private:
-    void RebuildText();
     // Renews the text when the parent announces a change of the parameter.
     void OnParentChange(d2aComEvent& event);
     void Subscribe(bool on);
@@ -44,5 +43,4 @@ private:
     // undo may outlive it.
     d2aAutoZeroPtr<d2aHasParameters> m_parent;
     d2aSmrtPtr<d2aPropertyId> m_id;
-    bool m_showName = true;
 };

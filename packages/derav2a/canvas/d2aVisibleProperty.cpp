@@ -17,18 +17,11 @@ wxBEGIN_EVENT_TABLE(d2aVisibleProperty, d2aText)
 wxEND_EVENT_TABLE()
     // clang-format on
 
-    d2aVisibleProperty::d2aVisibleProperty()
-    : d2aText("not specified")
-{
-    SetVisible(true);
-    SetSubEditAsChild(true);
-    SetPrerenderaschild(false);
-}
+    d2aVisibleProperty::d2aVisibleProperty() = default;
 
 d2aVisibleProperty::d2aVisibleProperty(const d2aVisibleProperty& other, d2aCloneOptions options,
                                        d2aRefMap* refs)
-    : d2aText(other, options, refs), m_owner(other.m_owner.Get()), m_shown(other.m_shown),
-      m_showName(other.m_showName)
+    : d2aShownValueText(other, options, refs), m_owner(other.m_owner.Get()), m_shown(other.m_shown)
 {
 }
 
@@ -43,27 +36,12 @@ void d2aVisibleProperty::SetParent(d2aCanvasObject* owner)
     SetPending(true);
 }
 
-void d2aVisibleProperty::RebuildText()
+wxString d2aVisibleProperty::ShownValueText() const
 {
-    wxString text;
-    if (m_showName && m_shown)
-        text = m_shown->GetName() + " = ";
-    m_firstEditable = int(text.length());
-    if (m_caret >= 0 && m_caret < m_firstEditable)
-        m_caret = m_firstEditable;
     if (d2aCanvasObject* owner = m_owner.Get(); owner && m_shown)
         if (const d2aNamedPropertyPtr property = owner->FindProperty(m_shown))
-            text += property->StringValueRepresentation();
-    m_text = text;
-    m_changed = true;
-}
-
-bool d2aVisibleProperty::DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                                  const d2aBoundingBox& propbox)
-{
-    if (!m_bbox.GetValid())
-        RebuildText();
-    return d2aText::DoUpdate(mode, childbox, clipbox, propbox);
+            return property->StringValueRepresentation();
+    return wxString();
 }
 
 void d2aVisibleProperty::DoEndEdit()
@@ -72,8 +50,7 @@ void d2aVisibleProperty::DoEndEdit()
     // Without an owner, an id, or a value the id can read, there is nothing
     // to set.
     if (owner && m_shown) {
-        const wxString value = m_text.Mid(std::min<size_t>(m_firstEditable, m_text.length()));
-        d2aNamedPropertyPtr property(m_shown->CreatePropertyFromString(value));
+        d2aNamedPropertyPtr property(m_shown->CreatePropertyFromString(EditedValue()));
         d2aCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
         if (property && processor)
             processor->Submit(new d2aCommand_SetCanvasProperty(owner, property.Get()));
@@ -98,9 +75,7 @@ void d2aVisibleProperty::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2
     d2aText::DoSave(parent, out, part, towrite);
     if (part != d2aXmlSer_attrib)
         return;
-    out.WriteAttribute("showname", m_showName, true);
-    if (m_shown)
-        out.WriteAttribute("propertyId", m_shown->GetName());
+    WriteShownAttributes(out, true);
 }
 
 void d2aVisibleProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -113,6 +88,5 @@ void d2aVisibleProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aX
     m_owner = owner;
     if (owner && in.HasAttribute("propertyId"))
         m_shown = owner->GetPropertyIdByName(in.GetAttributeValue("propertyId"));
-    m_showName = in.GetAttributeValueBool("showname", false);
-    SetPending(true);
+    ReadShowName(in);
 }

@@ -3,10 +3,10 @@
 // it there; the edited value reaches the object as one undoable command.
 #pragma once
 
-#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aShownValueText.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
-class d2aVisibleProperty : public d2aText
+class d2aVisibleProperty : public d2aShownValueText
 {
     wxDECLARE_DYNAMIC_CLASS(d2aVisibleProperty);
 
@@ -19,7 +19,6 @@ public:
     d2aCanvasObject* GetParent() const override { return m_owner.Get(); }
     void SetShownPropertyId(const d2aPropertyId* id) { m_shown = id; }
     const d2aPropertyId* GetShownPropertyId() const override { return m_shown; }
-    bool GetShowName() const { return m_showName; }
     void SetShowName(bool show) { m_showName = show; }
     int GetFirstEditable() const { return m_firstEditable; }
 
@@ -28,12 +27,12 @@ public:
     void DoEndEdit() override;
 
 protected:
-    bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
-                  const d2aBoundingBox& propbox) override;
     D2A_DECLARE_COPY_AND_XML()
+    const d2aPropertyId* ShownId() const override { return m_shown; }
+    // The owner's property of the shown id.
+    wxString ShownValueText() const override;
 
 private:
-    void RebuildText();
     void OnMouse(d2aCanvasObjectMouseEvent& event);
     void OnOwnerChange(d2aComEvent& event);
 
@@ -41,7 +40,6 @@ private:
     // may outlive it.
     d2aAutoZeroPtr<d2aCanvasObject> m_owner;
     const d2aPropertyId* m_shown = nullptr;
-    bool m_showName = true;
 
     wxDECLARE_EVENT_TABLE();
 };
