@@ -162,21 +162,7 @@ void d2aTextPropDlg::Build(wxWindow* parent, const d2aFont& font, int textFlags,
     m_alignBbox->SetValue((alignment & wxBASELINE) != 0);
     m_frame->SetValue((textFlags & 0x80) != 0);
     m_fillBackground->SetValue((textFlags & 0x40) != 0);
-    m_canvas = new d2aCanvas(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER);
-    m_canvas->SetYaxis(true);
-    m_canvas->SetKeepScaleOnResize(true);
-    middle->Add(m_canvas, 1, wxEXPAND | wxALL, 5);
-    d2aCanvasObject* root = m_canvas->GetDrawing()->GetRootObject();
-    m_sample = new d2aText("ABCDEFGabcdefg12345");
-    m_sample->SetFill(*d2aStockFillTransparent);
-    m_sample->SetStroke(d2aStroke(wxColour(0, 0, 0), 0.0, d2aSTROKE_SOLID));
-    root->Append(m_sample);
-    m_crossX = new d2aSLine(0, 0, 1, 0);
-    m_crossY = new d2aSLine(0, 0, 0, 1);
-    for (d2aSLine* line : {m_crossX, m_crossY}) {
-        line->SetStroke(d2aStroke(wxColour(192, 192, 192), 1, d2aSTROKE_SOLID));
-        root->Append(line);
-    }
+    middle->Add(MakeSample(this, wxDefaultSize, "ABCDEFGabcdefg12345", 1), 1, wxEXPAND | wxALL, 5);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, ID_SEARCH_PATH, _("Search Path")), 0, wxALL, 5);
@@ -257,35 +243,14 @@ void d2aTextPropDlg::UpdatePreview()
     if (m_sample->GetAlignment() != m_alignment)
         m_sample->SetAlignment(m_alignment);
     m_sample->SetTextFlags(m_textFlags);
-    const d2aBoundingBox box = m_sample->GetCalculatedBoundingBox(1);
-    if (box.GetValid()) {
-        const double w = box.GetWidth();
-        m_crossX->SetPosXY12(-2 * w, 0, 2 * w, 0, true);
-        m_crossY->SetPosXY12(0, -2 * w, 0, 2 * w, true);
-    }
     FitSample();
 }
 
-// The view box around the sample, moved towards its anchor, and its fill.
+// Texts filled to their box's height show a yellow background.
 void d2aTextPropDlg::FitSample()
 {
-    if (!m_sample)
-        return;
-    const d2aBoundingBox box = m_sample->GetCalculatedBoundingBox(1);
-    if (!box.GetValid())
-        return;
-    const double h = box.GetHeight();
-    double x = box.GetMinX() - h / 6, y = box.GetMinY() - h / 6;
-    const double width = box.GetWidth() + h / 3, height = h + h / 3;
-    x += (m_alignment & wxMINX ? -h / 8 : 0) + (m_alignment & wxMAXX ? h / 8 : 0);
-    y += (m_alignment & wxMINY ? -h / 8 : 0) + (m_alignment & wxMAXY ? h / 8 : 0);
-    if (m_alignment & wxBASELINE_CONTRA)
-        m_sample->SetFill(d2aFill(wxColour(240, 255, 0), d2aFILL_SOLID));
-    else
-        m_sample->SetFill(*d2aStockFillTransparent);
-    if (width > 0 && height > 0)
-        m_canvas->SetMappingWidthHeight(x, y, width, height, false);
-    m_canvas->Refresh();
+    const d2aFill background(wxColour(240, 255, 0), d2aFILL_SOLID);
+    d2aFontDialogParts::FitSample(m_alignment, &background);
 }
 
 void d2aTextPropDlg::OnChangeType(wxCommandEvent&)

@@ -4,21 +4,16 @@
 #pragma once
 
 #include <derav2a/artbase/d2aFont.h>
+#include <derav2a/canvas/src/dialogs/d2aFontDialogParts.h>
 
 #include <wx/dialog.h>
 
 #include <array>
 
-class d2aCanvas;
 class d2aDrawingPart;
-class d2aSLine;
-class d2aText;
 class wxButton;
-class wxCheckBox;
-class wxListBox;
-class wxTextCtrl;
 
-class d2aTextPropDlg : public wxDialog
+class d2aTextPropDlg : public wxDialog, public d2aFontDialogParts
 {
     wxDECLARE_DYNAMIC_CLASS(d2aTextPropDlg);
 
@@ -51,7 +46,6 @@ public:
     wxTextCtrl* GetSizeField() const { return m_size; }
     wxButton* GetAnchor(int index) const { return m_anchors[size_t(index)]; }
     wxCheckBox* GetAlignBbox() const { return m_alignBbox; }
-    d2aText* GetSample() const { return m_sample; }
 
 private:
     void Build(wxWindow* parent, const d2aFont& font, int textFlags, int alignment);
@@ -80,19 +74,7 @@ private:
     // while the field holds something else.
     double m_lastSize = 0;
 
-    wxListBox* m_types = nullptr;
-    wxListBox* m_names = nullptr;
-    wxListBox* m_styles = nullptr;
-    wxTextCtrl* m_size = nullptr;
-    wxListBox* m_sizes = nullptr;
     std::array<wxButton*, 9> m_anchors{};
-    wxCheckBox* m_alignBbox = nullptr;
-    wxCheckBox* m_frame = nullptr;
-    wxCheckBox* m_fillBackground = nullptr;
-    d2aCanvas* m_canvas = nullptr;
-    d2aText* m_sample = nullptr;
-    d2aSLine* m_crossX = nullptr;
-    d2aSLine* m_crossY = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -339,23 +339,9 @@ void d2aTextPropDlgExt::CreateControls(bool layerEntry, wxColour* customColours)
     alignBox->Add(m_alignBbox);
     auto* sampleBox = new wxStaticBoxSizer(wxVERTICAL, this, m_flavour.sample);
     middle->Add(sampleBox, 1, wxEXPAND | wxALL, b);
-    m_canvas = new d2aCanvas(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(100, 100)), wxBORDER_SUNKEN);
-    m_canvas->SetYaxis(true);
-    m_canvas->SetKeepScaleOnResize(true);
-    sampleBox->Add(m_canvas, 1, wxEXPAND | wxALL, b);
-    d2aCanvasObject* root = m_canvas->GetDrawing()->GetRootObject();
-    m_sample = new d2aText(_("AaBbCc12"));
-    m_sample->SetFill(*d2aStockFillTransparent);
-    m_sample->SetStroke(d2aStroke(wxColour(0, 0, 0), 0.0, d2aSTROKE_SOLID));
-    root->Append(m_sample);
-    const wxColour grey(192, 192, 192, 255);
-    m_crossX = new d2aSLine(0, 0, 1, 0);
-    m_crossY = new d2aSLine(0, 0, 0, 1);
-    for (d2aSLine* line : {m_crossX, m_crossY}) {
-        // One pixel wide at every zoom.
-        line->SetStroke(d2aStroke(grey, FromDIP(1), d2aSTROKE_SOLID));
-        root->Append(line);
-    }
+    // The cross is one pixel wide at every zoom.
+    sampleBox->Add(MakeSample(this, FromDIP(wxSize(100, 100)), _("AaBbCc12"), FromDIP(1)), 1,
+                   wxEXPAND | wxALL, b);
 
     auto* colours = new wxBoxSizer(wxHORIZONTAL);
     top->Add(colours, 0, wxALL, 2 * b);
@@ -603,34 +589,9 @@ void d2aTextPropDlgExt::UpdatePreview()
 
 void d2aTextPropDlgExt::LayoutPreview()
 {
-    if (!m_sample)
-        return;
-    const d2aBoundingBox box = m_sample->GetCalculatedBoundingBox(1);
-    if (!box.GetValid())
-        return;
-    const double w = box.GetWidth(), h = box.GetHeight();
-    m_crossX->SetPosXY12(-2 * w, 0, 2 * w, 0, true);
-    m_crossY->SetPosXY12(0, -2 * w, 0, 2 * w, true);
-    double minX = box.GetMinX() - h / 6, minY = box.GetMinY() - h / 6;
-    const double width = w + h / 3, height = h + h / 3;
-    const int alignment = m_textChanges.GetAlignmentValue();
-    if (alignment & wxMINX)
-        minX -= h / 8;
-    if (alignment & wxMAXX)
-        minX += h / 8;
-    if (alignment & wxMINY)
-        minY -= h / 8;
-    if (alignment & wxMAXY)
-        minY += h / 8;
     // The background shows only for texts filled to their box's height.
     const d2aFill& background = m_backgroundBox->m_fill;
-    if (background.GetData() && (alignment & wxBASELINE_CONTRA))
-        m_sample->SetFill(background);
-    else
-        m_sample->SetFill(*d2aStockFillTransparent);
-    if (width > 0 && height > 0)
-        m_canvas->SetMappingWidthHeight(minX, minY, width, height, false);
-    m_canvas->Refresh();
+    FitSample(m_textChanges.GetAlignmentValue(), background.GetData() ? &background : nullptr);
 }
 
 // ---- handlers ----

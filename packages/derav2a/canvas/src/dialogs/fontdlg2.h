@@ -7,6 +7,7 @@
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aTextChanges.h>
+#include <derav2a/canvas/src/dialogs/d2aFontDialogParts.h>
 
 #include <wx/colourdata.h>
 #include <wx/dialog.h>
@@ -15,15 +16,11 @@
 #include <set>
 #include <vector>
 
-class d2aCanvas;
 class d2aColorComboBox;
 class d2aDrawingPart;
 class d2aFillComboBox;
 class d2aHabitat;
-class d2aSLine;
-class d2aText;
 class wxBitmapToggleButton;
-class wxCheckBox;
 class wxListBox;
 class wxTextCtrl;
 
@@ -33,7 +30,7 @@ struct d2aStyleName {
     wxString shown;
 };
 
-class d2aTextPropDlgExt : public wxDialog
+class d2aTextPropDlgExt : public wxDialog, public d2aFontDialogParts
 {
 public:
     enum {
@@ -75,7 +72,6 @@ public:
     wxBitmapToggleButton* GetAnchor(int id) const { return m_anchors[size_t(id - ID_ALIGN_FIRST)]; }
     d2aColorComboBox* GetColourBox() const { return m_colourBox; }
     d2aFillComboBox* GetBackgroundBox() const { return m_backgroundBox; }
-    d2aText* GetSample() const { return m_sample; }
     const wxString& ShownStyle(const wxString& style) const;
     // The style whose shown text this is, the first in the table's order.
     wxString StyleOf(const wxString& shown) const;
@@ -150,19 +146,7 @@ private:
     d2aFontInfoList* m_fontList = nullptr;
     d2aColorComboBox* m_colourBox = nullptr;
     d2aFillComboBox* m_backgroundBox = nullptr;
-    wxListBox* m_types = nullptr;
-    wxListBox* m_names = nullptr;
-    wxListBox* m_styles = nullptr;
-    wxTextCtrl* m_size = nullptr;
-    wxListBox* m_sizes = nullptr;
     std::array<wxBitmapToggleButton*, 9> m_anchors{};
-    wxCheckBox* m_alignBbox = nullptr;
-    wxCheckBox* m_frame = nullptr;
-    wxCheckBox* m_fillBackground = nullptr;
-    d2aCanvas* m_canvas = nullptr;
-    d2aText* m_sample = nullptr;
-    d2aSLine* m_crossX = nullptr;
-    d2aSLine* m_crossY = nullptr;
     // Unknown styles already reported while this dialog is open.
     std::set<wxString> m_reported;
 
