@@ -82,18 +82,51 @@ wxCoord d2aStyleComboBox::OnMeasureItem(size_t) const
     return GetClientSize().GetHeight();
 }
 
-// ---- colour ----
+// ---- colour and fill ----
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(d2aColorComboBox, d2aStyleComboBox)
-    EVT_COMBOBOX(wxID_ANY, d2aColorComboBox::OnSelect)
+wxBEGIN_EVENT_TABLE(d2aChooserComboBox, d2aStyleComboBox)
+    EVT_COMBOBOX(wxID_ANY, d2aChooserComboBox::OnSelect)
 wxEND_EVENT_TABLE()
     // clang-format on
 
-    d2aColorComboBox::d2aColorComboBox(wxWindow* parent, wxWindowID id, bool withTransparent,
-                                       wxColour* customColours, const wxSize& size,
-                                       const wxString& chooseText)
-    : d2aStyleComboBox(parent, id, size), m_withTransparent(withTransparent), m_customColours(customColours),
+    d2aChooserComboBox::d2aChooserComboBox(wxWindow* parent, wxWindowID id, wxColour* customColours,
+                                           const wxSize& size)
+    : d2aStyleComboBox(parent, id, size), m_customColours(customColours)
+{
+}
+
+void d2aChooserComboBox::ShowEntry(int entry)
+{
+    m_lastSelection = entry;
+    SetSelection(entry);
+    Refresh();
+}
+
+d2aChooserComboBox::Chooser d2aChooserComboBox::RunChooser(int entry, wxColour& colour)
+{
+    if (d2aChooseColour(this, colour, m_customColours))
+        return Chooser::chosen;
+    if (m_lastSelection == entry)
+        return Chooser::kept;
+    SetSelection(m_lastSelection);
+    return Chooser::putBack;
+}
+
+void d2aChooserComboBox::OnSelect(wxCommandEvent& event)
+{
+    const int chosen = event.GetSelection();
+    if (!TakeEntry(chosen))
+        return;
+    m_lastSelection = chosen;
+    event.Skip();
+}
+
+// ---- colour ----
+
+d2aColorComboBox::d2aColorComboBox(wxWindow* parent, wxWindowID id, bool withTransparent,
+                                   wxColour* customColours, const wxSize& size, const wxString& chooseText)
+    : d2aChooserComboBox(parent, id, customColours, size), m_withTransparent(withTransparent),
       m_colour(*wxBLACK)
 {
     if (withTransparent)
@@ -112,9 +145,7 @@ int d2aColorComboBox::SelectionFor(const wxColour& colour) const
 void d2aColorComboBox::SetColour(const wxColour& colour)
 {
     m_colour = colour;
-    m_lastSelection = SelectionFor(colour);
-    SetSelection(m_lastSelection);
-    Refresh();
+    ShowEntry(SelectionFor(colour));
 }
 
 void d2aColorComboBox::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const
@@ -127,37 +158,27 @@ void d2aColorComboBox::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int fl
         DrawItemText(dc, rect, GetString(unsigned(item)));
 }
 
-void d2aColorComboBox::OnSelect(wxCommandEvent& event)
+bool d2aColorComboBox::TakeEntry(int chosen)
 {
-    const int chosen = event.GetSelection();
     if (chosen == 0 && m_withTransparent)
         m_colour = wxColour(0, 0, 0, 0);
     else if (chosen == (m_withTransparent ? 1 : 0)) {
         wxColour colour = m_colour;
-        if (d2aChooseColour(this, colour, m_customColours))
+        const Chooser result = RunChooser(chosen, colour);
+        if (result == Chooser::putBack)
+            return false;
+        if (result == Chooser::chosen)
             m_colour = colour;
-        else if (m_lastSelection != chosen) {
-            SetSelection(m_lastSelection);
-            return;
-        }
     }
-    m_lastSelection = chosen;
     Refresh();
-    event.Skip();
+    return true;
 }
 
 // ---- fill ----
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(d2aFillComboBox,
-                    d2aStyleComboBox)
-    EVT_COMBOBOX(wxID_ANY, d2aFillComboBox::OnSelect)
-wxEND_EVENT_TABLE()
-    // clang-format on
-
-    d2aFillComboBox::d2aFillComboBox(wxWindow* parent, wxWindowID id, bool withLayer, wxColour* customColours,
-                                     const wxSize& size, const wxString& chooseText)
-    : d2aStyleComboBox(parent, id, size), m_withLayer(withLayer), m_customColours(customColours)
+d2aFillComboBox::d2aFillComboBox(wxWindow* parent, wxWindowID id, bool withLayer, wxColour* customColours,
+                                 const wxSize& size, const wxString& chooseText)
+    : d2aChooserComboBox(parent, id, customColours, size), m_withLayer(withLayer)
 {
     Append(_("Transparent"));
     Append(OrDefault(chooseText, _("Select colour...")));
@@ -184,9 +205,7 @@ int d2aFillComboBox::SelectionFor(const d2aFill& fill) const
 void d2aFillComboBox::SetFill(const d2aFill& fill)
 {
     m_fill = fill;
-    m_lastSelection = SelectionFor(fill);
-    SetSelection(m_lastSelection);
-    Refresh();
+    ShowEntry(SelectionFor(fill));
 }
 
 void d2aFillComboBox::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const
@@ -199,26 +218,23 @@ void d2aFillComboBox::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int fla
         DrawItemText(dc, rect, GetString(unsigned(item)));
 }
 
-void d2aFillComboBox::OnSelect(wxCommandEvent& event)
+bool d2aFillComboBox::TakeEntry(int chosen)
 {
-    const int chosen = event.GetSelection();
     if (chosen == 0)
         m_fill = *d2aStockFillTransparent;
     else if (chosen == 2)
         m_fill = *d2aStockFillNull;
     else if (chosen == 1) {
         wxColour colour = m_fill.GetData() ? m_fill.GetColour() : *wxBLACK;
-        if (d2aChooseColour(this, colour, m_customColours)) {
-            // A fill of our own: the shared stock fills must stay as they are.
+        const Chooser result = RunChooser(chosen, colour);
+        if (result == Chooser::putBack)
+            return false;
+        // A fill of our own: the shared stock fills must stay as they are.
+        if (result == Chooser::chosen)
             m_fill = d2aFill(colour, d2aFILL_SOLID);
-        } else if (m_lastSelection != chosen) {
-            SetSelection(m_lastSelection);
-            return;
-        }
         Refresh();
     }
-    m_lastSelection = chosen;
-    event.Skip();
+    return true;
 }
 
 // ---- stroke style ----

@@ -28,7 +28,36 @@ protected:
     wxCoord OnMeasureItem(size_t item) const override;
 };
 
-class d2aColorComboBox : public d2aStyleComboBox
+// The colour and the fill box: an entry that opens the colour chooser with
+// the dialog's custom colours, and the entry chosen last, which a chooser
+// cancelled from another entry puts back.
+class d2aChooserComboBox : public d2aStyleComboBox
+{
+public:
+    wxColour* m_customColours;
+    int m_lastSelection = -1;
+
+protected:
+    d2aChooserComboBox(wxWindow* parent, wxWindowID id, wxColour* customColours, const wxSize& size);
+
+    // Selects the entry as the one chosen last and shows it.
+    void ShowEntry(int entry);
+
+    // What the chooser opened from entry gave: a colour (OK), nothing from
+    // the entry chosen already (the value stays), or nothing from another
+    // entry, which is then selected again.
+    enum class Chooser { chosen, kept, putBack };
+    Chooser RunChooser(int entry, wxColour& colour);
+
+private:
+    // The box's answer to the entry chosen; false keeps the event from the
+    // dialog and the entry from being remembered.
+    virtual bool TakeEntry(int chosen) = 0;
+    void OnSelect(wxCommandEvent& event);
+    wxDECLARE_EVENT_TABLE();
+};
+
+class d2aColorComboBox : public d2aChooserComboBox
 {
 public:
     // chooseText names the entry that opens the colour chooser; empty
@@ -43,19 +72,16 @@ public:
     int SelectionFor(const wxColour& colour) const;
 
     bool m_withTransparent;
-    wxColour* m_customColours;
     wxColour m_colour;
-    int m_lastSelection = -1;
 
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
 
 private:
-    void OnSelect(wxCommandEvent& event);
-    wxDECLARE_EVENT_TABLE();
+    bool TakeEntry(int chosen) override;
 };
 
-class d2aFillComboBox : public d2aStyleComboBox
+class d2aFillComboBox : public d2aChooserComboBox
 {
 public:
     d2aFillComboBox(wxWindow* parent, wxWindowID id, bool withLayer, wxColour* customColours,
@@ -66,16 +92,13 @@ public:
     int SelectionFor(const d2aFill& fill) const;
 
     bool m_withLayer;
-    wxColour* m_customColours;
     d2aFill m_fill;
-    int m_lastSelection = -1;
 
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
 
 private:
-    void OnSelect(wxCommandEvent& event);
-    wxDECLARE_EVENT_TABLE();
+    bool TakeEntry(int chosen) override;
 };
 
 class d2aStrokeStyleComboBox : public d2aStyleComboBox
