@@ -131,6 +131,23 @@ TEST(DrawersAgree, ThinLinesCoverWholePixelsAtFullStrength)
     }
 }
 
+TEST(DrawersAgree, APointIsTheOnePixelUnderItInTheStrokeColour)
+{
+    for (const Subject& subject : Drawers()) {
+        Scene s(subject, 20, 20);
+        s.drawer->SetDrawerStroke(d2aStroke(*wxRED, 1, d2aSTROKE_SOLID));
+        // Mapped by the user matrix and cut to whole pixels.
+        s.drawer->PushTransform(d2aAffineMatrix(2, 3));
+        s.drawer->DrawPoint(5.7, 4.2);
+        s.drawer->PopTransform();
+        s.drawer->SetDisableDrawing(true);
+        s.drawer->DrawPoint(15, 15);
+        s.drawer->SetDisableDrawing(false);
+        EXPECT_EQ(s.Ink(), wxRect(7, 7, 1, 1)) << subject.name;
+        EXPECT_EQ(s.At(7, 7), 0xFF0000) << subject.name;
+    }
+}
+
 TEST(DrawersAgree, OddEvenRuleLeavesTheStarCentreAndTheHoleOpen)
 {
     for (const Subject& subject : Drawers()) {

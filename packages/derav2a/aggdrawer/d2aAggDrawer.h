@@ -43,7 +43,6 @@ public:
                    unsigned char opacity = 255) override;
     void DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
                    unsigned char opacity = 255) override;
-    void DrawPoint(double x, double y) override;
 
     D2A_DECLARE_DEVICE_CLIPPING()
     bool HasAlpha() const override { return true; }

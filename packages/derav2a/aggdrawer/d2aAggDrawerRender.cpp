@@ -562,16 +562,6 @@ void d2aAggDrawerBase::DrawEllipse(double xc, double yc, double width, double he
     FillAndStrokePath(wxWINDING_RULE);
 }
 
-void d2aAggDrawerBase::DrawPoint(double x, double y)
-{
-    if (m_disableDrawing)
-        return;
-    double dx, dy;
-    m_userToDevice.TransformPoint(x, y, dx, dy);
-    DeviceDrawPixel(static_cast<int>(dx), static_cast<int>(dy), m_strokeR, m_strokeG, m_strokeB,
-                    m_strokeAlpha);
-}
-
 // ------------------------------------------------------------------ images
 
 void d2aAggDrawerBase::RenderImage(const unsigned char* pixels, int width, int height, bool rgbOrder,

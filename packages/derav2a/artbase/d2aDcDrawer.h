@@ -40,7 +40,6 @@ public:
                               bool pixelSize = false) override;
     void DrawCircle(double x, double y, double radius) override;
     void DrawEllipse(double xc, double yc, double width, double height) override;
-    void DrawPoint(double x, double y) override;
     void DrawDevicePoints(const std::vector<wxPoint>& points) override;
     void DeviceDrawAnnotation(const wxString& text, int x, int y, const wxFont& font) override;
 

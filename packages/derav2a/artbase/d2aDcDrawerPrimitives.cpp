@@ -436,16 +436,6 @@ void d2aDcDrawer::DrawCircle(double x, double y, double radius)
     m_renderDC->DrawEllipse(Round(dx - h), Round(dy - v), Round(2 * h), Round(2 * v));
 }
 
-void d2aDcDrawer::DrawPoint(double x, double y)
-{
-    if (m_disableDrawing)
-        return;
-    double dx, dy;
-    m_userToDevice.TransformPoint(x, y, dx, dy);
-    DeviceDrawPixel(static_cast<int>(dx), static_cast<int>(dy), m_strokeR, m_strokeG, m_strokeB,
-                    m_strokeAlpha);
-}
-
 // All the points in one go: a device context draws each point as a stroke
 // of its own with a pen made for it, which costs far more than the pixel.
 void d2aDcDrawer::DrawDevicePoints(const std::vector<wxPoint>& points)

@@ -122,7 +122,8 @@ public:
                            unsigned char opacity = 255) = 0;
     virtual void DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
                            unsigned char opacity = 255) = 0;
-    virtual void DrawPoint(double x, double y) = 0;
+    // The device pixel under the point in the stroke's colour.
+    virtual void DrawPoint(double x, double y);
     // Device points in the stroke's colour, each as DrawPoint draws one
     // under an identity transform; for many points at once, as a grid's.
     virtual void DrawDevicePoints(const std::vector<wxPoint>& points);

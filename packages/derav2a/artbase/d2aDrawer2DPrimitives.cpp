@@ -218,6 +218,16 @@ void d2aDrawer2D::DrawCircle(double x, double y, double radius)
     DrawEllipse(x, y, 2 * radius, 2 * radius);
 }
 
+void d2aDrawer2D::DrawPoint(double x, double y)
+{
+    if (m_disableDrawing)
+        return;
+    double dx, dy;
+    m_userToDevice.TransformPoint(x, y, dx, dy);
+    DeviceDrawPixel(static_cast<int>(dx), static_cast<int>(dy), m_strokeR, m_strokeG, m_strokeB,
+                    m_strokeAlpha);
+}
+
 void d2aDrawer2D::DrawEllipse(double xc, double yc, double width, double height)
 {
     if (m_disableDrawing)
