@@ -241,16 +241,7 @@ void d2aStTool::FinishBusyMode(bool closeCommandGroup)
 {
     if (!GetBusy())
         return;
-    CleanupToolObjects();
-    if (m_original) {
-        SetTargetVisible(true);
-        m_original->SetPending(true);
-        m_original->SetSnapTo(true);
-        m_original = nullptr;
-    }
-    m_canvasobject = nullptr;
-    if (m_stContr)
-        m_stContr->ClearStatusFields();
+    LeaveBusy(true);
     d2aBaseTool::FinishBusyMode(closeCommandGroup);
 }
 
@@ -258,16 +249,23 @@ void d2aStTool::AbortBusyMode()
 {
     if (!GetBusy())
         return;
+    LeaveBusy(false);
+    d2aBaseTool::AbortBusyMode();
+}
+
+void d2aStTool::LeaveBusy(bool snapOriginal)
+{
     CleanupToolObjects();
     if (m_original) {
         SetTargetVisible(true);
         m_original->SetPending(true);
+        if (snapOriginal)
+            m_original->SetSnapTo(true);
         m_original = nullptr;
     }
     m_canvasobject = nullptr;
     if (m_stContr)
         m_stContr->ClearStatusFields();
-    d2aBaseTool::AbortBusyMode();
 }
 
 bool d2aStTool::RequestStop(int)

@@ -183,6 +183,10 @@ private:
     void CloseHeldGroup();
     void RenderStyled();
     void SetFixedToolStyle();
+    // What finishing and abandoning the busy mode share: the tool's objects
+    // go, the original shows again (and snaps again when snapOriginal) and
+    // the status fields are cleared.
+    void LeaveBusy(bool snapOriginal);
 };
 
 class d2aStDrawTool : public d2aStTool
