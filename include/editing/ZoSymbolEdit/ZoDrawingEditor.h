@@ -7,10 +7,9 @@
 // business.
 #pragma once
 
-#include <derav2a/general/d2aSmrtPtr.h>
+#include "editing/ZoSymbolEdit/ZoDrawingEditorBase.h"
 
 #include <wx/aui/aui.h>
-#include <wx/frame.h>
 
 #include <functional>
 
@@ -32,7 +31,7 @@ enum ZoDrawingEditorId : int {
     ID_EDITOR_SAVEAS_EXIT = 10015,
 };
 
-class ZoDrawingEditor : public wxFrame
+class ZoDrawingEditor : public ZoDrawingEditorBase<wxFrame>
 {
 public:
     // The drawing must be a project drawing (its page setup gives the
@@ -45,7 +44,6 @@ public:
     bool ProcessEvent(wxEvent& event) override;
 
     d2aDrawing* GetDrawing() const { return m_drawing.Get(); }
-    d2aDrawingPart* GetDrawingPart() const { return m_drawingPart; }
     d2aCanvas* GetCanvas() const { return m_canvas; }
     wxMenu* GetEditMenu() const { return m_editMenu; }
     d2aStToolContr* GetToolController() const;
@@ -60,18 +58,9 @@ public:
     void AddCmdToToolbar(wxAuiToolBar* toolbar, d2aMenuIdItem& command);
 
     void OnCloseWindow(wxCloseEvent& event);
-    void OnUndo(wxCommandEvent& event);
-    void OnRedo(wxCommandEvent& event);
-    void OnUpdateUndo(wxUpdateUIEvent& event);
-    void OnUpdateRedo(wxUpdateUIEvent& event);
     void OnMenuStrings(d2aCommandProcessorEvent& event);
     void OnComEvent(d2aComEvent& event);
     void OnMenuHighlight(wxMenuEvent& event);
-    void OnCopyShape(wxCommandEvent& event);
-    void OnCutShape(wxCommandEvent& event);
-    void OnPasteShape(wxCommandEvent& event);
-    void OnUpdateCutCopy(wxUpdateUIEvent& event);
-    void OnUpdatePaste(wxUpdateUIEvent& event);
 
 protected:
     // Stops the tools (aborting them or finishing them) and takes the
@@ -92,11 +81,7 @@ private:
 
     wxAuiManager m_auiManager;
     wxStatusBar* m_statusBar = nullptr;
-    d2aDrawingPart* m_drawingPart = nullptr;
-    d2aSmrtPtr<d2aDrawing> m_drawing;
-    d2aCanvas* m_canvas = nullptr;
     wxMenu* m_editMenu = nullptr;
-    d2aCommandProcessor* m_menuStringsProcessor = nullptr;
     bool m_constructed = false;
     // Commands done on the drawing since the editor opened, for No.
     int m_doneSinceOpening = 0;

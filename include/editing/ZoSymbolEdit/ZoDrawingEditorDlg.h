@@ -4,10 +4,9 @@
 // of its own; without a drawing part its handlers do nothing.
 #pragma once
 
-#include <derav2a/general/d2aSmrtPtr.h>
+#include "editing/ZoSymbolEdit/ZoDrawingEditorBase.h"
 
 #include <wx/aui/aui.h>
-#include <wx/dialog.h>
 
 class d2aCanvas;
 class d2aCommandProcessor;
@@ -17,7 +16,7 @@ class d2aDrawing;
 class d2aDrawingPart;
 class wxAuiToolBar;
 
-class ZoDrawingEditorDlg : public wxDialog
+class ZoDrawingEditorDlg : public ZoDrawingEditorBase<wxDialog>
 {
 public:
     static constexpr int ToolBarSlots = 4;
@@ -28,23 +27,13 @@ public:
     // The part (a window of the dialog shows it) and its drawing.
     void SetDrawingPart(d2aDrawingPart* part, d2aCanvas* canvas);
     void SetToolBar(int slot, wxAuiToolBar* bar);
-    d2aDrawingPart* GetDrawingPart() const { return m_drawingPart; }
 
     int ShowModal() override;
     bool ProcessEvent(wxEvent& event) override;
     virtual wxAuiToolBar* FindToolBarWithTool(int id) const;
 
-    void OnCutShape(wxCommandEvent& event);
-    void OnCopyShape(wxCommandEvent& event);
-    void OnPasteShape(wxCommandEvent& event);
-    void OnUpdatePaste(wxUpdateUIEvent& event);
-    void OnUpdateCutCopy(wxUpdateUIEvent& event);
     void OnStore(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
-    void OnUndo(wxCommandEvent& event);
-    void OnRedo(wxCommandEvent& event);
-    void OnUpdateUndo(wxUpdateUIEvent& event);
-    void OnUpdateRedo(wxUpdateUIEvent& event);
     void OnMenuStrings(d2aCommandProcessorEvent& event);
     void OnComEvent(d2aComEvent& event);
 
@@ -53,10 +42,6 @@ private:
 
     wxAuiManager m_auiManager;
     wxAuiToolBar* m_toolBars[ToolBarSlots] = {};
-    d2aDrawingPart* m_drawingPart = nullptr;
-    d2aSmrtPtr<d2aDrawing> m_drawing;
-    d2aCanvas* m_canvas = nullptr;
-    d2aCommandProcessor* m_menuStringsProcessor = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(ZoDrawingEditorDlg);
     wxDECLARE_EVENT_TABLE();

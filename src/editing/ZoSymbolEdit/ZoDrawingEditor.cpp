@@ -42,8 +42,8 @@ wxBEGIN_EVENT_TABLE(ZoDrawingEditor, wxFrame) EVT_CLOSE(ZoDrawingEditor::OnClose
                                                                      wxWindowID id, const wxString& title,
                                                                      const wxPoint& pos, const wxSize& size,
                                                                      long style)
-    : m_drawing(drawing)
 {
+    m_drawing = drawing;
     m_auiManager.SetFlags(wxAUI_MGR_DEFAULT);
     // The window is made the way a dialog's window is.
     SetExtraStyle(GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
@@ -223,26 +223,6 @@ void ZoDrawingEditor::OnMenuStrings(d2aCommandProcessorEvent& event)
     m_editMenu->Enable(wxID_REDO, event.CanRedo());
 }
 
-void ZoDrawingEditor::OnUndo(wxCommandEvent&)
-{
-    ZoEditorHistory::Step(m_drawingPart, m_menuStringsProcessor, false);
-}
-
-void ZoDrawingEditor::OnRedo(wxCommandEvent&)
-{
-    ZoEditorHistory::Step(m_drawingPart, m_menuStringsProcessor, true);
-}
-
-void ZoDrawingEditor::OnUpdateUndo(wxUpdateUIEvent& event)
-{
-    ZoEditorHistory::Update(event, m_drawingPart, m_menuStringsProcessor, m_drawing.Get(), false);
-}
-
-void ZoDrawingEditor::OnUpdateRedo(wxUpdateUIEvent& event)
-{
-    ZoEditorHistory::Update(event, m_drawingPart, m_menuStringsProcessor, m_drawing.Get(), true);
-}
-
 void ZoDrawingEditor::OnCommandDone(d2aCommandProcessorEvent& event)
 {
     event.Skip();
@@ -314,31 +294,4 @@ void ZoDrawingEditor::OnCloseWindow(wxCloseEvent& event)
     if (d2aStToolContr* tools = GetToolController())
         tools->StopAllTools(true);
     Destroy();
-}
-
-// ------------------------------------------------------------ clipboard
-
-void ZoDrawingEditor::OnCopyShape(wxCommandEvent&)
-{
-    ZoShapeClipboard::Copy(m_drawingPart);
-}
-
-void ZoDrawingEditor::OnCutShape(wxCommandEvent&)
-{
-    ZoShapeClipboard::Cut(m_drawingPart);
-}
-
-void ZoDrawingEditor::OnPasteShape(wxCommandEvent&)
-{
-    ZoShapeClipboard::Paste(m_drawingPart, m_canvas);
-}
-
-void ZoDrawingEditor::OnUpdateCutCopy(wxUpdateUIEvent& event)
-{
-    event.Enable(ZoShapeClipboard::CanCutCopy(m_drawingPart));
-}
-
-void ZoDrawingEditor::OnUpdatePaste(wxUpdateUIEvent& event)
-{
-    event.Enable(ZoShapeClipboard::CanPaste(m_drawingPart));
 }
