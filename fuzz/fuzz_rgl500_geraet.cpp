@@ -9,13 +9,12 @@
 // records and long designations, and written again.
 #include "FuzzElemente.h"
 #include "FuzzMain.h"
+#include "FuzzRecordXml.h"
 
-#include "../tests/xmlparse/XmlTestHandlers.h"
 #include "Rgl500/DataNetzwerk/ZocoNetzwerk.h"
 #include "Rgl500/RGL500.h"
 #include "codec/DatEeprom.h"
 #include "model/ZoConnectionRules.h"
-#include "model/ZoProjektDatei.h"
 #include "model/d2aIOHandlerPelko.h"
 
 #include <algorithm>
@@ -26,14 +25,6 @@
 
 namespace
 {
-
-class Reader : public xmltest::Reader, public ZoProjektDatei
-{
-};
-
-class Writer : public xmltest::Writer, public ZoProjektDatei
-{
-};
 
 struct Record {
     size_t groesse;
@@ -72,23 +63,11 @@ void AusBild(const Record& record, const uint8_t* data, size_t size)
 
 void AusXml(const Record& record, const uint8_t* data, size_t size, bool bibliothek)
 {
-    Reader reader;
+    pelkofuzz::ProjectReader reader;
     reader.SetBibliothek(bibliothek);
-    reader.Begin("<r>" + std::string(reinterpret_cast<const char*>(data), size) + "</r>");
-    try {
-        reader.Next();
-        reader.Next();
-        record.load(reader);
-    } catch (const d2aIOHandlerXMLException&) {
-        // A broken element: the project reader reports it and stops.
-    }
-    Writer writer;
+    pelkofuzz::ProjectWriter writer;
     writer.SetBibliothek(bibliothek);
-    writer.Begin();
-    writer.WriteStartElement("r");
-    record.save(writer);
-    writer.WriteEndElement();
-    writer.End();
+    pelkofuzz::ThroughParentElement(reader, writer, data, size, record.load, record.save);
     std::vector<char> out(record.groesse);
     char* to = out.data();
     record.schreib(to);

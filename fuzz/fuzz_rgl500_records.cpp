@@ -5,14 +5,13 @@
 // file; after each it is written again, as a save or a function-data write
 // would.
 #include "FuzzMain.h"
+#include "FuzzRecordXml.h"
 
-#include "../tests/xmlparse/XmlTestHandlers.h"
 #include "Rgl500/DataAusVar.h"
 #include "Rgl500/DataEinVar.h"
 #include "Rgl500/DataZeitProg.h"
 #include "Rgl500/RGL500.h"
 #include "codec/DatEeprom.h"
-#include "model/ZoProjektDatei.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,14 +21,6 @@
 
 namespace
 {
-
-class Reader : public xmltest::Reader, public ZoProjektDatei
-{
-};
-
-class Writer : public xmltest::Writer, public ZoProjektDatei
-{
-};
 
 // What the target does with every record.
 struct Record {
@@ -128,21 +119,9 @@ void FromImage(const Record& record, const uint8_t* data, size_t size)
 
 void FromXml(const Record& record, const uint8_t* data, size_t size)
 {
-    Reader reader;
-    reader.Begin("<r>" + std::string(reinterpret_cast<const char*>(data), size) + "</r>");
-    try {
-        reader.Next();
-        reader.Next();
-        record.load(reader);
-    } catch (const d2aIOHandlerXMLException&) {
-        // A broken element: the project reader reports it and stops.
-    }
-    Writer writer;
-    writer.Begin();
-    writer.WriteStartElement("r");
-    record.save(writer);
-    writer.WriteEndElement();
-    writer.End();
+    pelkofuzz::ProjectReader reader;
+    pelkofuzz::ProjectWriter writer;
+    pelkofuzz::ThroughParentElement(reader, writer, data, size, record.load, record.save);
     std::vector<char> out(BlockSize(record) + 1);
     char* to = out.data();
     record.schreib(to);

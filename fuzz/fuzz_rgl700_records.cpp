@@ -5,9 +5,9 @@
 // file (low five bits); the rest is the image block (cut or padded with
 // zeros to the record's size) or the elements inside the record's parent.
 #include "FuzzMain.h"
+#include "FuzzRecordXml.h"
 
 #include "../tests/Rgl700/FakeReglerQ9.h"
-#include "../tests/xmlparse/XmlTestHandlers.h"
 #include "codec/DatEeprom.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/io/DataAusgang.h"
@@ -29,7 +29,6 @@
 #include "Rgl700/devices/DataVexaEingang.h"
 #include "Rgl700/devices/DataVexaGeAnb.h"
 #include "Rgl700/values/DataZeitProg.h"
-#include "model/ZoProjektDatei.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,14 +38,6 @@
 
 namespace
 {
-
-class Reader : public xmltest::Reader, public ZoProjektDatei
-{
-};
-
-class Writer : public xmltest::Writer, public ZoProjektDatei
-{
-};
 
 // What the target does with every record, whatever its class.
 class Record
@@ -210,22 +201,12 @@ void FromImage(Record& record, int32_t version, const uint8_t* data, size_t size
 
 void FromXml(Record& record, int version, const uint8_t* data, size_t size)
 {
-    Reader reader;
+    pelkofuzz::ProjectReader reader;
     reader.SetDateiVersion(d2aVersion(1, 0, version));
-    reader.Begin("<r>" + std::string(reinterpret_cast<const char*>(data), size) + "</r>");
-    try {
-        reader.Next();
-        reader.Next();
-        record.Load(reader);
-    } catch (const d2aIOHandlerXMLException&) {
-        // A broken element: the project reader reports it and stops.
-    }
-    Writer writer;
-    writer.Begin();
-    writer.WriteStartElement("r");
-    record.Save(writer);
-    writer.WriteEndElement();
-    writer.End();
+    pelkofuzz::ProjectWriter writer;
+    pelkofuzz::ThroughParentElement(
+        reader, writer, data, size, [&](d2aIOHandlerXMLPull& in) { record.Load(in); },
+        [&](d2aIOHandlerXMLWrite& out) { record.Save(out); });
 }
 
 } // namespace
