@@ -8,18 +8,12 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/LayerIndex.cmake)
+
 function(layer_of room out)
   string(TOLOWER "${room}" room)
-  set(index 0)
-  foreach(layer IN LISTS LAYERS)
-    string(REPLACE "+" ";" members "${layer}")
-    if(room IN_LIST members)
-      set(${out} ${index} PARENT_SCOPE)
-      return()
-    endif()
-    math(EXPR index "${index} + 1")
-  endforeach()
-  set(${out} -1 PARENT_SCOPE)
+  pelko_layer_index("${room}" "${LAYERS}" found)
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 set(faults 0)
