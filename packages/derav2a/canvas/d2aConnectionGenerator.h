@@ -137,6 +137,15 @@ public:
     bool GetReversed() const { return m_reversed; }
     bool GetInPlace() const { return m_inPlace; }
     void SetInPlace(bool inPlace) { m_inPlace = inPlace; }
+    // Told by a caller that has checked it: every wire of the coming final
+    // reroute in place hangs only on pins of objects that are no wires, so
+    // that routing one wire moves no end another wire follows. With a
+    // straight route method each wire is then routed to its end and
+    // committed before the next, while its objects are still in the cache,
+    // instead of every pass and the commit going over all wires in turn:
+    // each wire takes the same steps either way. Holds for one call of
+    // RerouteWires.
+    void SetWiresIndependent(bool independent) { m_wiresIndependent = independent; }
     d2aCanvasObject* GetParent() const;
     const d2aCanvasObjectList& GetWireList() const { return m_wireList; }
     const d2aCanvasObjectList& GetEditList() const { return m_editList; }
@@ -173,10 +182,19 @@ protected:
     virtual bool RouteEnd(int method, d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer);
     // One pass over the edit list; true when something moved.
     bool ReroutePass(int method);
+    // One pass over one wire of the edit list; true when something moved.
+    bool ReroutePass(int method, d2aWirePolylineL& wire);
     // Steps of the phases.
     void MakeEditList(const d2aCanvasObjectList& objects, d2aBaseTool* tool, d2aRefMap* refs);
     void AddWireEnds(d2aWirePolylineL& wire, d2aRefMap* refs);
     void CommitEditList(d2aCanvasCommandProcessor* processor);
+    // The commit of one entry of the edit list, and what follows once all
+    // are committed.
+    void CommitEdit(const d2aCanvasObjectPtr& object, d2aCanvasCommandProcessor* processor);
+    void EndCommit();
+    // In place, for wires that follow no other wire: each is routed to its
+    // end and committed before the next.
+    void RerouteAndCommitEach(d2aCanvasCommandProcessor* processor);
     // In place the wires change while they are rerouted; their shapes from
     // before are kept, so that the commit can record the change for undo.
     void SaveShapes();
@@ -211,6 +229,7 @@ protected:
     d2aSmrtPtr<d2aCanvasObject> m_wireTemplate;
     bool m_reversed = false;
     bool m_inPlace = false;
+    bool m_wiresIndependent = false;
     // The object whose children move; it may go while the generator waits
     // for the next move.
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;

@@ -17,6 +17,8 @@
 #include <derav2a/general/d2aRefMap.h>
 #include <derav2a/general/d2aValueUtils.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <unordered_set>
 
 namespace
@@ -69,23 +71,29 @@ void ClearBinTree(d2aCanvasObject& object)
         }
 }
 
+using ObjectSet = std::unordered_set<const d2aCanvasObject*>;
+
 // The same as ClearBinTree(parent) where the marks are known to sit on some
-// of the parent's children and below them: those are cleared first, and only
-// when a mark is still held anywhere is the whole tree walked. A move of
-// many objects in a large drawing then clears the marks of the moved objects
-// instead of visiting every object and pin of the drawing.
-void ClearBinTree(d2aCanvasObject& parent, const d2aCanvasObjectList& marked)
+// of the parent's children and below them: the children in one of the sets
+// are cleared first, and only when a mark is still held anywhere is the
+// whole tree walked. A move of many objects in a large drawing then clears
+// the marks of the moved objects and of their wires instead of visiting
+// every object and pin of the drawing; the list of children is still gone
+// through, so that nothing outside the parent is cleared.
+void ClearBinTree(d2aCanvasObject& parent, std::initializer_list<const ObjectSet*> sets)
 {
-    for (const d2aCanvasObjectPtr& object : marked) {
+    if (d2aCanvasObject::BinMarksHeld == 0 || !parent.HasChildren())
+        return;
+    for (const d2aCanvasObjectPtr& child : *parent.GetChildObjectList()) {
+        if (!child || std::none_of(sets.begin(), sets.end(),
+                                   [&](const ObjectSet* set) { return set->count(child.Get()) != 0; }))
+            continue;
+        child->SetBin(false);
+        ClearBinTree(*child);
         if (d2aCanvasObject::BinMarksHeld == 0)
             return;
-        if (object && object->GetParent() == &parent) {
-            object->SetBin(false);
-            ClearBinTree(*object);
-        }
     }
-    if (d2aCanvasObject::BinMarksHeld != 0)
-        ClearBinTree(parent);
+    ClearBinTree(parent);
 }
 
 void RemoveOriginals(d2aCanvasObject& object)
@@ -117,19 +125,21 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     BusyScope busy(ParentProcessor(), m_signalBusy);
     if (createWires)
         CreateWiresOnPins(parent, objects, true, true);
-    ClearBinTree(*parent, objects);
-    std::unordered_set<const d2aCanvasObject*> moved;
+    ObjectSet moved;
+    for (const d2aCanvasObjectPtr& object : objects)
+        if (object)
+            moved.insert(object.Get());
+    ClearBinTree(*parent, {&moved});
     d2aCanvasObjectList found;
     for (const d2aCanvasObjectPtr& object : objects) {
         if (!object)
             continue;
-        moved.insert(object.Get());
         object->SetBin(true);
         object->FindConnectedWires(found, nullptr, a, b, c, false);
     }
     // A set, not a search of the list: a move of many objects collects many
     // wires.
-    std::unordered_set<const d2aCanvasObject*> listed;
+    ObjectSet listed;
     for (const d2aCanvasObjectPtr& wire : m_wireList)
         listed.insert(wire.Get());
     for (const d2aCanvasObjectPtr& wire : found) {
@@ -141,7 +151,10 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     }
     OptimizeRerouteWires(false);
     MakeEditList(objects, tool, refs);
-    ClearBinTree(*parent);
+    // The search marks the moved objects, the wires it went through and
+    // their pins; a mark it left anywhere else is found by the walk over
+    // the whole tree that this falls back to.
+    ClearBinTree(*parent, {&moved, &listed});
 }
 
 void d2aConnectionGenerator::MakeEditList(const d2aCanvasObjectList&, d2aBaseTool* tool, d2aRefMap* refs)
@@ -330,33 +343,58 @@ bool d2aConnectionGenerator::ReroutePass(int method)
     bool changed = false;
     // A snapshot in one block: a pass runs once per step of the route.
     const std::vector<d2aCanvasObjectPtr> edits(m_editList.begin(), m_editList.end());
-    for (const d2aCanvasObjectPtr& object : edits) {
-        auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL);
-        if (!wire)
+    for (const d2aCanvasObjectPtr& object : edits)
+        if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL))
+            changed |= ReroutePass(method, *wire);
+    return changed;
+}
+
+bool d2aConnectionGenerator::ReroutePass(int method, d2aWirePolylineL& wire)
+{
+    bool changed = false;
+    for (const d2aSmrtPtr<d2aPin>& pin : wire.GetLivePins()) {
+        d2aPin* peer = pin->FindApartConnectedPin();
+        if (!peer)
             continue;
-        for (const d2aSmrtPtr<d2aPin>& pin : wire->GetLivePins()) {
-            d2aPin* peer = pin->FindApartConnectedPin();
-            if (!peer)
-                continue;
-            if (pin->IsDynamicPin() && method == ManhattanEndSegments)
-                RemoveRouteMarks(*wire);
-            if (pin->IsDynamicPin())
-                changed |= wire->MoveDynamicPinCloseTo(pin.Get(), peer->GetAbsXY(), false);
-            else
-                changed |= RouteEnd(method, *wire, *pin, *peer);
-        }
+        if (pin->IsDynamicPin() && method == ManhattanEndSegments)
+            RemoveRouteMarks(wire);
+        if (pin->IsDynamicPin())
+            changed |= wire.MoveDynamicPinCloseTo(pin.Get(), peer->GetAbsXY(), false);
+        else
+            changed |= RouteEnd(method, wire, *pin, *peer);
     }
     return changed;
 }
 
+namespace
+{
+
+// The route methods whose step for a wire reads only that wire and the pins
+// its ends follow: no state of the generator carries from one wire to the
+// next.
+bool RoutesEachWireAlone(int method)
+{
+    using RM = d2aConnectionGenerator;
+    return method == RM::StraightSegment || method == RM::StraightEndSegment ||
+           method == RM::StraightEndSegmentUnlessPins || method == RM::StraightSegmentUnlessPins;
+}
+
+} // namespace
+
 void d2aConnectionGenerator::RerouteWires(bool final, bool resetFirst)
 {
+    const bool independent = m_wiresIndependent;
+    m_wiresIndependent = false;
     if (m_editList.empty())
         return;
     wxASSERT_MSG(m_parent, "parent object must be set");
     d2aCanvasCommandProcessor* processor = ParentProcessor();
     BusyScope busy(processor, m_signalBusy);
     m_runningDistance = m_rerouteDistance;
+    if (final && independent && m_inPlace && RoutesEachWireAlone(m_routeMethod)) {
+        RerouteAndCommitEach(processor);
+        return;
+    }
     if ((m_rerouteWhileDragging || final) && m_routeMethod == GridRouting) {
         RerouteGrid(final, resetFirst);
     } else if (m_rerouteWhileDragging || final) {
@@ -368,47 +406,70 @@ void d2aConnectionGenerator::RerouteWires(bool final, bool resetFirst)
         CommitEditList(processor);
 }
 
+void d2aConnectionGenerator::RerouteAndCommitEach(d2aCanvasCommandProcessor* processor)
+{
+    // A pass that moves nothing leaves a wire as it is, so the passes the
+    // other wires still need would change nothing here: routing a wire
+    // until it stays gives what the passes over all wires give.
+    const int limit = PassLimit(m_routeMethod);
+    const std::vector<d2aCanvasObjectPtr> edits(m_editList.begin(), m_editList.end());
+    for (const d2aCanvasObjectPtr& object : edits) {
+        if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL))
+            for (int pass = 0; pass < limit && ReroutePass(m_routeMethod, *wire); ++pass) {
+            }
+        CommitEdit(object, processor);
+    }
+    EndCommit();
+}
+
 void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor)
 {
-    for (const d2aCanvasObjectPtr& object : m_editList) {
-        auto* copy = wxDynamicCast(object.Get(), d2aWirePolylineL);
-        auto* target =
-            m_inPlace ? copy : wxDynamicCast(copy ? copy->GetOriginal() : nullptr, d2aWirePolylineL);
-        if (!copy || !target)
-            continue;
-        // In place the wire holds the new shape: it goes back to the old one
-        // first, so that the commands below record the change; the new
-        // vertex list is then held by nothing else and serves the command as
-        // it is.
-        d2aSmrtPtr<d2aVertexList> points =
-            m_inPlace ? copy->GetSegments() : new d2aVertexList(*copy->GetSegments());
-        std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> positions;
-        const d2aWirePolylineL::LivePins pins = copy->GetLivePins();
-        positions.reserve(pins.size());
-        for (const d2aSmrtPtr<d2aPin>& pin : pins) {
-            d2aPin* to = m_inPlace ? pin.Get() : wxDynamicCast(pin->GetOriginal(), d2aPin);
-            if (to && pin->IsConnectedTo())
-                positions.emplace_back(to, pin->GetPosition());
-        }
-        if (m_inPlace)
-            RestoreShape(*target);
-        // A pin that stays where it is (the end at an object that did not
-        // move) needs no step: setting its position again would change
-        // nothing, and undo and redo would only repeat that.
-        std::erase_if(positions,
-                      [](const auto& entry) { return entry.first->GetPosition() == entry.second; });
-        if (processor) {
-            auto* shape = new d2aCommand_SetSegments(target, points.Get(), true);
-            for (auto& [pin, at] : positions)
-                shape->AddPinPosition(pin.Get(), at);
-            processor->Submit(shape, true);
-        } else {
-            target->SetSegments(points.Get());
-            for (auto& [pin, at] : positions)
-                pin->SetPosXY(at.m_x, at.m_y);
-        }
-        target->SetPending(true);
+    for (const d2aCanvasObjectPtr& object : m_editList)
+        CommitEdit(object, processor);
+    EndCommit();
+}
+
+void d2aConnectionGenerator::CommitEdit(const d2aCanvasObjectPtr& object,
+                                        d2aCanvasCommandProcessor* processor)
+{
+    auto* copy = wxDynamicCast(object.Get(), d2aWirePolylineL);
+    auto* target = m_inPlace ? copy : wxDynamicCast(copy ? copy->GetOriginal() : nullptr, d2aWirePolylineL);
+    if (!copy || !target)
+        return;
+    // In place the wire holds the new shape: it goes back to the old one
+    // first, so that the commands below record the change; the new vertex
+    // list is then held by nothing else and serves the command as it is.
+    d2aSmrtPtr<d2aVertexList> points =
+        m_inPlace ? copy->GetSegments() : new d2aVertexList(*copy->GetSegments());
+    std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> positions;
+    const d2aWirePolylineL::LivePins pins = copy->GetLivePins();
+    positions.reserve(pins.size());
+    for (const d2aSmrtPtr<d2aPin>& pin : pins) {
+        d2aPin* to = m_inPlace ? pin.Get() : wxDynamicCast(pin->GetOriginal(), d2aPin);
+        if (to && pin->IsConnectedTo())
+            positions.emplace_back(to, pin->GetPosition());
     }
+    if (m_inPlace)
+        RestoreShape(*target);
+    // A pin that stays where it is (the end at an object that did not
+    // move) needs no step: setting its position again would change
+    // nothing, and undo and redo would only repeat that.
+    std::erase_if(positions, [](const auto& entry) { return entry.first->GetPosition() == entry.second; });
+    if (processor) {
+        auto* shape = new d2aCommand_SetSegments(target, points.Get(), true);
+        for (auto& [pin, at] : positions)
+            shape->AddPinPosition(pin.Get(), at);
+        processor->Submit(shape, true);
+    } else {
+        target->SetSegments(points.Get());
+        for (auto& [pin, at] : positions)
+            pin->SetPosXY(at.m_x, at.m_y);
+    }
+    target->SetPending(true);
+}
+
+void d2aConnectionGenerator::EndCommit()
+{
     m_editList.clear();
     m_savedShapes.clear();
     m_savedShapeAt.clear();

@@ -267,8 +267,12 @@ void d2aCommandMasked::FinishWires()
             clone->SetPending(true);
         }
     const bool inPlace = generator->GetInPlace();
-    if (m_wiresInPlace)
+    if (m_wiresInPlace) {
         generator->SetInPlace(true);
+        // The wires hang only between pins of objects that are no wires
+        // (WiresFollowInPlace saw to that).
+        generator->SetWiresIndependent(true);
+    }
     generator->RerouteWires(true, true);
     generator->SetInPlace(inPlace);
     m_wiresInPlace = false;
