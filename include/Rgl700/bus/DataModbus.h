@@ -81,9 +81,44 @@ struct r700ModbusZugriff {
     int32_t adresse;
 };
 
+// What a Modbus input and output share: the bus that holds them, the
+// master's device, function and register address, the value's data type
+// and byte order, its divisor and factor, and the idle time.
+class r700ModbusKanalFelder
+{
+public:
+    bool IsSlave() const;
+    r700Modbus* GetOwner() const { return m_Owner; }
+    void SetOwner(r700Modbus* owner) { m_Owner = owner; }
+
+    r700Modbus* m_Owner;
+    Wert m_Geraet;                   // ger
+    r700ModbusFunktion m_Funktion;   // funk
+    Wert m_Adr;                      // adr
+    r700ModbusDatentyp m_Datentyp;   // dtyp
+    r700ModbusByteorder m_Byteorder; // bord
+    Wert m_Teiler;                   // teil
+    Wert m_Faktor;                   // fakt
+    Wert m_Ruhezeit;                 // rhzt
+
+protected:
+    // The function starts at the channel kind's own.
+    r700ModbusKanalFelder(r700Modbus* owner, int32_t funktion);
+
+    // The fields but the function to their defaults; the address follows
+    // the channel's number nr.
+    void FelderVorgabe(int32_t nr);
+    // The functions signal kind typ allows: ana for an analog channel, dig
+    // for a digital one, any without a kind.
+    void SetFunktionen(int32_t typ, const WertEnumMask& ana, const WertEnumMask& dig);
+    // A master's record holds function, device and address, a slave's only
+    // the address (see r700ModbusLiesAdrSlave).
+    void LiesAdresse(bool analog, int32_t nr, DatEeprom& image, const char*& pos);
+};
+
 // A value the controller takes from the Modbus: as master it polls another
 // device's register or coil, as slave an external master writes it.
-class r700ModbusEingang : public r700NWEingangT<r700ModbusEingang>
+class r700ModbusEingang : public r700NWEingangT<r700ModbusEingang>, public r700ModbusKanalFelder
 {
 public:
     // The fields of record, element and documentation, in the source.
@@ -114,28 +149,15 @@ public:
     r700ModbusZugriff GetSlaveZugriff() const;
     bool IsGleich(const r700ModbusEingang& other) const;
     bool IsQuelleBenutzt(const std::vector<const r700EinVar*>& vars) const;
-    bool IsSlave() const;
     // The controller's own device address (1 without a bus).
     int32_t GetOwnGeraet() const;
 
     // Prepares the user-set value before a run.
     void InitSimWert();
 
-    r700Modbus* GetOwner() const { return m_Owner; }
-    void SetOwner(r700Modbus* owner) { m_Owner = owner; }
-
-    r700Modbus* m_Owner;
     int32_t m_Nr;
     wxString m_Name;
-    Wert m_Geraet;                         // ger
-    r700ModbusFunktion m_Funktion;         // funk
-    Wert m_Adr;                            // adr
     Wert m_Intervall;                      // ivzt
-    r700ModbusDatentyp m_Datentyp;         // dtyp
-    r700ModbusByteorder m_Byteorder;       // bord
-    Wert m_Ruhezeit;                       // rhzt
-    Wert m_Teiler;                         // teil
-    Wert m_Faktor;                         // fakt
     Wert m_Timeout;                        // tmot
     r700ModbusWertTimeoutVerh m_VhTimeout; // vhwto
     // Quantities, start values (wto), sensor correction and sensor check;
@@ -147,7 +169,7 @@ public:
 // A value the controller puts on the Modbus, taken through its input
 // variable: as master it writes another device, as slave an external master
 // reads it.
-class r700ModbusAusgang : public r700NWAusgangT<r700ModbusAusgang>
+class r700ModbusAusgang : public r700NWAusgangT<r700ModbusAusgang>, public r700ModbusKanalFelder
 {
 public:
     // The fields of record, element and documentation, in the source.
@@ -171,27 +193,14 @@ public:
     void AssignParameter(const r700ModbusAusgang& other);
     int32_t GetAnzRegister() const;
     int32_t Ueberlappt(const r700ModbusAusgang& other) const;
-    bool IsSlave() const;
 
-    r700Modbus* GetOwner() const { return m_Owner; }
-    void SetOwner(r700Modbus* owner) { m_Owner = owner; }
-
-    r700Modbus* m_Owner;
     int32_t m_Nr;
     wxString m_Name;
-    Wert m_Geraet;                   // ger
-    r700ModbusFunktion m_Funktion;   // funk
-    Wert m_Adr;                      // adr
-    r700ModbusDatentyp m_Datentyp;   // dtyp
-    r700ModbusByteorder m_Byteorder; // bord
-    Wert m_Teiler;                   // teil
-    Wert m_Faktor;                   // fakt
-    Wert m_Ruhezeit;                 // rhzt
-    Wert m_SendAna;                  // senda
-    WertNeinJa m_SendDig;            // sendd
-    Wert m_Blockier;                 // blo
-    WertNeinJa m_IntervallSenden;    // ivs
-    Wert m_Intervall;                // ivzt
+    Wert m_SendAna;               // senda
+    WertNeinJa m_SendDig;         // sendd
+    Wert m_Blockier;              // blo
+    WertNeinJa m_IntervallSenden; // ivs
+    Wert m_Intervall;             // ivzt
     r700EinVar m_EinVar;
     r700SimWertCanValue m_SimWert{true};
 };

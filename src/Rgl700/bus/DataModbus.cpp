@@ -297,6 +297,52 @@ int32_t r700ModbusUeberlappung(int32_t a, int32_t nA, int32_t b, int32_t nB)
     return b + nB > a ? 1 : 0;
 }
 
+r700ModbusKanalFelder::r700ModbusKanalFelder(r700Modbus* owner, int32_t funktion)
+    : m_Owner(owner), m_Geraet("ger", 1, Einheit::dimlos, {1, 255}, U16), m_Funktion("funk", funktion, U8),
+      m_Adr("adr", 0, Einheit::dimlos, {0, 65535}, U32), m_Datentyp("dtyp", 2, U8),
+      m_Byteorder("bord", 0, U8), m_Teiler("teil", 1, Einheit::dimlos, {1, 100000}, U32),
+      m_Faktor("fakt", 1, Einheit::dimlos, {1, 100000}, U32),
+      m_Ruhezeit("rhzt", 0, Einheit::dimlos, {0, 2000}, U16)
+{
+}
+
+bool r700ModbusKanalFelder::IsSlave() const
+{
+    return m_Owner && m_Owner->m_Settings.IsSlave();
+}
+
+void r700ModbusKanalFelder::FelderVorgabe(int32_t nr)
+{
+    m_Geraet = 1;
+    m_Adr = 2 * nr - 2;
+    m_Datentyp = 2;
+    m_Byteorder = 0;
+    m_Teiler = 1;
+    m_Faktor = 1;
+    m_Ruhezeit = 0;
+}
+
+void r700ModbusKanalFelder::SetFunktionen(int32_t typ, const WertEnumMask& ana, const WertEnumMask& dig)
+{
+    if (typ == r700NWEinAus::Analog)
+        m_Funktion.SetMask(ana);
+    else if (typ == r700NWEinAus::Digital)
+        m_Funktion.SetMask(dig);
+    else
+        m_Funktion.SetMask(WertEnumMask());
+}
+
+void r700ModbusKanalFelder::LiesAdresse(bool analog, int32_t nr, DatEeprom& image, const char*& pos)
+{
+    if (IsSlave()) {
+        r700ModbusLiesAdrSlave(m_Adr, analog, nr, image, pos);
+        return;
+    }
+    m_Funktion.LiesEeprom(image, pos);
+    m_Geraet.LiesEeprom(image, pos);
+    m_Adr.LiesEeprom(image, pos);
+}
+
 void r700ModbusLiesAdrSlave(Wert& adr, bool analog, int32_t nr, DatEeprom& image, const char*& pos)
 {
     pos += 3;

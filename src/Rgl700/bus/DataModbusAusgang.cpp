@@ -23,12 +23,7 @@ int32_t MinutenAlsSekunden(int64_t minuten)
 
 r700ModbusAusgang::r700ModbusAusgang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr)
     : r700NWAusgangT(regler, r700NWTyp("typ", Digital), r700NWEinAusTyp(wxString(), ModbusAusgang)),
-      m_Owner(owner), m_Nr(nr), m_Name(r700ModbusKanalText(false, nr)),
-      m_Geraet("ger", 1, Einheit::dimlos, {1, 255}, U16), m_Funktion("funk", 5, U8),
-      m_Adr("adr", 0, Einheit::dimlos, {0, 65535}, U32), m_Datentyp("dtyp", 2, U8),
-      m_Byteorder("bord", 0, U8), m_Teiler("teil", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_Faktor("fakt", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_Ruhezeit("rhzt", 0, Einheit::dimlos, {0, 2000}, U16),
+      r700ModbusKanalFelder(owner, 5), m_Nr(nr), m_Name(r700ModbusKanalText(false, nr)),
       m_SendAna("senda", 10, Einheit::dimlos, {0, 1000}, U16), m_SendDig("sendd", 1, U16),
       m_Blockier("blo", 10, Einheit(4), {0, 119}, U32), m_IntervallSenden("ivs", 0, U8),
       m_Intervall("ivzt", 300, Einheit(4), {1, 7200}, U32),
@@ -41,31 +36,15 @@ r700ModbusAusgang::r700ModbusAusgang(ReglerQ9Access* regler, r700Modbus* owner, 
 void r700ModbusAusgang::Reset()
 {
     SetTyp(Digital);
-    m_Geraet = 1;
-    m_Adr = 2 * m_Nr - 2;
-    m_Datentyp = 2;
-    m_Byteorder = 0;
-    m_Teiler = 1;
-    m_Faktor = 1;
-    m_Ruhezeit = 0;
+    FelderVorgabe(m_Nr);
     r700NWSendeVorgabe(*this, 300);
     ClearBez();
-}
-
-bool r700ModbusAusgang::IsSlave() const
-{
-    return m_Owner && m_Owner->m_Settings.IsSlave();
 }
 
 void r700ModbusAusgang::SetTyp(int32_t typ)
 {
     m_NWTyp = typ;
-    if (GetNWTyp() == Analog)
-        m_Funktion.SetMask(ModbusFunkAusAnaAuswahl);
-    else if (GetNWTyp() == Digital)
-        m_Funktion.SetMask(ModbusFunkAusDigAuswahl);
-    else
-        m_Funktion.SetMask(WertEnumMask());
+    SetFunktionen(GetNWTyp(), ModbusFunkAusAnaAuswahl, ModbusFunkAusDigAuswahl);
     SetFunktion(GetNWTyp() == Analog ? 6 : 5);
 }
 
@@ -109,14 +88,10 @@ struct r700ModbusAusgang::Satz {
         k.m_EinVar.LiesEeprom(image, pos);
         k.m_NWTyp.LiesEeprom(image, pos);
         k.SetTyp(k.GetNWTyp());
-        if (k.IsSlave()) {
-            r700ModbusLiesAdrSlave(k.m_Adr, k.IsAnalog(), k.m_Nr, image, pos);
-        } else {
-            k.m_Funktion.LiesEeprom(image, pos);
+        k.LiesAdresse(k.IsAnalog(), k.m_Nr, image, pos);
+        // The function decides the data types and byte orders allowed.
+        if (!k.IsSlave())
             k.SetFunktion(k.m_Funktion.GetWert());
-            k.m_Geraet.LiesEeprom(image, pos);
-            k.m_Adr.LiesEeprom(image, pos);
-        }
         k.m_Datentyp.LiesEeprom(image, pos);
         k.m_Byteorder.LiesEeprom(image, pos);
         k.m_IntervallSenden.LiesEeprom(image, pos);

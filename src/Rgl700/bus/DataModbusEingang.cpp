@@ -21,14 +21,9 @@ void SetNullAlsEins(Wert& wert, int32_t v)
 
 r700ModbusEingang::r700ModbusEingang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr)
     : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), ModbusEingang)),
-      m_Owner(owner), m_Nr(nr), m_Name(r700ModbusKanalText(true, nr)),
-      m_Geraet("ger", 1, Einheit::dimlos, {1, 255}, U16), m_Funktion("funk", 1, U8),
-      m_Adr("adr", 0, Einheit::dimlos, {0, 65535}, U32), m_Intervall("ivzt", 10, Einheit(4), {1, 1800}, U32),
-      m_Datentyp("dtyp", 2, U8), m_Byteorder("bord", 0, U8),
-      m_Ruhezeit("rhzt", 0, Einheit::dimlos, {0, 2000}, U16),
-      m_Teiler("teil", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_Faktor("fakt", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_Timeout("tmot", 0, Einheit(5), {0, 1440}, U16), m_VhTimeout("vhwto", 0, U8), m_Werte(S32)
+      r700ModbusKanalFelder(owner, 1), m_Nr(nr), m_Name(r700ModbusKanalText(true, nr)),
+      m_Intervall("ivzt", 10, Einheit(4), {1, 1800}, U32), m_Timeout("tmot", 0, Einheit(5), {0, 1440}, U16),
+      m_VhTimeout("vhwto", 0, U8), m_Werte(S32)
 {
     Reset();
 }
@@ -36,23 +31,12 @@ r700ModbusEingang::r700ModbusEingang(ReglerQ9Access* regler, r700Modbus* owner, 
 void r700ModbusEingang::Reset()
 {
     SetTyp(Unbenutzt);
-    m_Geraet = 1;
-    m_Adr = 2 * m_Nr - 2;
-    m_Datentyp = 2;
-    m_Byteorder = 0;
-    m_Ruhezeit = 0;
+    FelderVorgabe(m_Nr);
     m_Intervall = 10;
-    m_Teiler = 1;
-    m_Faktor = 1;
     m_Werte.Reset();
     m_Timeout = 0;
     m_VhTimeout = 0;
     ClearBez();
-}
-
-bool r700ModbusEingang::IsSlave() const
-{
-    return m_Owner && m_Owner->m_Settings.IsSlave();
 }
 
 int32_t r700ModbusEingang::GetOwnGeraet() const
@@ -63,12 +47,7 @@ int32_t r700ModbusEingang::GetOwnGeraet() const
 void r700ModbusEingang::SetTyp(int32_t typ)
 {
     m_NWTyp = typ;
-    if (GetNWTyp() == Analog)
-        m_Funktion.SetMask(ModbusFunkEinAnaAuswahl);
-    else if (GetNWTyp() == Digital)
-        m_Funktion.SetMask(ModbusFunkEinDigAuswahl);
-    else
-        m_Funktion.SetMask(WertEnumMask());
+    SetFunktionen(GetNWTyp(), ModbusFunkEinAnaAuswahl, ModbusFunkEinDigAuswahl);
     m_Funktion = GetNWTyp() == Analog ? 3 : 1;
 }
 
@@ -128,13 +107,7 @@ struct r700ModbusEingang::Satz {
         const int32_t version = image.GetDataFormatVersion();
         k.m_NWTyp.LiesEeprom(image, pos);
         k.SetTyp(k.GetNWTyp());
-        if (k.IsSlave()) {
-            r700ModbusLiesAdrSlave(k.m_Adr, k.IsAnalog(), k.m_Nr, image, pos);
-        } else {
-            k.m_Funktion.LiesEeprom(image, pos);
-            k.m_Geraet.LiesEeprom(image, pos);
-            k.m_Adr.LiesEeprom(image, pos);
-        }
+        k.LiesAdresse(k.IsAnalog(), k.m_Nr, image, pos);
         for (WertBase* f : {static_cast<WertBase*>(&k.m_Intervall), static_cast<WertBase*>(&k.m_Datentyp),
                             static_cast<WertBase*>(&k.m_Byteorder)})
             f->LiesEeprom(image, pos);
