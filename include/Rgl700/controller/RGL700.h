@@ -86,6 +86,8 @@ private:
     // fixed values with the types each allows.
     void ErzeugeElement();
     void ErzeugeDatensaetze();
+    // The areas copied from another controller take this one as owner.
+    void UebernimmBereiche();
     void SchreibBloecke(d2aIOHandlerXMLWrite& writer) const;
     void LiesBloecke(d2aIOHandlerXMLPull& reader);
     // What a project load ends with: drawing id, owners, module lists and

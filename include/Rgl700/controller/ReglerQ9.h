@@ -58,7 +58,8 @@ public:
 
     ReglerQ9(double x, double y, const wxString& name);
     // Copies no data area: the model's own cloning constructor builds its
-    // areas and drawing and then takes the data over with AssignIOData.
+    // areas and drawing and then takes the data over with AssignIOData, or
+    // makes its areas as copies at once (RGL700).
     ReglerQ9(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs);
     ~ReglerQ9() override;
 
@@ -86,6 +87,9 @@ public:
     // built: src's drawing cloned (none there: a new one, unless option 1
     // asks for none) with this controller set in it, then the data areas.
     void KopiereDrawingUndDaten(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs);
+    // The same without the data areas, for a model that made its areas as
+    // copies of src's.
+    void KopiereDrawing(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs);
     // Function data of a controller of this generation read from a file
     // into this one, keeping its drawing where the file agrees (the import
     // in ReglerQ9Import.h). Run on a clone: false leaves it half changed.

@@ -21,17 +21,40 @@ RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing) : Regl
     SetPins();
 }
 
-RGL700::RGL700(const RGL700& src, d2aCloneOptions options, d2aRefMap* refs)
-    : ReglerQ9Bereiche(src, options, refs)
+namespace
 {
-    // Records even for a sharing copy, so that no question about an input
-    // or output can reach past an empty list.
-    ErzeugeDatensaetze();
-    if (options & ShareDrawingOption) {
+
+bool TeiltDrawing(d2aCloneOptions options)
+{
+    return (options & RGL700::ShareDrawingOption) != 0;
+}
+
+} // namespace
+
+// A full copy is made with src's data areas at once, instead of areas built
+// empty and then overwritten; a copy that shares the drawing starts with the
+// empty areas of a new controller.
+RGL700::RGL700(const RGL700& src, d2aCloneOptions options, d2aRefMap* refs)
+    : ReglerQ9Bereiche(src, options, refs),
+      m_Eingaenge(TeiltDrawing(options) ? std::vector<r700Eingang>() : src.m_Eingaenge),
+      m_Ausgaenge(TeiltDrawing(options) ? std::vector<r700Ausgang>() : src.m_Ausgaenge),
+      m_Fixwerte(TeiltDrawing(options) ? std::vector<r700Fixwert>() : src.m_Fixwerte),
+      m_CANBus(TeiltDrawing(options) ? r700CANBus(this, 1, "RGL700") : src.m_CANBus),
+      m_SX(TeiltDrawing(options) ? r700SX(this) : src.m_SX),
+      m_BlockierSchutz(TeiltDrawing(options) ? r700BlockierSchutz(this) : src.m_BlockierSchutz),
+      m_BDB(TeiltDrawing(options) ? r700BenDefBezListe(this, 250) : src.m_BDB),
+      m_DatLog(TeiltDrawing(options) ? r700DatLog(this) : src.m_DatLog),
+      m_GeraeteEinst(TeiltDrawing(options) ? r700GeraeteEinst(1, false) : src.m_GeraeteEinst)
+{
+    if (TeiltDrawing(options)) {
+        // Records even for a sharing copy, so that no question about an
+        // input or output can reach past an empty list.
+        ErzeugeDatensaetze();
         ShareDrawing(src.GetDrawing());
         return;
     }
-    KopiereDrawingUndDaten(src, options, refs);
+    UebernimmBereiche();
+    KopiereDrawing(src, options, refs);
 }
 
 RGL700::~RGL700() = default;
@@ -61,6 +84,22 @@ void RGL700::ErzeugeDatensaetze()
     m_Fixwerte.clear();
     for (int nr = 0; nr <= 64; ++nr)
         m_Fixwerte.emplace_back(this, nr);
+}
+
+void RGL700::UebernimmBereiche()
+{
+    // In the order in which AssignIOData hands them over.
+    m_BDB.SetRegler(this);
+    m_DatLog.SetRegler(this);
+    for (r700Eingang& e : m_Eingaenge)
+        e.SetRegler(this);
+    for (r700Ausgang& a : m_Ausgaenge)
+        a.SetRegler(this);
+    m_BlockierSchutz.SetRegler(this);
+    for (r700Fixwert& f : m_Fixwerte)
+        f.SetRegler(this);
+    m_CANBus.SetRegler(this);
+    m_SX.SetRegler(this);
 }
 
 int32_t RGL700::AusgangMaske(int nr)

@@ -108,6 +108,12 @@ void ReglerQ9::UebernimmBusSettings(ReglerQ9& neu) const
 
 void ReglerQ9::KopiereDrawingUndDaten(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs)
 {
+    KopiereDrawing(src, options, refs);
+    AssignIOData(src);
+}
+
+void ReglerQ9::KopiereDrawing(const ReglerQ9& src, d2aCloneOptions options, d2aRefMap* refs)
+{
     if (const d2aDrawing* quelle = src.GetDrawing())
         SetDrawing(static_cast<d2aDrawing*>(quelle->Clone(options, refs)));
     else if (!(options & 1))
@@ -116,7 +122,6 @@ void ReglerQ9::KopiereDrawingUndDaten(const ReglerQ9& src, d2aCloneOptions optio
         d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
         ModulsLoaded();
     }
-    AssignIOData(src);
 }
 
 void ReglerQ9::Assign(const Regler& src, d2aCanvasObject* root)

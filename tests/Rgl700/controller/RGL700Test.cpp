@@ -210,6 +210,26 @@ TEST(RGL700, ACopyClonesDrawingAndDataUnlessItOnlySharesTheDrawing)
     EXPECT_EQ(VolleDatei(*kopie).ee.GetErrors().size(), 0u);
     EXPECT_EQ(EepromBild(VolleDatei(*kopie).ee, 0, Q9Image::Ende(*kopie)),
               EepromBild(VolleDatei(*rgl).ee, 0, Q9Image::Ende(*rgl)));
+    // Every record of the copied areas answers to the copy.
+    const ReglerQ9Access* eigner = kopie.Get();
+    size_t fremde = 0;
+    const auto zaehle = [&fremde, eigner](const auto& liste) {
+        for (const auto& eintrag : liste)
+            fremde += eintrag.GetRegler() != eigner;
+    };
+    zaehle(*kopie->GetEingaenge());
+    zaehle(*kopie->GetAusgaenge());
+    zaehle(*kopie->GetFixwerte());
+    const r700CANBus& can = *kopie->GetCANBus();
+    for (const auto* kanaele : {&can.m_CanAnaEs, &can.m_CanDigEs})
+        zaehle(*kanaele);
+    for (const auto* kanaele : {&can.m_CanAnaAs, &can.m_CanDigAs})
+        zaehle(*kanaele);
+    zaehle(kopie->GetSXBus()->m_Eingaenge);
+    zaehle(kopie->GetSXBus()->m_Ausgaenge);
+    EXPECT_EQ(fremde, 0u);
+    EXPECT_EQ(kopie->GetBenDefBezListe()->GetRegler(), eigner);
+    EXPECT_EQ(kopie->GetDatLog()->GetRegler(), eigner);
 
     const d2aSmrtPtr<RGL700> teilt(static_cast<RGL700*>(rgl->Clone(RGL700::ShareDrawingOption)));
     EXPECT_EQ(teilt->GetDrawing(), rgl->GetDrawing());
