@@ -77,6 +77,41 @@ TEST(XMLPull, HeldEventStaysAsItWas)
     EXPECT_EQ(*held->FindAttribute("x"), "1");
 }
 
+// A document read whole lends its events the texts of the reading: a
+// held event keeps them after the load, also when the next load's texts
+// take the same memory, whether it was passed (a) or still current (b).
+TEST(XMLPull, HeldEventsKeepTheirTextsAfterTheLoad)
+{
+    auto document = [](char fill) {
+        return "<r><a x=\"" + std::string(500, fill) + "\" y=\"1\">" + std::string(300, fill) + "</a><pad>" +
+               std::string(200000, fill) + "</pad><b z=\"" + std::string(40, fill) + "\"/></r>";
+    };
+    Reader r;
+    r.Begin(document('p'));
+    r.Next();
+    r.Next();
+    r.GetContent();
+    const d2aSmrtPtr<d2aXMLTag> passed(r.GetCurrent());
+    while (r.Next() != START_TAG || r.GetTagName() != "b") {
+    }
+    const d2aSmrtPtr<d2aXMLTag> current(r.GetCurrent());
+    r.ResetLoad();
+    r.Begin(document('q'));
+    while (r.Next() != END_DOCUMENT) {
+    }
+    r.ResetLoad();
+    EXPECT_EQ(passed->GetName(), "a");
+    EXPECT_EQ(passed->GetText(), std::string(300, 'p'));
+    ASSERT_EQ(passed->GetAttributes().size(), 2u);
+    EXPECT_EQ(*passed->FindAttribute("x"), std::string(500, 'p'));
+    EXPECT_EQ(*passed->FindAttribute("y"), "1");
+    EXPECT_EQ(current->GetName(), "b");
+    ASSERT_EQ(current->GetAttributes().size(), 1u);
+    EXPECT_EQ(*current->FindAttribute("z"), std::string(40, 'p'));
+    const d2aSmrtPtr<d2aXMLTag> copy(current->Copy());
+    EXPECT_EQ(*copy->FindAttribute("z"), std::string(40, 'p'));
+}
+
 TEST(XMLPull, ReusedEventsShowOnlyTheirOwnAttributesAndText)
 {
     // Enough elements for several blocks, so that later events come in

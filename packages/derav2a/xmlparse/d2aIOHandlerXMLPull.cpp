@@ -37,13 +37,13 @@ void d2aIOHandlerXMLPull::InitializeLoad()
 {
     m_failureReason.clear();
     d2aIOHandlerStrIn::InitializeLoad();
-    m_queue.clear();
+    DropQueue();
     m_current = m_startdoc.Get();
 }
 
 void d2aIOHandlerXMLPull::ResetLoad()
 {
-    m_queue.clear();
+    DropQueue();
     m_current = nullptr;
     d2aIOHandlerStrIn::ResetLoad();
 }
@@ -99,6 +99,13 @@ void d2aIOHandlerXMLPull::DropFront()
 {
     m_pool.Give(std::move(m_queue.front()));
     m_queue.pop_front();
+}
+
+void d2aIOHandlerXMLPull::DropQueue()
+{
+    // Through the pool: a tag someone still holds keeps its texts.
+    while (!m_queue.empty())
+        DropFront();
 }
 
 d2aXMLTag& d2aIOHandlerXMLPull::QueueTag(d2aXMLEventType type, std::string_view utf8Name)
@@ -330,6 +337,10 @@ void d2aIOHandlerXMLPullExpat::ResetLoad()
 
 void d2aIOHandlerXMLPullExpat::DropLog()
 {
+    // The tags still queued keep copies of the texts the log lent them;
+    // those dropped before did as they went to someone who holds them.
+    for (const d2aSmrtPtr<d2aXMLTag>& tag : m_queue)
+        tag->KeepTexts();
     // The log is about as large as the document: it goes with the load.
     std::string().swap(m_log);
     std::vector<LoggedEvent>().swap(m_logged);
@@ -437,16 +448,17 @@ void d2aIOHandlerXMLPullExpat::TakeLogged()
     d2aXMLTag& tag = QueueTag(event.isEnd ? END_TAG : START_TAG, std::string_view(at, event.nameLength));
     tag.SetEventNumber(number);
     at += event.nameLength;
+    // The log stays as it is until the load ends: the tag points into it.
     for (uint32_t i = 0; i < event.attributeCount; ++i) {
         uint32_t lengths[2];
         std::memcpy(lengths, at, sizeof lengths);
         at += sizeof lengths;
-        tag.AddAttribute(std::string_view(at, lengths[0]), std::string_view(at + lengths[0], lengths[1]));
+        tag.LendAttribute(std::string_view(at, lengths[0]), std::string_view(at + lengths[0], lengths[1]));
         at += lengths[0] + lengths[1];
     }
     const size_t textEnd = number + 1 < m_logged.size() ? m_logged[number + 1].at : m_log.size();
     if (textEnd > event.textAt)
-        tag.AppendText(std::string_view(m_log.data() + event.textAt, textEnd - event.textAt));
+        tag.LendText(std::string_view(m_log.data() + event.textAt, textEnd - event.textAt));
 }
 
 void d2aIOHandlerXMLPullExpat::FindPosition(d2aXMLTag& tag) const
@@ -491,7 +503,7 @@ void d2aIOHandlerXMLPullExpat::ParseBlock()
         // Nothing more is parsed or handed out after a failure: a loader
         // that goes on anyway sees the end of the document.
         m_done = true;
-        m_queue.clear();
+        DropQueue();
         m_current = m_enddoc.Get();
         const wxString error = GetParserErrorString();
         Report(wxString::Format(_("XML parsing error: '%s' at line %d"), error, GetParserLineNumber()));

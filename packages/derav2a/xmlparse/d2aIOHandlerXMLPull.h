@@ -150,6 +150,7 @@ protected:
     // one, so that reading costs no allocation per event.
     d2aXMLTag& QueueTag(d2aXMLEventType type, std::string_view utf8Name);
     void DropFront();
+    void DropQueue();
 
     std::deque<d2aSmrtPtr<d2aXMLTag>> m_queue;
     double m_scale = 1.0;

@@ -68,11 +68,16 @@ d2aXMLTag::d2aXMLTag(d2aXMLEventType type, std::string_view utf8Name) : m_name(u
 
 d2aXMLTag::d2aXMLTag(d2aXMLEventType type, const wxString& name) : m_name(ToUTF8(name)), m_type(type) {}
 
-d2aXMLTag::d2aXMLTag(const d2aXMLTag& other)
-    : d2aObject(), m_name(other.m_name), m_type(other.m_type), m_attributeText(other.m_attributeText),
-      m_attributes(other.m_attributes)
+d2aXMLTag::d2aXMLTag(const d2aXMLTag& other) : d2aObject(), m_name(other.m_name), m_type(other.m_type)
 {
-    PlaceAttributes();
+    // The copy keeps texts of its own, lent or not.
+    size_t size = 0;
+    for (const Attribute& attribute : other.m_attributes)
+        size += attribute.first.size() + attribute.second.size();
+    m_attributeText.reserve(size);
+    m_attributes.reserve(other.m_attributes.size());
+    for (const Attribute& attribute : other.m_attributes)
+        AddAttribute(attribute.first, attribute.second);
 }
 
 d2aXMLTag* d2aXMLTag::Copy() const
@@ -90,6 +95,7 @@ const std::string_view* d2aXMLTag::FindAttribute(d2aXMLName name) const
 
 void d2aXMLTag::AddAttribute(std::string_view utf8Name, std::string_view utf8Value)
 {
+    KeepTexts();
     const char* const before = m_attributeText.data();
     const size_t at = m_attributeText.size();
     m_attributeText.append(utf8Name).append(utf8Value);
@@ -98,6 +104,39 @@ void d2aXMLTag::AddAttribute(std::string_view utf8Name, std::string_view utf8Val
         std::string_view(m_attributeText.data() + at + utf8Name.size(), utf8Value.size()));
     if (m_attributeText.data() != before)
         PlaceAttributes();
+}
+
+void d2aXMLTag::AppendText(std::string_view utf8)
+{
+    KeepTexts();
+    m_text.append(utf8);
+}
+
+void d2aXMLTag::LendText(std::string_view utf8)
+{
+    if (!m_textLent && m_text.empty()) {
+        m_lentText = utf8;
+        m_textLent = true;
+    } else {
+        AppendText(utf8);
+    }
+}
+
+void d2aXMLTag::KeepTexts()
+{
+    if (m_textLent) {
+        m_text.assign(m_lentText);
+        m_lentText = {};
+        m_textLent = false;
+    }
+    if (!m_attributesLent)
+        return;
+    m_attributesLent = false;
+    // The lent texts lie elsewhere: copying them moves nothing they are in.
+    m_attributeText.clear();
+    for (const Attribute& attribute : m_attributes)
+        m_attributeText.append(attribute.first).append(attribute.second);
+    PlaceAttributes();
 }
 
 void d2aXMLTag::PlaceAttributes()
@@ -139,6 +178,9 @@ void d2aXMLTag::Reset(d2aXMLEventType type, std::string_view utf8Name)
     m_hasattributes = false;
     ClearKeepingSmall(m_attributeText);
     m_attributes.clear();
+    m_attributesLent = false;
+    m_textLent = false;
+    m_lentText = {};
 }
 
 void d2aXMLTag::Reset(d2aXMLEventType type, d2aXMLName name)
@@ -163,6 +205,8 @@ void d2aXMLTagPool::Give(d2aSmrtPtr<d2aXMLTag>&& tag)
 {
     if (tag && tag->GetRefCount() == 1 && m_spare.size() < MaxKept)
         m_spare.push_back(std::move(tag));
+    else if (tag && tag->GetRefCount() > 1)
+        tag->KeepTexts();
     tag = nullptr;
 }
 

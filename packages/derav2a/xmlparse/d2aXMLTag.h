@@ -97,9 +97,9 @@ public:
     bool HasPosition() const { return m_event == NoEventNumber; }
     size_t GetEventNumber() const { return m_event; }
 
-    wxString GetText() const { return d2aXMLFromUTF8(m_text); }
-    const std::string& GetTextUTF8() const { return m_text; }
-    void AppendText(std::string_view utf8) { m_text.append(utf8); }
+    wxString GetText() const { return d2aXMLFromUTF8(GetTextUTF8()); }
+    std::string_view GetTextUTF8() const { return m_textLent ? m_lentText : std::string_view(m_text); }
+    void AppendText(std::string_view utf8);
 
     bool GetHasAttributes() const { return m_hasattributes; }
     void SetHasAttributes(bool takes) { m_hasattributes = takes; }
@@ -108,6 +108,18 @@ public:
     // start tag that repeats one).
     std::span<const Attribute> GetAttributes() const { return m_attributes; }
     void AddAttribute(std::string_view utf8Name, std::string_view utf8Value);
+
+    // Texts lent by a reader that keeps them, unchanged, for as long as it
+    // hands out the tag: the tag points at them instead of copying them.
+    // The reader has the tag keep its own copies (KeepTexts) before it lets
+    // the tag go to someone who still holds it, and before the texts go.
+    void LendAttribute(std::string_view utf8Name, std::string_view utf8Value)
+    {
+        m_attributes.emplace_back(utf8Name, utf8Value);
+        m_attributesLent = true;
+    }
+    void LendText(std::string_view utf8);
+    void KeepTexts();
     // The value's bytes, or none when the tag has no such attribute; valid
     // until the tag takes another attribute or is reset.
     const std::string_view* FindAttribute(d2aXMLName name) const;
@@ -132,6 +144,9 @@ private:
     static constexpr size_t NoEventNumber = size_t(-1);
     size_t m_event = NoEventNumber;
     bool m_hasattributes = false;
+    bool m_attributesLent = false;
+    bool m_textLent = false;
+    std::string_view m_lentText;
     // The names and values one after the other, in the order of
     // m_attributes, whose texts lie in it.
     std::string m_attributeText;
