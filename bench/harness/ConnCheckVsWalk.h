@@ -1,6 +1,9 @@
 // The connection-check benchmarks of both controller generations: per round
 // the full check, one walk over every object and pin, the check narrowed to
 // one element and one full render, with the allocations of the full check.
+// The full check follows the render of the round before, so it meets the
+// drawing out of the cache, while the walk follows the check; the same walk
+// right after a render is given beside it.
 #pragma once
 
 #include "BenchSupport.h"
@@ -18,7 +21,7 @@ namespace pelkobench
 {
 
 struct ConnCheckTimes {
-    double nsCheck = 0, nsLauf = 0, nsFokus = 0, nsRender = 0;
+    double nsCheck = 0, nsLauf = 0, nsFokus = 0, nsRender = 0, nsLaufKalt = 0;
     long long allocs = 0;
     int64_t runden = 0;
 };
@@ -36,6 +39,10 @@ ConnCheckTimes MeasureConnCheck(benchmark::State& state, Z& z, E* fokus, R& erge
         t.nsLauf += ElapsedNs([&] { benchmark::DoNotOptimize(z.Lauf()); });
         t.nsFokus += ElapsedNs([&] { z.Pruefe(fokus); });
         t.nsRender += ElapsedNs([&] { z.Rendere(); });
+        // The walk as the check meets the drawing; the render after it
+        // leaves the next check as it was.
+        t.nsLaufKalt += ElapsedNs([&] { benchmark::DoNotOptimize(z.Lauf()); });
+        z.Rendere();
         ++t.runden;
     }
     return t;
@@ -73,6 +80,8 @@ inline void ConnCheckCounters(benchmark::State& state, const ConnCheckTimes& t, 
     state.counters["ms_check"] = t.nsCheck / runden / 1e6;
     state.counters["ms_focus"] = t.nsFokus / runden / 1e6;
     state.counters["check_per_walk"] = t.nsCheck / t.nsLauf;
+    state.counters["ms_walk_cold"] = t.nsLaufKalt / runden / 1e6;
+    state.counters["check_per_cold_walk"] = t.nsCheck / t.nsLaufKalt;
     state.counters["focus_per_render"] = t.nsFokus / t.nsRender;
 }
 
