@@ -24,6 +24,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace funktest
@@ -244,11 +245,13 @@ template <class D, class F> std::unique_ptr<D> Dlg(const F& funk)
     return dlg;
 }
 
-// The edit of funk: its dialog's rows changed by aendern, then closed with
-// code. True when the edit ran.
-template <class D, class F> bool Edit(F& funk, int code, std::function<void(D&)> aendern = {})
+// The edit of a module (a block or a device): its dialog D's rows changed
+// by aendern, then closed with code. Whether the edit ran, and how many
+// dialogs it showed.
+template <class D, class M>
+std::pair<bool, size_t> EditGezeigt(M& modul, int code, std::function<void(D&)> aendern)
 {
-    d2aSmrtPtr<F> editCopy(static_cast<F*>(funk.Clone(d2aCanvasObject::CloneSetOriginal)));
+    d2aSmrtPtr<M> editCopy(static_cast<M*>(modul.Clone(d2aCanvasObject::CloneSetOriginal)));
     pelkotest::ModalAnswers answers;
     answers.Then([code, aendern](wxDialog* shown) {
         auto* dlg = dynamic_cast<D*>(shown);
@@ -258,7 +261,12 @@ template <class D, class F> bool Edit(F& funk, int code, std::function<void(D&)>
         shown->CallAfter([shown, code] { shown->EndModal(code); });
         return static_cast<int>(wxID_NONE);
     });
-    return editCopy->DoStartEdit(0, 0);
+    return {editCopy->DoStartEdit(0, 0), answers.Shown()};
+}
+// The edit of funk as EditGezeigt; true when it ran.
+template <class D, class F> bool Edit(F& funk, int code, std::function<void(D&)> aendern = {})
+{
+    return EditGezeigt<D>(funk, code, std::move(aendern)).first;
 }
 
 // The block edited with OK pressed as the user presses it; antwort answers

@@ -101,15 +101,16 @@ public:
     int GetVexaGeNr(int id) const override { return ReglerQ9::GetVexaGeNr(id); }
     wxString GetVexaGeBez(int id) const override { return ReglerQ9::GetVexaGeBez(id); }
 
-    // A device of model M placed on the drawing as the add command does.
-    template <class M> M* Platziere()
+    // A device placed on the drawing and added as the add command does.
+    template <class G> G* Platziere(G* g)
     {
-        auto* g = new M(true);
         g->SetRegler(this);
         GetDrawing()->GetRootObject()->Append(g);
         m_Vexa.AddVexaGe(*g, true);
         return g;
     }
+    // A new device of model M, placed.
+    template <class M> M* Platziere() { return Platziere(new M(true)); }
 
     rgltest::TestSimulation sim;
 };
@@ -124,18 +125,9 @@ inline void Aendere(r700DlgVexaGeraet& dlg, wxPGProperty* row, const wxVariant& 
 // code.
 template <class D, class M> void Edit(M& g, int code, std::function<void(D&)> aendern = {})
 {
-    d2aSmrtPtr<M> editCopy(static_cast<M*>(g.Clone(d2aCanvasObject::CloneSetOriginal)));
-    pelkotest::ModalAnswers answers;
-    answers.Then([code, aendern](wxDialog* shown) {
-        auto* dlg = dynamic_cast<D*>(shown);
-        EXPECT_TRUE(dlg);
-        if (dlg && aendern)
-            aendern(*dlg);
-        shown->CallAfter([shown, code] { shown->EndModal(code); });
-        return static_cast<int>(wxID_NONE);
-    });
-    EXPECT_TRUE(editCopy->DoStartEdit(0, 0));
-    EXPECT_EQ(answers.Shown(), 1u);
+    const auto [lief, gezeigt] = funktest::EditGezeigt<D>(g, code, std::move(aendern));
+    EXPECT_TRUE(lief);
+    EXPECT_EQ(gezeigt, 1u);
 }
 
 // The dialog tests of one model: devices on a controller whose history the

@@ -160,7 +160,8 @@ void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle);
 // A model's whole AssignGeraet when all its members are in its Glieder().
 template <class M> void AssignModell(M& self, const r700VexaGeraet& src)
 {
-    r700FunkRahmen::AssignMitGliedern(self, src, [&] { self.r700VexaGeraet::AssignGeraet(src); }, AssignGlieder);
+    r700FunkRahmen::AssignMitGliedern(
+        self, src, [&] { self.r700VexaGeraet::AssignGeraet(src); }, AssignGlieder);
 }
 
 // The 21 quantities a speed input of a pump may have (heating rod, pump

@@ -14,6 +14,7 @@
 #include "Rgl700/values/DataAusVarPropGroup.h"
 #include "Rgl700/values/DataEinVarPropGroup.h"
 #include "TestSupport.h"
+#include "VexaGeTestSupport.h"
 #include "VexaTestModelle.h"
 
 #include <gtest/gtest.h>
@@ -70,27 +71,7 @@ protected:
 };
 
 // A controller with a drawing, a device list and a simulation the test runs.
-class VexaDlgModell : public rgltest::FunkVexaTestModell
-{
-public:
-    d2aObject* GetReglerObject() override { return this; }
-    Q9SimulationAccess* GetQ9Simulation() override { return &sim; }
-    d2aCommandProcessor* GetDrawingCommandProcessor() override { return Processor(); }
-    bool HasVexaGeId(int id) const override { return ReglerQ9::HasVexaGeId(id); }
-    int GetVexaGeNr(int id) const override { return ReglerQ9::GetVexaGeNr(id); }
-    wxString GetVexaGeBez(int id) const override { return ReglerQ9::GetVexaGeBez(id); }
-
-    // A device placed on the drawing and added as the add command does.
-    template <class G> G* Platziere(G* g)
-    {
-        g->SetRegler(this);
-        GetDrawing()->GetRootObject()->Append(g);
-        m_Vexa.AddVexaGe(*g, true);
-        return g;
-    }
-
-    rgltest::TestSimulation sim;
-};
+using VexaDlgModell = vexatest::VexaDlgRegler;
 
 struct VexaGeraetDlg : ::testing::Test {
     void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
