@@ -27,7 +27,7 @@ enum class r700AusVarTyp : int32_t {
     KeinAusgang = 4
 };
 
-class r700AusVar : public EepromInhalt, public XmlIO
+class r700AusVar : public EepromInhalt, public XmlIO, public r700VarPin
 {
 public:
     static constexpr int EepromSize = 4;
@@ -77,12 +77,6 @@ public:
     const wxString& GetXmlName() const { return m_XmlName.Get(); }
     int32_t GetIndex() const { return m_Index; }
     r700AusVarTyp GetTyp() const { return m_Typ; }
-    bool IsShowPin() const { return m_ShowPin; }
-    void SetShowPin(bool show) { m_ShowPin = show; }
-    bool IsPinConnected() const { return m_PinConnected; }
-    void SetPinConnected(bool connected) { m_PinConnected = connected; }
-    ZocoAccess* GetFunk() const { return m_Besitzer.funk; }
-    ReglerQ9Access* GetRegler() const { return m_Besitzer.rgl; }
 
 protected:
     // Attributes behind the common ones, in the element's order.
@@ -93,12 +87,9 @@ protected:
 
     WertKey m_XmlName;
     int32_t m_Index = 0;
-    r700VarBesitzer m_Besitzer;
     r700AusVarTyp m_Typ = r700AusVarTyp::Unbenutzt;
     wxString m_Label;
     uint32_t m_Ausgaenge = 0;
-    bool m_ShowPin = false;
-    bool m_PinConnected = false;
 };
 
 // The output variable of a peripheral device, with what the device delivers

@@ -35,7 +35,38 @@ struct r700VarBesitzer {
     ReglerQ9Access* GetRGL() const;
 };
 
-class r700EinVar : public EepromInhalt, public XmlIO
+// What input and output variables hold alike: their owner and the state of
+// their pin.
+class r700VarPin
+{
+public:
+    bool IsShowPin() const { return m_ShowPin; }
+    void SetShowPin(bool show) { m_ShowPin = show; }
+    bool IsPinConnected() const { return m_PinConnected; }
+    void SetPinConnected(bool connected) { m_PinConnected = connected; }
+    ZocoAccess* GetFunk() const { return m_Besitzer.funk; }
+    ReglerQ9Access* GetRegler() const { return m_Besitzer.rgl; }
+
+protected:
+    r700VarPin(r700VarBesitzer besitzer, bool showPin, bool connected = false)
+        : m_ShowPin(showPin), m_PinConnected(connected), m_Besitzer(besitzer)
+    {
+    }
+    // Everything of src of the same class, but the owner: the variable's
+    // own stays.
+    template <class V> static void KopieVon(V& var, const V& src)
+    {
+        const r700VarBesitzer besitzer = var.m_Besitzer;
+        var = src;
+        var.m_Besitzer = besitzer;
+    }
+
+    bool m_ShowPin;
+    bool m_PinConnected;
+    r700VarBesitzer m_Besitzer;
+};
+
+class r700EinVar : public EepromInhalt, public XmlIO, public r700VarPin
 {
 public:
     // Source types: 0 none; 1, 2, 4 and 6 to 11 numbered elements of the
@@ -143,12 +174,6 @@ public:
     bool IsOhneWert() const { return m_OhneWert; }
     bool IsMehrfach() const { return m_Mehrfach; }
     void SetMehrfach(bool mehrfach) { m_Mehrfach = mehrfach; }
-    bool IsShowPin() const { return m_ShowPin; }
-    void SetShowPin(bool show) { m_ShowPin = show; }
-    bool IsPinConnected() const { return m_PinConnected; }
-    void SetPinConnected(bool connected) { m_PinConnected = connected; }
-    ZocoAccess* GetFunk() const { return m_Besitzer.funk; }
-    ReglerQ9Access* GetRegler() const { return m_Besitzer.rgl; }
 
 private:
     // The source without its type: nothing stored but the type.
@@ -170,9 +195,6 @@ private:
     int32_t m_QAvIndexAlt = 0;
     bool m_OhneWert = false;
     bool m_Mehrfach = false;
-    bool m_ShowPin = false;
-    bool m_PinConnected = false;
-    r700VarBesitzer m_Besitzer;
 };
 
 // The input variable of a peripheral device: its controller is the device's.

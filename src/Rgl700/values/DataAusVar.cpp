@@ -49,13 +49,12 @@ uint32_t Bit(int n)
 
 r700AusVar::r700AusVar(ZocoAccess* funk, int32_t index, r700AusVarTyp typ, WertKey key, const wxString& label,
                        bool showPin)
-    : m_XmlName(key), m_Index(index), m_Besitzer{funk, nullptr}, m_Typ(typ), m_Label(label),
-      m_ShowPin(showPin)
+    : r700VarPin({funk, nullptr}, showPin), m_XmlName(key), m_Index(index), m_Typ(typ), m_Label(label)
 {
 }
 
 r700AusVar::r700AusVar(ReglerQ9Access* rgl, r700AusVarTyp typ, WertKey key, const wxString& label)
-    : m_XmlName(key), m_Besitzer{nullptr, rgl}, m_Typ(typ), m_Label(label)
+    : r700VarPin({nullptr, rgl}, false), m_XmlName(key), m_Typ(typ), m_Label(label)
 {
 }
 
@@ -68,9 +67,7 @@ r700AusVar::~r700AusVar() = default;
 
 void r700AusVar::Assign(const r700AusVar& src)
 {
-    const r700VarBesitzer besitzer = m_Besitzer;
-    *this = src;
-    m_Besitzer = besitzer;
+    KopieVon(*this, src);
 }
 
 ReglerQ9Access* r700AusVar::GetRGL() const

@@ -121,9 +121,8 @@ ReglerQ9Access* r700VarBesitzer::GetRGL() const
 
 r700EinVar::r700EinVar(ZocoAccess* funk, int32_t index, WertKey key, const wxString& label, bool showPin,
                        const WertEnum& typ, bool pflicht, const WertEnum& benTyp, const Wert& wert)
-    : m_XmlName(key), m_Index(index), m_Wert(wert), m_Label(label), m_Typ(WertEnumKopie<r700EinVarTyp>(typ)),
-      m_Pflicht(pflicht), m_BenTyp(WertEnumKopie<r700BenTyp>(benTyp)),
-      m_ShowPin(showPin), m_Besitzer{funk, nullptr}
+    : r700VarPin({funk, nullptr}, showPin), m_XmlName(key), m_Index(index), m_Wert(wert), m_Label(label),
+      m_Typ(WertEnumKopie<r700EinVarTyp>(typ)), m_Pflicht(pflicht), m_BenTyp(WertEnumKopie<r700BenTyp>(benTyp))
 {
     // The record reserves four bytes for the own value.
     wxASSERT_MSG(WertBase::GetBreite(m_Wert.GetTyp()) == 4, "own value not stored in 4 bytes");
@@ -131,9 +130,9 @@ r700EinVar::r700EinVar(ZocoAccess* funk, int32_t index, WertKey key, const wxStr
 
 r700EinVar::r700EinVar(ReglerQ9Access* rgl, WertKey key, const wxString& label, const WertEnum& typ,
                        bool ohneWert)
-    : m_XmlName(key), m_Wert("Null", 0, Einheit::dimlos, {0, 0}, S32), m_Label(label),
-      m_Typ(WertEnumKopie<r700EinVarTyp>(typ)), m_BenTyp(wxString(), 1, U8), m_OhneWert(ohneWert),
-      m_ShowPin(true), m_PinConnected(true), m_Besitzer{nullptr, rgl}
+    : r700VarPin({nullptr, rgl}, true, true), m_XmlName(key), m_Wert("Null", 0, Einheit::dimlos, {0, 0}, S32),
+      m_Label(label), m_Typ(WertEnumKopie<r700EinVarTyp>(typ)), m_BenTyp(wxString(), 1, U8),
+      m_OhneWert(ohneWert)
 {
 }
 
@@ -146,9 +145,7 @@ r700EinVar::~r700EinVar() = default;
 
 void r700EinVar::Assign(const r700EinVar& src)
 {
-    const r700VarBesitzer besitzer = m_Besitzer;
-    *this = src;
-    m_Besitzer = besitzer;
+    KopieVon(*this, src);
 }
 
 // ---------------------------------------------------------------- source
