@@ -165,21 +165,6 @@ void d2aAppear::CreateInstancePins(d2aCameleonInst* instance)
         }
 }
 
-d2aCanvasObject* d2aAppear::DrawingRoot()
-{
-    d2aDrawing* drawing = GetDrawing();
-    return drawing ? drawing->GetRootObject() : this;
-}
-
-void d2aAppear::WalkWithDrawing(wxObject* parent, d2aWalkerIOHandler& walker)
-{
-    d2aCanvasObject::DoWalker(parent, walker);
-    if (GetDrawing() && Enter()) {
-        GetDrawing()->Walker(this, walker);
-        Leave();
-    }
-}
-
 bool d2aAppear::TouchIfPortsChanged(const d2aDrawingEvent& event)
 {
     if (!(event.GetUpdateHint() & d2aUPDATE_AFTER))
@@ -196,6 +181,50 @@ bool d2aAppear::TouchIfPortsChanged(const d2aDrawingEvent& event)
     return true;
 }
 
+// ------------------------------------------------- with a drawing of their own
+
+d2aCanvasObject* d2aDrawingAppear::PushInto(d2aCanvasObject*)
+{
+    return m_drawing ? m_drawing->GetRootObject() : this;
+}
+
+void d2aDrawingAppear::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
+{
+    d2aCanvasObject::DoWalker(parent, walker);
+    if (m_drawing && Enter()) {
+        m_drawing->Walker(this, walker);
+        Leave();
+    }
+}
+
+bool d2aDrawingAppear::LinkReference(d2aObject* other)
+{
+    if (d2aAppear::LinkReference(other))
+        return true;
+    auto* drawing = dynamic_cast<d2aDrawing*>(other);
+    if (!drawing || drawing->GetRootObject()->HoldsInTree(this))
+        return false;
+    if (drawing != m_drawing)
+        TakeDrawing(drawing);
+    DrawingLinked();
+    return true;
+}
+
+void d2aDrawingAppear::CopyDrawingOf(const d2aDrawingAppear& other, d2aCloneOptions options, d2aRefMap* refs)
+{
+    if (d2aDrawing* drawing = CopyOfDrawing(other.m_drawing.Get(), options, refs); drawing != other.m_drawing)
+        TakeDrawing(drawing);
+    else
+        m_drawing = drawing;
+}
+
+void d2aDrawingAppear::ReadDrawingId(d2aIOHandlerXmlSerIn& in)
+{
+    m_readDrawingId = d2aReadIdAttribute(in, "drawing");
+    if (!m_readDrawingId.empty())
+        in.ResolveOrAddLink(this, m_readDrawingId);
+}
+
 // --------------------------------------------------------------- diagram
 
 d2aDiagram::d2aDiagram(d2aCameleon* cameleon, double x, double y)
@@ -205,19 +234,16 @@ d2aDiagram::d2aDiagram(d2aCameleon* cameleon, double x, double y)
 
 d2aDiagram::d2aDiagram(d2aCameleon* cameleon, double x, double y,
                        d2aDrawing* (d2aHabitat::*templateOf)() const)
-    : d2aAppear(cameleon, x, y)
+    : d2aDrawingAppear(cameleon, x, y)
 {
     wxASSERT_MSG(cameleon, "d2aCamelon not set in d2aDiagram");
     SetDrawing(NewAppearanceDrawing(cameleon, templateOf));
 }
 
 d2aDiagram::d2aDiagram(const d2aDiagram& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aAppear(other, options, refs)
+    : d2aDrawingAppear(other, options, refs)
 {
-    if (d2aDrawing* drawing = CopyOfDrawing(other.m_drawing.Get(), options, refs); drawing != other.m_drawing)
-        SetDrawing(drawing);
-    else
-        m_drawing = drawing;
+    CopyDrawingOf(other, options, refs);
 }
 
 d2aDiagram::~d2aDiagram()
@@ -280,16 +306,6 @@ void d2aDiagram::GenerateSymbol(d2aDrawing* symbolDrawing, double x0, double y0)
     symbolDrawing->Append(new d2aRect(x0, y0 - distance, width, ((n + 2) / 2) * distance + distance, 0));
 }
 
-d2aCanvasObject* d2aDiagram::PushInto(d2aCanvasObject*)
-{
-    return DrawingRoot();
-}
-
-void d2aDiagram::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
-{
-    WalkWithDrawing(parent, walker);
-}
-
 d2aBoundingBox d2aDiagram::DoGetUnTransformedBbox(int) const
 {
     const double u = Unit();
@@ -330,9 +346,7 @@ void d2aDiagram::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOM
 {
     d2aAppear::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib) {
-        m_readDrawingId = d2aReadIdAttribute(in, "drawing");
-        if (!m_readDrawingId.empty())
-            in.ResolveOrAddLink(this, m_readDrawingId);
+        ReadDrawingId(in);
         return;
     }
     if (in.AtStartTag("drawing")) {
@@ -348,19 +362,6 @@ void d2aDiagram::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOM
         CalculateOrigin();
     }
     m_readDrawingId.clear();
-}
-
-bool d2aDiagram::LinkReference(d2aObject* other)
-{
-    if (d2aAppear::LinkReference(other))
-        return true;
-    auto* drawing = dynamic_cast<d2aDrawing*>(other);
-    if (!drawing || drawing->GetRootObject()->HoldsInTree(this))
-        return false;
-    if (drawing != m_drawing)
-        SetDrawing(drawing);
-    CalculateOrigin();
-    return true;
 }
 
 // ---------------------------------------------------------------- symbol
@@ -388,7 +389,7 @@ void d2aSymbol::DoRender(d2aIterC& ic, int)
 // -------------------------------------------------------------- built-in
 
 d2aBuildIn::d2aBuildIn(d2aCameleon* cameleon, double x, double y, d2aCanvasObject* object)
-    : d2aAppear(cameleon, x, y)
+    : d2aDrawingAppear(cameleon, x, y)
 {
     wxASSERT_MSG(cameleon, "d2aCamelon not set in d2aDiagram");
     AttachDrawing(NewAppearanceDrawing(cameleon, &d2aHabitat::GetBuildInTemplate));
@@ -397,13 +398,9 @@ d2aBuildIn::d2aBuildIn(d2aCameleon* cameleon, double x, double y, d2aCanvasObjec
 }
 
 d2aBuildIn::d2aBuildIn(const d2aBuildIn& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aAppear(other, options, refs)
+    : d2aDrawingAppear(other, options, refs)
 {
-    d2aDrawing* drawing = CopyOfDrawing(other.m_drawing.Get(), options, refs);
-    if (drawing != other.m_drawing)
-        AttachDrawing(drawing);
-    else
-        m_drawing = drawing;
+    CopyDrawingOf(other, options, refs);
 }
 
 d2aBuildIn::~d2aBuildIn()
@@ -446,16 +443,6 @@ d2aCanvasObject* d2aBuildIn::GetBuildIn() const
     return RootChildren(m_drawing.Get()).front().Get();
 }
 
-d2aCanvasObject* d2aBuildIn::PushInto(d2aCanvasObject*)
-{
-    return DrawingRoot();
-}
-
-void d2aBuildIn::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
-{
-    WalkWithDrawing(parent, walker);
-}
-
 d2aBoundingBox d2aBuildIn::DoGetUnTransformedBbox(int) const
 {
     const double u = Unit();
@@ -493,9 +480,7 @@ void d2aBuildIn::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOM
     d2aAppear::DoLoad(parent, in, part);
     if (part == d2aXmlSer_attrib) {
         m_readClassName = in.GetAttributeValue("buildin", wxString());
-        m_readDrawingId = d2aReadIdAttribute(in, "drawing");
-        if (!m_readDrawingId.empty())
-            in.ResolveOrAddLink(this, m_readDrawingId);
+        ReadDrawingId(in);
         return;
     }
     if (in.AtStartTag("drawing")) {
@@ -513,18 +498,6 @@ void d2aBuildIn::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOM
     }
     m_readClassName.clear();
     m_readDrawingId.clear();
-}
-
-bool d2aBuildIn::LinkReference(d2aObject* other)
-{
-    if (d2aAppear::LinkReference(other))
-        return true;
-    auto* drawing = dynamic_cast<d2aDrawing*>(other);
-    if (!drawing || drawing->GetRootObject()->HoldsInTree(this))
-        return false;
-    if (drawing != m_drawing)
-        AttachDrawing(drawing);
-    return true;
 }
 
 // ------------------------------------------------ GUI and parameters

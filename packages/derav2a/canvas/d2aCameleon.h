@@ -186,10 +186,6 @@ protected:
     // true when the hint marks the pass after the pending objects.
     bool TouchIfPortsChanged(const d2aDrawingEvent& event);
     double Unit() const;
-    // The root of the drawing, else the appearance itself.
-    d2aCanvasObject* DrawingRoot();
-    // The walk of the appearance, then of its drawing (once on a ring).
-    void WalkWithDrawing(wxObject* parent, d2aWalkerIOHandler& walker);
 
     // Not held; reads null once the cameleon is gone (a copy sharing the
     // drawing may outlive it).
@@ -199,7 +195,36 @@ protected:
     mutable bool m_busy = false;
 };
 
-class d2aDiagram : public d2aAppear
+// The appearances with a drawing of their own, the diagram and the built-in
+// one: a push-in goes to the drawing's root and a walk on into the drawing
+// (once on a ring); a drawing read elsewhere in the file, named by its id in
+// the attribute "drawing", becomes theirs once it is linked.
+class d2aDrawingAppear : public d2aAppear
+{
+public:
+    d2aDrawing* GetDrawing() const override { return m_drawing.Get(); }
+    d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
+    void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    bool LinkReference(d2aObject* other) override;
+
+protected:
+    using d2aAppear::d2aAppear;
+
+    // Makes the drawing this appearance's.
+    virtual void TakeDrawing(d2aDrawing* drawing) = 0;
+    // After a drawing read elsewhere became this appearance's.
+    virtual void DrawingLinked() {}
+    // In a copy's constructor: the copy of the original's drawing the clone
+    // options ask for, taken unless it is the original's own.
+    void CopyDrawingOf(const d2aDrawingAppear& other, d2aCloneOptions options, d2aRefMap* refs);
+    // The attribute "drawing": a drawing linked later.
+    void ReadDrawingId(d2aIOHandlerXmlSerIn& in);
+
+    d2aSmrtPtr<d2aDrawing> m_drawing;
+    wxString m_readDrawingId;
+};
+
+class d2aDiagram : public d2aDrawingAppear
 {
     wxDECLARE_DYNAMIC_CLASS(d2aDiagram);
     wxDECLARE_EVENT_TABLE();
@@ -215,26 +240,25 @@ public:
     d2aDiagram(const d2aDiagram& other, d2aCloneOptions options, d2aRefMap* refs);
     ~d2aDiagram() override;
 
-    d2aDrawing* GetDrawing() const override { return m_drawing.Get(); }
     void SetDrawing(d2aDrawing* drawing);
     // Fills the drawing with a port outline of this diagram: the first half
     // of the ports (rounded up) on the left pointing left, the rest on the
     // right, and a rectangle around them.
     void GenerateSymbol(d2aDrawing* symbolDrawing, double x0, double y0);
 
-    bool LinkReference(d2aObject* other) override;
-    D2A_DECLARE_STEP_INTO_OVERRIDES()
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
+    void DoRender(d2aIterC& ic, int clipparent) override;
+    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
 
 protected:
     // With the drawing template of the kind: the symbol's constructor makes its own.
     d2aDiagram(d2aCameleon* cameleon, double x, double y, d2aDrawing* (d2aHabitat::*templateOf)() const);
     D2A_DECLARE_COPY_AND_XML()
+    void TakeDrawing(d2aDrawing* drawing) override { SetDrawing(drawing); }
+    void DrawingLinked() override { CalculateOrigin(); }
     // The placeholder: title text and the texts of the table row.
     void RenderPlaceholder(d2aIterC& ic, const wxString& title);
     void OnPortChange(d2aDrawingEvent& event);
-
-    d2aSmrtPtr<d2aDrawing> m_drawing;
-    wxString m_readDrawingId;
 };
 
 class d2aSymbol : public d2aDiagram
@@ -253,7 +277,7 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 };
 
-class d2aBuildIn : public d2aAppear
+class d2aBuildIn : public d2aDrawingAppear
 {
     wxDECLARE_DYNAMIC_CLASS(d2aBuildIn);
     wxDECLARE_EVENT_TABLE();
@@ -265,15 +289,16 @@ public:
     d2aBuildIn(const d2aBuildIn& other, d2aCloneOptions options, d2aRefMap* refs);
     ~d2aBuildIn() override;
 
-    d2aDrawing* GetDrawing() const override { return m_drawing.Get(); }
     // The wrapped object: the first child of the drawing's root.
     d2aCanvasObject* GetBuildIn() const;
 
-    bool LinkReference(d2aObject* other) override;
-    D2A_DECLARE_STEP_INTO_OVERRIDES()
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
+    void DoRender(d2aIterC& ic, int clipparent) override;
+    d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
 
 protected:
     D2A_DECLARE_COPY_AND_XML()
+    void TakeDrawing(d2aDrawing* drawing) override { AttachDrawing(drawing); }
 
 private:
     // Takes the drawing, listens to it and keeps the user from editing it.
@@ -282,8 +307,6 @@ private:
     // Port changes pass on; any other update stops here.
     void OnDrawingEvent(d2aDrawingEvent& event);
 
-    d2aSmrtPtr<d2aDrawing> m_drawing;
-    wxString m_readDrawingId;
     wxString m_readClassName;
 };
 
