@@ -438,16 +438,17 @@ void d2aCanvasObjectArrayReference::DoLoad(wxObject* parent, d2aIOHandlerXmlSerI
 
 // ------------------------------------------------------- name reference
 
-d2aNameReference::d2aNameReference() : d2aText("nameref") {}
+d2aNameReference::d2aNameReference() : d2aObjectKeeper("nameref") {}
 
 d2aNameReference::d2aNameReference(double x, double y, d2aCanvasObject* object, const wxString& text,
                                    double angle, const d2aFont& font)
-    : d2aText(!text.empty() || !object ? text : object->GetName(), x, y, font, angle), m_object(object)
+    : d2aObjectKeeper(!text.empty() || !object ? text : object->GetName(), x, y, font, angle)
 {
+    m_object = object;
 }
 
 d2aNameReference::d2aNameReference(const d2aNameReference& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aText(other, options, refs), m_object(other.m_object)
+    : d2aObjectKeeper(other, options, refs)
 {
 }
 
@@ -526,11 +527,11 @@ void d2aNameReference::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
 
 // -------------------------------------------- external and symbolic
 
-d2aExternalReference::d2aExternalReference() : d2aText("nameref") {}
+d2aExternalReference::d2aExternalReference() : d2aObjectKeeper("nameref") {}
 
 d2aExternalReference::d2aExternalReference(const d2aExternalReference& other, d2aCloneOptions options,
                                            d2aRefMap* refs)
-    : d2aText(other, options, refs), m_object(other.m_object)
+    : d2aObjectKeeper(other, options, refs)
 {
 }
 
@@ -541,7 +542,7 @@ d2aObject* d2aExternalReference::DoClone(d2aCloneOptions options, d2aRefMap* ref
 
 d2aSymbolicReference::d2aSymbolicReference(const d2aSymbolicReference& other, d2aCloneOptions options,
                                            d2aRefMap* refs)
-    : d2aCanvasObject(other, options, refs), m_object(other.m_object)
+    : d2aObjectKeeper(other, options, refs)
 {
 }
 

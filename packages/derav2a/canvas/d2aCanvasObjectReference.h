@@ -109,8 +109,27 @@ private:
     double m_vertSpace = 0;
 };
 
+// What the name, external and symbolic references keep: the referenced
+// object, shared with whoever else holds it; a copy keeps the same object.
+template <class Base> class d2aObjectKeeper : public Base
+{
+public:
+    d2aCanvasObject* GetCanvasObject() const { return m_object.Get(); }
+    void SetCanvasObject(d2aCanvasObject* object) { m_object = object; }
+
+protected:
+    using Base::Base;
+    d2aObjectKeeper() = default;
+    d2aObjectKeeper(const d2aObjectKeeper& other, d2aCloneOptions options, d2aRefMap* refs)
+        : Base(other, options, refs), m_object(other.m_object)
+    {
+    }
+
+    d2aCanvasObjectPtr m_object;
+};
+
 // A text that names the referenced object.
-class d2aNameReference : public d2aText
+class d2aNameReference : public d2aObjectKeeper<d2aText>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aNameReference);
 
@@ -120,9 +139,6 @@ public:
     d2aNameReference(double x, double y, d2aCanvasObject* object, const wxString& text, double angle,
                      const d2aFont& font);
     d2aNameReference(const d2aNameReference& other, d2aCloneOptions options, d2aRefMap* refs);
-
-    d2aCanvasObject* GetCanvasObject() const { return m_object.Get(); }
-    void SetCanvasObject(d2aCanvasObject* object) { m_object = object; }
 
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
     void OnPendingAreaHook(d2aIterC& ic) override;
@@ -134,13 +150,10 @@ protected:
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
                   const d2aBoundingBox& propbox) override;
     D2A_DECLARE_COPY_AND_XML()
-
-private:
-    d2aCanvasObjectPtr m_object;
 };
 
 // A text that keeps an object of elsewhere; walks do not enter it.
-class d2aExternalReference : public d2aText
+class d2aExternalReference : public d2aObjectKeeper<d2aText>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aExternalReference);
 
@@ -148,18 +161,12 @@ public:
     d2aExternalReference();
     d2aExternalReference(const d2aExternalReference& other, d2aCloneOptions options, d2aRefMap* refs);
 
-    d2aCanvasObject* GetCanvasObject() const { return m_object.Get(); }
-    void SetCanvasObject(d2aCanvasObject* object) { m_object = object; }
-
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
-private:
-    d2aCanvasObjectPtr m_object;
 };
 
 // Keeps an object and draws nothing of its own.
-class d2aSymbolicReference : public d2aCanvasObject
+class d2aSymbolicReference : public d2aObjectKeeper<d2aCanvasObject>
 {
     wxDECLARE_DYNAMIC_CLASS(d2aSymbolicReference);
 
@@ -167,12 +174,6 @@ public:
     d2aSymbolicReference() = default;
     d2aSymbolicReference(const d2aSymbolicReference& other, d2aCloneOptions options, d2aRefMap* refs);
 
-    d2aCanvasObject* GetCanvasObject() const { return m_object.Get(); }
-    void SetCanvasObject(d2aCanvasObject* object) { m_object = object; }
-
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-
-private:
-    d2aCanvasObjectPtr m_object;
 };
