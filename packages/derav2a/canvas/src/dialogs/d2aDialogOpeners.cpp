@@ -103,18 +103,13 @@ constexpr long ModalStyleFlags =
 
 // The common stroke, fill and (for texts) text settings of the selected
 // objects of a list, each contributing object marked Bin2.
-struct OpenerTextRecords {
-    d2aExtStroke stroke;
-    d2aExtFill fill;
+struct OpenerTextRecords : d2aSelectedStyles {
     d2aTextChanges changes;
-    int fills = 0;
 
     // The number of contributions taken.
     int Collect(const d2aCanvasObjectList& objects, d2aDrawing& drawing, bool withText = true)
     {
-        const int strokes =
-            d2aSetExtStroke(stroke, &objects, d2aCanvasOFlags::Selected, drawing.GetLayerSetup());
-        fills = d2aSetExtFill(fill, &objects, d2aCanvasOFlags::Selected, drawing.GetLayerSetup());
+        d2aSelectedStyles::Collect(&objects, drawing.GetLayerSetup());
         const int texts = withText ? changes.Collect(objects, d2aCanvasOFlags::Selected) : 0;
         return strokes + fills + texts;
     }

@@ -328,23 +328,20 @@ bool d2aEditSelectedExtStyle(d2aDrawingPart* part)
         return false;
     const d2aCanvasObjectList* children = shown->GetChildObjectList();
     ClearBin2(children);
-    d2aExtStroke stroke;
-    d2aExtFill fill;
-    const int strokes =
-        d2aSetExtStroke(stroke, children, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
-    const int fills = d2aSetExtFill(fill, children, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
-    const bool global = strokes + fills == 0;
+    d2aSelectedStyles styles;
+    styles.Collect(children, drawing->GetLayerSetup());
+    const bool global = styles.None();
     d2aHabitat* habitat = drawing->GetHabitat();
     if (global && !habitat)
         return false;
     if (global) {
-        fill.Set(habitat->GetOwnFill());
-        stroke.Set(habitat->GetOwnStroke());
+        styles.fill.Set(habitat->GetOwnFill());
+        styles.stroke.Set(habitat->GetOwnStroke());
     }
-    d2aDialogStyle dialog(nullptr, global, global || fills > 0, true);
+    d2aDialogStyle dialog(nullptr, global, global || styles.fills > 0, true);
     dialog.m_unitScale = drawing->GetUnitsScale();
-    dialog.m_extStroke = stroke;
-    dialog.SetExtFill(fill);
+    dialog.m_extStroke = styles.stroke;
+    dialog.SetExtFill(styles.fill);
     bool applied = false;
     if (dialog.ShowModal() == wxID_OK) {
         if (global) {

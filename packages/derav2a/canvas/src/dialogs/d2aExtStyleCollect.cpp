@@ -82,3 +82,9 @@ int d2aSetExtStroke(d2aExtStroke& extStroke, const d2aCanvasObjectList* objects,
                 extStroke.Mix(stroke);
         });
 }
+
+void d2aSelectedStyles::Collect(const d2aCanvasObjectList* objects, d2aLayers* layers)
+{
+    strokes = d2aSetExtStroke(stroke, objects, d2aCanvasOFlags::Selected, layers);
+    fills = d2aSetExtFill(fill, objects, d2aCanvasOFlags::Selected, layers);
+}

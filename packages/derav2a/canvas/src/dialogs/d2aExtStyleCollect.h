@@ -23,5 +23,19 @@ int d2aSetExtFill(d2aExtFill& extFill, const d2aCanvasObjectList* objects, d2aCa
 int d2aSetExtStroke(d2aExtStroke& extStroke, const d2aCanvasObjectList* objects, d2aCanvasOFlagsMask mask,
                     d2aLayers* layers, const d2aStyleSkip& skip = {});
 
+// The stroke and the fill the selected objects of a list have in common,
+// the stroke taken first, and how many objects gave each.
+struct d2aSelectedStyles {
+    d2aExtStroke stroke;
+    d2aExtFill fill;
+    int strokes = 0;
+    int fills = 0;
+
+    void Collect(const d2aCanvasObjectList* objects, d2aLayers* layers);
+    // No selected object gave either: the habitat's styles are the ones
+    // to edit.
+    bool None() const { return strokes + fills == 0; }
+};
+
 // True for objects that draw no fill.
 bool d2aDrawsNoFill(const d2aCanvasObject& object);

@@ -34,20 +34,17 @@ d2aMenuEnd SetSelectedExtStyle(d2aMenuContext& context)
     if (!drawing || !habitat)
         return d2aMenuEnd::Return;
     const d2aCanvasObjectList* children = context.shown->GetChildObjectList();
-    d2aExtStroke stroke;
-    d2aExtFill fill;
-    const int strokes =
-        d2aSetExtStroke(stroke, children, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
-    const int fills = d2aSetExtFill(fill, children, d2aCanvasOFlags::Selected, drawing->GetLayerSetup());
-    const bool global = strokes + fills == 0;
+    d2aSelectedStyles styles;
+    styles.Collect(children, drawing->GetLayerSetup());
+    const bool global = styles.None();
     if (global) {
-        fill.Set(habitat->GetFill());
-        stroke.Set(habitat->GetStroke());
+        styles.fill.Set(habitat->GetFill());
+        styles.stroke.Set(habitat->GetStroke());
     }
-    d2aDialogStyle dialog(nullptr, global, global || fills != 0, true);
+    d2aDialogStyle dialog(nullptr, global, global || styles.fills != 0, true);
     dialog.m_unitScale = drawing->GetUnitsScale();
-    dialog.SetExtFill(fill);
-    dialog.m_extStroke = stroke;
+    dialog.SetExtFill(styles.fill);
+    dialog.m_extStroke = styles.stroke;
     if (dialog.ShowModal() != wxID_OK)
         return d2aMenuEnd::Done;
     if (global) {
