@@ -4,6 +4,9 @@
 // reader walking the same text alone.
 #include "../../tests/Rgl700/FakeReglerQ9.h"
 #include "BenchSupport.h"
+#include "BenchXml.h"
+#include "BusChannelsInUse.h"
+#include "ImageWriteBench.h"
 #include "codec/DatEeprom.h"
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/fixed/DataFixwert.h"
@@ -27,19 +30,7 @@ struct Busse {
     r700CANBus can{&regler, 1, "RGL700"};
     r700SX sx{&regler};
 
-    Busse()
-    {
-        for (auto* v : {&can.m_CanAnaEs, &can.m_CanDigEs})
-            for (size_t nr = 1; nr < v->size(); ++nr)
-                (*v)[nr].m_Knoten = 2;
-        for (auto* v : {&can.m_CanAnaAs, &can.m_CanDigAs})
-            for (size_t nr = 1; nr < v->size(); ++nr)
-                (*v)[nr].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
-        for (size_t nr = 1; nr < sx.m_Eingaenge.size(); ++nr)
-            sx.m_Eingaenge[nr].SetNWTyp(nr % 2 ? r700NWEinAus::Analog : r700NWEinAus::Digital);
-        for (size_t nr = 1; nr < sx.m_Ausgaenge.size(); ++nr)
-            sx.m_Ausgaenge[nr].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
-    }
+    Busse() { AllBusChannelsInUse(can, &sx); }
     uint32_t Bytes() const { return uint32_t(can.GetBlockGroesse() + r700SX::BlockGroesse); }
     void Schreib(char* start) const
     {
@@ -104,16 +95,7 @@ void BusImageWrite(benchmark::State& state)
 {
     Init();
     Busse& d = BusDaten();
-    DatEeprom image;
-    image.Alloc(d.Bytes(), 0xA5);
-    const long long vorher = pelkobench::Allocations();
-    for (auto _ : state) {
-        d.Schreib(image.GetData());
-        benchmark::DoNotOptimize(image.GetData());
-    }
-    state.counters["allocs/iter"] =
-        double(pelkobench::Allocations() - vorher) / double(std::max<int64_t>(1, state.iterations()));
-    state.SetBytesProcessed(int64_t(state.iterations()) * d.Bytes());
+    pelkobench::ImageWriteRounds(state, d, d.Bytes(), d.Bytes());
 }
 
 void BusImageRead(benchmark::State& state)
@@ -143,18 +125,11 @@ void BusXmlLoad(benchmark::State& state)
     Init();
     Busse& d = BusDaten();
     const std::string xml = d.Xml();
-    for (auto _ : state) {
-        std::istringstream in(xml);
-        Reader reader;
-        reader.SetStream(&in);
-        reader.InitializeLoad();
-        reader.Next();
-        reader.Require(START_TAG, "regler");
-        reader.Next();
-        d.can.Load(reader);
-        d.sx.Load(reader);
-        reader.ResetLoad();
-    }
+    for (auto _ : state)
+        pelkobench::LoadInsideRoot(xml, "regler", [&d](Reader& reader) {
+            d.can.Load(reader);
+            d.sx.Load(reader);
+        });
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(xml.size()));
 }
 

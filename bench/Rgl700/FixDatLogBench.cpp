@@ -3,6 +3,7 @@
 // as many bytes, and the source remaps over all entries.
 #include "../../tests/Rgl700/FakeReglerQ9.h"
 #include "BenchSupport.h"
+#include "ImageWriteBench.h"
 #include "codec/DatEeprom.h"
 #include "Rgl700/fixed/DataDatLog.h"
 #include "Rgl700/fixed/DataFixwert.h"
@@ -68,17 +69,7 @@ void FixDatLogMemcpy(benchmark::State& state)
 
 void FixDatLogImageWrite(benchmark::State& state)
 {
-    Daten& d = D();
-    DatEeprom image;
-    image.Alloc(Daten::Bytes, 0xA5);
-    const long long vorher = pelkobench::Allocations();
-    for (auto _ : state) {
-        d.Schreib(image.GetData());
-        benchmark::DoNotOptimize(image.GetData());
-    }
-    state.counters["allocs/iter"] =
-        double(pelkobench::Allocations() - vorher) / double(std::max<int64_t>(1, state.iterations()));
-    state.SetBytesProcessed(int64_t(state.iterations()) * Daten::Bytes);
+    pelkobench::ImageWriteRounds(state, D(), Daten::Bytes, Daten::Bytes);
 }
 
 void FixDatLogImageRead(benchmark::State& state)

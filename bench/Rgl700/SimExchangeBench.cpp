@@ -5,6 +5,7 @@
 // over a socket pair in the same run. Needs a display (xvfb-run) and the
 // stand-in beside the binary as sim/RGL700-Simulator.
 #include "BenchSupport.h"
+#include "BusChannelsInUse.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/bus/DataSX.h"
@@ -44,19 +45,7 @@ d2aSmrtPtr<RGL700> SimBenchRegler()
         (*rgl->GetAusgaenge())[nr].SetTyp(r700Ausgang::Schaltausgang);
     for (size_t nr = 1; nr < rgl->GetFixwerte()->size(); ++nr)
         (*rgl->GetFixwerte())[nr].m_Typ = r700Fixwert::Analog;
-    r700CANBus& can = *rgl->GetCANBus();
-    for (auto* v : {&can.m_CanAnaEs, &can.m_CanDigEs})
-        for (size_t nr = 1; nr < v->size(); ++nr)
-            (*v)[nr].m_Knoten = 2;
-    for (auto* v : {&can.m_CanAnaAs, &can.m_CanDigAs})
-        for (size_t nr = 1; nr < v->size(); ++nr)
-            (*v)[nr].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
-    if (r700SX* sx = rgl->GetSXBus()) {
-        for (size_t nr = 1; nr < sx->m_Eingaenge.size(); ++nr)
-            sx->m_Eingaenge[nr].SetNWTyp(nr % 2 ? r700NWEinAus::Analog : r700NWEinAus::Digital);
-        for (size_t nr = 1; nr < sx->m_Ausgaenge.size(); ++nr)
-            sx->m_Ausgaenge[nr].GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
-    }
+    AllBusChannelsInUse(*rgl->GetCANBus(), rgl->GetSXBus());
     d2aCanvasObject* root = rgl->GetDrawing()->GetRootObject();
     for (int i = 0; i < 128; ++i) {
         auto* funk = new r700FunkVergleich(true);

@@ -7,6 +7,7 @@
 
 #include "../../tests/Rgl700/VexaTestModelle.h"
 #include "BenchSupport.h"
+#include "ImageWriteBench.h"
 #include "Rgl700/devices/DataVexaGeraete.h"
 #include "codec/DatEeprom.h"
 
@@ -65,15 +66,7 @@ inline void Memcpy(benchmark::State& state, const Bereich& b)
 
 inline void Schreiben(benchmark::State& state, const Bereich& b)
 {
-    DatEeprom image;
-    image.Alloc(r700VexaGeraete::VexaGeAreaSize, 0xA5);
-    const long long vorher = pelkobench::Allocations();
-    for (auto _ : state) {
-        b.Schreib(image.GetData());
-        benchmark::DoNotOptimize(image.GetData());
-    }
-    state.counters["allocs/iter"] = ProIteration(pelkobench::Allocations() - vorher, state);
-    state.SetBytesProcessed(int64_t(state.iterations()) * b.bytes);
+    pelkobench::ImageWriteRounds(state, b, r700VexaGeraete::VexaGeAreaSize, b.bytes);
 }
 
 inline void Lesen(benchmark::State& state, const Bereich& b)

@@ -6,6 +6,7 @@
 #include "Rgl700/values/DataWert.h"
 
 #include "../../tests/xmlparse/XmlTestHandlers.h"
+#include "BenchXml.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
@@ -158,18 +159,11 @@ void XmlRead(benchmark::State& state)
 {
     std::vector<Block> bloecke = Programm();
     const std::string xml = Gespeichert(bloecke);
-    for (auto _ : state) {
-        std::istringstream in(xml);
-        Reader reader;
-        reader.SetStream(&in);
-        reader.InitializeLoad();
-        reader.Next();
-        reader.Require(START_TAG, "funktionen");
-        reader.Next();
-        for (Block& b : bloecke)
-            b.Load(reader);
-        reader.ResetLoad();
-    }
+    for (auto _ : state)
+        pelkobench::LoadInsideRoot(xml, "funktionen", [&bloecke](Reader& reader) {
+            for (Block& b : bloecke)
+                b.Load(reader);
+        });
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(xml.size()));
 }
 
