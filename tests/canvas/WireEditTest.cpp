@@ -454,6 +454,40 @@ TEST_F(WireFixture, MovedWiredBlocksSaveAsKeptAndUndoAndRedoExactly)
     ExpectTwoStepsUndoAndRedo(*Processor(), *Drawing(), start, first, second);
 }
 
+// Blocks whose wires follow them in place, one by one: two wires shrink to
+// nothing and are taken out between the others (their blocks' pins are then
+// joined to the fixed pins directly), the wire between them only shortens;
+// the second step moves the blocks apart again. The files after each step
+// are the ones kept in the tests' data, and undo and redo give back exactly
+// the file of the step before.
+TEST_F(WireFixture, WiresThatShrinkToNothingInAMoveGoAndComeBackExactly)
+{
+    for (int i = 0; i < 3; ++i) {
+        const double x = 40.0 * i;
+        const double below = i == 1 ? 85 : 60;
+        canvastest::Box* moved = AddBlock(wxString::Format("M%d", i), x, 0, {{"out", {10, 5}}});
+        canvastest::Box* fixed = AddBlock(wxString::Format("F%d", i), x, below, {{"in", {10, 0}}});
+        d2aWirePolylineL* wire =
+            i == 1 ? AddWire({{x + 10, 5}, {x + 20, 40}, {x + 10, below}}, wxString::Format("w%d", i))
+                   : AddWire({{x + 10, 5}, {x + 10, below}}, wxString::Format("w%d", i));
+        PinOf(moved, "out")->ConnectTo(wire->FindBeginPin());
+        PinOf(fixed, "in")->ConnectTo(wire->FindEndPin());
+        moved->SetSelected(true);
+    }
+
+    const std::string start = WireMoveFile(*Drawing());
+    EXPECT_TRUE(start == KeptFile("wire-move-zero-0.xml"));
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 0, 55)));
+    EXPECT_EQ(Wires().size(), 1u);
+    const std::string first = WireMoveFile(*Drawing());
+    EXPECT_TRUE(first == KeptFile("wire-move-zero-1.xml"));
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 15, -10)));
+    const std::string second = WireMoveFile(*Drawing());
+    EXPECT_TRUE(second == KeptFile("wire-move-zero-2.xml"));
+
+    ExpectTwoStepsUndoAndRedo(*Processor(), *Drawing(), start, first, second);
+}
+
 // Moved blocks wired to fixed ones that are turned, mirrored or slanted, and
 // a moved block that is turned itself; in one drawing a wire end also lies
 // off the pin it is joined to, in another a chosen wire runs between two

@@ -126,6 +126,7 @@ bool d2aCommand_RemoveZeroWire::Do()
         m_beginPeer->ConnectTo(m_endPeer.Get());
     const d2aCanvasObjectPtr keep(m_wire.Get());
     m_wire->SetRelease(true);
+    m_index = m_parent->IndexOf(m_wire.Get());
     d2aWirePolylineL::TakeOut(*m_parent, m_wire.Get());
     return true;
 }
@@ -135,7 +136,10 @@ bool d2aCommand_RemoveZeroWire::Undo()
     wxCHECK_MSG(m_wire && m_parent, false, "d2aCommand_RemoveZeroWire needs a wire");
     m_wire->SetRelease(false);
     m_wire->SetPending(true);
-    m_parent->Append(m_wire.Get());
+    if (m_index >= 0)
+        m_parent->Insert(std::size_t(m_index), m_wire.Get());
+    else
+        m_parent->Append(m_wire.Get());
     if (m_beginPeer && m_endPeer && m_beginPeer != m_endPeer)
         m_beginPeer->Disconnect(m_endPeer.Get());
     if (d2aPin* begin = m_wire->FindBeginPin(); begin && m_beginPeer)

@@ -70,6 +70,9 @@ private:
     d2aSmrtPtr<d2aPin> m_beginPeer;
     d2aSmrtPtr<d2aPin> m_endPeer;
     d2aSmrtPtr<d2aWirePolylineL> m_wire;
+    // Where the wire stood among the parent's children: undo puts it back
+    // there, not after them.
+    int m_index = -1;
 };
 
 // Folds the object's matrix into its geometry; undo puts it back.
