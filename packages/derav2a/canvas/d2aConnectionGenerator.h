@@ -137,14 +137,14 @@ public:
     bool GetReversed() const { return m_reversed; }
     bool GetInPlace() const { return m_inPlace; }
     void SetInPlace(bool inPlace) { m_inPlace = inPlace; }
-    // Told by a caller that has checked it: every wire of the coming final
-    // reroute in place hangs only on pins of objects that are no wires, so
-    // that routing one wire moves no end another wire follows. With a
-    // straight route method each wire is then routed to its end and
-    // committed before the next, while its objects are still in the cache,
-    // instead of every pass and the commit going over all wires in turn:
-    // each wire takes the same steps either way. Holds for one call of
-    // RerouteWires.
+    // Told by a caller that has checked it: every wire the next
+    // PrepareForRerouteWires collects hangs only on pins of objects that are
+    // no wires, so that tidying or routing one wire changes nothing another
+    // wire reads. In place each wire is then prepared, and with a straight
+    // route method routed to its end, committed and tidied, before the next,
+    // while its objects are still in the cache, instead of every step going
+    // over all wires in turn: each wire takes the same steps either way.
+    // Holds for that one call (and the reroute it prepares).
     void SetWiresIndependent(bool independent) { m_wiresIndependent = independent; }
     d2aCanvasObject* GetParent() const;
     const d2aCanvasObjectList& GetWireList() const { return m_wireList; }
@@ -191,13 +191,19 @@ protected:
     // The commit of one entry of the edit list, and what follows once all
     // are committed.
     void CommitEdit(const d2aCanvasObjectPtr& object, d2aCanvasCommandProcessor* processor);
-    void EndCommit();
-    // In place, for wires that follow no other wire: each is routed to its
-    // end and committed before the next.
+    // After the commit of all entries; finishedEach when FinishWire already
+    // tidied each wire.
+    void EndCommit(bool finishedEach);
+    // In place, for wires that follow no other wire: each is made ready and
+    // kept (PrepareWire), or routed to its end, committed and tidied
+    // (RerouteAndCommitEach, FinishWire), before the next.
+    void PrepareWire(const d2aCanvasObjectPtr& wire);
     void RerouteAndCommitEach(d2aCanvasCommandProcessor* processor);
+    void FinishWire(const d2aCanvasObjectPtr& wire);
     // In place the wires change while they are rerouted; their shapes from
     // before are kept, so that the commit can record the change for undo.
     void SaveShapes();
+    void SaveShape(const d2aCanvasObjectPtr& object);
     void RestoreShape(d2aWirePolylineL& wire);
     d2aCanvasCommandProcessor* ParentProcessor() const;
     void ConvertConnection(d2aCanvasObject* parent, d2aCanvasObject* object, d2aPin* pin, d2aPin* other,
@@ -230,6 +236,8 @@ protected:
     bool m_reversed = false;
     bool m_inPlace = false;
     bool m_wiresIndependent = false;
+    // The edit list was made of wires that follow no other wire.
+    bool m_editsIndependent = false;
     // The object whose children move; it may go while the generator waits
     // for the next move.
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <unordered_set>
+#include <utility>
 
 namespace
 {
@@ -120,6 +121,16 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
                                                     bool c, bool createWires, d2aBaseTool* tool,
                                                     d2aRefMap* refs)
 {
+    // Wires left from an earlier preparation were not checked by the caller.
+    const bool independent =
+        std::exchange(m_wiresIndependent, false) && m_inPlace && m_wireList.empty() && m_editList.empty();
+    m_editsIndependent = false;
+    if (independent) {
+        // The wires' shapes are kept one by one below, as SaveShapes keeps
+        // them all.
+        m_savedShapes.clear();
+        m_savedShapeAt.clear();
+    }
     m_parent = parent;
     wxCHECK_RET(parent, "parent object must be set");
     BusyScope busy(ParentProcessor(), m_signalBusy);
@@ -147,14 +158,38 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
             continue;
         wire->SetBin(false);
         wire->EliminateMatrix();
-        m_wireList.push_back(wire);
+        if (independent)
+            PrepareWire(wire);
+        else
+            m_wireList.push_back(wire);
     }
-    OptimizeRerouteWires(false);
-    MakeEditList(objects, tool, refs);
+    if (!independent) {
+        OptimizeRerouteWires(false);
+        MakeEditList(objects, tool, refs);
+    }
+    m_editsIndependent = independent;
     // The search marks the moved objects, the wires it went through and
     // their pins; a mark it left anywhere else is found by the walk over
     // the whole tree that this falls back to.
     ClearBinTree(*parent, {&moved, &listed});
+}
+
+void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire)
+{
+    // What OptimizeRerouteWires(false) and MakeEditList do in place, for this
+    // wire alone.
+    if (auto* polyline = wxDynamicCast(wire.Get(), d2aWirePolylineL); polyline && m_parent)
+        polyline->OptimizeRerouteWires(m_parent.Get(), false, m_allowReverse, true);
+    if (wire->GetRelease())
+        return;
+    wire->EliminateMatrix();
+    m_wireList.push_back(wire);
+    m_editList.push_back(wire);
+    SaveShape(wire);
+    if (!wire->GetVisible()) {
+        wire->SetVisible(true);
+        wire->SetPending(true);
+    }
 }
 
 void d2aConnectionGenerator::MakeEditList(const d2aCanvasObjectList&, d2aBaseTool* tool, d2aRefMap* refs)
@@ -222,19 +257,23 @@ void d2aConnectionGenerator::SaveShapes()
 {
     m_savedShapes.clear();
     m_savedShapeAt.clear();
-    for (const d2aCanvasObjectPtr& object : m_editList) {
-        auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL);
-        if (!wire)
-            continue;
-        Shape shape;
-        shape.points = new d2aVertexList(*wire->GetSegments());
-        const d2aWirePolylineL::LivePins pins = wire->GetLivePins();
-        shape.pins.reserve(pins.size());
-        for (const d2aSmrtPtr<d2aPin>& pin : pins)
-            shape.pins.emplace_back(pin, pin->GetPosition());
-        m_savedShapeAt.insert_or_assign(object.Get(), m_savedShapes.size());
-        m_savedShapes.emplace_back(object, std::move(shape));
-    }
+    for (const d2aCanvasObjectPtr& object : m_editList)
+        SaveShape(object);
+}
+
+void d2aConnectionGenerator::SaveShape(const d2aCanvasObjectPtr& object)
+{
+    auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL);
+    if (!wire)
+        return;
+    Shape shape;
+    shape.points = new d2aVertexList(*wire->GetSegments());
+    const d2aWirePolylineL::LivePins pins = wire->GetLivePins();
+    shape.pins.reserve(pins.size());
+    for (const d2aSmrtPtr<d2aPin>& pin : pins)
+        shape.pins.emplace_back(pin, pin->GetPosition());
+    m_savedShapeAt.insert_or_assign(object.Get(), m_savedShapes.size());
+    m_savedShapes.emplace_back(object, std::move(shape));
 }
 
 d2aConnectionGenerator::Shape* d2aConnectionGenerator::SavedShape(const d2aCanvasObject& wire)
@@ -383,15 +422,13 @@ bool RoutesEachWireAlone(int method)
 
 void d2aConnectionGenerator::RerouteWires(bool final, bool resetFirst)
 {
-    const bool independent = m_wiresIndependent;
-    m_wiresIndependent = false;
     if (m_editList.empty())
         return;
     wxASSERT_MSG(m_parent, "parent object must be set");
     d2aCanvasCommandProcessor* processor = ParentProcessor();
     BusyScope busy(processor, m_signalBusy);
     m_runningDistance = m_rerouteDistance;
-    if (final && independent && m_inPlace && RoutesEachWireAlone(m_routeMethod)) {
+    if (final && m_editsIndependent && m_inPlace && RoutesEachWireAlone(m_routeMethod)) {
         RerouteAndCommitEach(processor);
         return;
     }
@@ -418,15 +455,29 @@ void d2aConnectionGenerator::RerouteAndCommitEach(d2aCanvasCommandProcessor* pro
             for (int pass = 0; pass < limit && ReroutePass(m_routeMethod, *wire); ++pass) {
             }
         CommitEdit(object, processor);
+        FinishWire(object);
     }
-    EndCommit();
+    EndCommit(true);
+}
+
+void d2aConnectionGenerator::FinishWire(const d2aCanvasObjectPtr& wire)
+{
+    // What EndCommit and OptimizeRerouteWires(true) do, for this wire alone.
+    wire->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
+    wire->EliminateMatrix();
+    wire->SetVisible(true);
+    wire->SetPending(true);
+    if (auto* polyline = wxDynamicCast(wire.Get(), d2aWirePolylineL); polyline && m_parent)
+        polyline->OptimizeRerouteWires(m_parent.Get(), true, m_allowReverse, true);
+    if (!wire->GetRelease())
+        wire->EliminateMatrix();
 }
 
 void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor)
 {
     for (const d2aCanvasObjectPtr& object : m_editList)
         CommitEdit(object, processor);
-    EndCommit();
+    EndCommit(false);
 }
 
 void d2aConnectionGenerator::CommitEdit(const d2aCanvasObjectPtr& object,
@@ -468,11 +519,16 @@ void d2aConnectionGenerator::CommitEdit(const d2aCanvasObjectPtr& object,
     target->SetPending(true);
 }
 
-void d2aConnectionGenerator::EndCommit()
+void d2aConnectionGenerator::EndCommit(bool finishedEach)
 {
     m_editList.clear();
     m_savedShapes.clear();
     m_savedShapeAt.clear();
+    m_editsIndependent = false;
+    if (finishedEach) {
+        m_wireList.clear();
+        return;
+    }
     for (const d2aCanvasObjectPtr& wire : m_wireList) {
         wire->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
         wire->EliminateMatrix();

@@ -212,6 +212,8 @@ void d2aCommandMasked::PrepareWires()
             object->SetBin(true);
         const bool inPlace = generator->GetInPlace();
         generator->SetInPlace(true);
+        // The wires hang only between pins of objects that are no wires.
+        generator->SetWiresIndependent(true);
         generator->PrepareForRerouteWires(m_parent.Get(), objects, true, false, false, true);
         generator->SetInPlace(inPlace);
         return;
@@ -267,12 +269,8 @@ void d2aCommandMasked::FinishWires()
             clone->SetPending(true);
         }
     const bool inPlace = generator->GetInPlace();
-    if (m_wiresInPlace) {
+    if (m_wiresInPlace)
         generator->SetInPlace(true);
-        // The wires hang only between pins of objects that are no wires
-        // (WiresFollowInPlace saw to that).
-        generator->SetWiresIndependent(true);
-    }
     generator->RerouteWires(true, true);
     generator->SetInPlace(inPlace);
     m_wiresInPlace = false;
