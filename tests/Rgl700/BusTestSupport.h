@@ -16,8 +16,11 @@
 class DokuTextFile;
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bustest
@@ -122,6 +125,106 @@ template <class K> void Lies(K& k, FilledImage& img, int32_t version = 21)
     const char* pos = img.Data();
     k.LiesEeprom(img.image, pos);
     EXPECT_EQ(pos - img.Data(), K::Record);
+}
+
+// Channel k after reading the element xml of a file of version version.
+template <class K> K Geladen(K k, const std::string& xml, const char* version)
+{
+    Reader r;
+    r.Start(xml, version);
+    k.Load(r);
+    return k;
+}
+
+// An older form of a channel's element: the file version, the attributes
+// that differ, and two values the reader makes of them.
+struct AlteForm {
+    const char* version;
+    const char* attribute;
+    int32_t a, b;
+};
+
+// Channel k's record as it should be: written over the fill it begins with
+// bytes, holds each of mehr's bytes at its offset and leaves the rest of
+// K::Record untouched; read into back (a fresh channel) it gives a channel
+// equal to k without a message. back, for more checks.
+template <class K>
+K RecordWie(const K& k, K back, const std::string& bytes,
+            const std::vector<std::pair<size_t, std::string>>& mehr, const char* name)
+{
+    FilledImage img(K::Record);
+    Schreib(k, img);
+    const size_t n = (bytes.size() + 1) / 3;
+    EXPECT_EQ(img.Hex(0, n), bytes) << name;
+    size_t ab = n;
+    for (const auto& [at, mehrBytes] : mehr) {
+        EXPECT_TRUE(img.Untouched(ab, at)) << name;
+        EXPECT_EQ(img.Hex(at, at + 1), mehrBytes) << name;
+        ab = at + 1;
+    }
+    EXPECT_TRUE(img.Untouched(ab, K::Record)) << name;
+    Lies(back, img);
+    EXPECT_TRUE(img.Errors().empty()) << name;
+    EXPECT_TRUE(back.IsGleich(k)) << name;
+    return back;
+}
+
+// Designation group grp of an input of signal kind typ, read from an image
+// of data version version: the group the reader makes of it.
+struct GruppeFall {
+    int32_t version, typ, grp, erwartet;
+};
+template <class K>
+void ErwarteGruppen(const std::function<K()>& neu, std::initializer_list<GruppeFall> faelle)
+{
+    for (const GruppeFall& c : faelle) {
+        K e = neu();
+        e.SetNWTyp(c.typ);
+        e.SetBez(c.grp, 0, 0);
+        FilledImage img(K::Record);
+        Schreib(e, img);
+        K back = neu();
+        Lies(back, img, c.version);
+        EXPECT_EQ(back.GetBezGrp(), c.erwartet) << c.version << "/" << c.grp;
+    }
+}
+
+// An analog input's short-circuit threshold kss and break threshold ubs
+// (each 4 bytes at its offset) and whether the short-circuit threshold is
+// user-defined (the byte at nkss): only a user-defined threshold not below
+// the break threshold is reported.
+struct SchkFall {
+    int32_t kss, ubs, nkss;
+    bool meldung;
+};
+constexpr SchkFall SchkFaelle[] = {{50, 50, 1, true}, {49, 50, 1, false}, {50, 50, 0, false}};
+struct SchkStellen {
+    size_t kss, ubs, nkss;
+};
+// k's record with the values of c at the offsets an, read into back: the
+// reader's messages.
+template <class K>
+std::vector<std::string> SchkGelesen(const K& k, K& back, SchkStellen an, const SchkFall& c)
+{
+    FilledImage img(K::Record);
+    Schreib(k, img);
+    std::memcpy(img.Data() + an.kss, &c.kss, 4);
+    std::memcpy(img.Data() + an.ubs, &c.ubs, 4);
+    img.Data()[an.nkss] = char(c.nkss);
+    Lies(back, img);
+    return img.Errors();
+}
+
+// A field of a channel (a pointer to member) and the value a test gives it.
+template <class P> struct Feld {
+    P glied;
+    int32_t wert;
+};
+// k with each field set to its value, in the order given.
+template <class K, class... P> K Gesetzt(K k, Feld<P>... felder)
+{
+    ((k.*(felder.glied) = felder.wert), ...);
+    return k;
 }
 
 // An input's sensor values all away from their defaults: sensor check and

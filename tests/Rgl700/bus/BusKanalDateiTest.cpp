@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 
+using bustest::Feld;
 using bustest::FilledImage;
 using pelkotest::FakeReglerQ9;
 
@@ -100,69 +101,53 @@ protected:
         w.m_WertTimeoutDig.GetWertDigital() = 1;
     }
 
+    // Input k of signal kind typ with the designation (1, 1, 2), then its
+    // fields, then its values behind the address.
+    template <class K, class... P> static K Eingang(K k, int32_t typ, bool eigeneEinheit, Feld<P>... felder)
+    {
+        k.SetNWTyp(typ);
+        k.SetBez(1, 1, 2);
+        k = bustest::Gesetzt(k, felder...);
+        Werte(k, k.m_Werte, typ, eigeneEinheit);
+        return k;
+    }
+
     r700SXEingang SXEin(int32_t typ)
     {
-        r700SXEingang e(&regler, 3);
-        e.SetNWTyp(typ);
-        e.SetBez(1, 1, 2);
-        e.m_Adr = 12;
-        e.m_Indx = 9;
-        Werte(e, e.m_Werte, typ, true);
-        return e;
+        using K = r700SXEingang;
+        return Eingang(K(&regler, 3), typ, true, Feld{&K::m_Adr, 12}, Feld{&K::m_Indx, 9});
     }
 
     r700KnxEingang KnxEin(int32_t typ)
     {
-        r700KnxEingang e(&regler, 2);
-        e.SetNWTyp(typ);
-        e.SetBez(1, 1, 2);
-        e.m_HaG = 30;
-        e.m_MiG = 6;
-        e.m_UnG = 250;
-        e.m_Teil = 1000;
-        e.m_Fakt = 7;
-        e.m_Dpt = 13;
-        e.m_Stabf = 1;
-        Werte(e, e.m_Werte, typ, false);
-        return e;
+        using K = r700KnxEingang;
+        return Eingang(K(&regler, 2), typ, false, Feld{&K::m_HaG, 30}, Feld{&K::m_MiG, 6},
+                       Feld{&K::m_UnG, 250}, Feld{&K::m_Teil, 1000}, Feld{&K::m_Fakt, 7}, Feld{&K::m_Dpt, 13},
+                       Feld{&K::m_Stabf, 1});
     }
 
     r700KnxAusgang KnxAus(int32_t typ)
     {
-        r700KnxAusgang a(&regler, 2);
+        using K = r700KnxAusgang;
+        K a(&regler, 2);
         a.SetNWTyp(typ);
         a.SetBez(1, 0, 1);
-        a.m_HaG = 3;
-        a.m_MiG = 4;
-        a.m_UnG = 200;
         // A digital output's reader leaves the datapoint type alone.
         if (typ == KdA)
             a.m_Dpt = 12;
-        a.m_Teil = 50;
-        a.m_Fakt = 6;
-        a.m_SendAna = 300;
-        a.m_SendDig = 0;
-        a.m_Blockier = 40;
-        a.m_IntervallSenden = 1;
-        a.m_Intervall = 900;
-        a.m_LesenErlaubt = 1;
         a.m_EinVar.SetQuelle(r700EinVar::QEingang, 3, 0, 0);
-        return a;
+        return bustest::Gesetzt(
+            a, Feld{&K::m_HaG, 3}, Feld{&K::m_MiG, 4}, Feld{&K::m_UnG, 200}, Feld{&K::m_Teil, 50},
+            Feld{&K::m_Fakt, 6}, Feld{&K::m_SendAna, 300}, Feld{&K::m_SendDig, 0}, Feld{&K::m_Blockier, 40},
+            Feld{&K::m_IntervallSenden, 1}, Feld{&K::m_Intervall, 900}, Feld{&K::m_LesenErlaubt, 1});
     }
 
     r700MBusEingang MBusEin(int32_t typ)
     {
-        r700MBusEingang e(&regler, 4);
-        e.SetNWTyp(typ);
-        e.SetBez(1, 1, 2);
-        e.m_Ger = 3;
-        e.m_Wert = 100;
-        e.m_Teil = 500;
-        e.m_Fakt = 9;
-        e.m_WTyp = r700MBusEingang::DtGeraeteinfo;
-        e.m_GerInfo = 7;
-        Werte(e, e.m_Werte, typ, true);
-        return e;
+        using K = r700MBusEingang;
+        return Eingang(K(&regler, 4), typ, true, Feld{&K::m_Ger, 3}, Feld{&K::m_Wert, 100},
+                       Feld{&K::m_Teil, 500}, Feld{&K::m_Fakt, 9}, Feld{&K::m_WTyp, K::DtGeraeteinfo},
+                       Feld{&K::m_GerInfo, 7});
     }
 
     r700ModbusEingang ModbusEin(r700Modbus* bus, int32_t typ)
@@ -175,15 +160,10 @@ protected:
             e.m_Funktion = typ == KdA ? 4 : 2;
             e.m_Geraet = 7;
         }
-        e.m_Adr = 0x0102;
-        e.m_Intervall = 60;
-        e.m_Datentyp = 4;
-        e.m_Byteorder = 1;
-        e.m_Teiler = 10;
-        e.m_Faktor = 3;
-        e.m_VhTimeout = 1;
-        e.m_Timeout = 30;
-        e.m_Ruhezeit = 500;
+        using K = r700ModbusEingang;
+        e = bustest::Gesetzt(e, Feld{&K::m_Adr, 0x0102}, Feld{&K::m_Intervall, 60}, Feld{&K::m_Datentyp, 4},
+                             Feld{&K::m_Byteorder, 1}, Feld{&K::m_Teiler, 10}, Feld{&K::m_Faktor, 3},
+                             Feld{&K::m_VhTimeout, 1}, Feld{&K::m_Timeout, 30}, Feld{&K::m_Ruhezeit, 500});
         Werte(e, e.m_Werte, typ, false);
         return e;
     }
@@ -197,19 +177,12 @@ protected:
             a.SetFunktion(16);
             a.m_Geraet = 3;
         }
-        a.m_Adr = 0x1234;
-        a.m_Datentyp = 6;
-        a.m_Byteorder = 2;
-        a.m_Teiler = 2;
-        a.m_Faktor = 4;
-        a.m_Ruhezeit = 20;
-        a.m_SendAna = 25;
-        a.m_SendDig = 0;
-        a.m_Blockier = 30;
-        a.m_IntervallSenden = 1;
-        a.m_Intervall = 5;
         a.m_EinVar.SetQuelle(r700EinVar::QEingang, 2, 0, 0);
-        return a;
+        using K = r700ModbusAusgang;
+        return bustest::Gesetzt(a, Feld{&K::m_Adr, 0x1234}, Feld{&K::m_Datentyp, 6}, Feld{&K::m_Byteorder, 2},
+                                Feld{&K::m_Teiler, 2}, Feld{&K::m_Faktor, 4}, Feld{&K::m_Ruhezeit, 20},
+                                Feld{&K::m_SendAna, 25}, Feld{&K::m_SendDig, 0}, Feld{&K::m_Blockier, 30},
+                                Feld{&K::m_IntervallSenden, 1}, Feld{&K::m_Intervall, 5});
     }
 
     std::map<std::string, std::string> m_Golden = KdAbschnitte();
@@ -226,10 +199,9 @@ TEST_F(BusKanalDatei, SXAndKnxChannels)
         Vergleiche("knx-ausgang-" + art,
                    Abbild<r700KnxAusgang>(KnxAus(typ), [&] { return r700KnxAusgang(&regler, 2); }));
     }
-    r700SXAusgang a(&regler, 5);
+    r700SXAusgang a = bustest::Gesetzt(r700SXAusgang(&regler, 5), Feld{&r700SXAusgang::m_Adr, 14},
+                                       Feld{&r700SXAusgang::m_Indx, 13});
     a.SetBez(1, 0, 1);
-    a.m_Adr = 14;
-    a.m_Indx = 13;
     a.m_EinVar.SetQuelle(r700EinVar::QEingang, 4, 0, 0);
     Vergleiche("sx-ausgang", Abbild<r700SXAusgang>(a, [&] { return r700SXAusgang(&regler, 5); }));
 }

@@ -17,6 +17,7 @@
 #include <functional>
 
 using bustest::DokuText;
+using bustest::Feld;
 using bustest::FilledImage;
 using bustest::Lies;
 using bustest::Schreib;
@@ -27,6 +28,8 @@ namespace
 {
 
 constexpr int32_t KnxU = r700NWEinAus::Unbenutzt, KnxD = r700NWEinAus::Digital, KnxA = r700NWEinAus::Analog;
+using KE = r700KnxEingang;
+using KA = r700KnxAusgang;
 
 class Knx : public bustest::KanalTest
 {
@@ -43,15 +46,10 @@ protected:
         r700KnxEingang e(&regler, nr);
         e.SetNWTyp(KnxA);
         e.SetBez(1, 1, 2);
-        e.m_HaG = 31;
-        e.m_MiG = 7;
-        e.m_UnG = 254;
         bustest::SensorWerteGesetzt(e, e.m_Werte);
-        e.m_Teil = 100000;
-        e.m_Fakt = 2;
-        e.m_Stabf = 1;
-        e.m_Dpt = 9;
-        return e;
+        return bustest::Gesetzt(e, Feld{&KE::m_HaG, 31}, Feld{&KE::m_MiG, 7}, Feld{&KE::m_UnG, 254},
+                                Feld{&KE::m_Teil, 100000}, Feld{&KE::m_Fakt, 2}, Feld{&KE::m_Stabf, 1},
+                                Feld{&KE::m_Dpt, 9});
     }
 
     r700KnxEingang DigitalEin(int32_t nr = 1)
@@ -59,13 +57,10 @@ protected:
         r700KnxEingang e(&regler, nr);
         e.SetNWTyp(KnxD);
         e.SetBez(1, 0, 0);
-        e.m_HaG = 1;
-        e.m_MiG = 2;
-        e.m_UnG = 3;
         e.SetFktGrDigital(r700FktGrDigital(wxString(), 1));
         e.GetStartDigital() = 1;
-        e.m_Stabf = 1;
-        return e;
+        return bustest::Gesetzt(e, Feld{&KE::m_HaG, 1}, Feld{&KE::m_MiG, 2}, Feld{&KE::m_UnG, 3},
+                                Feld{&KE::m_Stabf, 1});
     }
 
     r700KnxAusgang AnalogAus(int32_t nr = 1)
@@ -73,18 +68,11 @@ protected:
         r700KnxAusgang a(&regler, nr);
         a.SetNWTyp(KnxA);
         a.SetBez(1, 0, 0);
-        a.m_HaG = 2;
-        a.m_MiG = 3;
-        a.m_UnG = 254;
-        a.m_Teil = 100;
-        a.m_Fakt = 3;
-        a.m_SendAna = 500;
-        a.m_Blockier = 20;
-        a.m_IntervallSenden = 1;
-        a.m_Intervall = 600;
-        a.m_LesenErlaubt = 1;
-        a.m_Dpt = 14;
-        return a;
+        return bustest::Gesetzt(a, Feld{&KA::m_HaG, 2}, Feld{&KA::m_MiG, 3}, Feld{&KA::m_UnG, 254},
+                                Feld{&KA::m_Teil, 100}, Feld{&KA::m_Fakt, 3}, Feld{&KA::m_SendAna, 500},
+                                Feld{&KA::m_Blockier, 20}, Feld{&KA::m_IntervallSenden, 1},
+                                Feld{&KA::m_Intervall, 600}, Feld{&KA::m_LesenErlaubt, 1},
+                                Feld{&KA::m_Dpt, 14});
     }
 };
 
@@ -248,43 +236,16 @@ TEST_F(Knx, InputRecordBytes)
     };
     for (const Case& c : cases) {
         const r700KnxEingang e = c.make();
-        FilledImage img(0x40);
-        Schreib(e, img);
-        const size_t n = (c.bytes.size() + 1) / 3;
-        EXPECT_EQ(img.Hex(0, n), c.bytes) << c.name;
-        size_t ab = n;
-        for (const auto& [at, bytes] : c.mehr) {
-            EXPECT_TRUE(img.Untouched(ab, at)) << c.name;
-            EXPECT_EQ(img.Hex(at, at + 1), bytes) << c.name;
-            ab = at + 1;
-        }
-        EXPECT_TRUE(img.Untouched(ab, 0x40)) << c.name;
-
-        r700KnxEingang back(&regler, 1);
-        Lies(back, img);
-        EXPECT_TRUE(img.Errors().empty()) << c.name;
-        EXPECT_TRUE(back.IsGleich(e)) << c.name;
+        const r700KnxEingang back = bustest::RecordWie(e, KE(&regler, 1), c.bytes, c.mehr, c.name);
         EXPECT_EQ(back.m_Dpt.GetWert(), e.IsAnalog() ? 9 : 0) << c.name;
     }
 }
 
 TEST_F(Knx, InputsOfOlderImages)
 {
-    struct Case {
-        int32_t version, typ, grp, erwartet;
-    };
-    const Case cases[] = {
-        {6, KnxA, 27, 30}, {6, KnxA, 26, 26}, {8, KnxA, 28, 30}, {9, KnxA, 28, 28}, {6, KnxD, 2, 2}};
-    for (const Case& c : cases) {
-        r700KnxEingang e(&regler, 1);
-        e.SetNWTyp(c.typ);
-        e.SetBez(c.grp, 0, 0);
-        FilledImage img(0x40);
-        Schreib(e, img);
-        r700KnxEingang back(&regler, 1);
-        Lies(back, img, c.version);
-        EXPECT_EQ(back.GetBezGrp(), c.erwartet) << c.version << "/" << c.grp;
-    }
+    bustest::ErwarteGruppen<KE>(
+        [&] { return KE(&regler, 1); },
+        {{6, KnxA, 27, 30}, {6, KnxA, 26, 26}, {8, KnxA, 28, 30}, {9, KnxA, 28, 28}, {6, KnxD, 2, 2}});
     // The datapoint type came with version 13, the digital query at start
     // with version 9.
     for (int32_t version : {12, 13}) {
@@ -306,22 +267,11 @@ TEST_F(Knx, InputsOfOlderImages)
 
 TEST_F(Knx, InputSensorCheckMessageAndLimitsReadOnlyWhenUserDefined)
 {
-    struct Case {
-        int32_t kss, ubs, nkss;
-        bool meldung;
-    };
-    const Case cases[] = {{50, 50, 1, true}, {49, 50, 1, false}, {50, 50, 0, false}};
-    for (const Case& c : cases) {
-        FilledImage img(0x40);
-        Schreib(AnalogEin(), img);
-        std::memcpy(img.Data() + 18, &c.kss, 4);
-        std::memcpy(img.Data() + 26, &c.ubs, 4);
-        img.Data()[9] = char(c.nkss);
+    for (const bustest::SchkFall& c : bustest::SchkFaelle) {
         r700KnxEingang back(&regler, 1);
         back.SetFktGr(r700WertFktGr(wxString(), 4));
         back.m_Werte.m_KsSchwelle = -42;
-        Lies(back, img);
-        const auto errors = img.Errors();
+        const auto errors = bustest::SchkGelesen(AnalogEin(), back, {18, 26, 9}, c);
         ASSERT_EQ(errors.size(), c.meldung ? 1u : 0u) << c.kss;
         if (c.meldung) {
             EXPECT_NE(errors[0].find("Sensorcheck: Schwellwert Kurzschluss nicht kleiner Schwellwert "
@@ -347,24 +297,17 @@ TEST_F(Knx, InputProjectElementAndItsOlderForms)
         "knxe");
     EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { fremd.Save(w); }), "");
 
-    struct Case {
-        const char* version;
-        const char* attribute;
-        int32_t einhd, sta;
-    };
-    const Case cases[] = {{"1.0.16", "einhd=\"1\" staNJ=\"1\" staAE=\"0\" sta=\"0\"", 1, 1},
-                          {"1.0.16", "einhd=\"4\" staNJ=\"0\" staAE=\"1\" sta=\"0\"", 4, 1},
-                          {"1.0.17", "einhd=\"0\" staNJ=\"0\" staAE=\"0\" sta=\"1\"", 0, 1},
-                          {"1.0.20", "einhd=\"3\" sta=\"7\"", 0, 0}};
-    for (const Case& c : cases) {
-        bustest::Reader dr;
-        dr.Start(std::string("<knxe nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\" ") + c.attribute +
-                     "/>",
-                 c.version);
-        r700KnxEingang d(&regler, 1);
-        d.Load(dr);
-        EXPECT_EQ(d.m_Werte.m_FktGrDig.GetWert(), c.einhd) << c.attribute;
-        EXPECT_EQ(d.GetStartDigital().GetWert(), c.sta) << c.attribute;
+    // The unit einhd and the start value sta.
+    const bustest::AlteForm cases[] = {{"1.0.16", "einhd=\"1\" staNJ=\"1\" staAE=\"0\" sta=\"0\"", 1, 1},
+                                       {"1.0.16", "einhd=\"4\" staNJ=\"0\" staAE=\"1\" sta=\"0\"", 4, 1},
+                                       {"1.0.17", "einhd=\"0\" staNJ=\"0\" staAE=\"0\" sta=\"1\"", 0, 1},
+                                       {"1.0.20", "einhd=\"3\" sta=\"7\"", 0, 0}};
+    for (const bustest::AlteForm& c : cases) {
+        const std::string xml =
+            std::string("<knxe nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\" ") + c.attribute + "/>";
+        const r700KnxEingang d = bustest::Geladen(KE(&regler, 1), xml, c.version);
+        EXPECT_EQ(d.m_Werte.m_FktGrDig.GetWert(), c.a) << c.attribute;
+        EXPECT_EQ(d.GetStartDigital().GetWert(), c.b) << c.attribute;
     }
     // Analog values of a file pass their class's rule; group 27 of a file
     // before 1.0.8 is group 30 now, the datapoint type is new in 1.0.13.
@@ -484,26 +427,19 @@ TEST_F(Knx, OutputProjectElementIsWrittenWhenUsedOrPlaced)
 
     // Files before 1.0.13 name the datapoint by its EIS type (none: type 5),
     // files before 1.0.9 give the interval in minutes.
-    struct Case {
-        const char* version;
-        const char* attribute;
-        int32_t dpt, ivzt;
-    };
-    const Case cases[] = {{"1.0.12", "", 9, 30},
-                          {"1.0.12", "EisT=\"1\"", 6, 30},
-                          {"1.0.8", "ivzt=\"5\"", 9, 300},
-                          {"1.0.8", "ivzt=\"500\"", 9, 3540},
-                          {"1.0.13", "EisT=\"1\" dpt=\"12\"", 12, 30}};
-    for (const Case& c : cases) {
-        bustest::Reader cr;
-        cr.Start(std::string("<knxa nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" ") + c.attribute +
-                     "><ev name=\"NWA\"/></knxa>",
-                 c.version);
-        r700KnxAusgang k(&regler, 1);
-        k.m_Dpt = 5;
-        k.Load(cr);
-        EXPECT_EQ(k.m_Dpt.GetWert(), c.dpt) << c.attribute;
-        EXPECT_EQ(k.m_Intervall.GetWert(), c.ivzt) << c.attribute;
+    // The datapoint type and the interval.
+    const bustest::AlteForm cases[] = {{"1.0.12", "", 9, 30},
+                                       {"1.0.12", "EisT=\"1\"", 6, 30},
+                                       {"1.0.8", "ivzt=\"5\"", 9, 300},
+                                       {"1.0.8", "ivzt=\"500\"", 9, 3540},
+                                       {"1.0.13", "EisT=\"1\" dpt=\"12\"", 12, 30}};
+    for (const bustest::AlteForm& c : cases) {
+        const std::string xml = std::string("<knxa nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" ") +
+                                c.attribute + "><ev name=\"NWA\"/></knxa>";
+        const r700KnxAusgang k =
+            bustest::Geladen(bustest::Gesetzt(KA(&regler, 1), Feld{&KA::m_Dpt, 5}), xml, c.version);
+        EXPECT_EQ(k.m_Dpt.GetWert(), c.a) << c.attribute;
+        EXPECT_EQ(k.m_Intervall.GetWert(), c.b) << c.attribute;
     }
 }
 

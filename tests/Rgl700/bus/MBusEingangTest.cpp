@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 
+using bustest::Feld;
 using bustest::FilledImage;
 using bustest::Lies;
 using bustest::Schreib;
@@ -25,6 +26,7 @@ namespace
 {
 
 constexpr int32_t MbU = r700NWEinAus::Unbenutzt, MbD = r700NWEinAus::Digital, MbA = r700NWEinAus::Analog;
+using ME = r700MBusEingang;
 
 class MBusEingang : public bustest::KanalTest
 {
@@ -41,17 +43,13 @@ protected:
         r700MBusEingang e(&regler, nr);
         e.SetNWTyp(MbA);
         e.SetBez(1, 1, 2);
-        e.m_Ger = 3;
-        e.m_Wert = 100;
         r700NWEingWerte& w = e.m_Werte;
         w.m_EhNutzung = 1;
         w.m_VhTimeout = 1;
         bustest::SensorWerteGesetzt(e, w);
-        e.m_Teil = 100000;
-        e.m_Fakt = 2;
-        e.m_WTyp = r700MBusEingang::DtGeraeteinfo;
-        e.m_GerInfo = 7;
-        return e;
+        return bustest::Gesetzt(e, Feld{&ME::m_Ger, 3}, Feld{&ME::m_Wert, 100}, Feld{&ME::m_Teil, 100000},
+                                Feld{&ME::m_Fakt, 2}, Feld{&ME::m_WTyp, ME::DtGeraeteinfo},
+                                Feld{&ME::m_GerInfo, 7});
     }
 
     r700MBusEingang Digital(int32_t nr = 1)
@@ -59,13 +57,11 @@ protected:
         r700MBusEingang e(&regler, nr);
         e.SetNWTyp(MbD);
         e.SetBez(1, 0, 0);
-        e.m_Ger = 2;
-        e.m_Wert = 128;
         e.m_Werte.m_EhNutzung = 1;
         e.m_Werte.m_VhTimeout = 1;
         e.SetFktGrDigital(r700FktGrDigital(wxString(), 1));
         e.m_Werte.m_WertTimeoutDig.GetWertDigital() = 1;
-        return e;
+        return bustest::Gesetzt(e, Feld{&ME::m_Ger, 2}, Feld{&ME::m_Wert, 128});
     }
 };
 
@@ -98,17 +94,8 @@ TEST_F(MBusEingang, RecordBytes)
     };
     for (const Case& c : cases) {
         const r700MBusEingang e = c.make();
-        FilledImage img(0x40);
-        Schreib(e, img);
-        const size_t n = (c.bytes.size() + 1) / 3;
-        EXPECT_EQ(img.Hex(0, n), c.bytes) << c.name;
-        EXPECT_TRUE(img.Untouched(n, 0x40)) << c.name;
-
         // Read back into a fresh input: the same input.
-        r700MBusEingang back(&regler, 1);
-        Lies(back, img);
-        EXPECT_TRUE(img.Errors().empty()) << c.name;
-        EXPECT_TRUE(back.IsGleich(e)) << c.name;
+        const r700MBusEingang back = bustest::RecordWie(e, ME(&regler, 1), c.bytes, {}, c.name);
         EXPECT_EQ(back.m_Teil.GetWert(), e.IsUnbenutzt() || e.GetNWTyp() == MbD ? 1 : 100000);
         EXPECT_EQ(back.m_GerInfo.GetWert(), e.GetNWTyp() == MbA ? 7 : 0) << c.name;
         EXPECT_EQ(back.m_Werte.m_SensorKorr.GetWert(), e.GetNWTyp() == MbA ? -3 : 0) << c.name;
@@ -131,21 +118,9 @@ TEST_F(MBusEingang, LimitsReadOnlyWhenUserDefined)
 
 TEST_F(MBusEingang, SensorCheckMessageAtByte30)
 {
-    struct Case {
-        int32_t kss, ubs, nkss;
-        bool meldung;
-    };
-    const Case cases[] = {{50, 50, 1, true}, {49, 50, 1, false}, {50, 50, 0, false}};
-    for (const Case& c : cases) {
-        r700MBusEingang e = Analog();
-        FilledImage img(0x40);
-        Schreib(e, img);
-        std::memcpy(img.Data() + 19, &c.kss, 4);
-        std::memcpy(img.Data() + 27, &c.ubs, 4);
-        img.Data()[10] = char(c.nkss);
+    for (const bustest::SchkFall& c : bustest::SchkFaelle) {
         r700MBusEingang back(&regler, 1);
-        Lies(back, img);
-        const auto errors = img.Errors();
+        const auto errors = bustest::SchkGelesen(Analog(), back, {19, 27, 10}, c);
         ASSERT_EQ(errors.size(), c.meldung ? 1u : 0u) << c.kss;
         if (c.meldung) {
             EXPECT_EQ(errors[0],
@@ -157,22 +132,13 @@ TEST_F(MBusEingang, SensorCheckMessageAtByte30)
 
 TEST_F(MBusEingang, OlderImages)
 {
-    struct Case {
-        int32_t version, typ, grp, erwartet;
-    };
     // Group 30 is the user-defined group.
-    const Case cases[] = {{6, MbA, 27, 30}, {8, MbA, 28, 30}, {9, MbA, 28, 28},
-                          {6, MbA, 26, 26}, {5, MbA, 26, 26}, {6, MbD, 2, 2}};
-    for (const Case& c : cases) {
-        r700MBusEingang e(&regler, 1);
-        e.SetNWTyp(c.typ);
-        e.SetBez(c.grp, 0, 0);
-        FilledImage img(0x40);
-        Schreib(e, img);
-        r700MBusEingang back(&regler, 1);
-        Lies(back, img, c.version);
-        EXPECT_EQ(back.GetBezGrp(), c.erwartet) << c.version << "/" << c.grp;
-    }
+    bustest::ErwarteGruppen<ME>([&] { return ME(&regler, 1); }, {{6, MbA, 27, 30},
+                                                                 {8, MbA, 28, 30},
+                                                                 {9, MbA, 28, 28},
+                                                                 {6, MbA, 26, 26},
+                                                                 {5, MbA, 26, 26},
+                                                                 {6, MbD, 2, 2}});
     // Before version 9 data kind and header field are not in the record.
     FilledImage img(0x40);
     Schreib(Analog(), img);
