@@ -19,7 +19,7 @@ CP_WIZARD_SEITE(r500WizardPageCPResult, CPWizardPageResult);
 
 // The page of one element kind. Drops are taken only from a drag this page
 // started, with the record it gave.
-class r500WizardPageCPTyp : public CPWizardPageTypT<r500CopyPaste, r500CPTyp, 1, r500CPTyp::BenDefBez>
+class r500WizardPageCPTyp : public CPWizardPageTypT<r500CopyPaste, r500CPTyp, 1, r500CPTyp::BenDefBez, 0>
 {
     wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPTyp);
 
@@ -27,20 +27,7 @@ public:
     r500WizardPageCPTyp() = default;
     r500WizardPageCPTyp(wxWizard* parent, r500CPTyp kind);
 
-    void OnBeginDragQuelle(wxDataViewEvent& event) override;
-    void OnDropPossibleQuelle(wxDataViewEvent& event) override;
-    void OnDropQuelle(wxDataViewEvent& event) override;
-    void OnBeginDragZiel(wxDataViewEvent& event) override;
-    void OnDropPossibleZiel(wxDataViewEvent& event) override;
-    void OnDropZiel(wxDataViewEvent& event) override;
-    void OnValueChangedZiel(wxDataViewEvent& event) override;
-
-protected:
-    int QuellAnz() const override { return m_model->GetAnz(m_kind); }
-    wxString NrText(int t) const override { return m_model->GetZeiText(m_kind, 0, t); }
-    wxString ZugewiesenText(int t) const override { return m_model->GetZeiText(m_kind, 2, t); }
-    wxString ZeichnungText(int t) const override { return m_model->GetZeiText(m_kind, 4, t); }
-    const wxColour* ZielFarbe(int t) const override { return &m_model->GetZeiFarbe(m_kind, t); }
+    CP_WIZARD_SEITE_ZIEHEN();
 
 private:
     // The drag this page started, forgotten; false unless the drop carries
@@ -48,14 +35,7 @@ private:
     bool EigenerDrop(const wxDataViewEvent& event, DragInfo& info);
 };
 
-class r500CopyPasteWiz : public CPWizardT<r500CopyPaste, r500WizardPageCPTyp, r500CPTyp::Anz>
-{
-    wxDECLARE_DYNAMIC_CLASS(r500CopyPasteWiz);
-
-public:
-    r500CopyPasteWiz() = default;
-    r500CopyPasteWiz(wxWindow* parent, wxWindowID id = ID_CP_WIZARD, const wxPoint& pos = wxDefaultPosition);
-};
+CP_WIZARD(r500CopyPasteWiz, r500CopyPaste, r500WizardPageCPTyp, r500CPTyp::Anz);
 
 // Maps the pasted blocks of source (the controller copy holding the pasted
 // objects) onto target, checks both quietly, sets their inputs and outputs

@@ -24,7 +24,7 @@ CP_WIZARD_SEITE(r700WizardPageCP, CPWizardPage);
 CP_WIZARD_SEITE(r700WizardPageCPStart, CPWizardPageStart);
 CP_WIZARD_SEITE(r700WizardPageCPResult, CPWizardPageResult);
 
-class r700WizardPageCPTyp : public CPWizardPageTypT<r700CopyPaste, int, 2, r700cp::BenDefBez>
+class r700WizardPageCPTyp : public CPWizardPageTypT<r700CopyPaste, int, 2, r700cp::BenDefBez, 1>
 {
     wxDECLARE_DYNAMIC_CLASS(r700WizardPageCPTyp);
 
@@ -37,14 +37,8 @@ public:
     void DoZeiVerschieben(int von, int nach);
     void RefreshPuStates();
 
-    void OnBeginDragQuelle(wxDataViewEvent& event) override;
-    void OnDropPossibleQuelle(wxDataViewEvent& event) override;
-    void OnDropQuelle(wxDataViewEvent& event) override;
-    void OnBeginDragZiel(wxDataViewEvent& event) override;
-    void OnDropPossibleZiel(wxDataViewEvent& event) override;
-    void OnDropZiel(wxDataViewEvent& event) override;
+    CP_WIZARD_SEITE_ZIEHEN();
     void OnSelectionChangedZiel(wxDataViewEvent& event);
-    void OnValueChangedZiel(wxDataViewEvent& event) override;
 
     // Which cell of the selected target row is highlighted: 1 "Zugewiesen"
     // or 3 "Zeichnung".
@@ -52,11 +46,8 @@ public:
     void SetHellSpalte(int spalte);
 
 protected:
+    // A kind's source may have other counts than the target.
     int QuellAnz() const override { return m_model->GetQuellAnz(m_kind); }
-    wxString NrText(int t) const override { return m_model->GetZeiText(m_kind, 1, t); }
-    wxString ZugewiesenText(int t) const override { return m_model->GetZeiText(m_kind, 3, t); }
-    wxString ZeichnungText(int t) const override { return m_model->GetZeiText(m_kind, 5, t); }
-    const wxColour* ZielFarbe(int t) const override { return m_model->GetZeiFarbe(m_kind, t); }
     // While the drawing column is highlighted the buttons rest.
     bool TastenAktiv() const override { return GetHellSpalte() != 3; }
 
@@ -65,14 +56,7 @@ private:
     void Gebaut() override;
 };
 
-class r700CopyPasteWiz : public CPWizardT<r700CopyPaste, r700WizardPageCPTyp, r700cp::Anz>
-{
-    wxDECLARE_DYNAMIC_CLASS(r700CopyPasteWiz);
-
-public:
-    r700CopyPasteWiz() = default;
-    r700CopyPasteWiz(wxWindow* parent, wxWindowID id = ID_CP_WIZARD, const wxPoint& pos = wxDefaultPosition);
-};
+CP_WIZARD(r700CopyPasteWiz, r700CopyPaste, r700WizardPageCPTyp, r700cp::Anz);
 
 // The controller side of pasting source's elements into target: the quiet
 // checks on both, the paste model, the wizard when the model needs one, and

@@ -289,12 +289,14 @@ private:
     bool m_fuellen = false;
 };
 
-// A controller family's page of the element kinds K, showing paste model M:
-// what it asks the model about the rows of its kind.
-// A family's kind page over its paste model M and kind K: a source row
-// shows the model's texts 0 and QuellText2, and the kind BenDefBez shows
-// its assignments where the others show the drawing.
-template <class M, class K, int QuellText2, int BenDefBez> class CPWizardPageTypT : public CPWizardPageTyp
+// A controller family's kind page over its paste model M and kind K: what
+// it asks the model about the rows of its kind. A source row shows the
+// model's texts 0 and QuellText2, a target row its texts NrSpalte (the
+// number), NrSpalte + 2 (the assigned source) and NrSpalte + 4 (the
+// drawing's designation); the kind BenDefBez shows its assignments where
+// the others show the drawing.
+template <class M, class K, int QuellText2, int BenDefBez, int NrSpalte>
+class CPWizardPageTypT : public CPWizardPageTyp
 {
 public:
     K GetKind() const { return m_kind; }
@@ -344,11 +346,21 @@ protected:
         zeile.push_back(m_model->GetZeiText(m_kind, QuellText2, s));
         return zeile;
     }
+    int QuellAnz() const override { return m_model->GetAnz(m_kind); }
+    wxString NrText(int t) const override { return m_model->GetZeiText(m_kind, NrSpalte, t); }
+    wxString ZugewiesenText(int t) const override { return m_model->GetZeiText(m_kind, NrSpalte + 2, t); }
+    wxString ZeichnungText(int t) const override { return m_model->GetZeiText(m_kind, NrSpalte + 4, t); }
+    const wxColour* ZielFarbe(int t) const override { return Farbe(m_model->GetZeiFarbe(m_kind, t)); }
 
     K m_kind{};
     M* m_model = nullptr;
 
 private:
+    // A model gives a row's colour as a pointer (none: the list's own) or
+    // as a colour.
+    static const wxColour* Farbe(const wxColour* farbe) { return farbe; }
+    static const wxColour* Farbe(const wxColour& farbe) { return &farbe; }
+
     int KindWert() const
     {
         if constexpr (std::is_integral_v<K>)
@@ -369,6 +381,17 @@ private:
         Klasse() = default;                                                                                  \
         explicit Klasse(wxWizard* parent) : Basis(parent) {}                                                 \
     }
+
+// The drags between the two lists and the take-over state edited in the
+// target list, which every family's kind page overrides.
+#define CP_WIZARD_SEITE_ZIEHEN()                                                                             \
+    void OnBeginDragQuelle(wxDataViewEvent& event) override;                                                 \
+    void OnDropPossibleQuelle(wxDataViewEvent& event) override;                                              \
+    void OnDropQuelle(wxDataViewEvent& event) override;                                                      \
+    void OnBeginDragZiel(wxDataViewEvent& event) override;                                                   \
+    void OnDropPossibleZiel(wxDataViewEvent& event) override;                                                \
+    void OnDropZiel(wxDataViewEvent& event) override;                                                        \
+    void OnValueChangedZiel(wxDataViewEvent& event) override
 
 // The wizard: start page, one page per kind, result page.
 class CPWizard : public wxWizard
@@ -474,3 +497,16 @@ private:
     std::array<P*, N> m_seiten{};
     M* m_model = nullptr;
 };
+
+// A controller family's wizard class Klasse over its paste model, kind page
+// and number of kinds; its constructor, in the family's source, gives the
+// window's style and makes the pages.
+#define CP_WIZARD(Klasse, Modell, Seite, Anz)                                                                \
+    class Klasse : public CPWizardT<Modell, Seite, Anz>                                                      \
+    {                                                                                                        \
+        wxDECLARE_DYNAMIC_CLASS(Klasse);                                                                     \
+                                                                                                             \
+    public:                                                                                                  \
+        Klasse() = default;                                                                                  \
+        Klasse(wxWindow* parent, wxWindowID id = ID_CP_WIZARD, const wxPoint& pos = wxDefaultPosition);      \
+    }
