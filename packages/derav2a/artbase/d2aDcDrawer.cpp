@@ -82,6 +82,32 @@ wxPenJoin JoinFor(int32_t join)
     return join == wxJOIN_BEVEL || join == wxJOIN_MITER ? static_cast<wxPenJoin>(join) : wxJOIN_ROUND;
 }
 
+// Objects drawn one after the other mostly use the same stroke and fill: a
+// graphics context makes a pen or brush of its own for every one it is
+// given, so an equal one is not given again.
+void SetPenIfChanged(wxDC& dc, const wxPen& pen)
+{
+    if (dc.GetPen() == pen)
+        return;
+    dc.SetPen(pen);
+}
+
+void SetBrushIfChanged(wxDC& dc, const wxBrush& brush)
+{
+    if (dc.GetBrush() == brush)
+        return;
+    dc.SetBrush(brush);
+}
+
+// The same for the text colours, which a graphics context gives its font.
+void SetTextColoursIfChanged(wxDC& dc, const wxColour& foreground, const wxColour* background = nullptr)
+{
+    if (background && dc.GetTextBackground() != *background)
+        dc.SetTextBackground(*background);
+    if (dc.GetTextForeground() != foreground)
+        dc.SetTextForeground(foreground);
+}
+
 } // namespace
 
 d2aDcDrawer::d2aDcDrawer(int width, int height) : d2aDrawer2D(width, height)
@@ -381,11 +407,11 @@ void d2aDcDrawer::DoSetActiveStroke()
         return;
     const d2aStroke& s = m_activeStroke;
     if (!s.GetData() || s.GetStyle() == d2aSTROKE_TRANSPARENT) {
-        m_renderDC->SetPen(*wxTRANSPARENT_PEN);
+        SetPenIfChanged(*m_renderDC, *wxTRANSPARENT_PEN);
         return;
     }
     if (m_drawStyle == d2aWIREFRAME_INVERT_ZERO_WIDTH) {
-        m_renderDC->SetPen(*wxBLACK_PEN);
+        SetPenIfChanged(*m_renderDC, *wxBLACK_PEN);
         return;
     }
     const wxColour colour = s.GetColour();
@@ -396,8 +422,8 @@ void d2aDcDrawer::DoSetActiveStroke()
             pen.SetJoin(JoinFor(s.GetJoin()));
             pen.SetCap(CapFor(s.GetCap()));
         }
-        m_renderDC->SetPen(pen);
-        m_renderDC->SetTextForeground(colour);
+        SetPenIfChanged(*m_renderDC, pen);
+        SetTextColoursIfChanged(*m_renderDC, colour);
     } else if (s.GetType() == d2aSTROKE_BITMAP) {
         wxPen pen(colour, width, wxPENSTYLE_SOLID);
         if (m_drawStyle != d2aWIREFRAME_ZERO_WIDTH) {
@@ -413,9 +439,8 @@ void d2aDcDrawer::DoSetActiveStroke()
                 pen.SetStyle(wxPENSTYLE_STIPPLE_MASK_OPAQUE);
             }
         }
-        m_renderDC->SetPen(pen);
-        m_renderDC->SetTextBackground(*wxBLACK);
-        m_renderDC->SetTextForeground(colour);
+        SetPenIfChanged(*m_renderDC, pen);
+        SetTextColoursIfChanged(*m_renderDC, colour, wxBLACK);
     }
 }
 
@@ -426,8 +451,9 @@ void d2aDcDrawer::DoSetActiveFill()
     const d2aFill& f = m_activeFill;
     const d2aFillType type = f.GetData() ? f.GetType() : d2aFILL_NULL;
     if (type == d2aFILL_NULL || f.GetStyle() == d2aFILL_TRANSPARENT) {
-        m_renderDC->SetBrush(*wxTRANSPARENT_BRUSH);
-        m_renderDC->SetTextBackground(*wxBLACK);
+        SetBrushIfChanged(*m_renderDC, *wxTRANSPARENT_BRUSH);
+        if (m_renderDC->GetTextBackground() != *wxBLACK)
+            m_renderDC->SetTextBackground(*wxBLACK);
         return;
     }
     wxBrush brush(f.GetColour(), wxBRUSHSTYLE_SOLID);
@@ -454,8 +480,9 @@ void d2aDcDrawer::DoSetActiveFill()
         // Gradients are painted by the primitives themselves.
         return;
     }
-    m_renderDC->SetBrush(brush);
-    m_renderDC->SetTextBackground(f.GetColour());
+    SetBrushIfChanged(*m_renderDC, brush);
+    if (m_renderDC->GetTextBackground() != f.GetColour())
+        m_renderDC->SetTextBackground(f.GetColour());
 }
 
 void d2aDcDrawer::ResetStyle()
