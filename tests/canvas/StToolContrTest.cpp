@@ -93,6 +93,16 @@ TEST_F(StToolContr, TheStatusFieldsFollowTheMouse)
     EXPECT_EQ(Contr()->GetStatusField(0), "12 : 34");
     EXPECT_EQ(Contr()->GetStatusField(1), "  12.0 :   34.0");
     EXPECT_EQ(Contr()->GetStatusField(2), "d2aDrawRectangleTool");
+    // At the same pixel, another format or another zoom gives other texts.
+    Contr()->SetCoordinateFormat("%.2f");
+    Contr()->SetStatusText("", -1);
+    EXPECT_EQ(Contr()->GetStatusField(1), "12.00 : 34.00");
+    Kit().Canvas()->SetMappingUpp(0, 0, 2, 2);
+    Contr()->SetStatusText("", -1);
+    EXPECT_EQ(Contr()->GetStatusField(0), "12 : 34");
+    EXPECT_EQ(Contr()->GetStatusField(1), "24.00 : 68.00");
+    Contr()->SetCoordinateFormat("%6.1f");
+    Kit().Canvas()->SetMappingUpp(0, 0, 1, 1);
 
     // A frame with the status line on shows the three fields joined.
     auto* frame = Kit().Frame();

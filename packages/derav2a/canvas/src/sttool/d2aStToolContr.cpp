@@ -25,6 +25,7 @@
 #include <wx/translation.h>
 
 #include <cmath>
+#include <cstring>
 
 wxIMPLEMENT_CLASS(d2aStToolContr, d2aToolContr);
 
@@ -222,7 +223,14 @@ void d2aStToolContr::SetStatusText(const wxString& text, int field)
 {
     if (field >= 0 && field < StatusFieldCount)
         m_statusFields[std::size_t(field)] = text;
-    m_statusFields[0] = wxString::Format("%d : %d", m_mouseX, m_mouseY);
+    PointTexts& kept = m_pointTexts;
+    const wxPoint pixel(m_mouseX, m_mouseY);
+    if (!kept.made || kept.pixel != pixel) {
+        kept.texts[0] = wxString::Format("%d : %d", m_mouseX, m_mouseY);
+        kept.pixel = pixel;
+        kept.made = false;
+    }
+    m_statusFields[0] = kept.texts[0];
     d2aDrawingPart* part = GetDrawingPart();
     if (part && part->GetDrawer2D()) {
         wxPoint2DDouble world = part->DeviceToWorld(m_mouseX, m_mouseY);
@@ -230,8 +238,16 @@ void d2aStToolContr::SetStatusText(const wxString& text, int field)
             world.m_x *= drawing->GetUnitsScale();
             world.m_y *= drawing->GetUnitsScale();
         }
-        m_statusFields[1] =
-            wxString::Format(m_coordinateFormat + " : " + m_coordinateFormat, world.m_x, world.m_y);
+        // Compared bit for bit, as the text shows them.
+        if (!kept.made || std::memcmp(&kept.world, &world, sizeof world) != 0 ||
+            kept.format != m_coordinateFormat) {
+            kept.texts[1] =
+                wxString::Format(m_coordinateFormat + " : " + m_coordinateFormat, world.m_x, world.m_y);
+            kept.world = world;
+            kept.format = m_coordinateFormat;
+            kept.made = true;
+        }
+        m_statusFields[1] = kept.texts[1];
     }
     d2aBaseTool* first = GetFirstTool();
     m_statusFields[2] = first ? first->GetToolName() : wxString();

@@ -166,6 +166,15 @@ private:
     wxFrame* m_frame;
     std::vector<wxString> m_statusFields;
     wxString m_coordinateFormat = "%6.1f";
+    // The last texts of the mouse's pixel and world point, and what they
+    // were made of: tools set the status many times at one point.
+    struct PointTexts {
+        bool made = false;
+        wxPoint pixel;
+        wxPoint2DDouble world;
+        wxString format;
+        wxString texts[2];
+    } m_pointTexts;
     std::list<d2aBoundingBox> m_zoomStack;
     std::unique_ptr<wxMenu> m_toolMenu;
     int m_mouseX = 0;
