@@ -112,6 +112,9 @@ struct GraphPin {
     explicit GraphPin(ZoConnGraph::PinRef pin);
     // The element as a block or device; none for other elements.
     r700ZocoModul* Modul() const;
+    // The controller of the current generation that owns the element (see
+    // ReglerVon).
+    ReglerQ9* Regler() const;
     ZocoPin* Get() const { return ref.Get(); }
 };
 

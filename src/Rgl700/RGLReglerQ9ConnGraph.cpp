@@ -167,7 +167,7 @@ r700EinVar* ZielEinVar(const GraphPin& target)
         art != ZocoArt::KnxAus)
         return nullptr;
     const ZocoEinAus* einAus = target.einAus;
-    ReglerQ9* r = ReglerVon(target.element);
+    ReglerQ9* r = target.Regler();
     const int nr = target.num;
     if (!r || nr == 0)
         return nullptr;
@@ -200,6 +200,13 @@ GraphPin::GraphPin(ZoConnGraph::PinRef pin)
     else if (ZoConnGraph::IsQuelle(rolle))
         if (const r700ZocoModul* modul = Modul())
             av = modul->FindAusVar(pin.Get());
+}
+
+ReglerQ9* GraphPin::Regler() const
+{
+    // Every element of a kind is an element of the program.
+    return art == ZocoArt::Keine ? nullptr
+                                 : ZoKindCast<ReglerQ9>(static_cast<const Zoco*>(element)->GetRegler());
 }
 
 r700ZocoModul* GraphPin::Modul() const
@@ -453,7 +460,7 @@ bool ConnectAVOutputs(EntryListe& entries, const GraphPin& funcOut, const Sortie
         if (!IsEinzeln(pins[i]) && !IsPaar(pins[i]))
             wxFAIL_MSG("Assert failure");
     }
-    const ReglerQ9* regler = ReglerVon(funcOut.element);
+    const ReglerQ9* regler = funcOut.Regler();
     const auto drehzahl = [regler](const GraphPin& p) {
         return IsEinzeln(p) && p.num != 0 && IsDrehzahlfaehig(regler, p.num);
     };
@@ -585,7 +592,7 @@ bool IsUnbenutzteQuelle(const GraphPin& pin)
     if (art == ZocoArt::Keine || art == ZocoArt::Modul || art == ZocoArt::AndereZoco ||
         art == ZocoArt::Signal)
         return false;
-    ReglerQ9* r = ReglerVon(eltern);
+    ReglerQ9* r = pin.Regler();
     if (!r)
         return false;
     const int n = pin.num;
@@ -642,7 +649,7 @@ bool IsUnbenutztesZiel(const GraphPin& pin)
     if (art == ZocoArt::Keine || art == ZocoArt::Modul || art == ZocoArt::AndereZoco ||
         art == ZocoArt::Signal)
         return false;
-    ReglerQ9* r = ReglerVon(eltern);
+    ReglerQ9* r = pin.Regler();
     if (!r)
         return false;
     const int n = pin.num;
