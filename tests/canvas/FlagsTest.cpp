@@ -296,3 +296,35 @@ TEST(CanvasFlags, FileWordsDifferFromTheDefaults)
     EXPECT_FALSE(read.Get(F::Showshadow));
     EXPECT_NE(read.ToText().find("showshadow(0)"), wxString::npos);
 }
+
+// A file repeats the same flags texts from object to object: whatever the
+// object's flags were before, each text gives what it always gave, and a
+// text with a word it cannot read names that word every time.
+TEST(CanvasFlags, EachFlagsTextGivesTheSameFlagsEveryTimeItIsRead)
+{
+    const F starts[] = {F::Default(), F(), F(F::AllFlags), F::Default()};
+    const struct {
+        const char* text;
+        std::uint64_t bits[std::size(starts)];
+        int errors;
+    } cases[] = {
+        {" fixedStyle", {0x10e010313c4, 0x800000000, 0x1667fff0103ffff, 0x10e010313c4}, 0},
+        {" selected visible(0) b", {0x10601031b85, 0x801, 0x1667fff0103ffbf, 0x10601031b85}, 0},
+        {"  selected selected(0) pushin shadow(0)\tsnap_to\n",
+         {0x106010312c4, 0x1020000, 0x1667fff0103fefe, 0x106010312c4},
+         0},
+        {" pushin(0) bin a(7) subedit(0) draggable",
+         {0x106000337c4, 0x2480, 0x1667fff0003ffef, 0x106000337c4},
+         0},
+        {" selected visible(x filled", {0x106010313c5, 0x201, 0x1667fff0103ffff, 0x106010313c5}, 1},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases)
+            for (size_t s = 0; s < std::size(starts); ++s) {
+                F flags = starts[s];
+                int errors = 0;
+                flags.ApplyText(c.text, [&errors](const wxString&, const wxString&) { ++errors; });
+                EXPECT_EQ(flags.GetBits(), c.bits[s]) << c.text << " from " << s << " in round " << round;
+                EXPECT_EQ(errors, c.errors) << c.text << " from " << s << " in round " << round;
+            }
+}
