@@ -248,11 +248,42 @@ std::string d2aCanvasOFlags::MakeAscii() const
     return text;
 }
 
+namespace
+{
+// What a text of words does to any flags: the bits it leaves as they were
+// and those it sets. The objects of a file repeat a few such texts.
+struct FlagTextEffect {
+    wxString text;
+    std::uint64_t keep = 0;
+    std::uint64_t set = 0;
+};
+} // namespace
+
 void d2aCanvasOFlags::ApplyText(const wxString& text, const FlagError& onError)
 {
     // Most objects are read without flags.
     if (text.empty())
         return;
+    constexpr size_t Kept = 8;
+    thread_local std::array<FlagTextEffect, Kept> effects;
+    thread_local size_t next = 0;
+    for (const FlagTextEffect& effect : effects)
+        if (!effect.text.empty() && effect.text == text) {
+            m_bits = (m_bits & effect.keep) | effect.set;
+            return;
+        }
+    // The words are applied to these flags and to two of all bits clear
+    // and all set: a bit both end the same in is set to that by the text,
+    // a bit they end apart in is left: no word looks at the bits before it.
+    d2aCanvasOFlags clear, full;
+    clear.m_bits = 0;
+    full.m_bits = ~std::uint64_t(0);
+    bool readable = true;
+    auto apply = [&](auto&& change) {
+        change(*this);
+        change(clear);
+        change(full);
+    };
     wxStringTokenizer words(text, L" \t\r\n", wxTOKEN_STRTOK);
     while (words.HasMoreTokens()) {
         const wxString word = words.GetNextToken();
@@ -260,24 +291,29 @@ void d2aCanvasOFlags::ApplyText(const wxString& text, const FlagError& onError)
         wxString error;
         bool value = true;
         if (!ParseFlagWord(word, name, value, error)) {
+            readable = false;
             if (onError)
                 onError(word, error);
             continue;
         }
         if (d2aXMLSameText(name, "shadow")) {
-            Set(Showshadow, value);
+            apply([value](d2aCanvasOFlags& flags) { flags.Set(Showshadow, value); });
             continue;
         }
         if (d2aXMLSameText(name, "snap_to")) {
-            Set(SnapTo, value);
+            apply([value](d2aCanvasOFlags& flags) { flags.Set(SnapTo, value); });
             continue;
         }
         if (d2aXMLSameText(name, "pushin")) {
-            SetPushinByte(value ? 1 : 0);
+            apply([value](d2aCanvasOFlags& flags) { flags.SetPushinByte(value ? 1 : 0); });
             continue;
         }
         for (const SavedWord& saved : savedWords)
             if (d2aXMLSameText(name, saved.word))
-                Set(saved.mask, value);
+                apply([&saved, value](d2aCanvasOFlags& flags) { flags.Set(saved.mask, value); });
     }
+    // A text with a word that cannot be read is read again each time, so
+    // that every object names the word.
+    if (readable)
+        effects[next++ % Kept] = {text, clear.m_bits ^ full.m_bits, clear.m_bits & full.m_bits};
 }
