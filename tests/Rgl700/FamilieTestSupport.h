@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FunkTestSupport.h"
+#include "ModulTestSupport.h"
 #include "TempDir.h"
 #include "codec/Crc32.h"
 #include "codec/DatEeprom.h"
@@ -281,12 +282,7 @@ inline void PruefeVersionen(Q9Geraet& rgl, const std::vector<VersionFall>& faell
 // The project file of a device, and the device loaded from it.
 inline std::string Gespeichert(Regler& rgl, int)
 {
-    d2aWalker_SetCheck clear(false);
-    clear.Start(&rgl);
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.Save(stream, &rgl));
-    return stream.str();
+    return pelkotest::SaveText(rgl);
 }
 
 inline bool Laden(const std::string& text, Regler& rgl, const d2aVersion& version)

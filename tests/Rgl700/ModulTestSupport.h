@@ -4,6 +4,7 @@
 // (kind 1) or a peripheral device (kind 2) does.
 #pragma once
 
+#include "../model/ProjectTextSupport.h"
 #include "Rgl700/elements/ZocoModul.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
@@ -24,15 +25,7 @@ namespace pelkotest
 {
 
 // The project file text of an object (a sheet with modules, or a module).
-inline std::string SaveText(d2aObject& object)
-{
-    d2aWalker_SetCheck clear(false);
-    clear.Start(&object);
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.Save(stream, &object));
-    return stream.str();
-}
+using projecttext::SaveText;
 
 // The bytes of a file below the tests' data folder.
 inline std::string DatenText(const std::string& pfad)

@@ -5,6 +5,7 @@
 #include "Rgl700/controller/RGL700.h"
 #include "../../model/ElementPinsSupport.h"
 #include "FunkTestSupport.h"
+#include "ModulTestSupport.h"
 #include "Q9TestModell.h"
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/controller/Q9Image.h"
@@ -83,12 +84,7 @@ struct VolleDatei {
 
 std::string ReglerGespeichert(Regler& rgl)
 {
-    d2aWalker_SetCheck clear(false);
-    clear.Start(&rgl);
-    std::ostringstream stream;
-    d2aIOHandlerPelkoOut out;
-    EXPECT_TRUE(out.Save(stream, &rgl));
-    return stream.str();
+    return pelkotest::SaveText(rgl);
 }
 
 bool Geladen(const std::string& text, Regler& rgl)
