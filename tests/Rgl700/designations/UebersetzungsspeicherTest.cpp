@@ -1,6 +1,7 @@
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
 #include "common/ConfigPelko.h"
 #include "platform/FileLock.h"
+#include "SpeicherTestSupport.h"
 #include "TempDir.h"
 #include "TestCatalog.h"
 #include "TestSupport.h"
@@ -34,18 +35,7 @@ const char* const kChildDirEnv = "PELKO_TM_CHILD_DIR";
 
 // The bytes of a memory file: byte-order mark, UTF-16 little-endian, CR LF
 // after every line.
-std::string FileBytes(const std::vector<wxString>& lines)
-{
-    std::string bytes = "\xFF\xFE";
-    wxCSConv conv(wxFONTENCODING_UTF16LE);
-    for (const wxString& line : lines) {
-        const wxString text = line + "\r\n";
-        size_t len = 0;
-        const wxCharBuffer buf = conv.cWC2MB(text.wc_str(), text.length(), &len);
-        bytes.append(buf.data(), len);
-    }
-    return bytes;
-}
+using rgltest::Utf16Datei;
 
 // Answers one message box with id and keeps its text.
 ModalAnswers::Answer Note(std::vector<wxString>& texts, int id)
@@ -86,10 +76,10 @@ protected:
         ConfigPelko::SetFolders({});
     }
     std::string LastFile() const { return m_cfg + "/LastDesignations.csv"; }
-    void PutLast(const std::vector<wxString>& lines) { TempDir::Put(LastFile(), FileBytes(lines)); }
+    void PutLast(const std::vector<wxString>& lines) { TempDir::Put(LastFile(), Utf16Datei(lines)); }
     wxString PutFile(const std::string& name, const std::vector<wxString>& lines)
     {
-        TempDir::Put(m_dir.Path(name), FileBytes(lines));
+        TempDir::Put(m_dir.Path(name), Utf16Datei(lines));
         return m_dir.Path(name);
     }
     // A memory loaded as an import loads a chosen file.
@@ -112,7 +102,7 @@ TEST_F(UebersetzungsspeicherTest, FirstUseWritesTheHeaderOnly)
     EXPECT_EQ(mem.GetCount(), 0);
     EXPECT_TRUE(mem.SaveLastDesignations());
     EXPECT_FALSE(mem.HoldsFile());
-    EXPECT_EQ(TempDir::Read(LastFile()), FileBytes({kHeader}));
+    EXPECT_EQ(TempDir::Read(LastFile()), Utf16Datei({kHeader}));
     // The lock file beside it is gone with the lock.
     EXPECT_FALSE(wxFileExists(FileLock::LockFilePath(wxFileName(LastFile()))));
 }
@@ -134,7 +124,7 @@ TEST_F(UebersetzungsspeicherTest, FileBytesWithQuotingAndMostRecentFirst)
     mem.AddBez(U("Fühler"), "de");
     ASSERT_TRUE(mem.SaveLastDesignations());
     EXPECT_EQ(TempDir::Read(LastFile()),
-              FileBytes({kHeader, U("Fühler\t\t\t\t\t\t\t\t\t\t\t\t\t24"),
+              Utf16Datei({kHeader, U("Fühler\t\t\t\t\t\t\t\t\t\t\t\t\t24"),
                          U("\"Pumpe \"\"Süd\"\"\"\t\"pump \"\"S\"\"\"\t\t\t\t\t\t\t\t\t\t\t\"x\"\"\"\t12"),
                          U("Kessel\tboiler\t\t\t\t\t\t\t\t\t\t\tHeizraum\t24")}));
 }
@@ -169,7 +159,7 @@ TEST_F(UebersetzungsspeicherTest, PartialHeaderIsCompletedAndWrittenInFull)
     ASSERT_TRUE(mem.SaveLastDesignations());
     EXPECT_EQ(
         TempDir::Read(LastFile()),
-        FileBytes({"de\ten\t[comment]\t[length]\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\tpl",
+        Utf16Datei({"de\ten\t[comment]\t[length]\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\tpl",
                    "Kessel\tboiler\tHeizraum\t20\t\t\t\t\t\t\t\t\t\t", "Pumpe\t\t\t24\t\t\t\t\t\t\t\t\t\t"}));
 }
 
@@ -602,7 +592,7 @@ TEST_F(UebersetzungsspeicherTest, ExportLeadsWithTheProgramLanguageAndReadsBack)
     ASSERT_TRUE(mem.SaveAsFile(m_dir.Path("export")));
     const wxString head = "en\t[comment]\t[length]\tde\tfr\tit\tes\tnl\tcs\thu\tro\tda\tsv\tpl";
     const std::string exported = TempDir::Read(m_dir.Path("export.csv"));
-    EXPECT_EQ(exported, FileBytes({head, U("boiler\tHeizraum\t20\tKessel\tchaudière\t\t\t\t\t\t\t\t\t")}));
+    EXPECT_EQ(exported, Utf16Datei({head, U("boiler\tHeizraum\t20\tKessel\tchaudière\t\t\t\t\t\t\t\t\t")}));
     mem.SaveLastDesignations();
 
     // Put in place of the recently used file, it reads back to the same memory.
@@ -717,11 +707,11 @@ TEST_F(UebersetzungsspeicherTest, TranslatorExportHasTheFixedHeaderAndOnlyUntran
                    U("Ventil\t\t")});
     ASSERT_TRUE(mem.ExportForTranslatorFile(m_dir.Path("fr"), "de", "fr", false));
     EXPECT_EQ(TempDir::Read(m_dir.Path("fr.csv")),
-              FileBytes({kUebersetzerKopf, U("Kessel\t\"Heizraum \"\"A\"\"\"\t24\t"), U("Ventil\t\t24\t")}));
+              Utf16Datei({kUebersetzerKopf, U("Kessel\t\"Heizraum \"\"A\"\"\"\t24\t"), U("Ventil\t\t24\t")}));
 
     ASSERT_TRUE(mem.ExportForTranslatorFile(m_dir.Path("alle.csv"), "de", "fr", true));
     EXPECT_EQ(TempDir::Read(m_dir.Path("alle.csv")),
-              FileBytes({kUebersetzerKopf, U("Kessel\t\"Heizraum \"\"A\"\"\"\t24\t"), U("Pumpe\t\t24\tpompe"),
+              Utf16Datei({kUebersetzerKopf, U("Kessel\t\"Heizraum \"\"A\"\"\"\t24\t"), U("Pumpe\t\t24\tpompe"),
                          U("Ventil\t\t24\t")}));
 
     // A program language outside the twelve would write a file no import
