@@ -1,6 +1,7 @@
 #include "Rgl700/elements/ZocoModul.h"
 
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/controller/ZahlText.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "ZocoModulStyle.h"
@@ -498,8 +499,12 @@ bool r700ZocoModul::Update(int mode)
     // move, or a moved block is culled and redrawn where it stood.
     bool changed = false;
     if (m_update) {
-        changed = Zoco::SetBez(" " + GetBez() + " ");
-        const wxString num = wxString::Format("%d", m_Nr);
+        const wxString bez = GetBez();
+        wxString gerahmt;
+        gerahmt.reserve(bez.length() + 2);
+        gerahmt << ' ' << bez << ' ';
+        changed = Zoco::SetBez(gerahmt);
+        const wxString num = r700ZahlText(m_Nr);
         if (num != m_numText) {
             m_numText = num;
             changed = true;

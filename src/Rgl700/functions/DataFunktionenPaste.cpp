@@ -1,8 +1,9 @@
 // Pasted blocks: numbered behind the target's blocks and given ids that the
 // target does not use yet; references among them follow through the map.
+#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/designations/BezTexteScope.h"
 #include "Rgl700/devices/BetModulList.h"
 #include "Rgl700/functions/Funktionen.h"
-#include "Rgl700/controller/ReglerQ9.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -65,6 +66,9 @@ void r700Funktionen::MapPasteBetVexaGes(const r700MapIds& map, bool flag, Regler
 
 void r700Funktionen::UpdateNew()
 {
+    // Pasted blocks of one kind share their standard designations: each is
+    // made once for all of them.
+    const r700BezTexteScope bezTexte;
     for (const d2aSmrtPtr<r700Funktion>& funk : m_Funktionen) {
         if (funk->IsRefsUngeloest())
             continue;
