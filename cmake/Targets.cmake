@@ -112,22 +112,36 @@ endfunction()
 # Seconds a whole test binary may run (a sanitizer build takes longer).
 set(PELKO_TEST_BINARY_TIMEOUT 900 CACHE STRING "Seconds a test binary may run before CTest stops it")
 
-function(pelko_test library)
+# The executable <prefix>_<library> of every source below the calling
+# folder, linked to the library, its DEPS and support, with the precompiled
+# headers of pch. out names it, or is empty when the folder has no sources or
+# the library no code.
+function(pelko_library_executable library prefix support pch out)
   cmake_parse_arguments(ARG "OWN_DISPLAY" "" "DEPS;NO_UNITY" ${ARGN})
+  set(${out} "" PARENT_SCOPE)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources OR NOT TARGET ${library})
     return()
   endif()
-  set(target test_${library})
+  set(target ${prefix}_${library})
   add_executable(${target} ${sources})
-  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # The library goes through a generator expression: "general" alone is a
   # keyword of target_link_libraries and would swallow the next item.
-  target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} pelko_testsupport pelko_warnings)
+  target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} ${support} pelko_warnings)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  pelko_unity(${target} ${ARG_NO_UNITY})
+  set(${out} ${target} PARENT_SCOPE)
+endfunction()
+
+function(pelko_test library)
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "" "DEPS;NO_UNITY" ${ARGN})
+  pelko_library_executable(${library} test pelko_testsupport pelko_test_pch target ${ARGN})
+  if(NOT target)
+    return()
+  endif()
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${target} PRIVATE
     PELKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-  target_precompile_headers(${target} REUSE_FROM pelko_test_pch)
-  pelko_unity(${target} ${ARG_NO_UNITY})
   # The test main sets up the home, locale and fonts (tests/harness/TestEnvironment.h).
   if(ARG_OWN_DISPLAY)
     # Tests that move the real pointer get a display server of their own:
@@ -144,17 +158,7 @@ function(pelko_test library)
 endfunction()
 
 function(pelko_bench library)
-  if(NOT TARGET benchmark::benchmark)
-    return()
+  if(TARGET benchmark::benchmark)
+    pelko_library_executable(${library} bench pelko_benchsupport pelko_pch target ${ARGN})
   endif()
-  cmake_parse_arguments(ARG "" "" "DEPS;NO_UNITY" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources OR NOT TARGET ${library})
-    return()
-  endif()
-  set(target bench_${library})
-  add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE $<TARGET_NAME:${library}> ${ARG_DEPS} pelko_benchsupport pelko_warnings)
-  target_precompile_headers(${target} REUSE_FROM pelko_pch)
-  pelko_unity(${target} ${ARG_NO_UNITY})
 endfunction()
