@@ -54,6 +54,30 @@ protected:
         Kit().Click(to->GetAbsXY().m_x, to->GetAbsXY().m_y);
     }
 
+    // Two comparison blocks and an output wired in a row at the three
+    // places.
+    void PlaceWiredRow(const wxPoint& first, const wxPoint& second, const wxPoint& output)
+    {
+        r700FunkVergleich* a = PlaceComparison(first.x, first.y);
+        r700FunkVergleich* b = PlaceComparison(second.x, second.y);
+        r700ZocoAusgang* out = PlaceOutput(2, output.x, output.y);
+        Wire(OutputPin(*a), b->GetFipDatas().front().m_Pin);
+        Wire(OutputPin(*b), InputPin(*out));
+    }
+
+    // Deep copies of everything drawn, referring to each other, as a paste
+    // brings them.
+    d2aCanvasObjectList CopiesOfDrawn()
+    {
+        d2aCanvasObjectList templates;
+        d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap;
+        for (const d2aCanvasObjectPtr& object : *Root()->GetChildObjectList())
+            if (!object->GetRelease() && !object->GetToolOwned())
+                templates.push_back(wxDynamicCast(object->Clone(clone_deep, refs.Get()), d2aCanvasObject));
+        refs->LinkReferences(true);
+        return templates;
+    }
+
     // The controller's file with its object ids numbered by their first
     // appearance: the counter they come from runs on from test to test,
     // while which object refers to which stays in the file.
@@ -204,18 +228,9 @@ TEST_F(ZoDragMultiNewToolTest, AnotherToolDropsTheClonesAZoomKeepsThem)
 // after it.
 TEST_F(ZoDragMultiNewToolTest, ADroppedPasteOfWiredBlocksSavesAsKeptAndUndoesExactly)
 {
-    r700FunkVergleich* first = PlaceComparison(0, 0);
-    r700FunkVergleich* second = PlaceComparison(9000, 0);
-    r700ZocoAusgang* output = PlaceOutput(2, 18000, 0);
-    Wire(OutputPin(*first), second->GetFipDatas().front().m_Pin);
-    Wire(OutputPin(*second), InputPin(*output));
+    PlaceWiredRow({0, 0}, {9000, 0}, {18000, 0});
     ASSERT_EQ(Wires().size(), 2u);
-    d2aCanvasObjectList templates;
-    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap;
-    for (const d2aCanvasObjectPtr& object : *Root()->GetChildObjectList())
-        if (!object->GetRelease() && !object->GetToolOwned())
-            templates.push_back(wxDynamicCast(object->Clone(clone_deep, refs.Get()), d2aCanvasObject));
-    refs->LinkReferences(true);
+    const d2aCanvasObjectList templates = CopiesOfDrawn();
     Kit().Idle();
     const std::string before = File();
 
@@ -323,18 +338,9 @@ void ExpectAsKept(const std::string& name, const wxImage& shown)
 // idle pass changes neither.
 TEST_F(ZoDragMultiNewToolTest, ADroppedPasteIsDrawnAndBoxedAsKept)
 {
-    r700FunkVergleich* first = PlaceComparison(0, 0);
-    r700FunkVergleich* second = PlaceComparison(6000, 1000);
-    r700ZocoAusgang* output = PlaceOutput(2, 9000, 5000);
-    Wire(OutputPin(*first), second->GetFipDatas().front().m_Pin);
-    Wire(OutputPin(*second), InputPin(*output));
+    PlaceWiredRow({0, 0}, {6000, 1000}, {9000, 5000});
     ASSERT_EQ(Wires().size(), 2u);
-    d2aCanvasObjectList templates;
-    d2aSmrtPtr<d2aRefMap> refs = new d2aRefMap;
-    for (const d2aCanvasObjectPtr& object : *Root()->GetChildObjectList())
-        if (!object->GetRelease() && !object->GetToolOwned())
-            templates.push_back(wxDynamicCast(object->Clone(clone_deep, refs.Get()), d2aCanvasObject));
-    refs->LinkReferences(true);
+    const d2aCanvasObjectList templates = CopiesOfDrawn();
     Kit().Idle();
 
     Push(templates);
