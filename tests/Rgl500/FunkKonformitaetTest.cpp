@@ -7,6 +7,7 @@
 // its row to Bloecke. The start and cascade blocks stand on the base of
 // the blocks with participating functions, not on the frame: their own
 // tests cover them.
+#include "BlockTableSupport.h"
 #include "R500FunkSupport.h"
 #include "R500TestBlocks.h"
 #include "Rgl500/FunkAnalog.h"
@@ -512,15 +513,10 @@ TEST_P(R500FunkKonformitaet, DocumentsInTheFramesOrderAndCountsItsMemory)
     if (std::any_of(av.begin(), av.end(), [](const r500AusVar* v) { return v->TreibtAusgaenge(); })) {
         EXPECT_NE(doku.find("\nAusgangsvariable:\n"), std::string::npos) << doku;
     }
-    int a = 5, b = 7;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 5 + GetParam().ramA);
-    EXPECT_EQ(b, 7 + GetParam().ramB);
+    pelkotest::ExpectRamShare(*funk, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bloecke, R500FunkKonformitaet, ::testing::ValuesIn(Bloecke),
-                         [](const ::testing::TestParamInfo<Block>& info) {
-                             return std::string(info.param.klasse);
-                         });
+                         pelkotest::ByClassName{});
 
 } // namespace

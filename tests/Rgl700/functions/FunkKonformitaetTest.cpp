@@ -3,6 +3,7 @@
 // changes only its own bytes of the slot, image and project-file round
 // trips, copies with their own pins, AssignFunk refusing itself and other
 // classes, and the memory demand. A new block class adds its row to Bloecke.
+#include "BlockTableSupport.h"
 #include "FunkTestSupport.h"
 #include "ModulTestSupport.h"
 #include "Rgl700/FunkAnalog/FunkAnalog.h"
@@ -1146,15 +1147,9 @@ TEST_P(FunkKonformitaet, AssignFunkWithItselfOrAnotherClassChangesNothing)
 TEST_P(FunkKonformitaet, GetRamAddsItsShare)
 {
     d2aSmrtPtr<r700Funktion> funk = Neu();
-    int a = 5, b = 7;
-    EXPECT_TRUE(funk->GetRam(a, b));
-    EXPECT_EQ(a, 5 + GetParam().ramA);
-    EXPECT_EQ(b, 7 + GetParam().ramB);
+    pelkotest::ExpectRamShare(*funk, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bloecke, FunkKonformitaet, ::testing::ValuesIn(Bloecke),
-                         [](const ::testing::TestParamInfo<Block>& info) {
-                             return std::string(info.param.klasse);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bloecke, FunkKonformitaet, ::testing::ValuesIn(Bloecke), pelkotest::ByClassName{});
 
 } // namespace
