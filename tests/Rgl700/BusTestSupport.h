@@ -8,6 +8,7 @@
 #include "Rgl700/bus/DataNWEingWerte.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "RglTestSupport.h"
+#include "TestSupport.h"
 #include "codec/DatEeprom.h"
 #include "model/ZoProjektDatei.h"
 
@@ -26,7 +27,14 @@ class DokuTextFile;
 namespace bustest
 {
 
+// The bus tests live in this namespace and take these without naming them.
+using pelkotest::ExpectAsserts;
+using pelkotest::FakeReglerQ9;
+
 constexpr uint8_t Fill = 0xA5;
+
+// A channel's signal kinds.
+constexpr int32_t SigU = r700NWEinAus::Unbenutzt, SigD = r700NWEinAus::Digital, SigA = r700NWEinAus::Analog;
 
 // An image of n fill bytes.
 struct FilledImage {

@@ -20,14 +20,10 @@
 #include <sstream>
 #include <string>
 
-using bustest::Feld;
-using bustest::FilledImage;
-using pelkotest::FakeReglerQ9;
-
+namespace bustest
+{
 namespace
 {
-
-constexpr int32_t KdA = r700NWEinAus::Analog, KdD = r700NWEinAus::Digital;
 
 // The sections "== name" of the golden file, by name.
 std::map<std::string, std::string> KdAbschnitte()
@@ -44,7 +40,7 @@ std::map<std::string, std::string> KdAbschnitte()
     return abschnitte;
 }
 
-class BusKanalDatei : public bustest::KanalTest
+class BusKanalDatei : public KanalTest
 {
 protected:
     BusKanalDatei() : KanalTest("Mein Kanal")
@@ -63,19 +59,19 @@ protected:
     template <class K> std::string Abbild(const K& k, const std::function<K()>& neu)
     {
         FilledImage img(K::Record);
-        bustest::Schreib(k, img);
+        Schreib(k, img);
         const std::string rec = img.Hex(0, K::Record);
         K gelesen = neu();
-        bustest::Lies(gelesen, img);
+        Lies(gelesen, img);
         EXPECT_TRUE(img.Errors().empty()) << img.Errors().front();
         FilledImage wieder(K::Record);
-        bustest::Schreib(gelesen, wieder);
+        Schreib(gelesen, wieder);
         EXPECT_EQ(wieder.Hex(0, K::Record), rec);
 
-        const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { k.Save(w); });
+        const std::string xml = Saved([&](d2aIOHandlerXMLWrite& w) { k.Save(w); });
         K geladen = neu();
-        bustest::ZurueckGelesen(geladen, xml);
-        const std::string doku = bustest::DokuText([&](DokuTextFile& d) { k.ZuText(d, true); });
+        ZurueckGelesen(geladen, xml);
+        const std::string doku = DokuText([&](DokuTextFile& d) { k.ZuText(d, true); });
         return "rec: " + rec + "\nxml: " + xml + "\ndoku:\n" + doku + "\n";
     }
 
@@ -93,8 +89,8 @@ protected:
             w.m_EhNutzung = 1;
             w.m_VhTimeout = 1;
         }
-        if (typ == KdA) {
-            bustest::SensorWerteGesetzt(e, w);
+        if (typ == SigA) {
+            SensorWerteGesetzt(e, w);
             return;
         }
         e.SetFktGrDigital(r700FktGrDigital(wxString(), 1));
@@ -107,7 +103,7 @@ protected:
     {
         k.SetNWTyp(typ);
         k.SetBez(1, 1, 2);
-        k = bustest::Gesetzt(k, felder...);
+        k = Gesetzt(k, felder...);
         Werte(k, k.m_Werte, typ, eigeneEinheit);
         return k;
     }
@@ -133,13 +129,13 @@ protected:
         a.SetNWTyp(typ);
         a.SetBez(1, 0, 1);
         // A digital output's reader leaves the datapoint type alone.
-        if (typ == KdA)
+        if (typ == SigA)
             a.m_Dpt = 12;
         a.m_EinVar.SetQuelle(r700EinVar::QEingang, 3, 0, 0);
-        return bustest::Gesetzt(
-            a, Feld{&K::m_HaG, 3}, Feld{&K::m_MiG, 4}, Feld{&K::m_UnG, 200}, Feld{&K::m_Teil, 50},
-            Feld{&K::m_Fakt, 6}, Feld{&K::m_SendAna, 300}, Feld{&K::m_SendDig, 0}, Feld{&K::m_Blockier, 40},
-            Feld{&K::m_IntervallSenden, 1}, Feld{&K::m_Intervall, 900}, Feld{&K::m_LesenErlaubt, 1});
+        return Gesetzt(a, Feld{&K::m_HaG, 3}, Feld{&K::m_MiG, 4}, Feld{&K::m_UnG, 200}, Feld{&K::m_Teil, 50},
+                       Feld{&K::m_Fakt, 6}, Feld{&K::m_SendAna, 300}, Feld{&K::m_SendDig, 0},
+                       Feld{&K::m_Blockier, 40}, Feld{&K::m_IntervallSenden, 1}, Feld{&K::m_Intervall, 900},
+                       Feld{&K::m_LesenErlaubt, 1});
     }
 
     r700MBusEingang MBusEin(int32_t typ)
@@ -157,13 +153,13 @@ protected:
         e.SetTyp(typ);
         // A slave's record holds no function and no device.
         if (!bus) {
-            e.m_Funktion = typ == KdA ? 4 : 2;
+            e.m_Funktion = typ == SigA ? 4 : 2;
             e.m_Geraet = 7;
         }
         using K = r700ModbusEingang;
-        e = bustest::Gesetzt(e, Feld{&K::m_Adr, 0x0102}, Feld{&K::m_Intervall, 60}, Feld{&K::m_Datentyp, 4},
-                             Feld{&K::m_Byteorder, 1}, Feld{&K::m_Teiler, 10}, Feld{&K::m_Faktor, 3},
-                             Feld{&K::m_VhTimeout, 1}, Feld{&K::m_Timeout, 30}, Feld{&K::m_Ruhezeit, 500});
+        e = Gesetzt(e, Feld{&K::m_Adr, 0x0102}, Feld{&K::m_Intervall, 60}, Feld{&K::m_Datentyp, 4},
+                    Feld{&K::m_Byteorder, 1}, Feld{&K::m_Teiler, 10}, Feld{&K::m_Faktor, 3},
+                    Feld{&K::m_VhTimeout, 1}, Feld{&K::m_Timeout, 30}, Feld{&K::m_Ruhezeit, 500});
         Werte(e, e.m_Werte, typ, false);
         return e;
     }
@@ -179,10 +175,10 @@ protected:
         }
         a.m_EinVar.SetQuelle(r700EinVar::QEingang, 2, 0, 0);
         using K = r700ModbusAusgang;
-        return bustest::Gesetzt(a, Feld{&K::m_Adr, 0x1234}, Feld{&K::m_Datentyp, 6}, Feld{&K::m_Byteorder, 2},
-                                Feld{&K::m_Teiler, 2}, Feld{&K::m_Faktor, 4}, Feld{&K::m_Ruhezeit, 20},
-                                Feld{&K::m_SendAna, 25}, Feld{&K::m_SendDig, 0}, Feld{&K::m_Blockier, 30},
-                                Feld{&K::m_IntervallSenden, 1}, Feld{&K::m_Intervall, 5});
+        return Gesetzt(a, Feld{&K::m_Adr, 0x1234}, Feld{&K::m_Datentyp, 6}, Feld{&K::m_Byteorder, 2},
+                       Feld{&K::m_Teiler, 2}, Feld{&K::m_Faktor, 4}, Feld{&K::m_Ruhezeit, 20},
+                       Feld{&K::m_SendAna, 25}, Feld{&K::m_SendDig, 0}, Feld{&K::m_Blockier, 30},
+                       Feld{&K::m_IntervallSenden, 1}, Feld{&K::m_Intervall, 5});
     }
 
     std::map<std::string, std::string> m_Golden = KdAbschnitte();
@@ -190,8 +186,8 @@ protected:
 
 TEST_F(BusKanalDatei, SXAndKnxChannels)
 {
-    for (int32_t typ : {KdA, KdD}) {
-        const std::string art = typ == KdA ? "analog" : "digital";
+    for (int32_t typ : {SigA, SigD}) {
+        const std::string art = typ == SigA ? "analog" : "digital";
         Vergleiche("sx-eingang-" + art,
                    Abbild<r700SXEingang>(SXEin(typ), [&] { return r700SXEingang(&regler, 3); }));
         Vergleiche("knx-eingang-" + art,
@@ -199,8 +195,8 @@ TEST_F(BusKanalDatei, SXAndKnxChannels)
         Vergleiche("knx-ausgang-" + art,
                    Abbild<r700KnxAusgang>(KnxAus(typ), [&] { return r700KnxAusgang(&regler, 2); }));
     }
-    r700SXAusgang a = bustest::Gesetzt(r700SXAusgang(&regler, 5), Feld{&r700SXAusgang::m_Adr, 14},
-                                       Feld{&r700SXAusgang::m_Indx, 13});
+    r700SXAusgang a =
+        Gesetzt(r700SXAusgang(&regler, 5), Feld{&r700SXAusgang::m_Adr, 14}, Feld{&r700SXAusgang::m_Indx, 13});
     a.SetBez(1, 0, 1);
     a.m_EinVar.SetQuelle(r700EinVar::QEingang, 4, 0, 0);
     Vergleiche("sx-ausgang", Abbild<r700SXAusgang>(a, [&] { return r700SXAusgang(&regler, 5); }));
@@ -210,8 +206,8 @@ TEST_F(BusKanalDatei, MBusAndModbusChannels)
 {
     r700Modbus slave(&regler);
     slave.m_Settings.m_MasterSlave = r700ModbSettings::Slave;
-    for (int32_t typ : {KdA, KdD}) {
-        const std::string art = typ == KdA ? "analog" : "digital";
+    for (int32_t typ : {SigA, SigD}) {
+        const std::string art = typ == SigA ? "analog" : "digital";
         Vergleiche("mbus-eingang-" + art,
                    Abbild<r700MBusEingang>(MBusEin(typ), [&] { return r700MBusEingang(&regler, 4); }));
         for (r700Modbus* bus : {static_cast<r700Modbus*>(nullptr), &slave}) {
@@ -227,3 +223,4 @@ TEST_F(BusKanalDatei, MBusAndModbusChannels)
 }
 
 } // namespace
+} // namespace bustest

@@ -16,22 +16,15 @@
 #include <cstring>
 #include <functional>
 
-using bustest::DokuText;
-using bustest::Feld;
-using bustest::FilledImage;
-using bustest::Lies;
-using bustest::Schreib;
-using pelkotest::ExpectAsserts;
-using pelkotest::FakeReglerQ9;
-
+namespace bustest
+{
 namespace
 {
 
-constexpr int32_t KnxU = r700NWEinAus::Unbenutzt, KnxD = r700NWEinAus::Digital, KnxA = r700NWEinAus::Analog;
 using KE = r700KnxEingang;
 using KA = r700KnxAusgang;
 
-class Knx : public bustest::KanalTest
+class Knx : public KanalTest
 {
 protected:
     Knx() : KanalTest("Mein Taster")
@@ -44,35 +37,34 @@ protected:
     r700KnxEingang AnalogEin(int32_t nr = 1)
     {
         r700KnxEingang e(&regler, nr);
-        e.SetNWTyp(KnxA);
+        e.SetNWTyp(SigA);
         e.SetBez(1, 1, 2);
-        bustest::SensorWerteGesetzt(e, e.m_Werte);
-        return bustest::Gesetzt(e, Feld{&KE::m_HaG, 31}, Feld{&KE::m_MiG, 7}, Feld{&KE::m_UnG, 254},
-                                Feld{&KE::m_Teil, 100000}, Feld{&KE::m_Fakt, 2}, Feld{&KE::m_Stabf, 1},
-                                Feld{&KE::m_Dpt, 9});
+        SensorWerteGesetzt(e, e.m_Werte);
+        return Gesetzt(e, Feld{&KE::m_HaG, 31}, Feld{&KE::m_MiG, 7}, Feld{&KE::m_UnG, 254},
+                       Feld{&KE::m_Teil, 100000}, Feld{&KE::m_Fakt, 2}, Feld{&KE::m_Stabf, 1},
+                       Feld{&KE::m_Dpt, 9});
     }
 
     r700KnxEingang DigitalEin(int32_t nr = 1)
     {
         r700KnxEingang e(&regler, nr);
-        e.SetNWTyp(KnxD);
+        e.SetNWTyp(SigD);
         e.SetBez(1, 0, 0);
         e.SetFktGrDigital(r700FktGrDigital(wxString(), 1));
         e.GetStartDigital() = 1;
-        return bustest::Gesetzt(e, Feld{&KE::m_HaG, 1}, Feld{&KE::m_MiG, 2}, Feld{&KE::m_UnG, 3},
-                                Feld{&KE::m_Stabf, 1});
+        return Gesetzt(e, Feld{&KE::m_HaG, 1}, Feld{&KE::m_MiG, 2}, Feld{&KE::m_UnG, 3},
+                       Feld{&KE::m_Stabf, 1});
     }
 
     r700KnxAusgang AnalogAus(int32_t nr = 1)
     {
         r700KnxAusgang a(&regler, nr);
-        a.SetNWTyp(KnxA);
+        a.SetNWTyp(SigA);
         a.SetBez(1, 0, 0);
-        return bustest::Gesetzt(a, Feld{&KA::m_HaG, 2}, Feld{&KA::m_MiG, 3}, Feld{&KA::m_UnG, 254},
-                                Feld{&KA::m_Teil, 100}, Feld{&KA::m_Fakt, 3}, Feld{&KA::m_SendAna, 500},
-                                Feld{&KA::m_Blockier, 20}, Feld{&KA::m_IntervallSenden, 1},
-                                Feld{&KA::m_Intervall, 600}, Feld{&KA::m_LesenErlaubt, 1},
-                                Feld{&KA::m_Dpt, 14});
+        return Gesetzt(a, Feld{&KA::m_HaG, 2}, Feld{&KA::m_MiG, 3}, Feld{&KA::m_UnG, 254},
+                       Feld{&KA::m_Teil, 100}, Feld{&KA::m_Fakt, 3}, Feld{&KA::m_SendAna, 500},
+                       Feld{&KA::m_Blockier, 20}, Feld{&KA::m_IntervallSenden, 1},
+                       Feld{&KA::m_Intervall, 600}, Feld{&KA::m_LesenErlaubt, 1}, Feld{&KA::m_Dpt, 14});
     }
 };
 
@@ -89,9 +81,9 @@ TEST_F(Knx, TheBusConvertersBlockIs7232Bytes)
     bus.m_Settings.m_Lin = 3;
     bus.m_Settings.m_Tei = 254;
     bus.m_Settings.m_Tei = 255; // outside the range: clamped
-    bus.m_Eingaenge[1].SetNWTyp(KnxD);
-    bus.m_Eingaenge[64].SetNWTyp(KnxA);
-    bus.m_Ausgaenge[64].SetNWTyp(KnxA);
+    bus.m_Eingaenge[1].SetNWTyp(SigD);
+    bus.m_Eingaenge[64].SetNWTyp(SigA);
+    bus.m_Ausgaenge[64].SetNWTyp(SigA);
 
     FilledImage img(7232 + 16);
     char* pos = img.Data();
@@ -99,11 +91,11 @@ TEST_F(Knx, TheBusConvertersBlockIs7232Bytes)
     EXPECT_EQ(pos - img.Data(), 7232);
     EXPECT_EQ(img.Hex(0, 6), "0F 03 FE 00 00 06");
     EXPECT_TRUE(img.Untouched(6, 0x40));
-    EXPECT_EQ(img[0x40 + 3], KnxD);
-    EXPECT_EQ(img[0x40 + 63 * 0x40 + 3], KnxA);
-    EXPECT_EQ(img[0x1040 + 14], KnxD);
+    EXPECT_EQ(img[0x40 + 3], SigD);
+    EXPECT_EQ(img[0x40 + 63 * 0x40 + 3], SigA);
+    EXPECT_EQ(img[0x1040 + 14], SigD);
     EXPECT_EQ(img[0x1040 + 40], 2);
-    EXPECT_EQ(img[0x1040 + 63 * 0x30 + 14], KnxA);
+    EXPECT_EQ(img[0x1040 + 63 * 0x30 + 14], SigA);
     EXPECT_EQ(img[0x1040 + 63 * 0x30 + 40], 2);
     EXPECT_TRUE(img.Untouched(7232, 7232 + 16));
 
@@ -114,8 +106,8 @@ TEST_F(Knx, TheBusConvertersBlockIs7232Bytes)
     EXPECT_EQ(lpos - img.Data(), 7232);
     EXPECT_TRUE(img.Errors().empty());
     EXPECT_EQ(back.GetKnx()->m_Settings.m_Tei.GetWert(), 254);
-    EXPECT_EQ(back.GetKnx()->m_Eingaenge[64].GetNWTyp(), KnxA);
-    EXPECT_EQ(back.GetKnx()->m_Ausgaenge[64].GetNWTyp(), KnxA);
+    EXPECT_EQ(back.GetKnx()->m_Eingaenge[64].GetNWTyp(), SigA);
+    EXPECT_EQ(back.GetKnx()->m_Ausgaenge[64].GetNWTyp(), SigA);
 }
 
 TEST_F(Knx, SettingsOfOlderImagesAndBadBytes)
@@ -151,7 +143,7 @@ TEST_F(Knx, ProjectElementOfTheBus)
     bus.m_Settings.m_MaxTe = 3;
     bus.m_Eingaenge[2] = DigitalEin(2);
     bus.m_Ausgaenge[1].GetEinVar().SetQuelle(r700EinVar::QKnxEin, 2, 0, 0);
-    const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); });
+    const std::string xml = Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); });
     const std::string settings = "<wert name=\"Ber\" val=\"0\"/><wert name=\"Lin\" val=\"0\"/>"
                                  "<wert name=\"Tei\" val=\"12\"/><wert name=\"TeBgr\" val=\"1\"/>"
                                  "<wert name=\"MaxTe\" val=\"3\"/>";
@@ -168,11 +160,11 @@ TEST_F(Knx, ProjectElementOfTheBus)
     EXPECT_EQ(xml.find("<knxa nr=\"2\""), std::string::npos) << "no source and not placed";
 
     r700KnxBus back(&regler);
-    bustest::ZurueckGelesen(back, xml);
+    ZurueckGelesen(back, xml);
 
     // A file of 1.0.8 knows three settings; the telegram limit keeps its
     // defaults.
-    bustest::Reader alt;
+    Reader alt;
     alt.Start("<rgl block=\"KNX\"><wert name=\"Ber\" val=\"2\"/><wert name=\"Lin\" val=\"99\"/>"
               "<wert name=\"Tei\" val=\"4\"/></rgl>",
               "1.0.8");
@@ -184,16 +176,16 @@ TEST_F(Knx, ProjectElementOfTheBus)
     EXPECT_EQ(alte.m_Settings.m_MaxTe.GetWert(), 6);
 
     // A library holds the channels only; loading one keeps the settings.
-    const std::string lib = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); }, true);
+    const std::string lib = Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); }, true);
     EXPECT_EQ(lib.substr(0, 17 + eingang.size()), "<rgl block=\"KNX\">" + eingang);
-    bustest::Reader lr;
+    Reader lr;
     lr.SetBibliothek(true);
     lr.Start(lib);
     r700KnxBus fromLib(&regler);
     fromLib.m_Settings.m_Tei = 20;
     fromLib.Load(lr);
     EXPECT_EQ(fromLib.m_Settings.m_Tei.GetWert(), 20);
-    EXPECT_EQ(fromLib.m_Eingaenge[2].GetNWTyp(), KnxD);
+    EXPECT_EQ(fromLib.m_Eingaenge[2].GetNWTyp(), SigD);
 }
 
 TEST_F(Knx, DocumentationOfTheSettings)
@@ -236,16 +228,16 @@ TEST_F(Knx, InputRecordBytes)
     };
     for (const Case& c : cases) {
         const r700KnxEingang e = c.make();
-        const r700KnxEingang back = bustest::RecordWie(e, KE(&regler, 1), c.bytes, c.mehr, c.name);
+        const r700KnxEingang back = RecordWie(e, KE(&regler, 1), c.bytes, c.mehr, c.name);
         EXPECT_EQ(back.m_Dpt.GetWert(), e.IsAnalog() ? 9 : 0) << c.name;
     }
 }
 
 TEST_F(Knx, InputsOfOlderImages)
 {
-    bustest::ErwarteGruppen<KE>(
+    ErwarteGruppen<KE>(
         [&] { return KE(&regler, 1); },
-        {{6, KnxA, 27, 30}, {6, KnxA, 26, 26}, {8, KnxA, 28, 30}, {9, KnxA, 28, 28}, {6, KnxD, 2, 2}});
+        {{6, SigA, 27, 30}, {6, SigA, 26, 26}, {8, SigA, 28, 30}, {9, SigA, 28, 28}, {6, SigD, 2, 2}});
     // The datapoint type came with version 13, the digital query at start
     // with version 9.
     for (int32_t version : {12, 13}) {
@@ -267,11 +259,11 @@ TEST_F(Knx, InputsOfOlderImages)
 
 TEST_F(Knx, InputSensorCheckMessageAndLimitsReadOnlyWhenUserDefined)
 {
-    for (const bustest::SchkFall& c : bustest::SchkFaelle) {
+    for (const SchkFall& c : SchkFaelle) {
         r700KnxEingang back(&regler, 1);
         back.SetFktGr(r700WertFktGr(wxString(), 4));
         back.m_Werte.m_KsSchwelle = -42;
-        const auto errors = bustest::SchkGelesen(AnalogEin(), back, {18, 26, 9}, c);
+        const auto errors = SchkGelesen(AnalogEin(), back, {18, 26, 9}, c);
         ASSERT_EQ(errors.size(), c.meldung ? 1u : 0u) << c.kss;
         if (c.meldung) {
             EXPECT_NE(errors[0].find("Sensorcheck: Schwellwert Kurzschluss nicht kleiner Schwellwert "
@@ -288,30 +280,30 @@ TEST_F(Knx, InputProjectElementAndItsOlderForms)
     // writes nothing.
     const r700KnxEingang a = AnalogEin(2);
     r700KnxEingang back(&regler, 2), fremd(&regler, 1);
-    const std::string xml = bustest::ElementWie(
+    const std::string xml = ElementWie(
         a, back, fremd,
         "<knxe nr=\"2\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" HaG=\"31\" MiG=\"7\" UnG=\"254\" "
         "einha=\"4\" senk=\"-3\" sta=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" "
         "nubs=\"1\" ubs=\"900\" nubw=\"1\" ubw=\"8\" teil=\"100000\" fakt=\"2\" stabf=\"1\" "
         "dpt=\"9\"/>",
         "knxe");
-    EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { fremd.Save(w); }), "");
+    EXPECT_EQ(Saved([&](d2aIOHandlerXMLWrite& w) { fremd.Save(w); }), "");
 
     // The unit einhd and the start value sta.
-    const bustest::AlteForm cases[] = {{"1.0.16", "einhd=\"1\" staNJ=\"1\" staAE=\"0\" sta=\"0\"", 1, 1},
-                                       {"1.0.16", "einhd=\"4\" staNJ=\"0\" staAE=\"1\" sta=\"0\"", 4, 1},
-                                       {"1.0.17", "einhd=\"0\" staNJ=\"0\" staAE=\"0\" sta=\"1\"", 0, 1},
-                                       {"1.0.20", "einhd=\"3\" sta=\"7\"", 0, 0}};
-    for (const bustest::AlteForm& c : cases) {
+    const AlteForm cases[] = {{"1.0.16", "einhd=\"1\" staNJ=\"1\" staAE=\"0\" sta=\"0\"", 1, 1},
+                              {"1.0.16", "einhd=\"4\" staNJ=\"0\" staAE=\"1\" sta=\"0\"", 4, 1},
+                              {"1.0.17", "einhd=\"0\" staNJ=\"0\" staAE=\"0\" sta=\"1\"", 0, 1},
+                              {"1.0.20", "einhd=\"3\" sta=\"7\"", 0, 0}};
+    for (const AlteForm& c : cases) {
         const std::string xml =
             std::string("<knxe nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\" ") + c.attribute + "/>";
-        const r700KnxEingang d = bustest::Geladen(KE(&regler, 1), xml, c.version);
+        const r700KnxEingang d = Geladen(KE(&regler, 1), xml, c.version);
         EXPECT_EQ(d.m_Werte.m_FktGrDig.GetWert(), c.a) << c.attribute;
         EXPECT_EQ(d.GetStartDigital().GetWert(), c.b) << c.attribute;
     }
     // Analog values of a file pass their class's rule; group 27 of a file
     // before 1.0.8 is group 30 now, the datapoint type is new in 1.0.13.
-    bustest::Reader ar;
+    Reader ar;
     ar.Start("<knxe nr=\"1\" bgrp=\"27\" bnr=\"0\" bidx=\"0\" typ=\"2\" HaG=\"40\" UnG=\"255\" einha=\"4\" "
              "dpt=\"14\" teil=\"0\"/>",
              "1.0.7");
@@ -398,7 +390,7 @@ TEST_F(Knx, OutputsOfOlderImages)
             std::memcpy(img.Data() + 34, &minuten, 4);
         }
         r700KnxAusgang back(&regler, 1);
-        back.SetNWTyp(KnxA);
+        back.SetNWTyp(SigA);
         back.m_Dpt = 5;
         Lies(back, img, c.version);
         EXPECT_EQ(back.m_Dpt.GetWert(), c.dpt) << c.version << "/" << int(c.eis);
@@ -412,9 +404,9 @@ TEST_F(Knx, OutputsOfOlderImages)
 TEST_F(Knx, OutputProjectElementIsWrittenWhenUsedOrPlaced)
 {
     r700KnxAusgang a = AnalogAus(2);
-    EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); }), "");
+    EXPECT_EQ(Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); }), "");
     regler.platziert.insert({14, 2});
-    const std::string xml = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); });
+    const std::string xml = Saved([&](d2aIOHandlerXMLWrite& w) { a.Save(w); });
     const std::string start =
         "<knxa nr=\"2\" bgrp=\"1\" bnr=\"0\" bidx=\"0\" HaG=\"2\" MiG=\"3\" UnG=\"254\" "
         "typ=\"2\" dpt=\"14\" senda=\"500\" teil=\"100\" fakt=\"3\" blo=\"20\" ivs=\"1\" "
@@ -423,21 +415,20 @@ TEST_F(Knx, OutputProjectElementIsWrittenWhenUsedOrPlaced)
     EXPECT_EQ(xml.substr(xml.size() - 7), "</knxa>");
 
     r700KnxAusgang back(&regler, 2);
-    bustest::ZurueckGelesen(back, xml);
+    ZurueckGelesen(back, xml);
 
     // Files before 1.0.13 name the datapoint by its EIS type (none: type 5),
     // files before 1.0.9 give the interval in minutes.
     // The datapoint type and the interval.
-    const bustest::AlteForm cases[] = {{"1.0.12", "", 9, 30},
-                                       {"1.0.12", "EisT=\"1\"", 6, 30},
-                                       {"1.0.8", "ivzt=\"5\"", 9, 300},
-                                       {"1.0.8", "ivzt=\"500\"", 9, 3540},
-                                       {"1.0.13", "EisT=\"1\" dpt=\"12\"", 12, 30}};
-    for (const bustest::AlteForm& c : cases) {
+    const AlteForm cases[] = {{"1.0.12", "", 9, 30},
+                              {"1.0.12", "EisT=\"1\"", 6, 30},
+                              {"1.0.8", "ivzt=\"5\"", 9, 300},
+                              {"1.0.8", "ivzt=\"500\"", 9, 3540},
+                              {"1.0.13", "EisT=\"1\" dpt=\"12\"", 12, 30}};
+    for (const AlteForm& c : cases) {
         const std::string xml = std::string("<knxa nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\" ") +
                                 c.attribute + "><ev name=\"NWA\"/></knxa>";
-        const r700KnxAusgang k =
-            bustest::Geladen(bustest::Gesetzt(KA(&regler, 1), Feld{&KA::m_Dpt, 5}), xml, c.version);
+        const r700KnxAusgang k = Geladen(Gesetzt(KA(&regler, 1), Feld{&KA::m_Dpt, 5}), xml, c.version);
         EXPECT_EQ(k.m_Dpt.GetWert(), c.a) << c.attribute;
         EXPECT_EQ(k.m_Intervall.GetWert(), c.b) << c.attribute;
     }
@@ -469,7 +460,7 @@ TEST_F(Knx, TheKnxBlockEndsTheControllersImage)
     EXPECT_EQ(l.ende - l.knx, 7232u);
     EXPECT_EQ(Q9Image::Ende(ohne), l.knx);
     rgl.GetKnx()->m_Settings.m_Tei = 77;
-    rgl.GetKnx()->m_Ausgaenge[3].SetNWTyp(KnxA);
+    rgl.GetKnx()->m_Ausgaenge[3].SetNWTyp(SigA);
 
     DatEeprom ee;
     ee.Alloc(l.ende, 0);
@@ -478,7 +469,8 @@ TEST_F(Knx, TheKnxBlockEndsTheControllersImage)
     rgltest::Q9TestModell back({.knx = true});
     Q9Image::Interpret(back, ee, Q9ImageForm());
     EXPECT_EQ(back.GetKnx()->m_Settings.m_Tei.GetWert(), 77);
-    EXPECT_EQ(back.GetKnx()->m_Ausgaenge[3].GetNWTyp(), KnxA);
+    EXPECT_EQ(back.GetKnx()->m_Ausgaenge[3].GetNWTyp(), SigA);
 }
 
 } // namespace
+} // namespace bustest

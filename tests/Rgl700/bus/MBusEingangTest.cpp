@@ -15,20 +15,14 @@
 #include <cstring>
 #include <functional>
 
-using bustest::Feld;
-using bustest::FilledImage;
-using bustest::Lies;
-using bustest::Schreib;
-using pelkotest::ExpectAsserts;
-using pelkotest::FakeReglerQ9;
-
+namespace bustest
+{
 namespace
 {
 
-constexpr int32_t MbU = r700NWEinAus::Unbenutzt, MbD = r700NWEinAus::Digital, MbA = r700NWEinAus::Analog;
 using ME = r700MBusEingang;
 
-class MBusEingang : public bustest::KanalTest
+class MBusEingang : public KanalTest
 {
 protected:
     MBusEingang() : KanalTest("Mein Zähler")
@@ -41,34 +35,33 @@ protected:
     r700MBusEingang Analog(int32_t nr = 1)
     {
         r700MBusEingang e(&regler, nr);
-        e.SetNWTyp(MbA);
+        e.SetNWTyp(SigA);
         e.SetBez(1, 1, 2);
         r700NWEingWerte& w = e.m_Werte;
         w.m_EhNutzung = 1;
         w.m_VhTimeout = 1;
-        bustest::SensorWerteGesetzt(e, w);
-        return bustest::Gesetzt(e, Feld{&ME::m_Ger, 3}, Feld{&ME::m_Wert, 100}, Feld{&ME::m_Teil, 100000},
-                                Feld{&ME::m_Fakt, 2}, Feld{&ME::m_WTyp, ME::DtGeraeteinfo},
-                                Feld{&ME::m_GerInfo, 7});
+        SensorWerteGesetzt(e, w);
+        return Gesetzt(e, Feld{&ME::m_Ger, 3}, Feld{&ME::m_Wert, 100}, Feld{&ME::m_Teil, 100000},
+                       Feld{&ME::m_Fakt, 2}, Feld{&ME::m_WTyp, ME::DtGeraeteinfo}, Feld{&ME::m_GerInfo, 7});
     }
 
     r700MBusEingang Digital(int32_t nr = 1)
     {
         r700MBusEingang e(&regler, nr);
-        e.SetNWTyp(MbD);
+        e.SetNWTyp(SigD);
         e.SetBez(1, 0, 0);
         e.m_Werte.m_EhNutzung = 1;
         e.m_Werte.m_VhTimeout = 1;
         e.SetFktGrDigital(r700FktGrDigital(wxString(), 1));
         e.m_Werte.m_WertTimeoutDig.GetWertDigital() = 1;
-        return bustest::Gesetzt(e, Feld{&ME::m_Ger, 2}, Feld{&ME::m_Wert, 128});
+        return Gesetzt(e, Feld{&ME::m_Ger, 2}, Feld{&ME::m_Wert, 128});
     }
 };
 
 TEST_F(MBusEingang, NewInputAndItsLabel)
 {
     r700MBusEingang e(&regler, 3);
-    EXPECT_EQ(e.GetNWTyp(), MbU);
+    EXPECT_EQ(e.GetNWTyp(), SigU);
     EXPECT_EQ(e.GetEinAusTyp(), r700NWEinAus::MBusEingang);
     EXPECT_EQ(e.m_Ger.GetWert(), 1);
     EXPECT_EQ(e.m_Ger.GetMax(), 4);
@@ -95,10 +88,10 @@ TEST_F(MBusEingang, RecordBytes)
     for (const Case& c : cases) {
         const r700MBusEingang e = c.make();
         // Read back into a fresh input: the same input.
-        const r700MBusEingang back = bustest::RecordWie(e, ME(&regler, 1), c.bytes, {}, c.name);
-        EXPECT_EQ(back.m_Teil.GetWert(), e.IsUnbenutzt() || e.GetNWTyp() == MbD ? 1 : 100000);
-        EXPECT_EQ(back.m_GerInfo.GetWert(), e.GetNWTyp() == MbA ? 7 : 0) << c.name;
-        EXPECT_EQ(back.m_Werte.m_SensorKorr.GetWert(), e.GetNWTyp() == MbA ? -3 : 0) << c.name;
+        const r700MBusEingang back = RecordWie(e, ME(&regler, 1), c.bytes, {}, c.name);
+        EXPECT_EQ(back.m_Teil.GetWert(), e.IsUnbenutzt() || e.GetNWTyp() == SigD ? 1 : 100000);
+        EXPECT_EQ(back.m_GerInfo.GetWert(), e.GetNWTyp() == SigA ? 7 : 0) << c.name;
+        EXPECT_EQ(back.m_Werte.m_SensorKorr.GetWert(), e.GetNWTyp() == SigA ? -3 : 0) << c.name;
     }
 }
 
@@ -109,7 +102,7 @@ TEST_F(MBusEingang, LimitsReadOnlyWhenUserDefined)
     FilledImage img(0x40);
     Schreib(e, img);
     r700MBusEingang back(&regler, 1);
-    back.SetNWTyp(MbA);
+    back.SetNWTyp(SigA);
     back.m_Werte.m_KsSchwelle = -42;
     Lies(back, img);
     EXPECT_EQ(back.m_Werte.m_KsSchwelle.GetWert(), -42);
@@ -118,9 +111,9 @@ TEST_F(MBusEingang, LimitsReadOnlyWhenUserDefined)
 
 TEST_F(MBusEingang, SensorCheckMessageAtByte30)
 {
-    for (const bustest::SchkFall& c : bustest::SchkFaelle) {
+    for (const SchkFall& c : SchkFaelle) {
         r700MBusEingang back(&regler, 1);
-        const auto errors = bustest::SchkGelesen(Analog(), back, {19, 27, 10}, c);
+        const auto errors = SchkGelesen(Analog(), back, {19, 27, 10}, c);
         ASSERT_EQ(errors.size(), c.meldung ? 1u : 0u) << c.kss;
         if (c.meldung) {
             EXPECT_EQ(errors[0],
@@ -133,12 +126,12 @@ TEST_F(MBusEingang, SensorCheckMessageAtByte30)
 TEST_F(MBusEingang, OlderImages)
 {
     // Group 30 is the user-defined group.
-    bustest::ErwarteGruppen<ME>([&] { return ME(&regler, 1); }, {{6, MbA, 27, 30},
-                                                                 {8, MbA, 28, 30},
-                                                                 {9, MbA, 28, 28},
-                                                                 {6, MbA, 26, 26},
-                                                                 {5, MbA, 26, 26},
-                                                                 {6, MbD, 2, 2}});
+    ErwarteGruppen<ME>([&] { return ME(&regler, 1); }, {{6, SigA, 27, 30},
+                                                        {8, SigA, 28, 30},
+                                                        {9, SigA, 28, 28},
+                                                        {6, SigA, 26, 26},
+                                                        {5, SigA, 26, 26},
+                                                        {6, SigD, 2, 2}});
     // Before version 9 data kind and header field are not in the record.
     FilledImage img(0x40);
     Schreib(Analog(), img);
@@ -173,13 +166,12 @@ TEST_F(MBusEingang, ProjectElement)
     // Another number's element, or none, leaves the input as it is.
     const r700MBusEingang a = Analog(4);
     r700MBusEingang back(&regler, 4), fremd(&regler, 5);
-    bustest::ElementWie(
-        a, back, fremd,
-        "<mbe nr=\"4\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" ger=\"3\" wtyp=\"1\" wert=\"100\" "
-        "gerIn=\"7\" nueh=\"1\" teil=\"100000\" fakt=\"2\" einha=\"4\" senk=\"-3\" vhwto=\"1\" "
-        "wto=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" nubs=\"1\" ubs=\"900\" "
-        "nubw=\"1\" ubw=\"8\"/>",
-        "mbe");
+    ElementWie(a, back, fremd,
+               "<mbe nr=\"4\" bgrp=\"1\" bnr=\"1\" bidx=\"2\" typ=\"2\" ger=\"3\" wtyp=\"1\" wert=\"100\" "
+               "gerIn=\"7\" nueh=\"1\" teil=\"100000\" fakt=\"2\" einha=\"4\" senk=\"-3\" vhwto=\"1\" "
+               "wto=\"-5\" schk=\"1\" nkss=\"1\" kss=\"-100\" nksw=\"1\" ksw=\"7\" nubs=\"1\" ubs=\"900\" "
+               "nubw=\"1\" ubw=\"8\"/>",
+               "mbe");
 }
 
 TEST_F(MBusEingang, OlderAndBadProjectElements)
@@ -215,10 +207,10 @@ TEST_F(MBusEingang, OlderAndBadProjectElements)
              EXPECT_EQ(e.m_GerInfo.GetWert(), 0);
              EXPECT_EQ(e.m_WTyp.GetWert(), 0);
          }},
-        {"1.0.20", "typ=\"7\"", [](const r700MBusEingang& e) { EXPECT_EQ(e.GetNWTyp(), MbU); }},
+        {"1.0.20", "typ=\"7\"", [](const r700MBusEingang& e) { EXPECT_EQ(e.GetNWTyp(), SigU); }},
     };
     for (const Case& c : cases) {
-        bustest::Reader r;
+        Reader r;
         // The designation attributes are required.
         const std::string bez =
             std::strstr(c.attr, "bgrp") ? " bidx=\"0\"" : " bgrp=\"0\" bnr=\"0\" bidx=\"0\"";
@@ -229,7 +221,7 @@ TEST_F(MBusEingang, OlderAndBadProjectElements)
         c.check(e);
     }
     // The number is required.
-    bustest::Reader r;
+    Reader r;
     r.Start("<mbe bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"2\"/>");
     r700MBusEingang e(&regler, 2);
     EXPECT_THROW(e.Load(r), d2aIOHandlerXMLException);
@@ -301,7 +293,7 @@ TEST_F(MBusEingang, ComparisonAndTakingOver)
 
 std::string EingangDoku(const r700MBusEingang& e, bool nurBenutzte)
 {
-    return bustest::DokuText([&](DokuTextFile& d) { e.ZuText(d, nurBenutzte); });
+    return DokuText([&](DokuTextFile& d) { e.ZuText(d, nurBenutzte); });
 }
 
 TEST_F(MBusEingang, Documentation)
@@ -355,7 +347,7 @@ TEST_F(MBusEingang, Simulation)
         int32_t typ;
         r700SimPollListe poll;
     };
-    const Case cases[] = {{MbU, {}}, {MbD, {{W, 6}}}, {MbA, {{S, 6}, {W, 6}}}};
+    const Case cases[] = {{SigU, {}}, {SigD, {{W, 6}}}, {SigA, {{S, 6}, {W, 6}}}};
     for (const Case& c : cases) {
         r700MBusEingang e(&regler, 7);
         e.SetNWTyp(c.typ);
@@ -366,8 +358,8 @@ TEST_F(MBusEingang, Simulation)
         e.InterpretSimCanObject({W, 5, 99, 1}); // another input's
         e.InterpretSimCanObject({S, 6, 1, -1});
         const r700SimCanValueEing& v = e.m_SimWert.GetCanValue();
-        EXPECT_EQ(v.GetValue(), c.typ == MbU ? 0 : 215) << c.typ;
-        EXPECT_EQ(v.GetStatus(), c.typ == MbA) << c.typ;
+        EXPECT_EQ(v.GetValue(), c.typ == SigU ? 0 : 215) << c.typ;
+        EXPECT_EQ(v.GetStatus(), c.typ == SigA) << c.typ;
     }
 
     // A header field starts as a plain number, a digital input on/off.
@@ -383,3 +375,4 @@ TEST_F(MBusEingang, Simulation)
 }
 
 } // namespace
+} // namespace bustest
