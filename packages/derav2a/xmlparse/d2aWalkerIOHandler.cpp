@@ -2,6 +2,9 @@
 
 #include <derav2a/general/d2aNamedProperty.h>
 
+#include <algorithm>
+#include <array>
+
 wxIMPLEMENT_ABSTRACT_CLASS(d2aWalkerIOHandler, d2aIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_Renumber, d2aWalkerIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetCheck, d2aWalkerIOHandler);
@@ -77,15 +80,31 @@ void d2aObject::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
     walker.WalkTask(parent, this, d2aWalkEvent_ObjectBodyStart);
     if (!walker.GetStopWalking()) {
         walker.WalkTask(this, this, d2aWalkEvent_PropertiesStart);
-        // A task may change the list; the walk keeps every property alive.
-        const d2aNamedPropertyList properties = GetPropertyList();
-        for (const d2aNamedPropertyPtr& property : properties) {
+        // A task may change the list; the walk keeps every property alive
+        // in a copy, which for the few properties most objects have stays
+        // on the stack instead of a block of its own for every object.
+        const d2aNamedPropertyList& list = GetPropertyList();
+        const std::size_t count = list.size();
+        std::array<d2aNamedPropertyPtr, 4> few;
+        d2aNamedPropertyList many;
+        d2aNamedPropertyPtr* kept = few.data();
+        if (count <= few.size()) {
+            std::copy(list.begin(), list.end(), few.begin());
+        } else {
+            many = list;
+            kept = many.data();
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const d2aNamedPropertyPtr& property = kept[i];
             walker.WalkTask(this, property.Get(), d2aWalkEvent_PropertyStart);
             walker.IncDepth();
             property->DoWalker(this, walker);
             walker.WalkTask(this, property.Get(), d2aWalkEvent_PropertyEnd);
             walker.DecDepth();
         }
+        // Let go in the list's order, as the copy did.
+        for (std::size_t i = 0; i < count && kept == few.data(); ++i)
+            few[i] = nullptr;
         walker.WalkTask(this, this, d2aWalkEvent_PropertiesEnd);
     }
     walker.WalkTask(parent, this, d2aWalkEvent_ObjectBodyEnd);
