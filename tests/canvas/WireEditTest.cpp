@@ -620,14 +620,16 @@ TEST_F(WireFixture, ReleasingABlockJoinsAndMergesItsWiresInOneStep)
     d2aWirePolylineL* second = AddWire({{10, 0}, {20, 0}}, "second");
     PinOf(a, "p")->ConnectTo(first->FindEndPin());
     PinOf(a, "p")->ConnectTo(second->FindBeginPin());
+    // Undo puts the merged wire back where it stood, before this block.
+    AddBlock("B", 40, 40, {});
     const size_t steps = Processor()->GetRootGroup()->GetCount();
     ASSERT_TRUE(Processor()->Submit(new d2aCommand_ReleaseObject(Parent(), a, 1)));
     EXPECT_EQ(Processor()->GetRootGroup()->GetCount(), steps + 1);
-    EXPECT_EQ(Live(), "first");
+    EXPECT_EQ(Live(), "first B");
     EXPECT_EQ(Points(*first), "0,0 10,0 20,0");
 
     Processor()->Undo();
-    EXPECT_EQ(Live(), "A first second");
+    EXPECT_EQ(Live(), "A first second B");
     EXPECT_EQ(Points(*first), "0,0 10,0");
     EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(first->FindEndPin()));
     EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(second->FindBeginPin()));

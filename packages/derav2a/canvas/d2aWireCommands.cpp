@@ -58,6 +58,7 @@ bool d2aCommand_JoinAtPin::Merge()
     // A merge of like ends renames the far end of the other wire.
     const bool likeEnds = m_joinPin->GetName() == m_otherPin->GetName();
     d2aPin* far = m_joinPin->GetName() == "begin" ? m_otherWire->FindEndPin() : m_otherWire->FindBeginPin();
+    m_otherIndex = m_parent->IndexOf(m_otherWire.Get());
     const bool done =
         m_wire->MergAtPin(m_parent.Get(), m_joinPin.Get(), m_otherPin.Get(), &m_front, &m_nameChanged);
     wxASSERT_MSG(done, "done");
@@ -90,7 +91,10 @@ bool d2aCommand_JoinAtPin::Undo()
     }
     for (const d2aSmrtPtr<d2aPin>& pin : m_otherWire->GetLivePins())
         pin->SetParent(m_otherWire.Get());
-    m_parent->Append(m_otherWire.Get());
+    if (m_otherIndex >= 0)
+        m_parent->Insert(std::size_t(m_otherIndex), m_otherWire.Get());
+    else
+        m_parent->Append(m_otherWire.Get());
     if (m_renamedPin)
         m_renamedPin->SetName(m_front ? "end" : "begin");
     if (!m_joinPin->IsConnectedTo(m_otherPin.Get()))

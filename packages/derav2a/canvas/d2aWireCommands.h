@@ -51,6 +51,9 @@ private:
     d2aSmrtPtr<d2aPin> m_renamedPin;
     d2aSmrtPtr<d2aWirePolylineL> m_wire;
     d2aSmrtPtr<d2aWirePolylineL> m_otherWire;
+    // Where the other wire stood among the parent's children: undo puts it
+    // back there, not after them.
+    int m_otherIndex = -1;
     d2aSmrtPtr<d2aWirePolylineL> m_saved;
     bool m_nameChanged = false;
     bool m_front = false;
