@@ -144,6 +144,17 @@ template <class K> K Geladen(K k, const std::string& xml, const char* version)
     return k;
 }
 
+// k after reading xml as a library of a file of version version: a
+// library holds a bus's channels, and its settings only from some version
+// on.
+template <class K> void AusBibliothek(K& k, const std::string& xml, const char* version = "1.0.20")
+{
+    Reader r;
+    r.SetBibliothek(true);
+    r.Start(xml, version);
+    k.Load(r);
+}
+
 // An older form of a channel's element: the file version, the attributes
 // that differ, and two values the reader makes of them.
 struct AlteForm {

@@ -1,8 +1,8 @@
 // The CAN settings record and the second CAN bus: image bytes, the project
 // element, and the documentation lines.
 #include "BusTestSupport.h"
-#include "Rgl700/designations/BDBText.h"
 #include "Rgl700/bus/DataCAN2.h"
+#include "Rgl700/designations/BDBText.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -163,11 +163,8 @@ TEST(CANBus2, ProjectElementWithAndWithoutSettings)
     EXPECT_EQ(back.m_Settings.m_Busrate.GetWert(), 1);
     EXPECT_EQ(r.GetTagName(), "end");
 
-    bustest::Reader lib;
-    lib.SetBibliothek(true);
-    lib.Start("<rgl block=\"CAN2\"></rgl>");
     r700CANBus2 fromLib;
-    fromLib.Load(lib);
+    bustest::AusBibliothek(fromLib, "<rgl block=\"CAN2\"></rgl>");
     EXPECT_EQ(fromLib.m_Settings.m_Busrate.GetWert(), 3);
 
     ExpectAsserts expect;

@@ -178,12 +178,9 @@ TEST_F(Knx, ProjectElementOfTheBus)
     // A library holds the channels only; loading one keeps the settings.
     const std::string lib = Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); }, true);
     EXPECT_EQ(lib.substr(0, 17 + eingang.size()), "<rgl block=\"KNX\">" + eingang);
-    Reader lr;
-    lr.SetBibliothek(true);
-    lr.Start(lib);
     r700KnxBus fromLib(&regler);
     fromLib.m_Settings.m_Tei = 20;
-    fromLib.Load(lr);
+    AusBibliothek(fromLib, lib);
     EXPECT_EQ(fromLib.m_Settings.m_Tei.GetWert(), 20);
     EXPECT_EQ(fromLib.m_Eingaenge[2].GetNWTyp(), SigD);
 }

@@ -287,12 +287,9 @@ TEST_F(MBus, ProjectElement)
     // A library holds the channels only; loading one keeps the settings.
     const std::string lib = bustest::Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); }, true);
     EXPECT_EQ(lib, "<rgl block=\"MBus\">" + kanal + "</rgl>");
-    bustest::Reader lr;
-    lr.SetBibliothek(true);
-    lr.Start(lib);
     r700MBus fromLib(&regler);
     fromLib.m_Settings.m_Intzt = 20;
-    fromLib.Load(lr);
+    bustest::AusBibliothek(fromLib, lib);
     EXPECT_EQ(fromLib.m_Settings.m_Intzt.GetWert(), 20);
     EXPECT_EQ(fromLib.m_MBEs[2].GetNWTyp(), r700NWEinAus::Digital);
 }

@@ -261,23 +261,18 @@ TEST_F(Modbus, ProjectBlockRoundTripAndLibraries)
 
     // Libraries from 1.0.15 carry the settings; older ones none.
     EXPECT_EQ(bustest::Saved([&](d2aIOHandlerXMLWrite& w) { bus.Save(w); }, true), xml);
-    bustest::Reader lib;
-    lib.SetBibliothek(true);
-    lib.Start(xml, "1.0.15");
     r700Modbus ausLib(&regler);
-    ausLib.Load(lib);
+    bustest::AusBibliothek(ausLib, xml, "1.0.15");
     EXPECT_EQ(ausLib.m_Settings.m_Geraet.GetWert(), 12);
 
-    bustest::Reader alt;
-    alt.SetBibliothek(true);
-    alt.Start("<rgl block=\"Modbus\"><modbe nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\"/></rgl>",
-              "1.0.14");
     // Older libraries carry no role: without an element to ask about (the
     // library loader's prompt is tested with the library files) the load
     // is abandoned.
     r700Modbus ausAlt(&regler);
     try {
-        ausAlt.Load(alt);
+        bustest::AusBibliothek(
+            ausAlt, "<rgl block=\"Modbus\"><modbe nr=\"1\" bgrp=\"0\" bnr=\"0\" bidx=\"0\" typ=\"1\"/></rgl>",
+            "1.0.14");
         ADD_FAILURE() << "an old library without a role loaded";
     } catch (const d2aIOHandlerXMLException& e) {
         EXPECT_EQ(e.GetMessage(), "Missing Modbus settings (master/slave)");
