@@ -64,6 +64,15 @@ protected:
     std::conditional_t<std::is_void_v<P>, std::nullptr_t, P*> m_Settings = nullptr;
 };
 
+// The overrides every channel dialog of r700BusKanalDlgT declares alike:
+// its rows, their states, and what a changed row other than the signal
+// kind does. They are the dialog's own; the frame calls them.
+#define R700_BUS_KANAL_DLG()                                                                                 \
+protected:                                                                                                   \
+    void AppendRows() override;                                                                              \
+    void UpdatePropStates() override;                                                                        \
+    void OnZeileGeaendert(wxPGProperty* row) override
+
 // Dialog D, a Basis of its bus, shows the channels K of D::Kanaele() (or of
 // the bus's list of K where D names none): their
 // count, the channel and its name by number, the channel shown, and that it
@@ -158,6 +167,23 @@ protected:
         LoadChannel(this->m_Index);
         this->SelectAgain(row);
     }
+
+    // A row the user changed: a new signal kind on row D::ZTyp where D has
+    // one, any other row as D::OnZeileGeaendert takes it.
+    void OnPropertyChanged(wxPropertyGridEvent& event)
+    {
+        wxPGProperty* row = this->GeaenderteZeile(event);
+        if (!row)
+            return;
+        if constexpr (MitTypZeile()) {
+            if (row == this->GetRow(D::ZTyp)) {
+                this->OnTypChanged(row);
+                return;
+            }
+        }
+        OnZeileGeaendert(row);
+    }
+    virtual void OnZeileGeaendert(wxPGProperty* row) = 0;
 
     // An output's rows of its input variable, above the page's rows.
     std::unique_ptr<r700EinVarPropGroup> m_EinVarRows =

@@ -62,12 +62,9 @@ public:
     // unused input.
     static WertBase* WertVon(r700KnxEingang& ein, size_t zeile);
 
-protected:
-    void AppendRows() override;
-    void UpdatePropStates() override;
+    R700_BUS_KANAL_DLG();
     int GetAnz() const override { return int(m_Bus.GetAnzEingaenge()); }
     bool IsBenutzt(int nr, bool) const override;
-    void OnPropertyChanged(wxPropertyGridEvent& event);
 };
 
 class r700KnxAusDlg
@@ -93,9 +90,6 @@ public:
     bool GetKnxAus(r700KnxBus& bus, int& nr) { return GetKnx(bus, nr); }
     static WertBase* WertVon(r700KnxAusgang& aus, size_t zeile);
 
-protected:
-    void AppendRows() override;
-    void UpdatePropStates() override;
+    R700_BUS_KANAL_DLG();
     int GetAnz() const override { return int(m_Bus.GetAnzAusgaenge()); }
-    void OnPropertyChanged(wxPropertyGridEvent& event);
 };

@@ -32,11 +32,8 @@ public:
     std::vector<r700MBusEingang>& Kanaele() { return m_Bus.m_MBEs; }
     static WertBase* WertVon(r700MBusEingang& e, size_t zeile);
 
-protected:
+    R700_BUS_KANAL_DLG();
     void SettingsInKopie() override;
-    void AppendRows() override;
-    void UpdatePropStates() override;
-    void OnPropertyChanged(wxPropertyGridEvent& event);
 
 private:
     // The value of the device (its value number or information field) that

@@ -76,10 +76,7 @@ public:
     // The value row zeile edits in e; none for the unit of an unused input.
     static WertBase* WertVon(r700ModbusEingang& e, size_t zeile);
 
-protected:
-    void AppendRows() override;
-    void UpdatePropStates() override;
-    void OnPropertyChanged(wxPropertyGridEvent& event);
+    R700_BUS_KANAL_DLG();
 };
 
 class r700ModbusAusDlg
@@ -92,8 +89,5 @@ public:
 
     static WertBase* WertVon(r700ModbusAusgang& a, size_t zeile);
 
-protected:
-    void AppendRows() override;
-    void UpdatePropStates() override;
-    void OnPropertyChanged(wxPropertyGridEvent& event);
+    R700_BUS_KANAL_DLG();
 };

@@ -54,10 +54,7 @@ public:
         return r700SXDlgBase::WertVon(e, zeile - ZAdr);
     }
 
-protected:
-    void AppendRows() override;
-    void UpdatePropStates() override;
-    void OnPropertyChanged(wxPropertyGridEvent& event);
+    R700_BUS_KANAL_DLG();
 };
 
 class r700SXAusDlg : public r700BusKanalDlgT<r700SXDlgBase, r700SXAusDlg, r700SXAusgang, BDBErsatz::SXAus>
@@ -71,8 +68,5 @@ public:
     bool GetSXAus(r700SX& bus, int& nr) { return GetSX(bus, nr); }
     static WertBase* WertVon(r700SXAusgang& a, size_t zeile) { return r700SXDlgBase::WertVon(a, zeile); }
 
-protected:
-    void AppendRows() override;
-    void UpdatePropStates() override;
-    void OnPropertyChanged(wxPropertyGridEvent& event);
+    R700_BUS_KANAL_DLG();
 };

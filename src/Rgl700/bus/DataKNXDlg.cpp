@@ -125,15 +125,10 @@ void r700KnxEinDlg::UpdatePropStates()
     MarkAdresse(m_Bus.m_Eingaenge, d);
 }
 
-void r700KnxEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
+void r700KnxEinDlg::OnZeileGeaendert(wxPGProperty* row)
 {
-    wxPGProperty* row = GeaenderteZeile(event);
-    if (!row)
-        return;
     r700KnxEingang& e = Gezeigt();
-    if (row == GetRow(ZTyp)) {
-        OnTypChanged(row);
-    } else if (row == GetRow(ZHaG) || row == GetRow(ZMiG) || row == GetRow(ZUnG) || row == GetRow(ZSchk)) {
+    if (row == GetRow(ZHaG) || row == GetRow(ZMiG) || row == GetRow(ZUnG) || row == GetRow(ZSchk)) {
         NeuZeigen(row);
     } else if (row == GetRow(ZEinheit)) {
         OnEinheitChanged(row, e.m_Werte, e.GetNWTyp());
@@ -196,14 +191,9 @@ void r700KnxAusDlg::UpdatePropStates()
     MarkAdresse(m_Bus.m_Ausgaenge, c);
 }
 
-void r700KnxAusDlg::OnPropertyChanged(wxPropertyGridEvent& event)
+void r700KnxAusDlg::OnZeileGeaendert(wxPGProperty* row)
 {
-    wxPGProperty* row = GeaenderteZeile(event);
-    if (!row)
-        return;
-    if (row == GetRow(ZTyp)) {
-        OnTypChanged(row);
-    } else if (row == GetRow(ZIvs)) {
+    if (row == GetRow(ZIvs)) {
         StoreChannel(m_Index);
         LoadChannel(m_Index);
         SelectAgain(GetRow(ZIvs));

@@ -106,15 +106,10 @@ void r700MBusEinDlg::MarkDoppelt()
     }
 }
 
-void r700MBusEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
+void r700MBusEinDlg::OnZeileGeaendert(wxPGProperty* row)
 {
-    wxPGProperty* row = GeaenderteZeile(event);
-    if (!row)
-        return;
     r700MBusEingang& e = Gezeigt();
-    if (row == GetRow(ZTyp))
-        OnTypChanged(row);
-    else if (row == GetRow(ZGer) || row == GetRow(ZWTyp) || row == GetRow(ZWert) || row == GetRow(ZGerIn))
+    if (row == GetRow(ZGer) || row == GetRow(ZWTyp) || row == GetRow(ZWert) || row == GetRow(ZGerIn))
         NeuZeigen(row);
     else
         OnWerteChanged(row, e.m_Werte, e.GetNWTyp());

@@ -166,17 +166,12 @@ void r700ModbusEinDlg::UpdatePropStates()
     MarkRows({ZGer, ZFunk, ZAdr}, ModbusDlgKollision(m_Bus.m_Eingaenge, m_Index));
 }
 
-void r700ModbusEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
+void r700ModbusEinDlg::OnZeileGeaendert(wxPGProperty* row)
 {
-    wxPGProperty* row = GeaenderteZeile(event);
-    if (!row)
-        return;
     r700ModbusEingang& e = Gezeigt();
     r700NWEingWerte& w = e.m_Werte;
-    if (row == GetRow(ZTyp)) {
-        OnTypChanged(row);
-    } else if (row == GetRow(ZGer) || row == GetRow(ZFunk) || row == GetRow(ZAdr) || row == GetRow(ZDtyp) ||
-               row == GetRow(ZSchk)) {
+    if (row == GetRow(ZGer) || row == GetRow(ZFunk) || row == GetRow(ZAdr) || row == GetRow(ZDtyp) ||
+        row == GetRow(ZSchk)) {
         NeuZeigen(row);
     } else if (row == GetRow(ZEinheit)) {
         OnEinheitChanged(row, w, e.GetNWTyp());
@@ -230,14 +225,9 @@ void r700ModbusAusDlg::UpdatePropStates()
     MarkRows({ZGer, ZFunk, ZAdr}, c && ModbusDlgKollision(m_Bus.m_Ausgaenge, m_Index));
 }
 
-void r700ModbusAusDlg::OnPropertyChanged(wxPropertyGridEvent& event)
+void r700ModbusAusDlg::OnZeileGeaendert(wxPGProperty* row)
 {
-    wxPGProperty* row = GeaenderteZeile(event);
-    if (!row)
-        return;
-    if (row == GetRow(ZTyp)) {
-        OnTypChanged(row);
-    } else if (row == GetRow(ZFunk)) {
+    if (row == GetRow(ZFunk)) {
         StoreChannel(m_Index);
         // The function decides which data types and byte orders remain.
         Gezeigt().SetFunktion(Gezeigt().m_Funktion.GetWert());

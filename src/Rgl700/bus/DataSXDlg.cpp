@@ -60,15 +60,10 @@ void r700SXEinDlg::UpdatePropStates()
     MarkAdresse(m_Bus.m_Eingaenge, ZAdr, d && e.m_Adr.GetWert() != 0);
 }
 
-void r700SXEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
+void r700SXEinDlg::OnZeileGeaendert(wxPGProperty* row)
 {
-    wxPGProperty* row = GeaenderteZeile(event);
-    if (!row)
-        return;
     r700SXEingang& e = Gezeigt();
-    if (row == GetRow(ZTyp))
-        OnTypChanged(row);
-    else if (row == GetRow(ZAdr) || row == GetRow(ZIndx))
+    if (row == GetRow(ZAdr) || row == GetRow(ZIndx))
         NeuZeigen(row);
     else
         OnWerteChanged(row, e.m_Werte, e.GetNWTyp());
@@ -100,10 +95,9 @@ void r700SXAusDlg::UpdatePropStates()
     MarkAdresse(m_Bus.m_Ausgaenge, ZAdr, c);
 }
 
-void r700SXAusDlg::OnPropertyChanged(wxPropertyGridEvent& event)
+void r700SXAusDlg::OnZeileGeaendert(wxPGProperty* row)
 {
-    wxPGProperty* row = GeaenderteZeile(event);
-    if (row && (row == GetRow(ZAdr) || row == GetRow(ZIndx))) {
+    if (row == GetRow(ZAdr) || row == GetRow(ZIndx)) {
         StoreChannel(m_Index);
         UpdatePropStates();
     }
