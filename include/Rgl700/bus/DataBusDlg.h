@@ -125,6 +125,15 @@ protected:
                           wxPGProperty* parent = nullptr);
     wxPGProperty* AddWahl(const wxString& label, const wxString& name = wxString(),
                           wxPGProperty* parent = nullptr);
+    // Rows given as a table: a value or a choice, its label (a message id,
+    // translated here) and its name (the translated label where none).
+    enum ZeilenArt { AlsWert, AlsWahl };
+    struct NeueZeile {
+        ZeilenArt art;
+        const char* label;
+        const char* name = nullptr;
+    };
+    void AddZeilen(std::initializer_list<NeueZeile> zeilen);
     // The category and row "Sensorcheck" and the four limits of the check,
     // each a use with its value as a child row.
     void AddSensorcheck();

@@ -144,6 +144,17 @@ void r700BusDlg::GetRowWert(size_t zeile, WertBase& wert) const
         static_cast<WertProperty*>(row)->GetWert(static_cast<Wert&>(wert));
 }
 
+void r700BusDlg::AddZeilen(std::initializer_list<NeueZeile> zeilen)
+{
+    for (const NeueZeile& z : zeilen) {
+        const wxString name = z.name ? wxString(z.name) : wxString();
+        if (z.art == AlsWahl)
+            AddWahl(wxGetTranslation(z.label), name);
+        else
+            AddWert(wxGetTranslation(z.label), name);
+    }
+}
+
 void r700BusDlg::AddSensorcheck()
 {
     Kategorie(_("Sensorcheck"), "Sensorkategorie");
@@ -160,11 +171,11 @@ void r700BusDlg::AddSensorcheck()
 void r700BusDlg::AddSendebedingungen()
 {
     Kategorie(_("Sendebedingungen"), "Sendebedingungen");
-    AddWert(_("bei Änderung >"));
-    AddWahl(_("bei Änderung"));
-    AddWert(_("Blockierzeit"));
-    AddWahl(_("Im Intervall senden"));
-    AddWert(_("Intervallzeit"));
+    AddZeilen({{AlsWert, PTR_("bei Änderung >")},
+               {AlsWahl, PTR_("bei Änderung")},
+               {AlsWert, PTR_("Blockierzeit")},
+               {AlsWahl, PTR_("Im Intervall senden")},
+               {AlsWert, PTR_("Intervallzeit")}});
 }
 
 void r700BusDlg::HideRow(size_t zeile, bool hide)

@@ -7,6 +7,7 @@
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -78,14 +79,14 @@ r700KnxEinDlg::r700KnxEinDlg(wxWindow* parent) : r700BusKanalDlgT(parent, true)
 void r700KnxEinDlg::AppendRows()
 {
     AddAdresse("Allgemein");
-    AddWahl(_("beim Starten abfragen"));
-    AddWahl(_("Datenpunkttyp"));
-    AddWert(_("Teiler"));
-    AddWert(_("Faktor"));
-    AddWahl(_("Einheit"));
-    AddWert(_("Sensorkorrektur"));
-    AddWahl(_("Startwert"), "WWertStartDig");
-    AddWert(_("Startwert"), "WWertStartAna");
+    AddZeilen({{AlsWahl, PTR_("beim Starten abfragen")},
+               {AlsWahl, PTR_("Datenpunkttyp")},
+               {AlsWert, PTR_("Teiler")},
+               {AlsWert, PTR_("Faktor")},
+               {AlsWahl, PTR_("Einheit")},
+               {AlsWert, PTR_("Sensorkorrektur")},
+               {AlsWahl, PTR_("Startwert"), "WWertStartDig"},
+               {AlsWert, PTR_("Startwert"), "WWertStartAna"}});
     AddSensorcheck();
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700KnxEinDlg::OnPropertyChanged, this);
 }

@@ -5,6 +5,7 @@
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 
@@ -40,13 +41,13 @@ void r700MBusEinDlg::SettingsInKopie()
 void r700MBusEinDlg::AppendRows()
 {
     Kategorie(_("Allgemein"), "Allgemein");
-    AddWahl(_("Typ"));
-    AddWert(_("Gerät"));
-    AddWahl(_("Datentyp"));
-    AddWert(_("Wertnummer"));
-    AddWahl(_("Geräteinformation"));
-    AddWert(_("Teiler"));
-    AddWert(_("Faktor"));
+    AddZeilen({{AlsWahl, PTR_("Typ")},
+               {AlsWert, PTR_("Gerät")},
+               {AlsWahl, PTR_("Datentyp")},
+               {AlsWert, PTR_("Wertnummer")},
+               {AlsWahl, PTR_("Geräteinformation")},
+               {AlsWert, PTR_("Teiler")},
+               {AlsWert, PTR_("Faktor")}});
     AppendWerte();
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700MBusEinDlg::OnPropertyChanged, this);
 }

@@ -6,6 +6,7 @@
 #include "Rgl700/values/DataEinVarPropGroup.h"
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOTranslation.h"
 
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -75,12 +76,12 @@ void r700ModbusDlgBase::AddAdresse()
     AddWahl(_("Funktion"), m_Eingang ? "Funktion-Master" : "Funktion");
     AddZeile(new wxStringProperty(_("Gerät"), "Gerät-Slave"));
     AddZeile(new wxStringProperty(_("Funktion"), "Funktion-Slave"));
-    AddWert(_("Adresse"));
-    AddWahl(_("Datentyp"));
-    AddWahl(_("Byte-Reihenfolge"));
-    AddWert(_("Teiler"));
-    AddWert(_("Faktor"));
-    AddWert(_("Ruhezeit [ms]"));
+    AddZeilen({{AlsWert, PTR_("Adresse")},
+               {AlsWahl, PTR_("Datentyp")},
+               {AlsWahl, PTR_("Byte-Reihenfolge")},
+               {AlsWert, PTR_("Teiler")},
+               {AlsWert, PTR_("Faktor")},
+               {AlsWert, PTR_("Ruhezeit [ms]")}});
 }
 
 void r700ModbusDlgBase::SetSlaveZeilen(bool zeigen, int32_t funktion)
@@ -116,12 +117,12 @@ void r700ModbusEinDlg::AppendRows()
     AddAdresse();
     AddWert(_("Intervallzeit"));
     Kategorie(_("Einheit"), "Einheitkategorie");
-    AddWahl(_("Einheit"));
-    AddWert(_("Sensorkorrektur"));
-    AddWahl(_("Startwert"), "WWertStartwDig");
-    AddWert(_("Startwert"), "WWertStartwAna");
-    AddWert(_("Timeout"), "WTimeout");
-    AddWahl(_("Wert bei Timeout"));
+    AddZeilen({{AlsWahl, PTR_("Einheit")},
+               {AlsWert, PTR_("Sensorkorrektur")},
+               {AlsWahl, PTR_("Startwert"), "WWertStartwDig"},
+               {AlsWert, PTR_("Startwert"), "WWertStartwAna"},
+               {AlsWert, PTR_("Timeout"), "WTimeout"},
+               {AlsWahl, PTR_("Wert bei Timeout")}});
     AddSensorcheck();
     m_PGParam->Bind(wxEVT_PG_CHANGED, &r700ModbusEinDlg::OnPropertyChanged, this);
 }
