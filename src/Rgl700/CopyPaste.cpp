@@ -4,6 +4,7 @@
 
 #include "Rgl700/CopyPasteCmd.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/designations/BezTexteScope.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/devices/DataVexaAusgang.h"
 #include "Rgl700/devices/DataVexaEingang.h"
@@ -468,6 +469,9 @@ bool r700CopyPaste::IsBenDefBezBenutzt(int entry, bool strict) const
 
 void r700CopyPaste::InitZuordnung(ReglerQ9* target, ReglerQ9* source)
 {
+    // Every channel of both controllers is asked for its designation; the
+    // language stays as it is meanwhile.
+    const r700BezTexteScope bezTexte;
     Init(target);
     m_quelle = source;
     wxCHECK_RET(target && source, "regler");
