@@ -117,22 +117,22 @@ std::string ElementWie(const K& a, K& back, K& fremd, const std::string& golden,
     return xml;
 }
 
-// Channel k's record written at the start of img: it takes K::Record
-// bytes.
-template <class K> void Schreib(const K& k, FilledImage& img)
+// Channel k's record written at the start of img: it takes n bytes, a
+// channel's K::Record unless its signal kind says otherwise.
+template <class K> void Schreib(const K& k, FilledImage& img, int32_t n = K::Record)
 {
     char* pos = img.Data();
     k.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), K::Record);
+    EXPECT_EQ(pos - img.Data(), n);
 }
 
 // The same read back at data-format version version.
-template <class K> void Lies(K& k, FilledImage& img, int32_t version = 21)
+template <class K> void Lies(K& k, FilledImage& img, int32_t version = 21, int32_t n = K::Record)
 {
     img.image.SetDataFormatVersion(version);
     const char* pos = img.Data();
     k.LiesEeprom(img.image, pos);
-    EXPECT_EQ(pos - img.Data(), K::Record);
+    EXPECT_EQ(pos - img.Data(), n);
 }
 
 // Channel k after reading the element xml of a file of version version.
@@ -239,10 +239,15 @@ template <class P> struct Feld {
     P glied;
     int32_t wert;
 };
-// k with each field set to its value, in the order given.
-template <class K, class... P> K Gesetzt(K k, Feld<P>... felder)
+// Each field of k set to its value, in the order given.
+template <class K, class... P> void Setze(K& k, Feld<P>... felder)
 {
     ((k.*(felder.glied) = felder.wert), ...);
+}
+// k with its fields so set.
+template <class K, class... P> K Gesetzt(K k, Feld<P>... felder)
+{
+    Setze(k, felder...);
     return k;
 }
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 
+using bustest::Feld;
 using bustest::FilledImage;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
@@ -57,37 +58,26 @@ TEST(NWEinAus, GroupMigrationSteps)
 
 TEST_F(BusKanal, CANInputAnalogRecord)
 {
-    r700CANEingang e(&regler, KanalTyp(r700NWEinAus::Analog), 3);
+    using CE = r700CANEingang;
+    using W = r700NWEingWerte;
+    CE e(&regler, KanalTyp(r700NWEinAus::Analog), 3);
     e.SetBez(1, 2, 3);
-    e.m_Knoten = 5;
-    e.m_Ausgang = 7;
-    e.m_Timeout = 200;
+    bustest::Setze(e, Feld{&CE::m_Knoten, 5}, Feld{&CE::m_Ausgang, 7}, Feld{&CE::m_Timeout, 200});
     e.m_Werte.m_EhNutzung = 1;
     e.SetFktGr(r700WertFktGr(wxString(), 4));
-    for (r700KsUbNutzung* n : {&e.m_Werte.m_NutzKsSchwelle, &e.m_Werte.m_NutzKsWert,
-                               &e.m_Werte.m_NutzUbSchwelle, &e.m_Werte.m_NutzUbWert})
-        *n = 1;
-    e.m_Werte.m_KsSchwelle = -10;
-    e.m_Werte.m_KsWert = 0;
-    e.m_Werte.m_UbSchwelle = 100;
-    e.m_Werte.m_UbWert = 5;
-    e.m_Werte.m_SensorKorr = 3;
-    e.m_Werte.m_SensorCheck = 1;
-    e.m_Werte.m_VhTimeout = 1;
-    e.m_Werte.m_WertTimeoutAna = 20;
+    bustest::Setze(e.m_Werte, Feld{&W::m_NutzKsSchwelle, 1}, Feld{&W::m_NutzKsWert, 1},
+                   Feld{&W::m_NutzUbSchwelle, 1}, Feld{&W::m_NutzUbWert, 1}, Feld{&W::m_KsSchwelle, -10},
+                   Feld{&W::m_KsWert, 0}, Feld{&W::m_UbSchwelle, 100}, Feld{&W::m_UbWert, 5},
+                   Feld{&W::m_SensorKorr, 3}, Feld{&W::m_SensorCheck, 1}, Feld{&W::m_VhTimeout, 1},
+                   Feld{&W::m_WertTimeoutAna, 20});
     FilledImage img(0x40);
-    char* pos = img.Data();
-    e.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 0x40);
+    bustest::Schreib(e, img, CE::RecordAna);
     EXPECT_EQ(img.Hex(0, 39), "01 02 03 05 07 C8 00 01 04 01 01 01 01 F6 FF FF FF 00 00 00 00 64 00 00 00 "
                               "05 00 00 00 03 00 00 00 01 01 14 00 00 00");
     EXPECT_TRUE(img.Untouched(39, 0x40));
 
-    img.image.SetDataFormatVersion(21);
-    r700CANEingang back(&regler, KanalTyp(r700NWEinAus::Analog), 3);
-    const char* rpos = img.Data();
-    back.LiesEeprom(img.image, rpos);
-    EXPECT_EQ(rpos - img.Data(), 0x40);
+    CE back(&regler, KanalTyp(r700NWEinAus::Analog), 3);
+    bustest::Lies(back, img, 21, CE::RecordAna);
     EXPECT_TRUE(back.IsGleich(e));
     EXPECT_EQ(back.GetBezGrp(), 1);
     EXPECT_EQ(back.GetBezNr(), 2);
@@ -102,9 +92,7 @@ TEST_F(BusKanal, CANInputDigitalRecord)
     e.m_Werte.m_VhTimeout = 1;
     e.m_Werte.m_WertTimeoutDig.GetWertDigital() = 1;
     FilledImage img(0x20);
-    char* pos = img.Data();
-    e.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 0x20);
+    bustest::Schreib(e, img, 0x20);
     EXPECT_EQ(img.Hex(0, 11), "00 00 00 09 01 14 00 00 01 01 01");
     EXPECT_TRUE(img.Untouched(11, 0x20));
 }
@@ -260,9 +248,7 @@ TEST_F(BusKanal, SXInputRecords)
         r700SXEingang e(&regler, 4);
         e.SetNWTyp(c.typ);
         FilledImage img(0x40);
-        char* pos = img.Data();
-        e.SchreibEeprom(pos);
-        EXPECT_EQ(pos - img.Data(), 0x40);
+        bustest::Schreib(e, img, 0x40);
         EXPECT_TRUE(img.Untouched(c.geschrieben, 0x40)) << c.typ;
         EXPECT_NE(img[c.geschrieben - 1], bustest::Fill) << c.typ;
     }
@@ -279,9 +265,7 @@ TEST_F(BusKanal, SXOutputRecord)
     r700SXAusgang a(&regler, 5);
     EXPECT_EQ(a.GetName(), "Ausgang 5");
     FilledImage img(0x30);
-    char* pos = img.Data();
-    a.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 0x30);
+    bustest::Schreib(a, img, 0x30);
     EXPECT_EQ(img.Hex(0, 3), "00 00 00");
     EXPECT_EQ(img.Hex(14, 17), "01 01 02");
     EXPECT_TRUE(img.Untouched(17, 0x30));
@@ -295,9 +279,7 @@ TEST_F(BusKanal, SXBlockLayout)
     bus.m_Eingaenge[2].m_Adr = 7;
     bus.m_Ausgaenge[3].m_Indx = 9;
     FilledImage img(r700SX::BlockGroesse);
-    char* pos = img.Data();
-    bus.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 0x1620);
+    bustest::Schreib(bus, img, 0x1620);
     EXPECT_EQ(img[0], 0);
     EXPECT_TRUE(img.Untouched(1, 0x20));
     EXPECT_EQ(img[0x20 + 0x40 + 3], 1);
@@ -307,10 +289,7 @@ TEST_F(BusKanal, SXBlockLayout)
     EXPECT_TRUE(img.Untouched(0x1320, 0x1620));
 
     r700SX back(&regler);
-    img.image.SetDataFormatVersion(21);
-    const char* rpos = img.Data();
-    back.LiesEeprom(img.image, rpos);
-    EXPECT_EQ(rpos - img.Data(), 0x1620);
+    bustest::Lies(back, img, 21, 0x1620);
     EXPECT_EQ(back.m_DatenAusgabe.GetWert(), 0);
     EXPECT_TRUE(back.m_Eingaenge[2].IsGleich(bus.m_Eingaenge[2]));
     EXPECT_EQ(back.m_Ausgaenge[3].m_Indx.GetWert(), 9);
@@ -323,9 +302,7 @@ TEST_F(BusKanal, CANBlockSizes)
         r700CANBus bus(&regler, 1, "RGL700");
         EXPECT_EQ(bus.GetBlockGroesse(), 12544);
         FilledImage img(12544);
-        char* pos = img.Data();
-        bus.SchreibEeprom(pos);
-        EXPECT_EQ(pos - img.Data(), 12544);
+        bustest::Schreib(bus, img, 12544);
     }
     regler.anzCANAusAna = regler.anzCANAusDig = 32;
     r700CANBus kori(&regler, 32, "KORI70");

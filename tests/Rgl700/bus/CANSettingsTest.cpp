@@ -134,9 +134,7 @@ TEST(CANBus2, WritesOneByteAndMovesOverTheBlock)
     r700CANBus2 bus(nullptr, 48, "BRIX4");
     bus.m_Settings.m_Busrate = 6;
     FilledImage img(r700CANBus2::BlockGroesse + 4);
-    char* pos = img.Data();
-    bus.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 0x2500);
+    bustest::Schreib(bus, img, 0x2500);
     EXPECT_EQ(img[0], 6);
     EXPECT_TRUE(img.Untouched(1, img.image.GetGroesse()));
 

@@ -86,9 +86,7 @@ TEST_F(Knx, TheBusConvertersBlockIs7232Bytes)
     bus.m_Ausgaenge[64].SetNWTyp(SigA);
 
     FilledImage img(7232 + 16);
-    char* pos = img.Data();
-    bus.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 7232);
+    bustest::Schreib(bus, img, 7232);
     EXPECT_EQ(img.Hex(0, 6), "0F 03 FE 00 00 06");
     EXPECT_TRUE(img.Untouched(6, 0x40));
     EXPECT_EQ(img[0x40 + 3], SigD);
@@ -124,10 +122,7 @@ TEST_F(Knx, SettingsOfOlderImagesAndBadBytes)
     for (int32_t version : {8, 9}) {
         r700KnxBus back(&regler);
         img.image.GetErrors().Clear();
-        img.image.SetDataFormatVersion(version);
-        const char* lpos = img.Data();
-        back.LiesEeprom(img.image, lpos);
-        EXPECT_EQ(lpos - img.Data(), bus.GetBlockGroesse());
+        bustest::Lies(back, img, version, bus.GetBlockGroesse());
         EXPECT_EQ(img.Errors().size(), 1u) << version;
         EXPECT_EQ(back.m_Settings.m_Ber.GetWert(), 0);
         EXPECT_EQ(back.m_Settings.m_TeBgr.GetWert(), version > 8 ? 1 : 0);

@@ -55,9 +55,7 @@ TEST_F(MBus, DefaultBlockBytes)
         ASSERT_EQ(bus.m_MBEs.size(), size_t(c.eingaenge + 1));
         EXPECT_EQ(bus.GetBlockGroesse(), c.block);
         FilledImage img(uint32_t(c.block + 16));
-        char* pos = img.Data();
-        bus.SchreibEeprom(pos);
-        EXPECT_EQ(pos - img.Data(), c.block);
+        bustest::Schreib(bus, img, c.block);
         EXPECT_EQ(img.Hex(0, 5), "2C 01 00 00 03");
         EXPECT_EQ(img.Hex(5, size_t(c.settings)), Nullen(c.settings - 5));
         EXPECT_TRUE(img.Untouched(size_t(c.settings), 0x40)) << c.geraete;
@@ -91,11 +89,8 @@ TEST_F(MBus, SettingsRoundTripThroughTheImage)
     EXPECT_EQ(img.Hex(11, 17), "01 01 4E 61 BC 00");
     EXPECT_EQ(img.Hex(23, 29), "01 00 FA 00 00 00");
 
-    img.image.SetDataFormatVersion(21);
     r700MBus back(&regler);
-    const char* rpos = img.Data();
-    back.LiesEeprom(img.image, rpos);
-    EXPECT_EQ(rpos - img.Data(), 0x840);
+    bustest::Lies(back, img, 21, 0x840);
     EXPECT_TRUE(img.Errors().empty());
     EXPECT_EQ(back.m_Settings.m_Baud.GetWert(), 6);
     EXPECT_EQ(back.m_Settings.m_Intzt.GetWert(), 172800);

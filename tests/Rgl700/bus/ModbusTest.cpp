@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+using bustest::Feld;
 using bustest::FilledImage;
 using pelkotest::ExpectAsserts;
 using pelkotest::FakeReglerQ9;
@@ -50,18 +51,13 @@ TEST(ModbusSettings, ImageBytesAndCommonAddressSpaceByVersion)
     s.m_Stopbits = 2;
     s.m_AdrRaum = 1;
     FilledImage img(0x40);
-    char* pos = img.Data();
-    s.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 7);
+    bustest::Schreib(s, img, 7);
     EXPECT_EQ(img.Hex(0, 7), "01 C8 00 07 02 02 01");
     EXPECT_TRUE(img.Untouched(7, 0x40));
 
     for (int version : {15, 16}) {
-        img.image.SetDataFormatVersion(version);
         r700ModbSettings back;
-        const char* rpos = img.Data();
-        back.LiesEeprom(img.image, rpos);
-        EXPECT_EQ(rpos - img.Data(), version >= 16 ? 7 : 6);
+        bustest::Lies(back, img, version, version >= 16 ? 7 : 6);
         EXPECT_EQ(back.m_MasterSlave.GetWert(), 1);
         EXPECT_EQ(back.m_Geraet.GetWert(), 200);
         EXPECT_EQ(back.m_Baudrate.GetWert(), 7);
@@ -139,9 +135,7 @@ TEST_F(Modbus, BlockLayoutAndSize)
     EXPECT_EQ(bus.GetBlockGroesse(), 0x40 + 3 * 0x40 + 2 * 0x30);
     bus.m_Eingaenge[2].SetTyp(r700NWEinAus::Digital);
     FilledImage img(0x200);
-    char* pos = img.Data();
-    bus.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 0x40 + 3 * 0x40 + 2 * 0x30);
+    bustest::Schreib(bus, img, 0x40 + 3 * 0x40 + 2 * 0x30);
     EXPECT_TRUE(img.Untouched(7, 0x40));
     EXPECT_EQ(img[0x40 + 3], 0);   // input 1 unused
     EXPECT_EQ(img[0x80 + 3], 1);   // input 2 digital
@@ -149,11 +143,8 @@ TEST_F(Modbus, BlockLayoutAndSize)
     EXPECT_EQ(img[0x130 + 43], 2); // output 2's constant
     EXPECT_TRUE(img.Untouched(0x160, 0x200));
 
-    img.image.SetDataFormatVersion(21);
     r700Modbus back(&regler);
-    const char* rpos = img.Data();
-    back.LiesEeprom(img.image, rpos);
-    EXPECT_EQ(rpos - img.Data(), bus.GetBlockGroesse());
+    bustest::Lies(back, img, 21, bus.GetBlockGroesse());
     EXPECT_EQ(back.m_Eingaenge[2].GetNWTyp(), r700NWEinAus::Digital);
     EXPECT_TRUE(back.m_Eingaenge[2].IsGleich(bus.m_Eingaenge[2]));
     EXPECT_TRUE(img.Errors().empty());
@@ -361,47 +352,32 @@ TEST_F(Modbus, OutputDataTypeFollowsFunctionAndRole)
 
 r700ModbusEingang AnalogerEingang(FakeReglerQ9& regler, r700Modbus* owner)
 {
-    r700ModbusEingang e(&regler, owner, 3);
+    using E = r700ModbusEingang;
+    using W = r700NWEingWerte;
+    E e(&regler, owner, 3);
     e.SetBez(1, 2, 3);
     e.SetTyp(r700NWEinAus::Analog);
-    e.m_Funktion = 4;
-    e.m_Geraet = 7;
-    e.m_Adr = 0x0102;
-    e.m_Intervall = 60;
-    e.m_Datentyp = 4;
-    e.m_Byteorder = 1;
-    e.m_Werte.m_SensorCheck = 1;
-    e.m_Werte.m_NutzKsSchwelle = 1;
-    e.m_Werte.m_NutzUbSchwelle = 1;
-    e.m_Werte.m_WertTimeoutAna = 20;
-    e.m_Werte.m_KsSchwelle = 10;
-    e.m_Werte.m_UbSchwelle = 100;
-    e.m_Werte.m_SensorKorr = -5;
-    e.m_Teiler = 10;
-    e.m_Faktor = 3;
-    e.m_VhTimeout = 1;
-    e.m_Timeout = 30;
-    e.m_Ruhezeit = 500;
-    return e;
+    bustest::Setze(e, Feld{&E::m_Funktion, 4}, Feld{&E::m_Geraet, 7}, Feld{&E::m_Adr, 0x0102},
+                   Feld{&E::m_Intervall, 60}, Feld{&E::m_Datentyp, 4}, Feld{&E::m_Byteorder, 1});
+    bustest::Setze(e.m_Werte, Feld{&W::m_SensorCheck, 1}, Feld{&W::m_NutzKsSchwelle, 1},
+                   Feld{&W::m_NutzUbSchwelle, 1}, Feld{&W::m_WertTimeoutAna, 20}, Feld{&W::m_KsSchwelle, 10},
+                   Feld{&W::m_UbSchwelle, 100}, Feld{&W::m_SensorKorr, -5});
+    return bustest::Gesetzt(e, Feld{&E::m_Teiler, 10}, Feld{&E::m_Faktor, 3}, Feld{&E::m_VhTimeout, 1},
+                            Feld{&E::m_Timeout, 30}, Feld{&E::m_Ruhezeit, 500});
 }
 
 TEST_F(Modbus, AnalogInputRecord)
 {
     const r700ModbusEingang e = AnalogerEingang(regler, nullptr);
     FilledImage img(0x40);
-    char* pos = img.Data();
-    e.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 0x40);
+    bustest::Schreib(e, img);
     EXPECT_EQ(img.Hex(0, 22), "01 02 03 02 04 07 00 02 01 00 00 3C 00 00 00 04 01 01 01 00 01 00");
     EXPECT_EQ(img.Hex(22, 60), "00 14 00 00 00 0A 00 00 00 00 00 00 00 64 00 00 00 00 00 00 00 "
                                "FB FF FF FF 0A 00 00 00 03 00 00 00 01 1E 00 F4 01");
     EXPECT_TRUE(img.Untouched(60, 0x40));
 
-    img.image.SetDataFormatVersion(21);
     r700ModbusEingang back(&regler, nullptr, 3);
-    const char* rpos = img.Data();
-    back.LiesEeprom(img.image, rpos);
-    EXPECT_EQ(rpos - img.Data(), 0x40);
+    bustest::Lies(back, img);
     EXPECT_TRUE(img.Errors().empty());
     EXPECT_TRUE(back.IsGleich(e));
     EXPECT_EQ(back.m_Ruhezeit.GetWert(), 500);
@@ -409,11 +385,8 @@ TEST_F(Modbus, AnalogInputRecord)
 
     // Older images: fields they lack keep their values.
     for (int version : {9, 14, 19}) {
-        img.image.SetDataFormatVersion(version);
         r700ModbusEingang alt(&regler, nullptr, 3);
-        rpos = img.Data();
-        alt.LiesEeprom(img.image, rpos);
-        EXPECT_EQ(rpos - img.Data(), 0x40);
+        bustest::Lies(alt, img, version);
         EXPECT_EQ(alt.m_VhTimeout.GetWert(), version >= 10 ? 1 : 0) << version;
         EXPECT_EQ(alt.m_Timeout.GetWert(), version >= 15 ? 30 : 0) << version;
         EXPECT_EQ(alt.m_Ruhezeit.GetWert(), 0) << version;
@@ -568,9 +541,7 @@ TEST_F(Modbus, OutputRecordAndOldIntervals)
     a.m_Intervall = 5;
     a.m_Ruhezeit = 20;
     FilledImage img(0x30);
-    char* pos = img.Data();
-    a.SchreibEeprom(pos);
-    EXPECT_EQ(pos - img.Data(), 0x30);
+    bustest::Schreib(a, img, 0x30);
     EXPECT_EQ(img.Hex(0, 3), "00 01 00");
     EXPECT_EQ(img.Hex(14, 46), "02 10 03 00 34 12 00 00 06 02 01 19 00 02 00 00 00 04 00 00 00 "
                                "1E 00 00 00 05 00 00 00 02 14 00");
@@ -582,11 +553,8 @@ TEST_F(Modbus, OutputRecordAndOldIntervals)
         int ruhezeit;
     };
     for (const Case& c : {Case{16, 300, 0}, Case{17, 5, 0}, Case{20, 5, 20}}) {
-        img.image.SetDataFormatVersion(c.version);
         r700ModbusAusgang back(&regler, nullptr, 2);
-        const char* rpos = img.Data();
-        back.LiesEeprom(img.image, rpos);
-        EXPECT_EQ(rpos - img.Data(), 0x30);
+        bustest::Lies(back, img, c.version, 0x30);
         EXPECT_EQ(back.m_Intervall.GetWert(), c.intervall) << c.version;
         EXPECT_EQ(back.m_Ruhezeit.GetWert(), c.ruhezeit) << c.version;
         EXPECT_EQ(back.m_Funktion.GetWert(), 16);
