@@ -114,6 +114,15 @@ protected:
     // A master's record holds function, device and address, a slave's only
     // the address (see r700ModbusLiesAdrSlave).
     void LiesAdresse(bool analog, int32_t nr, DatEeprom& image, const char*& pos);
+    // The idle time at an, which images hold from data version 20 on; pos
+    // stands at an after it whatever the version.
+    void LiesRuhezeit(DatEeprom& image, const char*& pos, const char* an);
+    // The element's first attributes: the signal kind typ, device, function
+    // and address.
+    void SaveAdresse(d2aIOHandlerXMLWrite& writer, const WertBase& typ) const;
+    // Device, function and address of the element; a slave's channel in a
+    // file before 1.0.15 has its address of old (r700ModbusAdrAlt).
+    void LoadAdresse(d2aIOHandlerXMLPull& reader, const d2aVersion& version, bool analog, int32_t nr);
 };
 
 // A value the controller takes from the Modbus: as master it polls another

@@ -343,6 +343,31 @@ void r700ModbusKanalFelder::LiesAdresse(bool analog, int32_t nr, DatEeprom& imag
     m_Adr.LiesEeprom(image, pos);
 }
 
+void r700ModbusKanalFelder::LiesRuhezeit(DatEeprom& image, const char*& pos, const char* an)
+{
+    pos = an;
+    if (image.GetDataFormatVersion() >= 20)
+        m_Ruhezeit.LiesEeprom(image, pos);
+}
+
+void r700ModbusKanalFelder::SaveAdresse(d2aIOHandlerXMLWrite& writer, const WertBase& typ) const
+{
+    for (const WertBase* w :
+         {&typ, static_cast<const WertBase*>(&m_Geraet), static_cast<const WertBase*>(&m_Funktion),
+          static_cast<const WertBase*>(&m_Adr)})
+        w->SaveAttr(writer);
+}
+
+void r700ModbusKanalFelder::LoadAdresse(d2aIOHandlerXMLPull& reader, const d2aVersion& version, bool analog,
+                                        int32_t nr)
+{
+    for (WertBase* w : {static_cast<WertBase*>(&m_Geraet), static_cast<WertBase*>(&m_Funktion),
+                        static_cast<WertBase*>(&m_Adr)})
+        LoadWertAttr(reader, *w);
+    if (!(version >= d2aVersion(1, 0, 15)) && IsSlave())
+        m_Adr = r700ModbusAdrAlt(analog, nr);
+}
+
 void r700ModbusLiesAdrSlave(Wert& adr, bool analog, int32_t nr, DatEeprom& image, const char*& pos)
 {
     pos += 3;

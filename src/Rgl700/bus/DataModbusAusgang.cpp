@@ -109,17 +109,14 @@ struct r700ModbusAusgang::Satz {
         else
             k.m_Intervall =
                 MinutenAlsSekunden(static_cast<uint32_t>(k.m_Intervall.WertBase::LiesEeprom(pos)));
-        pos = start + OffsetKonstante + 1;
-        if (version >= 20)
-            k.m_Ruhezeit.LiesEeprom(image, pos);
+        k.LiesRuhezeit(image, pos, start + OffsetKonstante + 1);
     }
 
     static void Save(const r700ModbusAusgang& k, d2aIOHandlerXMLWrite& writer)
     {
+        k.SaveAdresse(writer, k.m_NWTyp);
         for (const WertBase* w :
-             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Geraet),
-              static_cast<const WertBase*>(&k.m_Funktion), static_cast<const WertBase*>(&k.m_Adr),
-              static_cast<const WertBase*>(&k.m_Datentyp), static_cast<const WertBase*>(&k.m_Byteorder),
+             {static_cast<const WertBase*>(&k.m_Datentyp), static_cast<const WertBase*>(&k.m_Byteorder),
               static_cast<const WertBase*>(&k.m_IntervallSenden), Senden(k),
               static_cast<const WertBase*>(&k.m_Teiler), static_cast<const WertBase*>(&k.m_Faktor),
               static_cast<const WertBase*>(&k.m_Ruhezeit), static_cast<const WertBase*>(&k.m_Blockier),
@@ -131,12 +128,9 @@ struct r700ModbusAusgang::Satz {
     {
         LoadWertAttr(reader, k.m_NWTyp);
         k.SetTyp(k.GetNWTyp());
-        LoadWertAttr(reader, k.m_Geraet);
-        LoadWertAttr(reader, k.m_Funktion);
+        k.LoadAdresse(reader, version, k.IsAnalog(), k.m_Nr);
+        // The function decides the data types and byte orders allowed.
         k.SetFunktion(k.m_Funktion.GetWert());
-        LoadWertAttr(reader, k.m_Adr);
-        if (!(version >= d2aVersion(1, 0, 15)) && k.IsSlave())
-            k.m_Adr = r700ModbusAdrAlt(k.IsAnalog(), k.m_Nr);
         for (WertBase* w : {static_cast<WertBase*>(&k.m_Datentyp), static_cast<WertBase*>(&k.m_Byteorder),
                             static_cast<WertBase*>(&k.m_IntervallSenden)})
             LoadWertAttr(reader, *w);

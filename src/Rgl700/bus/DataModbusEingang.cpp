@@ -124,18 +124,15 @@ struct r700ModbusEingang::Satz {
             pos = start + OffsetZeitwerte + 1;
             if (version >= 15)
                 k.m_Timeout.LiesEeprom(image, pos);
-            pos = start + OffsetZeitwerte + 3;
-            if (version >= 20)
-                k.m_Ruhezeit.LiesEeprom(image, pos);
+            k.LiesRuhezeit(image, pos, start + OffsetZeitwerte + 3);
         }
     }
 
     static void Save(const r700ModbusEingang& k, d2aIOHandlerXMLWrite& writer)
     {
+        k.SaveAdresse(writer, k.m_NWTyp);
         for (const WertBase* f :
-             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Geraet),
-              static_cast<const WertBase*>(&k.m_Funktion), static_cast<const WertBase*>(&k.m_Adr),
-              static_cast<const WertBase*>(&k.m_Ruhezeit), static_cast<const WertBase*>(&k.m_Intervall)})
+             {static_cast<const WertBase*>(&k.m_Ruhezeit), static_cast<const WertBase*>(&k.m_Intervall)})
             f->SaveAttr(writer);
         const r700NWEingWerte& w = k.m_Werte;
         if (k.IsAnalog()) {
@@ -160,11 +157,7 @@ struct r700ModbusEingang::Satz {
     {
         LoadWertAttr(reader, k.m_NWTyp);
         k.SetTyp(k.GetNWTyp());
-        for (WertBase* f : {static_cast<WertBase*>(&k.m_Geraet), static_cast<WertBase*>(&k.m_Funktion),
-                            static_cast<WertBase*>(&k.m_Adr)})
-            LoadWertAttr(reader, *f);
-        if (!(version >= d2aVersion(1, 0, 15)) && k.IsSlave())
-            k.m_Adr = r700ModbusAdrAlt(k.IsAnalog(), k.m_Nr);
+        k.LoadAdresse(reader, version, k.IsAnalog(), k.m_Nr);
         LoadWertAttr(reader, k.m_Ruhezeit);
         LoadWertAttr(reader, k.m_Intervall);
         if (k.IsAnalog()) {
