@@ -43,13 +43,10 @@ std::string Texte(const WertEnum& w)
 
 TEST(ModbusSettings, ImageBytesAndCommonAddressSpaceByVersion)
 {
-    r700ModbSettings s;
-    s.m_MasterSlave = 1;
-    s.m_Geraet = 200;
-    s.m_Baudrate = 7;
-    s.m_Parity = 2;
-    s.m_Stopbits = 2;
-    s.m_AdrRaum = 1;
+    using S = r700ModbSettings;
+    S s;
+    bustest::Setze(s, Feld{&S::m_MasterSlave, 1}, Feld{&S::m_Geraet, 200}, Feld{&S::m_Baudrate, 7},
+                   Feld{&S::m_Parity, 2}, Feld{&S::m_Stopbits, 2}, Feld{&S::m_AdrRaum, 1});
     FilledImage img(0x40);
     bustest::Schreib(s, img, 7);
     EXPECT_EQ(img.Hex(0, 7), "01 C8 00 07 02 02 01");
@@ -529,17 +526,11 @@ TEST_F(Modbus, OutputRecordAndOldIntervals)
     a.SetBez(0, 1, 0);
     a.SetTyp(r700NWEinAus::Analog);
     a.SetFunktion(16);
-    a.m_Geraet = 3;
-    a.m_Adr = 0x1234;
-    a.m_Datentyp = 6;
-    a.m_Byteorder = 2;
-    a.m_IntervallSenden = 1;
-    a.m_SendAna = 25;
-    a.m_Teiler = 2;
-    a.m_Faktor = 4;
-    a.m_Blockier = 30;
-    a.m_Intervall = 5;
-    a.m_Ruhezeit = 20;
+    using A = r700ModbusAusgang;
+    bustest::Setze(a, Feld{&A::m_Geraet, 3}, Feld{&A::m_Adr, 0x1234}, Feld{&A::m_Datentyp, 6},
+                   Feld{&A::m_Byteorder, 2}, Feld{&A::m_IntervallSenden, 1}, Feld{&A::m_SendAna, 25},
+                   Feld{&A::m_Teiler, 2}, Feld{&A::m_Faktor, 4}, Feld{&A::m_Blockier, 30},
+                   Feld{&A::m_Intervall, 5}, Feld{&A::m_Ruhezeit, 20});
     FilledImage img(0x30);
     bustest::Schreib(a, img, 0x30);
     EXPECT_EQ(img.Hex(0, 3), "00 01 00");
