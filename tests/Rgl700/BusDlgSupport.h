@@ -3,9 +3,12 @@
 // or kind choice switched, and the background of a row.
 #pragma once
 
+#include "FunkTestSupport.h"
+#include "LetGoFrees.h"
 #include "ModalDrive.h"
 #include "Rgl700/bus/DataBusDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
+#include "SpeicherTestSupport.h"
 #include "common/ZOComboBox.h"
 
 #include <wx/propgrid/propgrid.h>
@@ -14,6 +17,15 @@
 
 namespace rgltest
 {
+
+// The fixture of the bus dialog tests: settings kept apart from the user's,
+// and a controller that nothing holds on to once a test is over.
+struct BusDlgTest : ::testing::Test {
+    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
+
+    PortableSettings settings;
+    d2aSmrtPtr<DlgTestModell> regler{new DlgTestModell};
+};
 
 inline void Aendere(r700BusDlg& dlg, size_t zeile, const wxVariant& value)
 {

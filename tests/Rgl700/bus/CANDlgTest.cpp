@@ -26,9 +26,7 @@ namespace
 using CE = r700CANEinDlg;
 using CA = r700CANAusDlg;
 
-struct CANDlg : ::testing::Test {
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
+struct CANDlg : rgltest::BusDlgTest {
     r700CANBus& Bus() { return regler->m_CAN; }
     static void Art(r700CANDlgBase& dlg, int typ) { rgltest::WaehleCombo(*dlg.GetTypChoice(), typ, ID_R700_BUS_TYP); }
     static r700NWTyp Typ(int typ) { return r700NWTyp("typ", typ); }
@@ -37,9 +35,6 @@ struct CANDlg : ::testing::Test {
         auto& bus = const_cast<r700CANBus&>(dlg.GetBus());
         return (dlg.GetTyp() == r700NWEinAus::Digital ? bus.m_CanDigEs : bus.m_CanAnaEs)[size_t(dlg.GetIndex())];
     }
-
-    rgltest::PortableSettings settings;
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 bool GleicherBus(const r700CANBus& a, const r700CANBus& b)

@@ -3,6 +3,7 @@
 // Zuweisen" keeping the number, one undo step restoring the whole bus;
 // the rows greyed by the input shown, the group address used twice, the
 // ordered thresholds, and the output's send conditions.
+#include "BusDlgSupport.h"
 #include "EditTestSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
@@ -18,14 +19,12 @@
 namespace
 {
 
-struct KnxDlg : ::testing::Test {
+struct KnxDlg : rgltest::BusDlgTest {
     KnxDlg()
     {
         regler->m_Ausstattung.knx = true;
         regler->m_Knx = std::make_unique<r700KnxBus>(regler.Get());
     }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
     r700KnxBus& Bus() { return *regler->m_Knx; }
 
     static void Aendere(r700KnxDlgBase& dlg, size_t zeile, const wxVariant& value)
@@ -50,9 +49,6 @@ struct KnxDlg : ::testing::Test {
             return w->IsContentEnabled();
         return static_cast<WertEnumProperty*>(row)->IsContentEnabled();
     }
-
-    rgltest::PortableSettings settings;
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 using E = r700KnxEinDlg;

@@ -26,23 +26,18 @@ namespace
 
 using MBE = r700MBusEinDlg;
 
-struct MBusDlg : ::testing::Test {
+struct MBusDlg : rgltest::BusDlgTest {
     MBusDlg()
     {
         regler->m_Ausstattung.mbus = true;
         regler->m_MBus = std::make_unique<r700MBus>(regler.Get());
     }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
     r700MBus& Bus() { return *regler->m_MBus; }
     r700MBusEingang& Ein(size_t n) { return Bus().m_MBEs[n]; }
     static bool Versteckt(const r700BusDlg& dlg, size_t z)
     {
         return dlg.GetRow(z)->HasFlag(wxPG_PROP_HIDDEN);
     }
-
-    rgltest::PortableSettings settings;
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 TEST_F(MBusDlg, SettingsAndInputsApplyWithoutAssigningInOneUndoStepCancelAppliesNeither)

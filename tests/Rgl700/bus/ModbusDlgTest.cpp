@@ -31,14 +31,12 @@ namespace
 using MoE = r700ModbusEinDlg;
 using MoA = r700ModbusAusDlg;
 
-struct ModbusDlg : ::testing::Test {
+struct ModbusDlg : rgltest::BusDlgTest {
     ModbusDlg()
     {
         regler->m_Ausstattung.modbus = true;
         regler->m_Modbus = std::make_unique<r700Modbus>(regler.Get());
     }
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
     r700Modbus& Bus() { return *regler->m_Modbus; }
     r700ModbusEingang& Ein(size_t n) { return Bus().m_Eingaenge[n]; }
     r700ModbusAusgang& Aus(size_t n) { return Bus().m_Ausgaenge[n]; }
@@ -57,9 +55,6 @@ struct ModbusDlg : ::testing::Test {
         dlg.GetNotebook()->ChangeSelection(size_t(seite));
         dlg.GetNotebook()->GetEventHandler()->ProcessEvent(event);
     }
-
-    rgltest::PortableSettings settings;
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 TEST_F(ModbusDlg, TwoInputsEditedWithoutAssigningOneUndoStepCancelLeavesNoTrace)

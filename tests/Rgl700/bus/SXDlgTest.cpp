@@ -26,13 +26,8 @@ namespace
 using SXE = r700SXEinDlg;
 using SXA = r700SXAusDlg;
 
-struct SXDlg : ::testing::Test {
-    void TearDown() override { EXPECT_TRUE(pelkotest::LetGoFrees(regler)); }
-
+struct SXDlg : rgltest::BusDlgTest {
     r700SX& Bus() { return *regler->m_SX; }
-
-    rgltest::PortableSettings settings;
-    d2aSmrtPtr<rgltest::DlgTestModell> regler{new rgltest::DlgTestModell};
 };
 
 TEST_F(SXDlg, TwoInputsEditedOkBindsNoAssignKeepsTheNumberOneUndoRestores)
