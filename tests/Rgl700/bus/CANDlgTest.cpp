@@ -15,18 +15,15 @@
 
 #include <gtest/gtest.h>
 
-using rgltest::Aendere;
-using rgltest::IstGelb;
-using rgltest::Waehle;
-using rgltest::Zeige;
-
+namespace rgltest
+{
 namespace
 {
 
 using CE = r700CANEinDlg;
 using CA = r700CANAusDlg;
 
-struct CANDlg : rgltest::BusDlgTest {
+struct CANDlg : BusDlgTest {
     r700CANBus& Bus() { return regler->m_CAN; }
     static void Art(r700CANDlgBase& dlg, int typ) { rgltest::WaehleCombo(*dlg.GetTypChoice(), typ, ID_R700_BUS_TYP); }
     static r700NWTyp Typ(int typ) { return r700NWTyp("typ", typ); }
@@ -251,3 +248,5 @@ TEST_F(CANDlg, OutputsShowTheSendConditionOfTheirKind)
     EXPECT_EQ(zweiter.GetNrChoice()->GetString(0), "1");
     EXPECT_TRUE(zweiter.GetNrChoice()->GetString(1).StartsWith("2 - "));
 }
+
+} // namespace rgltest

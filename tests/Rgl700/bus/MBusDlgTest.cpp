@@ -16,17 +16,14 @@
 
 #include <gtest/gtest.h>
 
-using rgltest::Aendere;
-using rgltest::IstGelb;
-using rgltest::Waehle;
-using rgltest::Zeige;
-
+namespace rgltest
+{
 namespace
 {
 
 using MBE = r700MBusEinDlg;
 
-struct MBusDlg : rgltest::BusDlgTest {
+struct MBusDlg : BusDlgTest {
     MBusDlg()
     {
         regler->m_Ausstattung.mbus = true;
@@ -151,3 +148,4 @@ TEST_F(MBusDlg, AValueOfADeviceReadTwiceIsMarked)
 }
 
 } // namespace
+} // namespace rgltest

@@ -20,18 +20,15 @@
 
 #include <initializer_list>
 
-using rgltest::Aendere;
-using rgltest::IstGelb;
-using rgltest::Waehle;
-using rgltest::Zeige;
-
+namespace rgltest
+{
 namespace
 {
 
 using MoE = r700ModbusEinDlg;
 using MoA = r700ModbusAusDlg;
 
-struct ModbusDlg : rgltest::BusDlgTest {
+struct ModbusDlg : BusDlgTest {
     ModbusDlg()
     {
         regler->m_Ausstattung.modbus = true;
@@ -258,3 +255,4 @@ TEST_F(ModbusDlg, ASlaveOutputShowsWhatAnExternalMasterReads)
 }
 
 } // namespace
+} // namespace rgltest

@@ -15,18 +15,15 @@
 
 #include <gtest/gtest.h>
 
-using rgltest::Aendere;
-using rgltest::IstGelb;
-using rgltest::Waehle;
-using rgltest::Zeige;
-
+namespace rgltest
+{
 namespace
 {
 
 using SXE = r700SXEinDlg;
 using SXA = r700SXAusDlg;
 
-struct SXDlg : rgltest::BusDlgTest {
+struct SXDlg : BusDlgTest {
     r700SX& Bus() { return *regler->m_SX; }
 };
 
@@ -188,3 +185,4 @@ TEST_F(SXDlg, OutputsEditTheirTargetAndMarkATargetUsedTwice)
 }
 
 } // namespace
+} // namespace rgltest
