@@ -78,15 +78,10 @@ public:
 class r700KnxEingang : public r700NWEingangT<r700KnxEingang>
 {
 public:
-    // The fields of record, element and documentation, in the source.
-    struct Satz;
+    R700_NW_KANAL(r700KnxEingang);
     static constexpr int32_t QuellTyp = r700EinVar::QKnxEin;
     static constexpr int32_t Record = 0x40;
 
-    r700KnxEingang(ReglerQ9Access* regler, int32_t nr);
-
-    void Reset() override;
-    void TakeOver(const r700KnxEingang& src);
     bool IsGleich(const r700KnxEingang& other) const;
 
     // The start values: an analog input's follows its quantity's unit and
@@ -125,15 +120,9 @@ public:
 class r700KnxAusgang : public r700NWAusgangT<r700KnxAusgang>
 {
 public:
-    // The fields of record, element and documentation, in the source.
-    struct Satz;
+    // Reset sets every field but the input variable.
+    R700_NW_KANAL(r700KnxAusgang);
     static constexpr int32_t Record = 0x30;
-
-    r700KnxAusgang(ReglerQ9Access* regler, int32_t nr);
-
-    // Every field but the input variable.
-    void Reset() override;
-    void TakeOver(const r700KnxAusgang& src);
 
     // Simulator object of the value sent.
     static constexpr uint16_t SimObjWert = 0x279D;
@@ -157,10 +146,7 @@ public:
 };
 
 // The frame of both channel classes stands in their sources.
-extern template class r700NWKanal<r700KnxEingang>;
-extern template class r700NWEingangT<r700KnxEingang>;
-extern template class r700NWKanal<r700KnxAusgang>;
-extern template class r700NWAusgangT<r700KnxAusgang>;
+R700_NW_KANAELE_EXTERN(r700KnxEingang, r700KnxAusgang);
 
 // The KNX bus: settings, then the inputs and the outputs, each vector with
 // an unused element 0 and the channels 1..n at their numbers.

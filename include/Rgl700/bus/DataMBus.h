@@ -93,17 +93,12 @@ public:
 class r700MBusEingang : public r700NWEingangT<r700MBusEingang>
 {
 public:
-    // The fields of record, element and documentation, in the source.
-    struct Satz;
+    R700_NW_KANAL(r700MBusEingang);
     static constexpr int32_t QuellTyp = r700EinVar::QMBusEin;
     static constexpr int32_t Record = 0x40;
     enum Datentyp : int32_t { DtWert = 0, DtGeraeteinfo = 1 };
 
-    r700MBusEingang(ReglerQ9Access* regler, int32_t nr);
-
     void Assign(const RglEinAus& src) override;
-    void Reset() override;
-    void TakeOver(const r700MBusEingang& src);
     bool IsGleich(const r700MBusEingang& other) const;
 
     static constexpr uint16_t SimObjWert = 0x26D0;

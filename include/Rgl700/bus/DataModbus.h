@@ -215,10 +215,7 @@ public:
 };
 
 // The frame of both channel classes stands in their sources.
-extern template class r700NWKanal<r700ModbusEingang>;
-extern template class r700NWEingangT<r700ModbusEingang>;
-extern template class r700NWKanal<r700ModbusAusgang>;
-extern template class r700NWAusgangT<r700ModbusAusgang>;
+R700_NW_KANAELE_EXTERN(r700ModbusEingang, r700ModbusAusgang);
 
 // The Modbus of a controller: the settings and the two channel vectors.
 // Each vector holds an unused element 0 and the channels 1 to n at their

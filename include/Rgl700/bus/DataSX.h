@@ -19,15 +19,10 @@ wxString SXKanalText(bool eingang, int32_t nr);
 class r700SXEingang : public r700NWEingangT<r700SXEingang>
 {
 public:
-    // The fields of record, element and documentation, in the source.
-    struct Satz;
+    R700_NW_KANAL(r700SXEingang);
     static constexpr int32_t QuellTyp = r700EinVar::QSXEin;
     static constexpr int32_t Record = 0x40;
 
-    r700SXEingang(ReglerQ9Access* regler, int32_t nr);
-
-    void Reset() override;
-    void TakeOver(const r700SXEingang& src);
     bool IsGleich(const r700SXEingang& other) const;
 
     static constexpr uint16_t SimObjWert = 0x2150;
@@ -46,14 +41,8 @@ public:
 class r700SXAusgang : public r700NWAusgangT<r700SXAusgang>
 {
 public:
-    // The fields of record, element and documentation, in the source.
-    struct Satz;
+    R700_NW_KANAL(r700SXAusgang);
     static constexpr int32_t Record = 0x30;
-
-    r700SXAusgang(ReglerQ9Access* regler, int32_t nr);
-
-    void Reset() override;
-    void TakeOver(const r700SXAusgang& src);
 
     // Simulator object of the value sent.
     static constexpr uint16_t SimObjWert = 0x2193;
@@ -67,10 +56,7 @@ public:
 };
 
 // The frame of both channel classes stands in their sources.
-extern template class r700NWKanal<r700SXEingang>;
-extern template class r700NWEingangT<r700SXEingang>;
-extern template class r700NWKanal<r700SXAusgang>;
-extern template class r700NWAusgangT<r700SXAusgang>;
+R700_NW_KANAELE_EXTERN(r700SXEingang, r700SXAusgang);
 
 class r700SX : public XmlIO, public r700NWBus<r700SX, r700SXEingang, r700SXAusgang>
 {

@@ -181,3 +181,19 @@ public:
 private:
     bool Null() const { return this->Self().m_Nr == 0; }
 };
+
+// What every channel class with a record of its own declares alike: the
+// fields of record, element and documentation (S::Satz, in the source), its
+// constructor, and the reset and take-over its frame calls.
+#define R700_NW_KANAL(Klasse)                                                                                \
+    struct Satz;                                                                                             \
+    Klasse(ReglerQ9Access* regler, int32_t nr);                                                              \
+    void Reset() override;                                                                                   \
+    void TakeOver(const Klasse& src)
+
+// The frames of a bus's input and output class, made in their sources.
+#define R700_NW_KANAELE_EXTERN(Eingang, Ausgang)                                                             \
+    extern template class r700NWKanal<Eingang>;                                                              \
+    extern template class r700NWEingangT<Eingang>;                                                           \
+    extern template class r700NWKanal<Ausgang>;                                                              \
+    extern template class r700NWAusgangT<Ausgang>
