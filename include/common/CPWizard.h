@@ -51,9 +51,9 @@ public:
     virtual bool GetSkip() const { return m_skip; }
     virtual void SetSkip(bool skip) { m_skip = skip; }
 
-    // A page makes its controls when it is first shown or used: a wizard
-    // answered before it shows needs none of them.
-    virtual void Baue() {}
+    // A page makes its window and its controls when it is first shown or
+    // used: a wizard answered before it shows needs none of them.
+    virtual void Baue() { Erstelle(); }
     virtual bool IstGebaut() const { return true; }
 
     // A page makes its window only when it is to be shown or used: until

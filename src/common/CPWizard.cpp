@@ -315,10 +315,8 @@ void CPWizard::ErstelleOffeneSeiten()
 
 bool CPWizard::ShowPage(wxWizardPage* page, bool goingForward)
 {
-    if (auto* seite = dynamic_cast<CPWizardPage*>(page)) {
-        seite->Erstelle();
+    if (auto* seite = dynamic_cast<CPWizardPage*>(page))
         seite->Baue();
-    }
     return wxWizard::ShowPage(page, goingForward);
 }
 

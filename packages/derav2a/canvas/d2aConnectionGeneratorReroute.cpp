@@ -97,6 +97,15 @@ void ClearBinTree(d2aCanvasObject& parent, std::initializer_list<const ObjectSet
     ClearBinTree(parent);
 }
 
+// A hidden wire is shown while it is rerouted.
+void ShowWhileEdited(d2aCanvasObject& object)
+{
+    if (!object.GetVisible()) {
+        object.SetVisible(true);
+        object.SetPending(true);
+    }
+}
+
 void RemoveOriginals(d2aCanvasObject& object)
 {
     object.RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
@@ -186,10 +195,7 @@ void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire)
     m_wireList.push_back(wire);
     m_editList.push_back(wire);
     SaveShape(wire);
-    if (!wire->GetVisible()) {
-        wire->SetVisible(true);
-        wire->SetPending(true);
-    }
+    ShowWhileEdited(*wire);
 }
 
 void d2aConnectionGenerator::MakeEditList(const d2aCanvasObjectList&, d2aBaseTool* tool, d2aRefMap* refs)
@@ -214,10 +220,7 @@ void d2aConnectionGenerator::MakeEditList(const d2aCanvasObjectList&, d2aBaseToo
     for (const d2aCanvasObjectPtr& object : shownByTool ? m_editList : m_wireList) {
         if (shownByTool)
             tool->AddEditobject(object.Get());
-        if (!object->GetVisible()) {
-            object->SetVisible(true);
-            object->SetPending(true);
-        }
+        ShowWhileEdited(*object);
     }
 }
 
