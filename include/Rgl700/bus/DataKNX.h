@@ -74,61 +74,46 @@ public:
 };
 
 // One KNX input: the value of a group address, analog or digital, with its
-// scaling, start value and sensor check.
-class r700KnxEingang : public r700NWEingangT<r700KnxEingang>
+// scaling, start value and sensor check. Its simulator objects are the
+// value (analog or digital) and an analog value's status.
+class r700KnxEingang : public r700NWEingangT<r700KnxEingang>,
+                       public r700NWKonst<0x40, 0x2750, 0x2752, r700EinVar::QKnxEin>
 {
 public:
     R700_NW_KANAL(r700KnxEingang);
-    static constexpr int32_t QuellTyp = r700EinVar::QKnxEin;
-    static constexpr int32_t Record = 0x40;
 
     bool IsGleich(const r700KnxEingang& other) const;
 
     // The start values: an analog input's follows its quantity's unit and
-    // range, a digital input's is a value of its digital quantity.
+    // range, a digital input's is a value of its digital quantity. The KNX
+    // input has no time-out: the time-out values of the shared set serve
+    // as its start values "sta", whose rules they share.
     Wert& GetStartAnalog() { return m_Werte.m_WertTimeoutAna; }
     const Wert& GetStartAnalog() const { return m_Werte.m_WertTimeoutAna; }
     WertEnum& GetStartDigital() { return m_Werte.m_WertTimeoutDig.GetWertDigital(); }
     const WertEnum& GetStartDigital() const { return m_Werte.m_WertTimeoutDig.GetWertDigital(); }
 
-    // Simulator objects: the value (analog or digital) and an analog
-    // value's status.
-    static constexpr uint16_t SimObjWert = 0x2750;
-    static constexpr uint16_t SimObjStatus = 0x2752;
     // The user-set value starts at the configured start value, in the
     // quantity's unit, unless it was set before in the same unit.
     void InitSimWert();
 
-    int32_t m_Nr;
-    wxString m_Name;
-    Wert m_HaG;       // HaG
-    Wert m_MiG;       // MiG
-    Wert m_UnG;       // UnG
-    r700KNXDpt m_Dpt; // dpt
-    Wert m_Teil;      // teil
-    Wert m_Fakt;      // fakt
-    // Quantities, sensor correction, sensor check and its limits. The KNX
-    // input has no time-out: the time-out values of the shared set serve as
-    // its start values "sta", whose rules they share.
-    r700NWEingWerte m_Werte;
+    Wert m_HaG;         // HaG
+    Wert m_MiG;         // MiG
+    Wert m_UnG;         // UnG
+    r700KNXDpt m_Dpt;   // dpt
+    Wert m_Teil;        // teil
+    Wert m_Fakt;        // fakt
     WertNeinJa m_Stabf; // stabf
-    r700SimWertCanValueEing m_SimWert;
 };
 
 // One KNX output: sends the value of its input variable to a group address
-// under its send conditions.
-class r700KnxAusgang : public r700NWAusgangT<r700KnxAusgang>
+// under its send conditions; its simulator object is the value sent.
+class r700KnxAusgang : public r700NWAusgangT<r700KnxAusgang>, public r700NWKonst<0x30, 0x279D>
 {
 public:
     // Reset sets every field but the input variable.
     R700_NW_KANAL(r700KnxAusgang);
-    static constexpr int32_t Record = 0x30;
 
-    // Simulator object of the value sent.
-    static constexpr uint16_t SimObjWert = 0x279D;
-
-    wxString m_Name;
-    int32_t m_Nr;
     Wert m_HaG;                   // HaG
     Wert m_MiG;                   // MiG
     Wert m_UnG;                   // UnG
@@ -141,8 +126,6 @@ public:
     WertNeinJa m_IntervallSenden; // ivs
     Wert m_Intervall;             // ivzt
     WertNeinJa m_LesenErlaubt;    // LeEr
-    r700EinVar m_EinVar;          // NWA
-    r700SimWertCanValue m_SimWert{true};
 };
 
 // The frame of both channel classes stands in their sources.

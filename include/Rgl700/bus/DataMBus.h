@@ -89,20 +89,17 @@ public:
 };
 
 // One M-Bus input: a value of a device's response (by its value number) or
-// one field of the device's data header, analog or digital.
-class r700MBusEingang : public r700NWEingangT<r700MBusEingang>
+// one field of the device's data header, analog or digital. Its simulator
+// objects are the value and an analog value's status.
+class r700MBusEingang : public r700NWEingangT<r700MBusEingang>,
+                        public r700NWKonst<0x40, 0x26D0, 0x26D2, r700EinVar::QMBusEin>
 {
 public:
     R700_NW_KANAL(r700MBusEingang);
-    static constexpr int32_t QuellTyp = r700EinVar::QMBusEin;
-    static constexpr int32_t Record = 0x40;
     enum Datentyp : int32_t { DtWert = 0, DtGeraeteinfo = 1 };
 
     void Assign(const RglEinAus& src) override;
     bool IsGleich(const r700MBusEingang& other) const;
-
-    static constexpr uint16_t SimObjWert = 0x26D0;
-    static constexpr uint16_t SimObjStatus = 0x26D2;
     void InitSimWert();
 
     bool IsGeraeteinfo() const { return m_WTyp.GetWert() == DtGeraeteinfo; }
@@ -110,21 +107,16 @@ public:
     // inputs came after the first of those changes.
     void MigriereBez(bool vor7, bool vor9);
 
-    int32_t m_Nr;
-    wxString m_Name;
     Wert m_Ger;                    // ger
     r700MBusDatentyp m_WTyp;       // wtyp
     Wert m_Wert;                   // wert
     r700MBusGeraeteinfo m_GerInfo; // gerIn
     Wert m_Teil;                   // teil
     Wert m_Fakt;                   // fakt
-    r700NWEingWerte m_Werte;
-    r700SimWertCanValueEing m_SimWert;
 };
 
 // The frame of the input class stands in its source.
-extern template class r700NWKanal<r700MBusEingang>;
-extern template class r700NWEingangT<r700MBusEingang>;
+R700_NW_RAHMEN(extern, r700NWEingangT, r700MBusEingang);
 
 // The M-Bus: settings and inputs. m_MBEs holds an unused element 0 and the
 // inputs 1 to n at their numbers.

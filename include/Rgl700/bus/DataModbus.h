@@ -126,18 +126,16 @@ protected:
 };
 
 // A value the controller takes from the Modbus: as master it polls another
-// device's register or coil, as slave an external master writes it.
-class r700ModbusEingang : public r700NWEingangT<r700ModbusEingang>, public r700ModbusKanalFelder
+// device's register or coil, as slave an external master writes it. Its
+// simulator objects are the value (analog and digital) and the status of
+// an analog value.
+class r700ModbusEingang : public r700NWEingangT<r700ModbusEingang>,
+                          public r700ModbusKanalFelder,
+                          public r700NWKonst<0x40, 10064, 10066, r700EinVar::QModbusEin>
 {
 public:
     // The fields of record, element and documentation, in the source.
     struct Satz;
-    static constexpr int32_t QuellTyp = r700EinVar::QModbusEin;
-    static constexpr int32_t Record = 0x40;
-    // Simulator objects: the value (analog and digital) and the status of
-    // an analog value.
-    static constexpr uint16_t SimObjWert = 10064;
-    static constexpr uint16_t SimObjStatus = 10066;
 
     r700ModbusEingang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr);
 
@@ -164,27 +162,23 @@ public:
     // Prepares the user-set value before a run.
     void InitSimWert();
 
-    int32_t m_Nr;
-    wxString m_Name;
+    // Of the shared values (m_Werte), the start values are "wto"; the unit
+    // use stays "Standard" and its own time-out rule is not used.
     Wert m_Intervall;                      // ivzt
     Wert m_Timeout;                        // tmot
     r700ModbusWertTimeoutVerh m_VhTimeout; // vhwto
-    // Quantities, start values (wto), sensor correction and sensor check;
-    // the unit use stays "Standard" and its own time-out rule is not used.
-    r700NWEingWerte m_Werte;
-    r700SimWertCanValueEing m_SimWert;
 };
 
 // A value the controller puts on the Modbus, taken through its input
 // variable: as master it writes another device, as slave an external master
 // reads it.
-class r700ModbusAusgang : public r700NWAusgangT<r700ModbusAusgang>, public r700ModbusKanalFelder
+class r700ModbusAusgang : public r700NWAusgangT<r700ModbusAusgang>,
+                          public r700ModbusKanalFelder,
+                          public r700NWKonst<0x30, 10142>
 {
 public:
     // The fields of record, element and documentation, in the source.
     struct Satz;
-    static constexpr int32_t Record = 0x30;
-    static constexpr uint16_t SimObjWert = 10142;
 
     r700ModbusAusgang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr);
 
@@ -203,15 +197,11 @@ public:
     int32_t GetAnzRegister() const;
     int32_t Ueberlappt(const r700ModbusAusgang& other) const;
 
-    int32_t m_Nr;
-    wxString m_Name;
     Wert m_SendAna;               // senda
     WertNeinJa m_SendDig;         // sendd
     Wert m_Blockier;              // blo
     WertNeinJa m_IntervallSenden; // ivs
     Wert m_Intervall;             // ivzt
-    r700EinVar m_EinVar;
-    r700SimWertCanValue m_SimWert{true};
 };
 
 // The frame of both channel classes stands in their sources.

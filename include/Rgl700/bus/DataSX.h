@@ -16,43 +16,28 @@ class DokuTextFile;
 // "unbenutzt" for number 0, else "Eingang" or "Ausgang" and the number.
 wxString SXKanalText(bool eingang, int32_t nr);
 
-class r700SXEingang : public r700NWEingangT<r700SXEingang>
+class r700SXEingang : public r700NWEingangT<r700SXEingang>,
+                      public r700NWKonst<0x40, 0x2150, 0x2152, r700EinVar::QSXEin>
 {
 public:
     R700_NW_KANAL(r700SXEingang);
-    static constexpr int32_t QuellTyp = r700EinVar::QSXEin;
-    static constexpr int32_t Record = 0x40;
 
     bool IsGleich(const r700SXEingang& other) const;
-
-    static constexpr uint16_t SimObjWert = 0x2150;
-    static constexpr uint16_t SimObjStatus = 0x2152;
     // Prepares the user-set value before a run.
     void InitSimWert();
 
-    int32_t m_Nr;
-    wxString m_Name;
     Wert m_Adr;  // adr
     Wert m_Indx; // indx
-    r700NWEingWerte m_Werte;
-    r700SimWertCanValueEing m_SimWert;
 };
 
-class r700SXAusgang : public r700NWAusgangT<r700SXAusgang>
+// Its simulator object is the value sent.
+class r700SXAusgang : public r700NWAusgangT<r700SXAusgang>, public r700NWKonst<0x30, 0x2193>
 {
 public:
     R700_NW_KANAL(r700SXAusgang);
-    static constexpr int32_t Record = 0x30;
 
-    // Simulator object of the value sent.
-    static constexpr uint16_t SimObjWert = 0x2193;
-
-    wxString m_Name;
     Wert m_Adr;  // adr
     Wert m_Indx; // indx
-    int32_t m_Nr;
-    r700EinVar m_EinVar;
-    r700SimWertCanValue m_SimWert{true};
 };
 
 // The frame of both channel classes stands in their sources.

@@ -1,12 +1,13 @@
-// What the channel records of the buses say the same way. A channel class
-// S keeps its number in m_Nr (0: the unused channel of each list) and its
-// name in m_Name; an input is in use with a signal kind, an output while
-// its input variable m_EinVar has a source, and an output's designation
-// follows its number. Record, element and documentation are one frame
+// What the channel records of the buses say the same way. A channel keeps
+// its number in m_Nr (0: the unused channel of each list) and its name in
+// m_Name; an input is in use with a signal kind, an output while its input
+// variable m_EinVar has a source, and an output's designation follows its
+// number. Record, element and documentation are one frame
 // around each channel's own fields: the frame is here, the fields are in
 // the member S::Satz that each channel's source defines.
 #pragma once
 
+#include "Rgl700/bus/DataNWEingWerte.h"
 #include "Rgl700/bus/DataNetzwerk.h"
 #include "Rgl700/values/DataEinVar.h"
 
@@ -45,6 +46,18 @@ template <class S> void r700NWSendeVorgabe(S& k, int32_t intervall)
     k.m_Intervall = intervall;
 }
 
+// The constants of a channel class, its second base: the bytes of its
+// record, the simulator object of its value and, for an input, that of an
+// analog value's status and the source kind its channels are to input
+// variables.
+template <int32_t RecordT, uint16_t SimObjWertT, uint16_t SimObjStatusT = 0, int32_t QuellTypT = 0>
+struct r700NWKonst {
+    static constexpr int32_t Record = RecordT;
+    static constexpr uint16_t SimObjWert = SimObjWertT;
+    static constexpr uint16_t SimObjStatus = SimObjStatusT;
+    static constexpr int32_t QuellTyp = QuellTypT;
+};
+
 // What the frame asks of a channel class: its name for messages, the tag of
 // its element, and how the element names the channel: "name" from the
 // format name ("E%d"), else "nr", which with nrPflicht must be there (a
@@ -65,12 +78,10 @@ struct r700NWArt {
 template <class S> class r700NWKanal : public r700NWEinAus
 {
 public:
-    using r700NWEinAus::r700NWEinAus;
-
     RglEinAus* Clone() const override { return new S(Self()); }
     void Assign(const RglEinAus& src) override;
-    int32_t GetNr() const { return Self().m_Nr; }
-    const wxString& GetName() const { return Self().m_Name; }
+    int32_t GetNr() const { return m_Nr; }
+    const wxString& GetName() const { return m_Name; }
     bool IsAnalog() const { return GetNWTyp() == Analog; }
 
     // The record of S::Record bytes: the designation, then the channel's
@@ -78,7 +89,13 @@ public:
     void SchreibEeprom(char*& pos) const;
     void LiesEeprom(DatEeprom& image, const char*& pos);
 
+    int32_t m_Nr;
+    wxString m_Name;
+
 protected:
+    r700NWKanal(ReglerQ9Access* regler, const r700NWTyp& nwTyp, int32_t art, int32_t nr,
+                const wxString& name);
+
     const S& Self() const { return static_cast<const S&>(*this); }
     // The element's start: tag, the channel's number and its designation.
     void SaveStart(d2aIOHandlerXMLWrite& writer) const;
@@ -86,19 +103,18 @@ protected:
     bool IsEigenes(const d2aIOHandlerXMLPull& reader) const;
 };
 
-// An input; S gives the source kind its channels are to input variables
-// (S::QuellTyp) and its simulator objects (S::SimObjWert, and
-// S::SimObjStatus for an analog value's status).
+// An input, of kind art and at first without a signal kind; S gives the
+// source kind its channels are to input variables (S::QuellTyp) and its
+// simulator objects (S::SimObjWert, and S::SimObjStatus for an analog
+// value's status).
 template <class S> class r700NWEingangT : public r700NWKanal<S>
 {
 public:
-    using r700NWKanal<S>::r700NWKanal;
-
     bool IsUnbenutzt() const override { return this->GetNWTyp() == r700NWEinAus::Unbenutzt; }
     // Whether one of the variables takes its value from this input.
     bool IsQuelle(const std::vector<const r700EinVar*>& vars) const
     {
-        return r700NWEinAus::IsQuelleVon(vars, S::QuellTyp, this->Self().m_Nr);
+        return r700NWEinAus::IsQuelleVon(vars, S::QuellTyp, this->m_Nr);
     }
     // A read clears the designation of an input without a signal kind.
     bool IsBezFrei() const { return IsUnbenutzt(); }
@@ -115,17 +131,22 @@ public:
     void AddSimObjects(r700SimPollListe& liste) const
     {
         if (!IsUnbenutzt())
-            this->AddSimEingang(liste, this->Self().m_Nr, S::SimObjWert, Status());
+            this->AddSimEingang(liste, this->m_Nr, S::SimObjWert, Status());
     }
     void InterpretSimCanObject(const r700SimCanObject& objekt)
     {
         if (!IsUnbenutzt())
-            this->SetSimEingang(static_cast<S&>(*this).m_SimWert, objekt, this->Self().m_Nr, S::SimObjWert,
-                                Status());
+            this->SetSimEingang(m_SimWert, objekt, this->m_Nr, S::SimObjWert, Status());
     }
 
+    // Quantities, start values, sensor correction and sensor check.
+    r700NWEingWerte m_Werte;
+    r700SimWertCanValueEing m_SimWert;
+
 protected:
-    r700NWEingWerte* GetEingWerte() override { return &static_cast<S&>(*this).m_Werte; }
+    r700NWEingangT(ReglerQ9Access* regler, int32_t art, int32_t nr, const wxString& name);
+
+    r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
 
 private:
     uint16_t Status() const { return this->IsAnalog() ? S::SimObjStatus : 0; }
@@ -136,11 +157,9 @@ private:
 template <class S> class r700NWAusgangT : public r700NWKanal<S>
 {
 public:
-    using r700NWKanal<S>::r700NWKanal;
-
-    bool IsUnbenutzt() const override { return !this->Self().m_EinVar.IsBenutzt(); }
-    r700EinVar& GetEinVar() { return static_cast<S&>(*this).m_EinVar; }
-    const r700EinVar& GetEinVar() const { return this->Self().m_EinVar; }
+    bool IsUnbenutzt() const override { return !m_EinVar.IsBenutzt(); }
+    r700EinVar& GetEinVar() { return m_EinVar; }
+    const r700EinVar& GetEinVar() const { return m_EinVar; }
     // Only the unused output 0 has no designation.
     bool IsBezFrei() const { return Null(); }
     // The input variable takes the controller too.
@@ -171,15 +190,24 @@ public:
     void AddSimObjects(r700SimPollListe& liste) const
     {
         if (!IsUnbenutzt())
-            this->AddSimObjekte(liste, this->Self().m_Nr, {S::SimObjWert});
+            this->AddSimObjekte(liste, this->m_Nr, {S::SimObjWert});
     }
     void InterpretSimCanObject(const r700SimCanObject& objekt)
     {
-        this->SetSimAusgang(static_cast<S&>(*this).m_SimWert, objekt, this->Self().m_Nr, S::SimObjWert);
+        this->SetSimAusgang(m_SimWert, objekt, this->m_Nr, S::SimObjWert);
     }
 
+    r700EinVar m_EinVar; // NWA
+    r700SimWertCanValue m_SimWert{true};
+
+protected:
+    // Of kind art with signal kind typ; the input variable, named key,
+    // takes analog values but for output 0's.
+    r700NWAusgangT(ReglerQ9Access* regler, int32_t typ, int32_t art, int32_t nr, const wxString& name,
+                   const WertKey& key);
+
 private:
-    bool Null() const { return this->Self().m_Nr == 0; }
+    bool Null() const { return this->m_Nr == 0; }
 };
 
 // What every channel class with a record of its own declares alike: the
@@ -191,9 +219,14 @@ private:
     void Reset() override;                                                                                   \
     void TakeOver(const Klasse& src)
 
+// The frame Rahmen (r700NWEingangT or r700NWAusgangT) of channel class
+// Klasse, made in the class's source (with vorsatz extern: named as made
+// there).
+#define R700_NW_RAHMEN(vorsatz, Rahmen, Klasse)                                                              \
+    vorsatz template class r700NWKanal<Klasse>;                                                              \
+    vorsatz template class Rahmen<Klasse>
+
 // The frames of a bus's input and output class, made in their sources.
 #define R700_NW_KANAELE_EXTERN(Eingang, Ausgang)                                                             \
-    extern template class r700NWKanal<Eingang>;                                                              \
-    extern template class r700NWEingangT<Eingang>;                                                           \
-    extern template class r700NWKanal<Ausgang>;                                                              \
-    extern template class r700NWAusgangT<Ausgang>
+    R700_NW_RAHMEN(extern, r700NWEingangT, Eingang);                                                         \
+    R700_NW_RAHMEN(extern, r700NWAusgangT, Ausgang)

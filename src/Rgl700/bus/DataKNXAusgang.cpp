@@ -34,15 +34,14 @@ Wert KnxIntervallMinuten()
 } // namespace
 
 r700KnxAusgang::r700KnxAusgang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWAusgangT(regler, r700NWTyp("typ", Digital), r700NWEinAusTyp(wxString(), KnxAusgang)),
-      m_Name(KnxKanalText(false, nr)), m_Nr(nr), m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8),
-      m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8), m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16),
-      m_Dpt("dpt", 9, U8), m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
+    : r700NWAusgangT(regler, Digital, KnxAusgang, nr, KnxKanalText(false, nr), "NWA"),
+      m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8), m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8),
+      m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16), m_Dpt("dpt", 9, U8),
+      m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
       m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32),
       m_SendAna("senda", 10, Einheit::dimlos, {0, 1000}, U16), m_SendDig("sendd", 1, U16),
       m_Blockier("blo", 10, Einheit(4), {0, 119}, U32), m_IntervallSenden("ivs", 0, U8),
-      m_Intervall("ivzt", 30, Einheit(4), {30, 86400}, U32), m_LesenErlaubt("LeEr", 0, U8),
-      m_EinVar(regler, "NWA", _("Eingangsvariable"), r700EinVarTyp(wxString(), nr == 0 ? 0 : Analog), true)
+      m_Intervall("ivzt", 30, Einheit(4), {30, 86400}, U32), m_LesenErlaubt("LeEr", 0, U8)
 {
     m_NWTyp.SetMask({Digital, Analog});
     m_Dpt.SetMask(KnxAusDptAuswahl);
@@ -201,8 +200,7 @@ struct r700KnxAusgang::Satz {
     }
 };
 
-template class r700NWKanal<r700KnxAusgang>;
-template class r700NWAusgangT<r700KnxAusgang>;
+R700_NW_RAHMEN(, r700NWAusgangT, r700KnxAusgang);
 
 // ---------------------------------------------------------------- copying
 

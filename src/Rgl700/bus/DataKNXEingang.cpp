@@ -15,11 +15,11 @@ constexpr int32_t KnxEinDigitalLuecke = 28;
 } // namespace
 
 r700KnxEingang::r700KnxEingang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), KnxEingang)), m_Nr(nr),
-      m_Name(KnxKanalText(true, nr)), m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8),
-      m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8), m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16),
-      m_Dpt("dpt", 0, U8), m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32), m_Werte(S32), m_Stabf("stabf", 0, U8)
+    : r700NWEingangT(regler, KnxEingang, nr, KnxKanalText(true, nr)),
+      m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8), m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8),
+      m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16), m_Dpt("dpt", 0, U8),
+      m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
+      m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32), m_Stabf("stabf", 0, U8)
 {
     m_Werte.m_WertTimeoutAna.SetXmlName("sta", S32);
     GetStartDigital().SetXmlName("sta", S32);
@@ -172,8 +172,7 @@ struct r700KnxEingang::Satz {
     }
 };
 
-template class r700NWKanal<r700KnxEingang>;
-template class r700NWEingangT<r700KnxEingang>;
+R700_NW_RAHMEN(, r700NWEingangT, r700KnxEingang);
 
 // ---------------------------------------------------------------- copying
 

@@ -26,11 +26,11 @@ wxString MBusKanalText(int32_t nr)
 }
 
 r700MBusEingang::r700MBusEingang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), MBusEingang)), m_Nr(nr),
-      m_Name(MBusKanalText(nr)), m_Ger("ger", 1, Einheit::dimlos, {1, AnzGeraete(regler)}, U8),
-      m_WTyp("wtyp", DtWert, U8), m_Wert("wert", 1, Einheit::dimlos, {1, 128}, U16),
-      m_GerInfo("gerIn", 0, U8), m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32), m_Werte(S32)
+    : r700NWEingangT(regler, MBusEingang, nr, MBusKanalText(nr)),
+      m_Ger("ger", 1, Einheit::dimlos, {1, AnzGeraete(regler)}, U8), m_WTyp("wtyp", DtWert, U8),
+      m_Wert("wert", 1, Einheit::dimlos, {1, 128}, U16), m_GerInfo("gerIn", 0, U8),
+      m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
+      m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32)
 {
     wxASSERT_MSG(regler, "r700MBusEingang: an input needs its controller");
     Reset();
@@ -194,8 +194,7 @@ void r700MBusEingang::Satz::ZuText(const r700MBusEingang& k, DokuTextFile& doku)
         k.m_Werte.ZuTextSensorCheck(doku);
 }
 
-template class r700NWKanal<r700MBusEingang>;
-template class r700NWEingangT<r700MBusEingang>;
+R700_NW_RAHMEN(, r700NWEingangT, r700MBusEingang);
 
 // ---------------------------------------------------------------- simulation
 

@@ -22,12 +22,10 @@ int32_t MinutenAlsSekunden(int64_t minuten)
 } // namespace
 
 r700ModbusAusgang::r700ModbusAusgang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr)
-    : r700NWAusgangT(regler, r700NWTyp("typ", Digital), r700NWEinAusTyp(wxString(), ModbusAusgang)),
-      r700ModbusKanalFelder(owner, 5), m_Nr(nr), m_Name(r700ModbusKanalText(false, nr)),
-      m_SendAna("senda", 10, Einheit::dimlos, {0, 1000}, U16), m_SendDig("sendd", 1, U16),
-      m_Blockier("blo", 10, Einheit(4), {0, 119}, U32), m_IntervallSenden("ivs", 0, U8),
-      m_Intervall("ivzt", 300, Einheit(4), {1, 7200}, U32),
-      m_EinVar(regler, "NWA", _("Eingangsvariable"), r700EinVarTyp(wxString(), nr == 0 ? 0 : Analog), true)
+    : r700NWAusgangT(regler, Digital, ModbusAusgang, nr, r700ModbusKanalText(false, nr), "NWA"),
+      r700ModbusKanalFelder(owner, 5), m_SendAna("senda", 10, Einheit::dimlos, {0, 1000}, U16),
+      m_SendDig("sendd", 1, U16), m_Blockier("blo", 10, Einheit(4), {0, 119}, U32),
+      m_IntervallSenden("ivs", 0, U8), m_Intervall("ivzt", 300, Einheit(4), {1, 7200}, U32)
 {
     m_NWTyp.SetMask({Digital, Analog});
     Reset();
@@ -216,5 +214,4 @@ void r700ModbusAusgang::Satz::ZuText(const r700ModbusAusgang& k, DokuTextFile& d
         doku.AddValue(2, _("Intervallzeit"), k.m_Intervall.GetTextZahlEh());
 }
 
-template class r700NWKanal<r700ModbusAusgang>;
-template class r700NWAusgangT<r700ModbusAusgang>;
+R700_NW_RAHMEN(, r700NWAusgangT, r700ModbusAusgang);

@@ -20,10 +20,9 @@ void SetNullAlsEins(Wert& wert, int32_t v)
 } // namespace
 
 r700ModbusEingang::r700ModbusEingang(ReglerQ9Access* regler, r700Modbus* owner, int32_t nr)
-    : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), ModbusEingang)),
-      r700ModbusKanalFelder(owner, 1), m_Nr(nr), m_Name(r700ModbusKanalText(true, nr)),
-      m_Intervall("ivzt", 10, Einheit(4), {1, 1800}, U32), m_Timeout("tmot", 0, Einheit(5), {0, 1440}, U16),
-      m_VhTimeout("vhwto", 0, U8), m_Werte(S32)
+    : r700NWEingangT(regler, ModbusEingang, nr, r700ModbusKanalText(true, nr)),
+      r700ModbusKanalFelder(owner, 1), m_Intervall("ivzt", 10, Einheit(4), {1, 1800}, U32),
+      m_Timeout("tmot", 0, Einheit(5), {0, 1440}, U16), m_VhTimeout("vhwto", 0, U8)
 {
     Reset();
 }
@@ -282,8 +281,7 @@ void r700ModbusEingang::Satz::ZuText(const r700ModbusEingang& k, DokuTextFile& d
         k.m_Werte.ZuText(doku, true); // sensor check; the unit use is never user-defined here
 }
 
-template class r700NWKanal<r700ModbusEingang>;
-template class r700NWEingangT<r700ModbusEingang>;
+R700_NW_RAHMEN(, r700NWEingangT, r700ModbusEingang);
 
 // ---------------------------------------------------------------- simulation
 

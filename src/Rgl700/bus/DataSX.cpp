@@ -15,21 +15,14 @@ wxString& SXBusText()
     return text;
 }
 
-// Labels of the variable's source kinds as the documentation shows them.
-r700EinVarTyp AnalogOderUngueltig(int32_t nr)
-{
-    return r700EinVarTyp(wxString(), nr == 0 ? 0 : 2);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- output
 
 r700SXAusgang::r700SXAusgang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWAusgangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), SXAusgang)),
-      m_Name(SXKanalText(false, nr)), m_Adr("adr", 1, Einheit::dimlos, {1, 15}, U8),
-      m_Indx("indx", 1, Einheit::dimlos, {1, 15}, U8), m_Nr(nr),
-      m_EinVar(regler, wxString::Format("NWAA%d", nr), _("Eingangsvariable"), AnalogOderUngueltig(nr), true)
+    : r700NWAusgangT(regler, Unbenutzt, SXAusgang, nr, SXKanalText(false, nr),
+                     wxString::Format("NWAA%d", nr)),
+      m_Adr("adr", 1, Einheit::dimlos, {1, 15}, U8), m_Indx("indx", 1, Einheit::dimlos, {1, 15}, U8)
 {
     Reset();
 }
@@ -83,8 +76,7 @@ struct r700SXAusgang::Satz {
     }
 };
 
-template class r700NWKanal<r700SXAusgang>;
-template class r700NWAusgangT<r700SXAusgang>;
+R700_NW_RAHMEN(, r700NWAusgangT, r700SXAusgang);
 
 void r700SXAusgang::TakeOver(const r700SXAusgang& src)
 {

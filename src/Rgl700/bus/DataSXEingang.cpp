@@ -11,9 +11,8 @@ wxString SXKanalText(bool eingang, int32_t nr)
 }
 
 r700SXEingang::r700SXEingang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEingangT(regler, r700NWTyp("typ", Unbenutzt), r700NWEinAusTyp(wxString(), SXEingang)), m_Nr(nr),
-      m_Name(SXKanalText(true, nr)), m_Adr("adr", 1, Einheit::dimlos, {1, 15}, U8),
-      m_Indx("indx", 1, Einheit::dimlos, {1, 15}, U8), m_Werte(S32)
+    : r700NWEingangT(regler, SXEingang, nr, SXKanalText(true, nr)),
+      m_Adr("adr", 1, Einheit::dimlos, {1, 15}, U8), m_Indx("indx", 1, Einheit::dimlos, {1, 15}, U8)
 {
     Reset();
 }
@@ -83,8 +82,7 @@ struct r700SXEingang::Satz {
     }
 };
 
-template class r700NWKanal<r700SXEingang>;
-template class r700NWEingangT<r700SXEingang>;
+R700_NW_RAHMEN(, r700NWEingangT, r700SXEingang);
 
 void r700SXEingang::TakeOver(const r700SXEingang& src)
 {

@@ -15,6 +15,13 @@
 
 #include <string>
 
+template <class S>
+r700NWKanal<S>::r700NWKanal(ReglerQ9Access* regler, const r700NWTyp& nwTyp, int32_t art, int32_t nr,
+                            const wxString& name)
+    : r700NWEinAus(regler, nwTyp, r700NWEinAusTyp(wxString(), art)), m_Nr(nr), m_Name(name)
+{
+}
+
 template <class S> void r700NWKanal<S>::Assign(const RglEinAus& src)
 {
     // Made once per kind of channel, as the output's save does: copies of
@@ -68,6 +75,12 @@ template <class S> bool r700NWKanal<S>::IsEigenes(const d2aIOHandlerXMLPull& rea
 
 // ---------------------------------------------------------------- inputs
 
+template <class S>
+r700NWEingangT<S>::r700NWEingangT(ReglerQ9Access* regler, int32_t art, int32_t nr, const wxString& name)
+    : r700NWKanal<S>(regler, r700NWTyp("typ", r700NWEinAus::Unbenutzt), art, nr, name), m_Werte(S32)
+{
+}
+
 template <class S> void r700NWEingangT<S>::Save(d2aIOHandlerXMLWrite& writer) const
 {
     if (IsUnbenutzt())
@@ -101,6 +114,15 @@ template <class S> void r700NWEingangT<S>::ZuText(DokuTextFile& doku, bool nurBe
 }
 
 // ---------------------------------------------------------------- outputs
+
+template <class S>
+r700NWAusgangT<S>::r700NWAusgangT(ReglerQ9Access* regler, int32_t typ, int32_t art, int32_t nr,
+                                  const wxString& name, const WertKey& key)
+    : r700NWKanal<S>(regler, r700NWTyp("typ", typ), art, nr, name),
+      m_EinVar(regler, key, _("Eingangsvariable"),
+               r700EinVarTyp(wxString(), nr == 0 ? 0 : r700NWEinAus::Analog), true)
+{
+}
 
 template <class S> void r700NWAusgangT<S>::Save(d2aIOHandlerXMLWrite& writer) const
 {
