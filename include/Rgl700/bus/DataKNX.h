@@ -11,7 +11,6 @@
 #include "Rgl700/values/DataEinVar.h"
 #include "Rgl700/values/DataWert.h"
 
-#include <utility>
 #include <vector>
 
 class DatEeprom;
@@ -25,22 +24,33 @@ R700_WERT_ENUM(r700KNXEisTyp, 2);
 // "unbenutzt" for number 0, else "Eing." or "Ausg." and the number.
 wxString KnxKanalText(bool eingang, int32_t nr);
 
-// The group address and the scaling that both KNX channel kinds carry:
-// their defaults, and another channel's values taken over.
-template <class K> void KnxGruppeVorgabe(K& k)
+// The group address, the datapoint type and the scaling that both KNX
+// channel kinds carry.
+class r700KnxGruppe
 {
-    for (Wert* w : {&k.m_HaG, &k.m_MiG, &k.m_UnG})
-        *w = 0;
-    k.m_Teil = 1;
-    k.m_Fakt = 1;
-}
-template <class K> void KnxGruppeUebernehmen(K& k, const K& src)
-{
-    for (auto [ziel, quelle] :
-         {std::pair{&k.m_HaG, &src.m_HaG}, std::pair{&k.m_MiG, &src.m_MiG}, std::pair{&k.m_UnG, &src.m_UnG},
-          std::pair{&k.m_Teil, &src.m_Teil}, std::pair{&k.m_Fakt, &src.m_Fakt}})
-        *ziel = quelle->GetWert();
-}
+public:
+    Wert m_HaG;       // HaG
+    Wert m_MiG;       // MiG
+    Wert m_UnG;       // UnG
+    r700KNXDpt m_Dpt; // dpt
+    Wert m_Teil;      // teil
+    Wert m_Fakt;      // fakt
+
+protected:
+    // The datapoint type starts at dpt and is one of dpts.
+    r700KnxGruppe(int32_t dpt, const WertEnumMask& dpts);
+
+    // Every field to its default.
+    void GruppeVorgabe();
+    void GruppeUebernehmen(const r700KnxGruppe& src);
+    // The lines of main, middle and sub group.
+    void ZuTextGruppe(DokuTextFile& doku) const;
+    // The lines of an analog value: datapoint type, divisor and factor.
+    void ZuTextSkalierung(DokuTextFile& doku) const;
+
+private:
+    int32_t m_DptVorgabe;
+};
 
 // The device's source address and telegram limit: the first 0x40 bytes of
 // the KNX block, five `wert` elements of the bus element.
@@ -77,7 +87,8 @@ public:
 // scaling, start value and sensor check. Its simulator objects are the
 // value (analog or digital) and an analog value's status.
 class r700KnxEingang : public r700NWEingangT<r700KnxEingang>,
-                       public r700NWKonst<0x40, 0x2750, 0x2752, r700EinVar::QKnxEin>
+                       public r700NWKonst<0x40, 0x2750, 0x2752, r700EinVar::QKnxEin>,
+                       public r700KnxGruppe
 {
 public:
     R700_NW_KANAL(r700KnxEingang);
@@ -97,29 +108,19 @@ public:
     // quantity's unit, unless it was set before in the same unit.
     void InitSimWert();
 
-    Wert m_HaG;         // HaG
-    Wert m_MiG;         // MiG
-    Wert m_UnG;         // UnG
-    r700KNXDpt m_Dpt;   // dpt
-    Wert m_Teil;        // teil
-    Wert m_Fakt;        // fakt
     WertNeinJa m_Stabf; // stabf
 };
 
 // One KNX output: sends the value of its input variable to a group address
 // under its send conditions; its simulator object is the value sent.
-class r700KnxAusgang : public r700NWAusgangT<r700KnxAusgang>, public r700NWKonst<0x30, 0x279D>
+class r700KnxAusgang : public r700NWAusgangT<r700KnxAusgang>,
+                       public r700NWKonst<0x30, 0x279D>,
+                       public r700KnxGruppe
 {
 public:
     // Reset sets every field but the input variable.
     R700_NW_KANAL(r700KnxAusgang);
 
-    Wert m_HaG;                   // HaG
-    Wert m_MiG;                   // MiG
-    Wert m_UnG;                   // UnG
-    r700KNXDpt m_Dpt;             // dpt
-    Wert m_Teil;                  // teil
-    Wert m_Fakt;                  // fakt
     Wert m_SendAna;               // senda
     WertNeinJa m_SendDig;         // sendd
     Wert m_Blockier;              // blo

@@ -16,6 +16,8 @@
 
 #include <wx/intl.h>
 
+#include <utility>
+
 const char* const r700KNXDpt::Labels[17] = {PTR_("-"),
                                             PTR_("DPT 1 (1-bit)"),
                                             PTR_("DPT 2"),
@@ -57,6 +59,49 @@ wxString KnxKanalText(bool eingang, int32_t nr)
 {
     // The Modbus channels are labelled alike.
     return r700ModbusKanalText(eingang, nr);
+}
+
+// ---------------------------------------------------------------- channels
+
+r700KnxGruppe::r700KnxGruppe(int32_t dpt, const WertEnumMask& dpts)
+    : m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8), m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8),
+      m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16), m_Dpt("dpt", dpt, U8),
+      m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
+      m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32), m_DptVorgabe(dpt)
+{
+    m_Dpt.SetMask(dpts);
+}
+
+void r700KnxGruppe::GruppeVorgabe()
+{
+    for (Wert* w : {&m_HaG, &m_MiG, &m_UnG})
+        *w = 0;
+    m_Dpt = m_DptVorgabe;
+    m_Teil = 1;
+    m_Fakt = 1;
+}
+
+void r700KnxGruppe::GruppeUebernehmen(const r700KnxGruppe& src)
+{
+    for (auto [ziel, quelle] :
+         {std::pair{&m_HaG, &src.m_HaG}, std::pair{&m_MiG, &src.m_MiG}, std::pair{&m_UnG, &src.m_UnG},
+          std::pair{&m_Teil, &src.m_Teil}, std::pair{&m_Fakt, &src.m_Fakt}})
+        *ziel = quelle->GetWert();
+    m_Dpt = src.m_Dpt.GetWert();
+}
+
+void r700KnxGruppe::ZuTextGruppe(DokuTextFile& doku) const
+{
+    doku.AddValue(2, _("Hauptgruppe"), m_HaG.GetTextZahlEh());
+    doku.AddValue(2, _("Mittelgruppe"), m_MiG.GetTextZahlEh());
+    doku.AddValue(2, _("Untergruppe"), m_UnG.GetTextZahlEh());
+}
+
+void r700KnxGruppe::ZuTextSkalierung(DokuTextFile& doku) const
+{
+    doku.AddValue(2, _("Datenpunkttyp"), m_Dpt.GetText());
+    doku.AddValue(2, _("Teiler"), m_Teil.GetTextZahlEh());
+    doku.AddValue(2, _("Faktor"), m_Fakt.GetTextZahlEh());
 }
 
 // ---------------------------------------------------------------- settings

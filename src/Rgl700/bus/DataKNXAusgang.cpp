@@ -35,24 +35,19 @@ Wert KnxIntervallMinuten()
 
 r700KnxAusgang::r700KnxAusgang(ReglerQ9Access* regler, int32_t nr)
     : r700NWAusgangT(regler, Digital, KnxAusgang, nr, KnxKanalText(false, nr), "NWA"),
-      m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8), m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8),
-      m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16), m_Dpt("dpt", 9, U8),
-      m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_SendAna("senda", 10, Einheit::dimlos, {0, 1000}, U16), m_SendDig("sendd", 1, U16),
-      m_Blockier("blo", 10, Einheit(4), {0, 119}, U32), m_IntervallSenden("ivs", 0, U8),
-      m_Intervall("ivzt", 30, Einheit(4), {30, 86400}, U32), m_LesenErlaubt("LeEr", 0, U8)
+      r700KnxGruppe(9, KnxAusDptAuswahl), m_SendAna("senda", 10, Einheit::dimlos, {0, 1000}, U16),
+      m_SendDig("sendd", 1, U16), m_Blockier("blo", 10, Einheit(4), {0, 119}, U32),
+      m_IntervallSenden("ivs", 0, U8), m_Intervall("ivzt", 30, Einheit(4), {30, 86400}, U32),
+      m_LesenErlaubt("LeEr", 0, U8)
 {
     m_NWTyp.SetMask({Digital, Analog});
-    m_Dpt.SetMask(KnxAusDptAuswahl);
     Reset();
 }
 
 void r700KnxAusgang::Reset()
 {
     m_NWTyp = Digital;
-    KnxGruppeVorgabe(*this);
-    m_Dpt = 9;
+    GruppeVorgabe();
     r700NWSendeVorgabe(*this, 30);
     m_LesenErlaubt = 0;
     ClearBez();
@@ -181,13 +176,9 @@ struct r700KnxAusgang::Satz {
     static void ZuText(const r700KnxAusgang& k, DokuTextFile& doku)
     {
         doku.AddValue(2, _("Typ"), k.m_NWTyp.GetText());
-        doku.AddValue(2, _("Hauptgruppe"), k.m_HaG.GetTextZahlEh());
-        doku.AddValue(2, _("Mittelgruppe"), k.m_MiG.GetTextZahlEh());
-        doku.AddValue(2, _("Untergruppe"), k.m_UnG.GetTextZahlEh());
+        k.ZuTextGruppe(doku);
         if (k.IsAnalog()) {
-            doku.AddValue(2, _("Datenpunkttyp"), k.m_Dpt.GetText());
-            doku.AddValue(2, _("Teiler"), k.m_Teil.GetTextZahlEh());
-            doku.AddValue(2, _("Faktor"), k.m_Fakt.GetTextZahlEh());
+            k.ZuTextSkalierung(doku);
             doku.AddValue(2, _("bei Änderung >"), k.m_SendAna.GetTextZahlEh());
         } else {
             doku.AddValue(2, _("bei Änderung"), k.m_SendDig.GetText());
@@ -208,12 +199,11 @@ void r700KnxAusgang::TakeOver(const r700KnxAusgang& src)
 {
     SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
     m_NWTyp = src.GetNWTyp();
-    KnxGruppeUebernehmen(*this, src);
+    GruppeUebernehmen(src);
     for (auto [ziel, quelle] :
          {std::pair{&m_SendAna, &src.m_SendAna}, std::pair{&m_Blockier, &src.m_Blockier},
           std::pair{&m_Intervall, &src.m_Intervall}})
         *ziel = quelle->GetWert();
-    m_Dpt = src.m_Dpt.GetWert();
     m_SendDig = src.m_SendDig.GetWert();
     m_IntervallSenden = src.m_IntervallSenden.GetWert();
     m_LesenErlaubt = src.m_LesenErlaubt.GetWert();

@@ -15,23 +15,18 @@ constexpr int32_t KnxEinDigitalLuecke = 28;
 } // namespace
 
 r700KnxEingang::r700KnxEingang(ReglerQ9Access* regler, int32_t nr)
-    : r700NWEingangT(regler, KnxEingang, nr, KnxKanalText(true, nr)),
-      m_HaG("HaG", 0, Einheit::dimlos, {0, 31}, U8), m_MiG("MiG", 0, Einheit::dimlos, {0, 7}, U8),
-      m_UnG("UnG", 0, Einheit::dimlos, {0, 254}, U16), m_Dpt("dpt", 0, U8),
-      m_Teil("teil", 1, Einheit::dimlos, {1, 100000}, U32),
-      m_Fakt("fakt", 1, Einheit::dimlos, {1, 100000}, U32), m_Stabf("stabf", 0, U8)
+    : r700NWEingangT(regler, KnxEingang, nr, KnxKanalText(true, nr)), r700KnxGruppe(0, KnxEinDptAuswahl),
+      m_Stabf("stabf", 0, U8)
 {
     m_Werte.m_WertTimeoutAna.SetXmlName("sta", S32);
     GetStartDigital().SetXmlName("sta", S32);
-    m_Dpt.SetMask(KnxEinDptAuswahl);
     Reset();
 }
 
 void r700KnxEingang::Reset()
 {
     m_NWTyp = Unbenutzt;
-    KnxGruppeVorgabe(*this);
-    m_Dpt = 0;
+    GruppeVorgabe();
     m_Werte.Reset();
     m_Stabf = 0;
     ClearBez();
@@ -152,9 +147,7 @@ struct r700KnxEingang::Satz {
 
     static void ZuText(const r700KnxEingang& k, DokuTextFile& doku)
     {
-        doku.AddValue(2, _("Hauptgruppe"), k.m_HaG.GetTextZahlEh());
-        doku.AddValue(2, _("Mittelgruppe"), k.m_MiG.GetTextZahlEh());
-        doku.AddValue(2, _("Untergruppe"), k.m_UnG.GetTextZahlEh());
+        k.ZuTextGruppe(doku);
         k.ZuTextBez(doku);
         doku.AddValue(2, _("beim Starten abfragen"), k.m_Stabf.GetText());
         if (!k.IsAnalog()) {
@@ -162,9 +155,7 @@ struct r700KnxEingang::Satz {
             doku.AddValue(2, _("Startwert"), k.GetStartDigital().GetText());
             return;
         }
-        doku.AddValue(2, _("Datenpunkttyp"), k.m_Dpt.GetText());
-        doku.AddValue(2, _("Teiler"), k.m_Teil.GetTextZahlEh());
-        doku.AddValue(2, _("Faktor"), k.m_Fakt.GetTextZahlEh());
+        k.ZuTextSkalierung(doku);
         doku.AddValue(2, _("Einheit"), k.m_Werte.m_FktGr.GetText());
         doku.AddValue(2, _("Sensorkorrektur"), k.m_Werte.m_SensorKorr.GetTextZahlEh());
         doku.AddValue(2, _("Startwert"), k.GetStartAnalog().GetTextZahlEh());
@@ -180,8 +171,7 @@ void r700KnxEingang::TakeOver(const r700KnxEingang& src)
 {
     SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
     m_NWTyp = src.GetNWTyp();
-    KnxGruppeUebernehmen(*this, src);
-    m_Dpt = src.m_Dpt.GetWert();
+    GruppeUebernehmen(src);
     m_Werte.TakeOver(src.m_Werte);
     m_Stabf = src.m_Stabf.GetWert();
 }
