@@ -18,6 +18,8 @@
 #include "Rgl700/bus/DataSX.h"
 #include "model/ZocoEinAus.h"
 
+#include <type_traits>
+
 class d2aStroke;
 class ReglerQ9;
 
@@ -136,114 +138,85 @@ protected:
     r700NWTyp m_NWTyp{"typ", r700NWEinAus::Unbenutzt};
 };
 
-// A value another device sends on the CAN bus.
-class r700ZocoCANEingang : public r700ZocoBusKanal, public r700ZocoCANSignal
+// What the two CAN elements share: made with their side (an input when E),
+// copied with their signal kind, their channel found by number and signal
+// kind in the analog or digital channels of their side of the
+// controller's CAN bus, their texts from it (Z::SetBusKanal), their kind,
+// the bus label, the text stroke and their edit through the CAN dialog of
+// their side.
+template <class Z, bool E> class r700ZocoCANKanalT : public r700ZocoBusKanal, public r700ZocoCANSignal
 {
-    wxDECLARE_DYNAMIC_CLASS(r700ZocoCANEingang);
-
 public:
-    explicit r700ZocoCANEingang(bool mitPins = false);
-    r700ZocoCANEingang(const r700ZocoCANEingang& other, d2aCloneOptions options, d2aRefMap* refs);
+    using Kanal = std::conditional_t<E, r700CANEingang, r700CANAusgang>;
 
-    // Channel nr of the analog (kind 2) or digital (kind 1) inputs; none
+    explicit r700ZocoCANKanalT(bool mitPins = false) : r700ZocoBusKanal(E, mitPins) {}
+    r700ZocoCANKanalT(const Z& other, d2aCloneOptions options, d2aRefMap* refs)
+        : r700ZocoBusKanal(other, options, refs), r700ZocoCANSignal(other)
+    {
+    }
+
+    // Channel nr of the analog (kind 2) or digital (kind 1) channels; none
     // for kind 0, number 0 or a number past the channels.
-    r700CANEingang* GetEinAus() const override;
-    // Number, signal kind and the texts of channel nr of the bus; returns
-    // whether anything changed.
-    bool SetBusKanal(const r700CANBus& bus, int nr, int32_t typ);
+    Kanal* GetEinAus() const override;
+    int32_t GetEinAusArt() const override { return E ? r700NWEinAus::CANEingang : r700NWEinAus::CANAusgang; }
     // The CAN dialog on a copy of the bus; one undo step.
     bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-    int32_t GetEinAusArt() const override { return r700NWEinAus::CANEingang; }
 
 protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new Z(static_cast<const Z&>(*this), options, refs);
+    }
     bool UpdateKanal(ReglerQ9& regler) override;
     wxString GetLangBezMitte() const override { return GetSignalMitte(m_num); }
-    const wxString& GetBusLabel() const override;
+    const wxString& GetBusLabel() const override { return r700CANBus::GetBusText(); }
     const d2aStroke& GetTextStroke() const override;
+    // The channel the element names on bus: element m_num of the analog or
+    // the digital channels, element 0 of the analog ones for kind 0.
+    const Kanal* KanalVon(const r700CANBus& bus) const;
 };
 
+// A CAN element class on its base: its own class information (project
+// files store its name) and how it takes number, signal kind and texts of
+// channel nr of the bus, returning whether anything changed.
+#define R700_ZOCO_CAN_KANAL(Klasse, eingang)                                                                 \
+    class Klasse : public r700ZocoCANKanalT<Klasse, eingang>                                                 \
+    {                                                                                                        \
+        wxDECLARE_DYNAMIC_CLASS(Klasse);                                                                     \
+                                                                                                             \
+    public:                                                                                                  \
+        using r700ZocoCANKanalT::r700ZocoCANKanalT;                                                          \
+        bool SetBusKanal(const r700CANBus& bus, int nr, int32_t typ);                                        \
+    }
+
+// A value another device sends on the CAN bus.
+R700_ZOCO_CAN_KANAL(r700ZocoCANEingang, true);
 // A value of the program the controller sends on the CAN bus.
-class r700ZocoCANAusgang : public r700ZocoBusKanal, public r700ZocoCANSignal
-{
-    wxDECLARE_DYNAMIC_CLASS(r700ZocoCANAusgang);
+R700_ZOCO_CAN_KANAL(r700ZocoCANAusgang, false);
 
-public:
-    explicit r700ZocoCANAusgang(bool mitPins = false);
-    r700ZocoCANAusgang(const r700ZocoCANAusgang& other, d2aCloneOptions options, d2aRefMap* refs);
-
-    r700CANAusgang* GetEinAus() const override;
-    bool SetBusKanal(const r700CANBus& bus, int nr, int32_t typ);
-    // The CAN dialog on a copy of the bus; one undo step.
-    bool DoStartEdit(std::uint16_t, std::uint16_t) override;
-    int32_t GetEinAusArt() const override { return r700NWEinAus::CANAusgang; }
-
-protected:
-    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    bool UpdateKanal(ReglerQ9& regler) override;
-    wxString GetLangBezMitte() const override { return GetSignalMitte(m_num); }
-    const wxString& GetBusLabel() const override;
-    const d2aStroke& GetTextStroke() const override;
-};
+// A channel element class of bus Bus whose channel is of class Kanal, on
+// the shared base: its own class information (project files store its
+// name) and how it takes number and texts of channel nr of the bus,
+// returning whether anything changed.
+#define R700_ZOCO_BUS_KANAL(Klasse, Bus, Kanal, eingang, Art)                                                \
+    class Klasse : public r700ZocoBusKanalT<Klasse, Bus, Kanal, eingang, r700NWEinAus::Art>                  \
+    {                                                                                                        \
+        wxDECLARE_DYNAMIC_CLASS(Klasse);                                                                     \
+                                                                                                             \
+    public:                                                                                                  \
+        using r700ZocoBusKanalT::r700ZocoBusKanalT;                                                          \
+        bool SetBusKanal(const Bus& bus, int nr);                                                            \
+    }
 
 // A value another device sends on the SX-Bus.
-class r700ZocoSXEingang
-    : public r700ZocoBusKanalT<r700ZocoSXEingang, r700SX, r700SXEingang, true, r700NWEinAus::SXEingang>
-{
-    wxDECLARE_DYNAMIC_CLASS(r700ZocoSXEingang);
-
-public:
-    using r700ZocoBusKanalT::r700ZocoBusKanalT;
-
-    bool SetBusKanal(const r700SX& bus, int nr);
-};
-
+R700_ZOCO_BUS_KANAL(r700ZocoSXEingang, r700SX, r700SXEingang, true, SXEingang);
 // A value of the program the controller sends on the SX-Bus.
-class r700ZocoSXAusgang
-    : public r700ZocoBusKanalT<r700ZocoSXAusgang, r700SX, r700SXAusgang, false, r700NWEinAus::SXAusgang>
-{
-    wxDECLARE_DYNAMIC_CLASS(r700ZocoSXAusgang);
-
-public:
-    using r700ZocoBusKanalT::r700ZocoBusKanalT;
-
-    bool SetBusKanal(const r700SX& bus, int nr);
-};
-
+R700_ZOCO_BUS_KANAL(r700ZocoSXAusgang, r700SX, r700SXAusgang, false, SXAusgang);
 // A value read from a meter on the M-Bus.
-class r700ZocoMBusEingang : public r700ZocoBusKanalT<r700ZocoMBusEingang, r700MBus, r700MBusEingang, true,
-                                                     r700NWEinAus::MBusEingang>
-{
-    wxDECLARE_DYNAMIC_CLASS(r700ZocoMBusEingang);
-
-public:
-    using r700ZocoBusKanalT::r700ZocoBusKanalT;
-
-    bool SetBusKanal(const r700MBus& bus, int nr);
-};
-
+R700_ZOCO_BUS_KANAL(r700ZocoMBusEingang, r700MBus, r700MBusEingang, true, MBusEingang);
 // A value read from a KNX group address. Only the bus converter's KNX
 // variant has a KNX bus; in any other controller the element finds no
 // channel and shows "unbenutzt".
-class r700ZocoKnxEingang
-    : public r700ZocoBusKanalT<r700ZocoKnxEingang, r700KnxBus, r700KnxEingang, true, r700NWEinAus::KnxEingang>
-{
-    wxDECLARE_DYNAMIC_CLASS(r700ZocoKnxEingang);
-
-public:
-    using r700ZocoBusKanalT::r700ZocoBusKanalT;
-
-    bool SetBusKanal(const r700KnxBus& bus, int nr);
-};
-
+R700_ZOCO_BUS_KANAL(r700ZocoKnxEingang, r700KnxBus, r700KnxEingang, true, KnxEingang);
 // A value of the program sent to a KNX group address.
-class r700ZocoKnxAusgang : public r700ZocoBusKanalT<r700ZocoKnxAusgang, r700KnxBus, r700KnxAusgang, false,
-                                                    r700NWEinAus::KnxAusgang>
-{
-    wxDECLARE_DYNAMIC_CLASS(r700ZocoKnxAusgang);
-
-public:
-    using r700ZocoBusKanalT::r700ZocoBusKanalT;
-
-    bool SetBusKanal(const r700KnxBus& bus, int nr);
-};
+R700_ZOCO_BUS_KANAL(r700ZocoKnxAusgang, r700KnxBus, r700KnxAusgang, false, KnxAusgang);

@@ -154,12 +154,10 @@ template class r700ZocoBusKanalT<r700ZocoModbusEingang, r700Modbus, r700ModbusEi
 template class r700ZocoBusKanalT<r700ZocoModbusAusgang, r700Modbus, r700ModbusAusgang, false,
                                  r700NWEinAus::ModbusAusgang>;
 
-bool r700ZocoCANEingang::DoStartEdit(std::uint16_t, std::uint16_t)
+template <class Z, bool E> bool r700ZocoCANKanalT<Z, E>::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return CANEdit<r700CANEinDlg>(*this);
+    return CANEdit<std::conditional_t<E, r700CANEinDlg, r700CANAusDlg>>(static_cast<Z&>(*this));
 }
 
-bool r700ZocoCANAusgang::DoStartEdit(std::uint16_t, std::uint16_t)
-{
-    return CANEdit<r700CANAusDlg>(*this);
-}
+template class r700ZocoCANKanalT<r700ZocoCANEingang, true>;
+template class r700ZocoCANKanalT<r700ZocoCANAusgang, false>;

@@ -139,60 +139,13 @@ bool r700ZocoCANSignal::SetzeNWTyp(int32_t typ)
     return m_NWTyp.GetWert() != vorher;
 }
 
-namespace
-{
-
-// The channel a CAN element of signal kind typ and number nr stands for:
-// element nr of the analog or the digital channels, element 0 of the analog
-// ones for kind 0.
-template <class Kanal>
-const Kanal* ZocoBusKanalCANKanal(const std::vector<Kanal>& analog, const std::vector<Kanal>& digital, int nr,
-                                  int32_t typ)
-{
-    if (typ == r700NWEinAus::Unbenutzt)
-        return r700Element::Eintrag(&analog, 0, 0);
-    return r700Element::Eintrag(typ == r700NWEinAus::Digital ? &digital : &analog, nr, 0);
-}
-
-// GetEinAus of a CAN element: none for kind 0 and number 0.
-template <class Kanal>
-Kanal* CANEinAus(std::vector<Kanal>& analog, std::vector<Kanal>& digital, int nr, int32_t typ)
-{
-    if (typ == r700NWEinAus::Unbenutzt)
-        return nullptr;
-    return r700Element::Eintrag(typ == r700NWEinAus::Digital ? &digital : &analog, nr);
-}
-
-} // namespace
-
-// --------------------------------------------------------- r700ZocoCANEingang
-
-r700ZocoCANEingang::r700ZocoCANEingang(bool mitPins) : r700ZocoBusKanal(true, mitPins) {}
-
-r700ZocoCANEingang::r700ZocoCANEingang(const r700ZocoCANEingang& other, d2aCloneOptions options,
-                                       d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs), r700ZocoCANSignal(other)
-{
-}
-
-d2aObject* r700ZocoCANEingang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoCANEingang(*this, options, refs);
-}
-
-r700CANEingang* r700ZocoCANEingang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700CANBus* bus = regler ? regler->GetCANBus() : nullptr;
-    return bus ? CANEinAus(bus->m_CanAnaEs, bus->m_CanDigEs, m_num, m_NWTyp.GetWert()) : nullptr;
-}
+// --------------------------------------------------------- the CAN elements
 
 bool r700ZocoCANEingang::SetBusKanal(const r700CANBus& bus, int nr, int32_t typ)
 {
     bool changed = SetNummer(nr);
     changed |= SetzeNWTyp(typ);
-    const r700CANEingang* kanal =
-        ZocoBusKanalCANKanal(bus.m_CanAnaEs, bus.m_CanDigEs, m_num, m_NWTyp.GetWert());
+    const r700CANEingang* kanal = KanalVon(bus);
     // A channel with a signal kind but no sending node keeps its label.
     const bool mitTyp = kanal && kanal->GetNWTyp() != r700NWEinAus::Unbenutzt;
     const bool zugewiesen = mitTyp && kanal->m_Knoten.GetWert() != 0;
@@ -206,50 +159,11 @@ bool r700ZocoCANEingang::SetBusKanal(const r700CANBus& bus, int nr, int32_t typ)
     return changed;
 }
 
-bool r700ZocoCANEingang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700CANBus* bus = regler.GetCANBus();
-    return bus ? SetBusKanal(*bus, m_num, m_NWTyp.GetWert()) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoCANEingang::GetBusLabel() const
-{
-    return r700CANBus::GetBusText();
-}
-
-const d2aStroke& r700ZocoCANEingang::GetTextStroke() const
-{
-    return ZoGetStrokeIO();
-}
-
-// --------------------------------------------------------- r700ZocoCANAusgang
-
-r700ZocoCANAusgang::r700ZocoCANAusgang(bool mitPins) : r700ZocoBusKanal(false, mitPins) {}
-
-r700ZocoCANAusgang::r700ZocoCANAusgang(const r700ZocoCANAusgang& other, d2aCloneOptions options,
-                                       d2aRefMap* refs)
-    : r700ZocoBusKanal(other, options, refs), r700ZocoCANSignal(other)
-{
-}
-
-d2aObject* r700ZocoCANAusgang::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
-{
-    return new r700ZocoCANAusgang(*this, options, refs);
-}
-
-r700CANAusgang* r700ZocoCANAusgang::GetEinAus() const
-{
-    ReglerQ9* regler = r700Element::Q9(*this);
-    r700CANBus* bus = regler ? regler->GetCANBus() : nullptr;
-    return bus ? CANEinAus(bus->m_CanAnaAs, bus->m_CanDigAs, m_num, m_NWTyp.GetWert()) : nullptr;
-}
-
 bool r700ZocoCANAusgang::SetBusKanal(const r700CANBus& bus, int nr, int32_t typ)
 {
     bool changed = SetNummer(nr);
     changed |= SetzeNWTyp(typ);
-    const r700CANAusgang* kanal =
-        ZocoBusKanalCANKanal(bus.m_CanAnaAs, bus.m_CanDigAs, m_num, m_NWTyp.GetWert());
+    const r700CANAusgang* kanal = KanalVon(bus);
     const bool zugewiesen = kanal && kanal->GetNWTyp() != r700NWEinAus::Unbenutzt;
     wxString info;
     if (zugewiesen)
@@ -257,20 +171,4 @@ bool r700ZocoCANAusgang::SetBusKanal(const r700CANBus& bus, int nr, int32_t typ)
                wxString::Format(" ( %d / %d )", int(bus.m_Settings.m_Knoten.GetWert()), int(kanal->GetNr()));
     changed |= SetTexte(zugewiesen, zugewiesen ? kanal->GetBez() : wxString(), info);
     return changed;
-}
-
-bool r700ZocoCANAusgang::UpdateKanal(ReglerQ9& regler)
-{
-    const r700CANBus* bus = regler.GetCANBus();
-    return bus ? SetBusKanal(*bus, m_num, m_NWTyp.GetWert()) : SetTexte(false, wxString(), wxString());
-}
-
-const wxString& r700ZocoCANAusgang::GetBusLabel() const
-{
-    return r700CANBus::GetBusText();
-}
-
-const d2aStroke& r700ZocoCANAusgang::GetTextStroke() const
-{
-    return ZoGetStrokeIO();
 }

@@ -72,3 +72,45 @@ double r700ZocoBusKanalT<Z, B, K, E, A>::GetInfoX() const
 {
     return r700ZocoBusArt<B>::InfoX;
 }
+
+// ------------------------------------------------------------ CAN elements
+
+// The analog channels or, for signal kind 1, the digital ones of side E
+// (the inputs when E) of the CAN bus.
+template <bool E, class Bus> auto& r700ZocoCANKanaele(Bus& bus, int32_t typ)
+{
+    const bool digital = typ == r700NWEinAus::Digital;
+    if constexpr (E)
+        return digital ? bus.m_CanDigEs : bus.m_CanAnaEs;
+    else
+        return digital ? bus.m_CanDigAs : bus.m_CanAnaAs;
+}
+
+template <class Z, bool E> auto r700ZocoCANKanalT<Z, E>::GetEinAus() const -> Kanal*
+{
+    const int32_t typ = m_NWTyp.GetWert();
+    ReglerQ9* regler = r700Element::Q9(*this);
+    r700CANBus* bus = regler ? regler->GetCANBus() : nullptr;
+    if (!bus || typ == r700NWEinAus::Unbenutzt)
+        return nullptr;
+    return r700Element::Eintrag(&r700ZocoCANKanaele<E>(*bus, typ), m_num);
+}
+
+template <class Z, bool E> auto r700ZocoCANKanalT<Z, E>::KanalVon(const r700CANBus& bus) const -> const Kanal*
+{
+    const int32_t typ = m_NWTyp.GetWert();
+    return r700Element::Eintrag(&r700ZocoCANKanaele<E>(bus, typ), typ == r700NWEinAus::Unbenutzt ? 0 : m_num,
+                                0);
+}
+
+template <class Z, bool E> bool r700ZocoCANKanalT<Z, E>::UpdateKanal(ReglerQ9& regler)
+{
+    const r700CANBus* bus = regler.GetCANBus();
+    return bus ? static_cast<Z&>(*this).SetBusKanal(*bus, m_num, m_NWTyp.GetWert())
+               : SetTexte(false, wxString(), wxString());
+}
+
+template <class Z, bool E> const d2aStroke& r700ZocoCANKanalT<Z, E>::GetTextStroke() const
+{
+    return ZoGetStrokeIO();
+}
