@@ -31,6 +31,9 @@ std::vector<d2aSmrtPtr<d2aPin>> PinsOf(const d2aCanvasObject* object, bool visib
     const d2aCanvasObjectList* children = object->GetChildObjectList();
     if (children == wxNullCanvasObjectList)
         return pins;
+    // Most children of an object with pins are pins: one block, instead of
+    // one for each doubling while it fills.
+    pins.reserve(children->size());
     for (const d2aCanvasObjectPtr& child : *children) {
         auto* pin = d2aCachedCast<d2aPin>(child.Get());
         if (Live(pin) && (!visibleOnly || pin->GetVisible()))

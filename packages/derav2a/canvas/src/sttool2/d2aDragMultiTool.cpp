@@ -253,10 +253,23 @@ void d2aDragMultiTool::MoveSelectionTo(double x, double y)
     if (!m_canvasobject)
         return;
     const wxPoint2DDouble before = m_canvasobject->GetPosition();
+    // The copies' boxes before the move, for the status line. A move to
+    // where the leader stands asks for none unless the snap moves it: when
+    // the drag starts the copies are all new, and the update pass works
+    // their boxes out in any case.
     d2aBoundingBox covering;
-    for (const d2aCanvasObjectPtr& copy : m_copies)
-        covering.Expand(copy->GetBbox());
+    bool covered = false;
+    const auto cover = [&] {
+        for (const d2aCanvasObjectPtr& copy : m_copies)
+            covering.Expand(copy->GetBbox());
+        covered = true;
+    };
+    if (wxPoint2DDouble(x, y) != before)
+        cover();
     SnapDraggedObject(m_canvasobject.Get(), m_original.Get(), x, y);
+    // Not covered, the snap left the leader where it stood.
+    if (!covered && wxPoint2DDouble(x, y) != before)
+        cover();
     m_canvasobject->SetPosXY(x, y, false);
     const wxPoint2DDouble after = m_canvasobject->GetPosition();
     if (after == before)
