@@ -60,7 +60,42 @@ protected:
     r700CANBusSettingsPanel* m_Settings = nullptr;
 };
 
-class r700CANEinDlg : public r700CANDlgBase
+// The dialog of one side (the inputs when E) with channels of class K, in
+// that side's analog and digital vectors of the bus copy: the channel
+// shown by number, their count, names and use, and the side's named entry
+// points to SetCAN and GetCAN.
+template <class K, bool E> class r700CANKanalDlgT : public r700CANDlgBase
+{
+public:
+    bool SetCANEin(ReglerQ9* regler, const int& nr, const r700NWTyp& typ) requires E
+    {
+        return SetCAN(regler, nr, typ);
+    }
+    bool GetCANEin(r700CANBus& bus, int& nr, r700NWTyp& typ) requires E { return GetCAN(bus, nr, typ); }
+    bool SetCANAus(ReglerQ9* regler, const int& nr, const r700NWTyp& typ) requires(!E)
+    {
+        return SetCAN(regler, nr, typ);
+    }
+    bool GetCANAus(r700CANBus& bus, int& nr, r700NWTyp& typ) requires(!E) { return GetCAN(bus, nr, typ); }
+
+protected:
+    explicit r700CANKanalDlgT(wxWindow* parent) : r700CANDlgBase(parent, E) {}
+
+    int GetAnz() const override;
+    // An input with a signal kind; an output as every bus's output is.
+    bool IsBenutzt(int nr, bool inChoice) const override;
+    r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
+    wxString GetKanalName(int nr) const override { return Gezeigt(nr).GetName(); }
+
+    K& Gezeigt(int nr);
+    const K& Gezeigt(int nr) const { return const_cast<r700CANKanalDlgT*>(this)->Gezeigt(nr); }
+};
+
+// The frames of both dialogs stand in their source.
+extern template class r700CANKanalDlgT<r700CANEingang, true>;
+extern template class r700CANKanalDlgT<r700CANAusgang, false>;
+
+class r700CANEinDlg : public r700CANKanalDlgT<r700CANEingang, true>
 {
 public:
     // Rows of the parameter page before the shared input rows.
@@ -68,27 +103,16 @@ public:
 
     explicit r700CANEinDlg(wxWindow* parent);
 
-    bool SetCANEin(ReglerQ9* regler, const int& nr, const r700NWTyp& typ) { return SetCAN(regler, nr, typ); }
-    bool GetCANEin(r700CANBus& bus, int& nr, r700NWTyp& typ) { return GetCAN(bus, nr, typ); }
-
 protected:
     void AppendRows() override;
     void LoadChannel(int nr) override;
     void StoreChannel(int nr) override;
     void UpdatePropStates() override;
-    int GetAnz() const override;
-    bool IsBenutzt(int nr, bool inChoice) const override;
     bool IsTitelMitBez() const override;
-    r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
-    wxString GetKanalName(int nr) const override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
-
-private:
-    r700CANEingang& Gezeigt(int nr);
-    const r700CANEingang& Gezeigt(int nr) const { return const_cast<r700CANEinDlg*>(this)->Gezeigt(nr); }
 };
 
-class r700CANAusDlg : public r700CANDlgBase
+class r700CANAusDlg : public r700CANKanalDlgT<r700CANAusgang, false>
 {
 public:
     enum Zeile : size_t { ZSendAna, ZSendDig, ZBlo, ZInt, ZAnz };
@@ -96,8 +120,6 @@ public:
     explicit r700CANAusDlg(wxWindow* parent);
     ~r700CANAusDlg() override;
 
-    bool SetCANAus(ReglerQ9* regler, const int& nr, const r700NWTyp& typ) { return SetCAN(regler, nr, typ); }
-    bool GetCANAus(r700CANBus& bus, int& nr, r700NWTyp& typ) { return GetCAN(bus, nr, typ); }
     r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
 
 protected:
@@ -105,14 +127,7 @@ protected:
     void LoadChannel(int nr) override;
     void StoreChannel(int nr) override;
     void UpdatePropStates() override;
-    int GetAnz() const override;
-    bool IsBenutzt(int nr, bool inChoice) const override;
-    r700NWEinAus& GetKanal(int nr) override { return Gezeigt(nr); }
-    wxString GetKanalName(int nr) const override;
 
 private:
-    r700CANAusgang& Gezeigt(int nr);
-    const r700CANAusgang& Gezeigt(int nr) const { return const_cast<r700CANAusDlg*>(this)->Gezeigt(nr); }
-
     std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
 };

@@ -182,31 +182,41 @@ void r700CANDlgBase::OnNrChanged(wxCommandEvent&)
     ShowNr(n);
 }
 
+// ---------------------------------------------------------------- sides
+
+template <class K, bool E> K& r700CANKanalDlgT<K, E>::Gezeigt(int nr)
+{
+    if constexpr (E)
+        return Kanal(m_CAN.m_CanAnaEs, m_CAN.m_CanDigEs, nr);
+    else
+        return Kanal(m_CAN.m_CanAnaAs, m_CAN.m_CanDigAs, nr);
+}
+
+template <class K, bool E> int r700CANKanalDlgT<K, E>::GetAnz() const
+{
+    if constexpr (E)
+        return Anz(m_CAN.m_CanAnaEs, m_CAN.m_CanDigEs);
+    else
+        return Anz(m_CAN.m_CanAnaAs, m_CAN.m_CanDigAs);
+}
+
+template <class K, bool E> bool r700CANKanalDlgT<K, E>::IsBenutzt(int nr, bool inChoice) const
+{
+    const K& k = Gezeigt(nr);
+    if constexpr (E)
+        return !k.IsUnbenutzt();
+    else
+        return IsAusgangBenutzt(k, k.GetEinVar(), inChoice);
+}
+
+template class r700CANKanalDlgT<r700CANEingang, true>;
+template class r700CANKanalDlgT<r700CANAusgang, false>;
+
 // ---------------------------------------------------------------- input
 
-r700CANEinDlg::r700CANEinDlg(wxWindow* parent) : r700CANDlgBase(parent, true)
+r700CANEinDlg::r700CANEinDlg(wxWindow* parent) : r700CANKanalDlgT(parent)
 {
     CreateControls(wxSize(250, 260));
-}
-
-r700CANEingang& r700CANEinDlg::Gezeigt(int nr)
-{
-    return Kanal(m_CAN.m_CanAnaEs, m_CAN.m_CanDigEs, nr);
-}
-
-int r700CANEinDlg::GetAnz() const
-{
-    return Anz(m_CAN.m_CanAnaEs, m_CAN.m_CanDigEs);
-}
-
-wxString r700CANEinDlg::GetKanalName(int nr) const
-{
-    return Gezeigt(nr).GetName();
-}
-
-bool r700CANEinDlg::IsBenutzt(int nr, bool) const
-{
-    return !Gezeigt(nr).IsUnbenutzt();
 }
 
 bool r700CANEinDlg::IsTitelMitBez() const
@@ -309,33 +319,12 @@ void r700CANEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 // ---------------------------------------------------------------- output
 
 r700CANAusDlg::r700CANAusDlg(wxWindow* parent)
-    : r700CANDlgBase(parent, false), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
+    : r700CANKanalDlgT(parent), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
 {
     CreateControls(wxSize(250, 125));
 }
 
 r700CANAusDlg::~r700CANAusDlg() = default;
-
-r700CANAusgang& r700CANAusDlg::Gezeigt(int nr)
-{
-    return Kanal(m_CAN.m_CanAnaAs, m_CAN.m_CanDigAs, nr);
-}
-
-int r700CANAusDlg::GetAnz() const
-{
-    return Anz(m_CAN.m_CanAnaAs, m_CAN.m_CanDigAs);
-}
-
-wxString r700CANAusDlg::GetKanalName(int nr) const
-{
-    return Gezeigt(nr).GetName();
-}
-
-bool r700CANAusDlg::IsBenutzt(int nr, bool inChoice) const
-{
-    const r700CANAusgang& a = Gezeigt(nr);
-    return IsAusgangBenutzt(a, a.GetEinVar(), inChoice);
-}
 
 void r700CANAusDlg::AppendRows()
 {
