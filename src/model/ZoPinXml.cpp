@@ -149,16 +149,26 @@ void ZocoPin::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
 {
     wxASSERT_MSG(!GetCheck(), "!m_check");
     CheckNotTemporary(*this);
-    out.WritePreparedStart("o");
+    // Nearly every pin has one connection at most, and so no element inside
+    // its own: it is written without entering the writer's open elements.
+    const bool connects = GetConnectedPinsNr() > 1;
+    if (connects)
+        out.WritePreparedStart("o");
+    else
+        out.BeginLeaf("o");
     out.WriteClassName(GetClassInfo());
     out.WritePreparedAttribute(" id=\"", IdOf(this));
     out.WritePreparedFlag(" dynamicPin=\"", IsDynamicPin());
     out.WritePreparedFlag(" internal=\"", IsInternal());
     out.WritePreparedAttribute(" name=\"", m_name);
-    WriteSingleConnection(*this, out);
-    out.WriteEndAttributes();
-    WriteConnects(*this, out);
-    out.WriteEndElement();
+    if (connects) {
+        out.WriteEndAttributes();
+        WriteConnects(*this, out);
+        out.WriteEndElement();
+    } else {
+        WriteSingleConnection(*this, out);
+        out.EndLeafOnNextLine("o");
+    }
     out.MarkWritten(this);
 }
 

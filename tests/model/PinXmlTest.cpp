@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -97,6 +98,45 @@ TEST_F(PinXml, ElementPinsWriteIdentityNameAndConnectionsOnly)
     EXPECT_EQ(c.find("name=\"c\" resolveid"), std::string::npos);
     EXPECT_EQ(text.find("pinclass"), std::string::npos);
     EXPECT_NE(text.find("num=\"0\""), std::string::npos);
+}
+
+// Pins as a save writes them by the thousand, byte for byte: ids of every
+// length of digits, both flags, none, one and three connections, and names
+// that need escaping, are not ASCII, hold line ends or are long.
+TEST_F(PinXml, PinElementsAreWrittenByteForByte)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    sheet->TakeFileId(500);
+    auto* element = new ZocoEinAus;
+    element->TakeFileId(501);
+    sheet->Append(element);
+    auto* other = new ZocoEinAus;
+    other->TakeFileId(502);
+    sheet->Append(other);
+    const auto pin = [](ZocoEinAus* owner, const wxString& name, std::int64_t id) {
+        ZocoPin* added = owner->AddZocoPin(name, SensorPinOut, 0, 0);
+        added->TakeFileId(id);
+        return added;
+    };
+    pin(element, "a", 1)->SetDynamicPin(true);
+    ZocoPin* one = pin(element, "b", 9);
+    one->SetInternal(true);
+    one->ConnectTo(pin(other, "w", 10));
+    ZocoPin* three = pin(element, "c", 99999999);
+    three->SetDynamicPin(true);
+    three->SetInternal(true);
+    three->ConnectTo(pin(other, "x", 100000000));
+    three->ConnectTo(pin(other, "y", 123456789012));
+    three->ConnectTo(pin(other, "z", 1700000000000000));
+    pin(element, "<&\"'>", 10000000000);
+    pin(element, wxString::FromUTF8("W\xC3\xA4rme \xE2\x82\xAC\xF0\x9F\x98\x80"), 12345678);
+    pin(element, "x\ny\tz\r", 1234567890123456789 / 1000);
+    pin(element, wxString(40, 'L'), 98765432109876);
+
+    std::ifstream kept(pelkotest::DataDir() + "/model/pin-elements.xml", std::ios::binary);
+    std::ostringstream expected;
+    expected << kept.rdbuf();
+    EXPECT_TRUE(SaveText(*sheet) == expected.str()) << SaveText(*sheet);
 }
 
 TEST_F(PinXml, ConnectionsAreLinkedAfterReadingAndElementsRebuildTheirPins)

@@ -74,6 +74,45 @@ TEST(XMLWrite, PreparedStartTagsNestAndCloseAsNamedOnes)
                        "</root>");
 }
 
+// Elements without children sit among the others as if written by name, at
+// the root too, which then ends the document.
+TEST(XMLWrite, LeavesStandAmongOpenElements)
+{
+    Writer w;
+    w.Begin();
+    w.WriteStartElementAttributes("root", false);
+    w.WriteEndAttributes();
+    w.BeginLeaf("ev");
+    w.WritePreparedAttribute(" name=\"", wxString("a<b"));
+    w.WriteAttribute("qu", 7);
+    w.EndLeaf();
+    w.WritePreparedStart("o");
+    w.WriteEndAttributes();
+    w.BeginLeaf("o");
+    w.WritePreparedAttribute(" id=\"", 12);
+    w.EndLeafOnNextLine("o");
+    EXPECT_EQ(w.GetCurrent()->GetNameUTF8(), "o");
+    EXPECT_FALSE(w.GetCurrent()->GetHasAttributes());
+    w.WriteEndElement();
+    w.WriteEndElement();
+    w.WriteEndDocument();
+    EXPECT_EQ(w.End(), "<root>\r\n"
+                       "    <ev name=\"a&lt;b\" qu=\"7\"/>\r\n"
+                       "    <o>\r\n"
+                       "        <o id=\"12\">\r\n"
+                       "        </o>\r\n"
+                       "    </o>\r\n"
+                       "</root>");
+
+    pelkotest::ExpectAsserts none;
+    w.Begin();
+    w.BeginLeaf("wert");
+    w.EndLeaf();
+    w.WriteEndDocument();
+    EXPECT_EQ(w.End(), "\r\n<wert/>");
+    EXPECT_EQ(none.Count(), 0u);
+}
+
 TEST(XMLWrite, EmptyRootEndsWithoutLineEnd)
 {
     Writer w;
@@ -297,6 +336,14 @@ TEST(XMLWrite, MisuseIsAsserted)
     EXPECT_TRUE(expect.Saw("not end of document, still elements open"));
     // The calls still wrote what they were asked to.
     EXPECT_EQ(w.End(), "<o> late=\"1\" later=\"2\"<p</p>");
+
+    // An element without children holds no other element.
+    expect.Clear();
+    w.Begin();
+    w.WriteStartElement("o", false);
+    w.BeginLeaf("ev");
+    w.WritePreparedStart("o");
+    EXPECT_TRUE(expect.Saw("an element without children holds no other element"));
 
     // A new save starts with no element left open from a broken one.
     expect.Clear();

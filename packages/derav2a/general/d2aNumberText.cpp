@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -177,26 +178,45 @@ wxString d2aDoubleToText(double value)
 
 namespace
 {
-// "00" to "99".
-constexpr std::array<char, 200> digitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[size_t(2 * i)] = char('0' + i / 10);
-        pairs[size_t(2 * i + 1)] = char('0' + i % 10);
-    }
-    return pairs;
-}();
+static_assert(std::endian::native == std::endian::little, "digits are put as words, first digit first");
 
-// Exactly eight digits, leading zeros included.
+// Exactly eight digits of value (below 10^8), leading zeros included, as
+// the word whose bytes in memory order are the digits: the four pairs and
+// then their tens and ones are split in lanes of one word, without a
+// division per digit or a table.
+std::uint64_t EightDigits(std::uint32_t value)
+{
+    const std::uint64_t halves = (value / 10000) | (std::uint64_t(value % 10000) << 32);
+    // Lanes of 32 bits below 10000: n * 10486 >> 20 is n / 100 there.
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007F;
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    // Lanes of 16 bits below 100: n * 103 >> 10 is n / 10 there.
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000F;
+    return (tens | ((pairs - tens * 10) << 8)) + 0x3030303030303030;
+}
+
 char* PutEightDigits(char* at, std::uint32_t value)
 {
-    const std::uint32_t high = value / 10000;
-    const std::uint32_t low = value % 10000;
-    for (const std::uint32_t pair : {high / 100, high % 100, low / 100, low % 100}) {
-        std::memcpy(at, &digitPairs[2 * pair], 2);
-        at += 2;
+    const std::uint64_t digits = EightDigits(value);
+    std::memcpy(at, &digits, 8);
+    return at + 8;
+}
+
+// The digits of value (below 10^8) without leading zeros. All eight bytes
+// are stored; only the digits count.
+char* PutLeadingDigits(char* at, std::uint32_t value)
+{
+    if (value < 10) {
+        *at = char('0' + value);
+        return at + 1;
     }
-    return at;
+    const std::uint64_t digits = EightDigits(value);
+    // The leading zeros are the low bytes that are '0'; value has a digit
+    // other than zero, so some byte is not.
+    const unsigned zeros = unsigned(std::countr_zero(digits - 0x3030303030303030)) / 8;
+    const std::uint64_t shown = digits >> (8 * zeros);
+    std::memcpy(at, &shown, 8);
+    return at + 8 - zeros;
 }
 } // namespace
 
@@ -204,8 +224,14 @@ char* d2aPutDecimal(char* at, std::uint64_t value)
 {
     constexpr std::uint64_t eightDigits = 100000000;
     if (value < eightDigits)
-        return std::to_chars(at, at + 20, std::uint32_t(value)).ptr;
-    at = d2aPutDecimal(at, value / eightDigits);
+        return PutLeadingDigits(at, std::uint32_t(value));
+    if (value < eightDigits * eightDigits) {
+        at = PutLeadingDigits(at, std::uint32_t(value / eightDigits));
+        return PutEightDigits(at, std::uint32_t(value % eightDigits));
+    }
+    at = PutLeadingDigits(at, std::uint32_t(value / (eightDigits * eightDigits)));
+    value %= eightDigits * eightDigits;
+    at = PutEightDigits(at, std::uint32_t(value / eightDigits));
     return PutEightDigits(at, std::uint32_t(value % eightDigits));
 }
 

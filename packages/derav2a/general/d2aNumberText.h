@@ -24,8 +24,8 @@ size_t d2aFormatFloat(float value, char* buffer, size_t size = d2aDoubleTextMax)
 std::string d2aDoubleToString(double value);
 wxString d2aDoubleToText(double value);
 // Puts the decimal digits of value at at, as std::to_chars writes them, and
-// returns their end; at must have room for 20 characters. Long numbers (the
-// 16 digits of an object id) go eight digits at a time.
+// returns their end. at must have room for 24 characters: the digits go
+// eight at a time, and bytes after the end may be overwritten.
 char* d2aPutDecimal(char* at, std::uint64_t value);
 char* d2aPutDecimal(char* at, std::int64_t value);
 // A text of ASCII bytes (digits, words of a file format), widened byte by

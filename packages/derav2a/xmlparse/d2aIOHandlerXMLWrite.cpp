@@ -97,6 +97,7 @@ void d2aIOHandlerXMLWrite::InitializeSave()
     m_depth = 0;
     m_place = Place::BeforeFirst;
     m_droppedReported = false;
+    m_leaf = false;
 }
 
 void d2aIOHandlerXMLWrite::ResetSave()
@@ -122,21 +123,18 @@ void d2aIOHandlerXMLWrite::WriteStartDocument(const wxString& version, const wxS
 
 void d2aIOHandlerXMLWrite::WriteNewLine()
 {
-    const size_t indentation = m_depth > 0 ? size_t(m_depth) * size_t(m_indentation) : 0;
+    const size_t indentation = Indentation();
     if (indentation + 2 > BlockSize) {
         WriteRaw("\r\n", 2);
         WriteRepeated(indentation, ' ');
         return;
     }
-    char* at = Room(indentation + 2);
-    at[0] = '\r';
-    at[1] = '\n';
-    std::memset(at + 2, ' ', indentation);
-    Advance(at + 2 + indentation);
+    Advance(PutNewLine(Room(indentation + 2), indentation));
 }
 
 void d2aIOHandlerXMLWrite::PushElement(d2aXMLName name, bool newLine, bool takesAttributes)
 {
+    wxASSERT_MSG(!m_leaf, "an element without children holds no other element");
     if (newLine)
         WriteNewLine();
     const size_t offset = m_openNames.size();
@@ -154,6 +152,7 @@ void d2aIOHandlerXMLWrite::PushElement(d2aXMLName name, bool newLine, bool takes
 
 void d2aIOHandlerXMLWrite::WritePreparedStart(d2aXMLPiece name)
 {
+    wxASSERT_MSG(!m_leaf, "an element without children holds no other element");
     WriteNewLine();
     m_open.push_back({name.Data(), std::uint32_t(m_openNames.size()), std::uint32_t(name.Size()), true});
     m_place = Place::InElement;
@@ -421,6 +420,7 @@ void d2aIOHandlerXMLWrite::WriteUnsigned(unsigned long long value)
 
 void d2aIOHandlerXMLWrite::WriteEndAttributes(bool close)
 {
+    wxASSERT_MSG(!m_leaf, "an element without children ends with EndLeaf");
     CheckTakesAttributes();
     if (!m_open.empty()) {
         m_open.back().takesAttributes = false;
@@ -437,6 +437,7 @@ void d2aIOHandlerXMLWrite::WriteEndAttributes(bool close)
 
 void d2aIOHandlerXMLWrite::WriteEndElement(bool newLine)
 {
+    wxASSERT_MSG(!m_leaf, "an element without children ends with EndLeaf");
     wxASSERT_MSG(m_place != Place::NoSave && (m_open.empty() || !m_open.back().takesAttributes),
                  "Wrong start tag or attributes not written");
     if (m_open.empty()) {

@@ -120,6 +120,58 @@ public:
     // class's name are made once per writer.
     void WriteClassName(const wxClassInfo* info);
 
+    // An element without children, as a save writes them by the thousand
+    // (a pin, a variable): it never enters the stack of open elements.
+    // BeginLeaf starts it on a new line; only attributes follow, then
+    // EndLeaf closes it as an empty-element tag ("/>"), or EndLeafOnNextLine
+    // ends the start tag and puts the end tag on a line of its own.
+    void BeginLeaf(d2aXMLPiece name)
+    {
+        wxASSERT_MSG(!m_leaf, "an element without children holds no other element");
+        const size_t indentation = Indentation();
+        if (indentation + name.Size() + 3 > BlockSize) [[unlikely]] {
+            WriteNewLine();
+            WriteAscii('<');
+            WriteRaw(name.Data(), name.Size());
+        } else {
+            char* at = PutNewLine(Room(indentation + name.Size() + 3), indentation);
+            *at = '<';
+            Advance(PutPiece(at + 1, name));
+        }
+        m_leaf = true;
+    }
+    void EndLeaf()
+    {
+        CheckTakesAttributes();
+        char* at = Room(2);
+        at[0] = '/';
+        at[1] = '>';
+        Advance(at + 2);
+        LeafEnded();
+    }
+    void EndLeafOnNextLine(d2aXMLPiece name)
+    {
+        CheckTakesAttributes();
+        const size_t indentation = Indentation();
+        if (indentation + name.Size() + 6 > BlockSize) [[unlikely]] {
+            WriteAscii('>');
+            WriteNewLine();
+            WriteRaw("</", 2);
+            WriteRaw(name.Data(), name.Size());
+            WriteAscii('>');
+        } else {
+            char* at = Room(indentation + name.Size() + 6);
+            *at = '>';
+            at = PutNewLine(at + 1, indentation);
+            at[0] = '<';
+            at[1] = '/';
+            at = PutPiece(at + 2, name);
+            *at = '>';
+            Advance(at + 1);
+        }
+        LeafEnded();
+    }
+
     void WriteEndAttributes(bool close = false);
     void WriteEndElement(bool newLine = true);
     // A whole element with escaped text; an empty text gives a start and an
@@ -172,7 +224,7 @@ protected:
     void EndAttribute() { WriteAscii('"'); }
     void CheckTakesAttributes()
     {
-        if (m_open.empty() || !m_open.back().takesAttributes) [[unlikely]]
+        if (!m_leaf && (m_open.empty() || !m_open.back().takesAttributes)) [[unlikely]]
             ReportWrongStartTag();
     }
     void ReportWrongStartTag();
@@ -180,6 +232,22 @@ protected:
     {
         std::memcpy(at, piece.Data(), piece.Size());
         return at + piece.Size();
+    }
+    size_t Indentation() const { return m_depth > 0 ? size_t(m_depth) * size_t(m_indentation) : 0; }
+    // CR LF and the indentation.
+    static char* PutNewLine(char* at, size_t indentation)
+    {
+        at[0] = '\r';
+        at[1] = '\n';
+        std::memset(at + 2, ' ', indentation);
+        return at + 2 + indentation;
+    }
+    // After the last element, the document is done.
+    void LeafEnded()
+    {
+        m_leaf = false;
+        if (m_open.empty())
+            m_place = Place::AfterLast;
     }
     // The name of the current element or document event, for reports.
     std::string_view CurrentName() const;
@@ -192,6 +260,8 @@ protected:
     int m_depth = 0;
     double m_scale = 1.0;
     bool m_droppedReported = false;
+    // Between BeginLeaf and its end.
+    bool m_leaf = false;
 
 private:
     // Where the writer stands in the document.

@@ -171,12 +171,12 @@ void r700AusVar::LiesEeprom(DatEeprom&, const char*& pos)
 
 void r700AusVar::Save(d2aIOHandlerXMLWrite& writer) const
 {
-    writer.WritePreparedStart("av");
+    writer.BeginLeaf("av");
     writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
     writer.WritePreparedFlag(" spin=\"", m_ShowPin);
     writer.WritePreparedAttribute(" bits=\"", m_Ausgaenge);
     SaveAttrs(writer);
-    writer.WriteEndAttributes(true);
+    writer.EndLeaf();
 }
 
 void r700AusVar::SaveAttrs(d2aIOHandlerXMLWrite&) const {}

@@ -497,7 +497,7 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer) const
 void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) const
 {
     // Written for every input of every block: the names go as prepared pieces.
-    writer.WritePreparedStart("ev");
+    writer.BeginLeaf("ev");
     writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
     writer.WritePreparedAttribute(" qu=\"", m_QTyp);
     writer.WritePreparedFlag(" inv=\"", m_Invers);
@@ -508,7 +508,7 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) cons
     writer.WritePreparedFlag(" spin=\"", m_ShowPin);
     if (zusatz)
         zusatz->SaveAttr(writer);
-    writer.WriteEndAttributes(true);
+    writer.EndLeaf();
 }
 
 void r700EinVar::Load(d2aIOHandlerXMLPull& reader)

@@ -143,10 +143,10 @@ void WertBase::LoadAttrReq(d2aIOHandlerXMLPull& reader)
 void WertBase::Save(d2aIOHandlerXMLWrite& writer) const
 {
     wxASSERT_MSG(!m_XmlName.empty(), "WertBase::Save: value without key");
-    writer.WritePreparedStart("wert");
+    writer.BeginLeaf("wert");
     writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
     writer.WritePreparedAttribute(" val=\"", m_Wert);
-    writer.WriteEndAttributes(true);
+    writer.EndLeaf();
 }
 
 void WertBase::Load(d2aIOHandlerXMLPull& reader)
