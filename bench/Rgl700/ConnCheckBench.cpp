@@ -4,7 +4,8 @@
 // ratio to one walk over every object and pin of the same drawing (goal
 // within 10x, with the allocations per graph), and the check for one block
 // (a double-click) and the whole check as a ratio to one full render of the
-// drawing into a 1920 x 1080 anti-aliased buffer (goal under 0.5x).
+// drawing into a 1920 x 1080 anti-aliased buffer (goal under 0.5x); the
+// whole check after one wire moved and one designation edited as well.
 #include "../../tests/Rgl700/ConnVollesRgl700.h"
 #include "BenchSupport.h"
 #include "ConnCheckVsWalk.h"
@@ -14,6 +15,8 @@
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
 
 #include <benchmark/benchmark.h>
+
+#include <utility>
 
 namespace
 {
@@ -42,6 +45,20 @@ struct VolleZeichnung : rgltest::VollesRgl700 {
         return RGLReglerQ9Conn::ConnUpdate(*rgl, focus, report, a, b, false);
     }
     size_t Lauf() { return pelkobench::PinLauf(*rgl->GetDrawing()->GetRootObject()); }
+    // One small edit: the wire into the first block's input B moved to the
+    // free input B of a later block, and one block's designation number
+    // changed; with an off both go back.
+    void Aendere(bool an)
+    {
+        ZocoPin* von = Zeile(funks[0]->GetFipDatas(), 2);
+        ZocoPin* nach = Zeile(funks[120]->GetFipDatas(), 2);
+        if (!an)
+            std::swap(von, nach);
+        d2aPin* draht = von->IsConnectedTo();
+        draht->Disconnect(von);
+        draht->ConnectTo(nach);
+        funks[5]->SetBezNr(funks[5]->GetBezNr() + (an ? 1 : -1));
+    }
 };
 
 void BM_ConnCheckGegenLauf(benchmark::State& state)

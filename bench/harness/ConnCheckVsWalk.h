@@ -3,7 +3,8 @@
 // one element and one full render, with the allocations of the full check.
 // The full check follows the render of the round before, so it meets the
 // drawing out of the cache, while the walk follows the check; the same walk
-// right after a render is given beside it.
+// right after a render is given beside it. A drawing that can be edited
+// gives the full check after one small edit too.
 #pragma once
 
 #include "BenchSupport.h"
@@ -21,7 +22,7 @@ namespace pelkobench
 {
 
 struct ConnCheckTimes {
-    double nsCheck = 0, nsLauf = 0, nsFokus = 0, nsRender = 0, nsLaufKalt = 0;
+    double nsCheck = 0, nsLauf = 0, nsFokus = 0, nsRender = 0, nsLaufKalt = 0, nsNachAenderung = 0;
     long long allocs = 0;
     int64_t runden = 0;
 };
@@ -43,6 +44,19 @@ ConnCheckTimes MeasureConnCheck(benchmark::State& state, Z& z, E* fokus, R& erge
         // leaves the next check as it was.
         t.nsLaufKalt += ElapsedNs([&] { benchmark::DoNotOptimize(z.Lauf()); });
         z.Rendere();
+        // Where Z gives Aendere(on): the full check after one small edit
+        // since the check before, timed after a render as the first; then
+        // the edit is taken back and the drawing checked once more,
+        // untimed, so that the next round's full check again meets a
+        // drawing checked as it stands.
+        if constexpr (requires { z.Aendere(true); }) {
+            z.Aendere(true);
+            z.Rendere();
+            t.nsNachAenderung += ElapsedNs([&] { z.Pruefe(nullptr); });
+            z.Aendere(false);
+            z.Pruefe(nullptr);
+            z.Rendere();
+        }
         ++t.runden;
     }
     return t;
@@ -83,6 +97,10 @@ inline void ConnCheckCounters(benchmark::State& state, const ConnCheckTimes& t, 
     state.counters["ms_walk_cold"] = t.nsLaufKalt / runden / 1e6;
     state.counters["check_per_cold_walk"] = t.nsCheck / t.nsLaufKalt;
     state.counters["focus_per_render"] = t.nsFokus / t.nsRender;
+    if (t.nsNachAenderung > 0) {
+        state.counters["ms_check_after_edit"] = t.nsNachAenderung / runden / 1e6;
+        state.counters["after_edit_per_walk"] = t.nsNachAenderung / t.nsLauf;
+    }
 }
 
 } // namespace pelkobench

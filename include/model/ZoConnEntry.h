@@ -118,6 +118,9 @@ void TakeEntryTexts(EntryListe& entries, const d2aCanvasObject* focus, const Pre
                     ConnErgebnis& ergebnis);
 // Appends each finding behind the prefix; returns their count.
 std::int32_t AppendFindings(wxString& text, const wxArrayString& findings, const wxString& prefix);
+// Adds text to the findings without a copy (a group of designations used
+// twice runs to thousands of characters); text is left empty.
+void AddFinding(wxArrayString& findings, wxString& text);
 // An empty line and "Ergebnis: n Fehler, m Warnungen" with its line break.
 wxString ResultLine(const ConnErgebnis& ergebnis);
 // Without errors true; otherwise the report in the "Fehler" box with OK and

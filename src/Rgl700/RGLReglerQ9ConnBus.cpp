@@ -68,7 +68,7 @@ void KanalGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Kandi
             text << KanalZeile(kanaele[j]);
         }
         if (!text.empty())
-            fehler.Add(text);
+            ZoConnGraph::AddFinding(fehler, text);
     }
 }
 
@@ -200,7 +200,7 @@ void Bereiche(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Schluesse
             text << KanalZeile(kj);
         }
         if (!text.empty() && (fokus == 0 || fokusTreffer))
-            fehler.Add(text);
+            ZoConnGraph::AddFinding(fehler, text);
     }
 }
 

@@ -203,8 +203,7 @@ void Doppelte(const std::vector<bool>& teil, const RGLReglerQ9Conn::BezFeld& bez
         }
         if (text.empty())
             continue;
-        warnings.Add(text);
-        text.clear();
+        ZoConnGraph::AddFinding(warnings, text);
     }
 }
 

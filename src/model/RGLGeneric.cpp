@@ -1,4 +1,5 @@
 #include "model/RGLGeneric.h"
+#include "model/ZoConnEntry.h"
 
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
@@ -289,7 +290,7 @@ void Regler::AppendReport(const wxArrayString& entries, wxArrayString& report, c
     text << wxS('\n');
     for (const wxString& entry : entries)
         text << wxS("    ") << entry << wxS('\n');
-    report.Add(text);
+    ZoConnGraph::AddFinding(report, text);
 }
 
 // ------------------------------------------------------------------- state

@@ -125,6 +125,12 @@ std::int32_t AppendFindings(wxString& text, const wxArrayString& findings, const
     return std::int32_t(findings.size());
 }
 
+void AddFinding(wxArrayString& findings, wxString& text)
+{
+    findings.Add(wxString());
+    findings.Last().swap(text);
+}
+
 wxString ResultLine(const ConnErgebnis& ergebnis)
 {
     wxString text;
