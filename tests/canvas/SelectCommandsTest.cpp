@@ -172,6 +172,30 @@ TEST_F(CommandFixture, SetCanvasPropertySwapsTheMatrixAndClonesItsValue)
     EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(7, 8));
 }
 
+// After each swap the command holds the position the object had as a plain
+// point: no index and no inversion flag, whatever the point it was given.
+TEST_F(CommandFixture, SetCanvasPropertyHoldsTheFormerPositionAsAPlainPoint)
+{
+    auto* a = Add("A", 1, 2);
+    d2aSmrtPtr<d2aCommand_SetCanvasProperty> move(
+        new d2aCommand_SetCanvasProperty(a, d2aCanvasObject::PropIdPosition, 7, 8, -1, true));
+    const auto held = [&] { return wxDynamicCast(move->GetProperty(), d2aPoint2DProperty); };
+    ASSERT_TRUE(Processor()->Submit(move.Get()));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(7, 8));
+        ASSERT_TRUE(held());
+        EXPECT_EQ(held()->GetValue(), wxPoint2DDouble(1, 2));
+        EXPECT_EQ(held()->GetIndex(), 0);
+        EXPECT_FALSE(held()->GetAfterInversion());
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(1, 2));
+        ASSERT_TRUE(held());
+        EXPECT_EQ(held()->GetValue(), wxPoint2DDouble(7, 8));
+        EXPECT_EQ(held()->GetIndex(), 0);
+        ASSERT_TRUE(Processor()->Redo());
+    }
+}
+
 TEST(CanvasCursorCommand, PolarRelativeMoveFromTheLastPosition)
 {
     d2aHabitat* habitat = d2aCanvasGlobals->GetHabitat();

@@ -53,6 +53,49 @@ TEST_F(PropertyCommand, AMemberBoundIdGoesBackToItsValue)
     EXPECT_EQ(processor->GetUndoMenuLabel(), "&Undo SetProperty\tCtrl+Z");
 }
 
+// Undo and redo swap the value held with the object's: the held property
+// then carries the object's former value, whether the id binds a member or
+// accessors, and a property its giver still holds is never written into.
+TEST_F(PropertyCommand, TheHeldValueIsTheObjectsFormerOneAndAGivenPropertyStaysItsGivers)
+{
+    holder->m_count = 3;
+    holder->SetWidth(1.5);
+    const d2aSmrtPtr<d2aInt32Property> count = new d2aInt32Property(Holder::PROPID_Count(), 5);
+    const d2aSmrtPtr<d2aDoubleProperty> width = new d2aDoubleProperty(Holder::PROPID_Width(), 6.0);
+    d2aSmrtPtr<d2aCommand_SetProperty> setCount = new d2aCommand_SetProperty(holder, count.Get());
+    d2aSmrtPtr<d2aCommand_SetProperty> setWidth =
+        new d2aCommand_SetProperty(holder, Holder::PROPID_Width(), 4.0);
+    d2aSmrtPtr<d2aCommand_SetProperty> setGivenWidth = new d2aCommand_SetProperty(holder, width.Get());
+    ASSERT_TRUE(processor->Submit(setCount.Get()));
+    ASSERT_TRUE(processor->Submit(setWidth.Get()));
+    EXPECT_EQ(holder->m_count, 5);
+    EXPECT_EQ(holder->GetWidth(), 4.0);
+    EXPECT_EQ(setCount->GetProperty()->GetInt32(), 3);
+    EXPECT_EQ(setWidth->GetProperty()->GetDouble(), 1.5);
+    EXPECT_EQ(count->GetValue(), 5);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(processor->Undo());
+        ASSERT_TRUE(processor->Undo());
+        EXPECT_EQ(holder->m_count, 3);
+        EXPECT_EQ(holder->GetWidth(), 1.5);
+        EXPECT_EQ(setCount->GetProperty()->GetInt32(), 5);
+        EXPECT_EQ(setWidth->GetProperty()->GetDouble(), 4.0);
+        ASSERT_TRUE(processor->Redo());
+        ASSERT_TRUE(processor->Redo());
+        EXPECT_EQ(holder->m_count, 5);
+        EXPECT_EQ(holder->GetWidth(), 4.0);
+        EXPECT_EQ(count->GetValue(), 5);
+    }
+
+    ASSERT_TRUE(processor->Submit(setGivenWidth.Get()));
+    EXPECT_EQ(holder->GetWidth(), 6.0);
+    EXPECT_EQ(width->GetValue(), 6.0);
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_EQ(holder->GetWidth(), 4.0);
+    EXPECT_EQ(width->GetValue(), 6.0);
+}
+
 TEST_F(PropertyCommand, TheNumberFormNamesTheId)
 {
     holder->SetWidth(1.5);

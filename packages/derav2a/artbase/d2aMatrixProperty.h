@@ -14,6 +14,8 @@ class d2aMatrixProperty : public d2aValuePropertyT<d2aMatrixProperty, d2aAffineM
 
 public:
     D2A_VALUE_PROPERTY_CTORS(d2aMatrixProperty, d2aAffineMatrix, d2aAffineMatrix())
+    // Assign copies the whole transform, all the property holds.
+    static constexpr bool AssignCopiesAll = true;
 
     // A new property from a transform text, or null when it does not parse.
     static d2aMatrixProperty* CreatePropertyFromString(const d2aPropertyId* id, const wxString& text);
@@ -34,6 +36,8 @@ public:
     d2aPoint2DProperty(const d2aPropertyId* id, const wxPoint2DDouble& point, int32_t index = 0,
                        bool afterInversion = false);
     d2aPoint2DProperty(const d2aPoint2DProperty& other) = default;
+    // Assign copies the point, the index and the flag: all the property holds.
+    static constexpr bool AssignCopiesAll = true;
 
     const wxPoint2DDouble& GetValue() const { return m_point; }
     void SetValue(const wxPoint2DDouble& point) { m_point = point; }

@@ -139,6 +139,9 @@ protected:
 template <class Derived, class T> class d2aAttrValuePropertyT : public d2aValuePropertyT<Derived, T>
 {
 public:
+    // The value is all a property of these classes holds (see SwapWithObject).
+    static constexpr bool AssignCopiesAll = true;
+
     wxString StringRepresentation() const override
     {
         return wxString::Format("%s = %s", this->GetName(), StringValueRepresentation());

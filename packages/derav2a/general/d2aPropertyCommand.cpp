@@ -39,6 +39,8 @@ void d2aCommand_SetProperty::Swap(d2aObject* object, const d2aPropertyId* id,
 {
     if (!object)
         return;
+    if (held && id && id->SwapWithObject(object, *held))
+        return;
     d2aNamedPropertyPtr previous = object->FindProperty(id, 0);
     if (held)
         object->SetProperty(held.Get());

@@ -53,6 +53,13 @@ public:
     // Whether a set stores the value in the object's property list (no
     // member, no accessors, not MemberOnly).
     virtual bool KeepsValueInList() const { return false; }
+    // Sets the value of held on the object and leaves in held the value the
+    // object had, as taking a property of the object's value, setting held
+    // and keeping the taken one would, but without making a property: undo
+    // and redo swap values this way. False, with nothing done, where that
+    // would not give the same (the value lives in the property list, held is
+    // shared or of another class).
+    virtual bool SwapWithObject(d2aObject*, d2aNamedProperty&) const { return false; }
 
     uint32_t GetFlags() const { return m_flags; }
     bool CheckFlags(uint32_t mask) const { return (m_flags & mask) == mask; }

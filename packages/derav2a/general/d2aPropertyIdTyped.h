@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <typeinfo>
 
 #include <derav2a/general/d2aNamedProperty.h>
 #include <derav2a/general/d2aProperty.h>
@@ -97,6 +98,28 @@ public:
     bool AcceptsProperty(const d2aNamedProperty* property) const override
     {
         return dynamic_cast<const P*>(property) != nullptr;
+    }
+
+    bool SwapWithObject(d2aObject* object, d2aNamedProperty& held) const override
+    {
+        // Only where the property a search would make is new P(this, value)
+        // and assigning it to held makes held just that: a class whose Assign
+        // copies every field, held of that very class and in no other hands.
+        if constexpr (!requires { P::AssignCopiesAll; }) {
+            return false;
+        } else {
+            if ((!m_member && !m_getter) || held.GetId() != this || held.GetRefCount() != 1 ||
+                typeid(held) != typeid(P) || !object->HasPropertyId(this))
+                return false;
+            T* member = m_member ? m_member(object) : nullptr;
+            if (m_member && !member)
+                return false;
+            P before(this, member ? *member : m_getter(object));
+            before.SmrtPtrOwn(); // on the stack: never deleted by a release
+            object->SetProperty(held);
+            held.Assign(before);
+            return true;
+        }
     }
 
     void SetPropertyToObject(d2aObject* object, d2aNamedProperty* property,
