@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -147,6 +148,16 @@ protected:
     r700NWEingangT(ReglerQ9Access* regler, int32_t art, int32_t nr, const wxString& name);
 
     r700NWEingWerte* GetEingWerte() override { return &m_Werte; }
+
+    // The head of the record: the signal kind, the channel's fields, the
+    // uses of the shared values (with the sensor check's where mitCheck)
+    // and the values of the signal kind.
+    void SchreibKopf(char*& pos, std::initializer_list<const WertBase*> felder, bool mitCheck) const;
+    // Reads it back; an analog input calls migriere() before its values,
+    // whose rules follow the designation older images gave it.
+    template <class M>
+    void LiesKopf(DatEeprom& image, const char*& pos, std::initializer_list<WertBase*> felder, bool mitCheck,
+                  M migriere);
 
 private:
     uint16_t Status() const { return this->IsAnalog() ? S::SimObjStatus : 0; }

@@ -37,12 +37,7 @@ struct r700KnxEingang::Satz {
 
     static void Schreib(const r700KnxEingang& k, char*& pos, char*)
     {
-        for (const WertBase* f :
-             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_HaG),
-              static_cast<const WertBase*>(&k.m_MiG), static_cast<const WertBase*>(&k.m_UnG)})
-            f->SchreibEeprom(pos);
-        k.m_Werte.SchreibCheckNutzungen(pos);
-        k.m_Werte.SchreibSignalWerte(pos, k.GetNWTyp());
+        k.SchreibKopf(pos, {&k.m_HaG, &k.m_MiG, &k.m_UnG}, true);
         if (k.IsAnalog()) {
             for (const WertBase* f :
                  {static_cast<const WertBase*>(&k.m_Teil), static_cast<const WertBase*>(&k.m_Fakt),
@@ -57,13 +52,8 @@ struct r700KnxEingang::Satz {
     static void Lies(r700KnxEingang& k, DatEeprom& image, const char*& pos, const char*)
     {
         const int32_t version = image.GetDataFormatVersion();
-        for (WertBase* f : {static_cast<WertBase*>(&k.m_NWTyp), static_cast<WertBase*>(&k.m_HaG),
-                            static_cast<WertBase*>(&k.m_MiG), static_cast<WertBase*>(&k.m_UnG)})
-            f->LiesEeprom(image, pos);
-        k.m_Werte.LiesCheckNutzungen(image, pos);
-        if (k.IsAnalog())
-            r700ModbusMigriereBez(k, version < 7, version < 9);
-        k.m_Werte.LiesSignalWerte(image, pos, k);
+        k.LiesKopf(image, pos, {&k.m_HaG, &k.m_MiG, &k.m_UnG}, true,
+                   [&] { r700ModbusMigriereBez(k, version < 7, version < 9); });
         if (k.IsAnalog()) {
             for (WertBase* f : {static_cast<WertBase*>(&k.m_Teil), static_cast<WertBase*>(&k.m_Fakt),
                                 static_cast<WertBase*>(&k.m_Stabf)})

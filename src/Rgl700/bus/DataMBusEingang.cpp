@@ -64,11 +64,7 @@ struct r700MBusEingang::Satz {
 
     static void Schreib(const r700MBusEingang& k, char*& pos, char*)
     {
-        k.m_NWTyp.SchreibEeprom(pos);
-        k.m_Ger.SchreibEeprom(pos);
-        k.m_Wert.SchreibEeprom(pos);
-        k.m_Werte.SchreibNutzungen(pos);
-        k.m_Werte.SchreibSignalWerte(pos, k.GetNWTyp());
+        k.SchreibKopf(pos, {&k.m_Ger, &k.m_Wert}, false);
         if (k.IsAnalog()) {
             k.m_Teil.SchreibEeprom(pos);
             k.m_Fakt.SchreibEeprom(pos);
@@ -80,13 +76,8 @@ struct r700MBusEingang::Satz {
     static void Lies(r700MBusEingang& k, DatEeprom& image, const char*& pos, const char*)
     {
         const int32_t version = image.GetDataFormatVersion();
-        k.m_NWTyp.LiesEeprom(image, pos);
-        k.m_Ger.LiesEeprom(image, pos);
-        k.m_Wert.LiesEeprom(image, pos);
-        k.m_Werte.LiesNutzungen(image, pos);
-        if (k.IsAnalog())
-            k.MigriereBez(version < 7, version < 9);
-        k.m_Werte.LiesSignalWerte(image, pos, k);
+        k.LiesKopf(image, pos, {&k.m_Ger, &k.m_Wert}, false,
+                   [&] { k.MigriereBez(version < 7, version < 9); });
         if (k.IsAnalog()) {
             k.m_Teil.LiesEeprom(image, pos);
             k.m_Fakt.LiesEeprom(image, pos);

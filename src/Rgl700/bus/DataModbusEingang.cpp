@@ -65,14 +65,8 @@ struct r700ModbusEingang::Satz {
 
     static void Schreib(const r700ModbusEingang& k, char*& pos, char* start)
     {
-        for (const WertBase* f :
-             {static_cast<const WertBase*>(&k.m_NWTyp), static_cast<const WertBase*>(&k.m_Funktion),
-              static_cast<const WertBase*>(&k.m_Geraet), static_cast<const WertBase*>(&k.m_Adr),
-              static_cast<const WertBase*>(&k.m_Intervall), static_cast<const WertBase*>(&k.m_Datentyp),
-              static_cast<const WertBase*>(&k.m_Byteorder)})
-            f->SchreibEeprom(pos);
-        k.m_Werte.SchreibCheckNutzungen(pos);
-        k.m_Werte.SchreibSignalWerte(pos, k.GetNWTyp());
+        k.SchreibKopf(
+            pos, {&k.m_Funktion, &k.m_Geraet, &k.m_Adr, &k.m_Intervall, &k.m_Datentyp, &k.m_Byteorder}, true);
         if (k.IsAnalog()) {
             k.m_Teiler.SchreibEeprom(pos);
             k.m_Faktor.SchreibEeprom(pos);

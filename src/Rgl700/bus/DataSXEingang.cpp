@@ -31,22 +31,13 @@ struct r700SXEingang::Satz {
 
     static void Schreib(const r700SXEingang& k, char*& pos, char*)
     {
-        k.m_NWTyp.SchreibEeprom(pos);
-        k.m_Adr.SchreibEeprom(pos);
-        k.m_Indx.SchreibEeprom(pos);
-        k.m_Werte.SchreibNutzungen(pos);
-        k.m_Werte.SchreibSignalWerte(pos, k.GetNWTyp());
+        k.SchreibKopf(pos, {&k.m_Adr, &k.m_Indx}, false);
     }
 
     static void Lies(r700SXEingang& k, DatEeprom& image, const char*& pos, const char*)
     {
-        k.m_NWTyp.LiesEeprom(image, pos);
-        k.m_Adr.LiesEeprom(image, pos);
-        k.m_Indx.LiesEeprom(image, pos);
-        k.m_Werte.LiesNutzungen(image, pos);
-        if (k.IsAnalog())
-            k.MigriereBezEeprom(image.GetDataFormatVersion());
-        k.m_Werte.LiesSignalWerte(image, pos, k);
+        k.LiesKopf(image, pos, {&k.m_Adr, &k.m_Indx}, false,
+                   [&] { k.MigriereBezEeprom(image.GetDataFormatVersion()); });
     }
 
     static void Save(const r700SXEingang& k, d2aIOHandlerXMLWrite& writer)

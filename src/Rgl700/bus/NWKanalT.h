@@ -81,6 +81,37 @@ r700NWEingangT<S>::r700NWEingangT(ReglerQ9Access* regler, int32_t art, int32_t n
 {
 }
 
+template <class S>
+void r700NWEingangT<S>::SchreibKopf(char*& pos, std::initializer_list<const WertBase*> felder,
+                                    bool mitCheck) const
+{
+    this->m_NWTyp.SchreibEeprom(pos);
+    for (const WertBase* f : felder)
+        f->SchreibEeprom(pos);
+    if (mitCheck)
+        m_Werte.SchreibCheckNutzungen(pos);
+    else
+        m_Werte.SchreibNutzungen(pos);
+    m_Werte.SchreibSignalWerte(pos, this->GetNWTyp());
+}
+
+template <class S>
+template <class M>
+void r700NWEingangT<S>::LiesKopf(DatEeprom& image, const char*& pos, std::initializer_list<WertBase*> felder,
+                                 bool mitCheck, M migriere)
+{
+    this->m_NWTyp.LiesEeprom(image, pos);
+    for (WertBase* f : felder)
+        f->LiesEeprom(image, pos);
+    if (mitCheck)
+        m_Werte.LiesCheckNutzungen(image, pos);
+    else
+        m_Werte.LiesNutzungen(image, pos);
+    if (this->IsAnalog())
+        migriere();
+    m_Werte.LiesSignalWerte(image, pos, *this);
+}
+
 template <class S> void r700NWEingangT<S>::Save(d2aIOHandlerXMLWrite& writer) const
 {
     if (IsUnbenutzt())
