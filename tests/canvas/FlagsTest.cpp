@@ -1,8 +1,11 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 
+#include "CanvasTestObjects.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using F = d2aCanvasOFlags;
 using pelkotest::ExpectAsserts;
@@ -327,4 +330,51 @@ TEST(CanvasFlags, EachFlagsTextGivesTheSameFlagsEveryTimeItIsRead)
                 EXPECT_EQ(flags.GetBits(), c.bits[s]) << c.text << " from " << s << " in round " << round;
                 EXPECT_EQ(errors, c.errors) << c.text << " from " << s << " in round " << round;
             }
+}
+
+// An undo skips looking for selected objects it did not record while the
+// count of selected objects says there are none, so the count must follow
+// every way the flag comes and goes: setters, masks, copies, files and
+// destruction.
+TEST(CanvasFlags, TheSelectedObjectsAreCountedAsTheyComeAndGo)
+{
+    d2aSmrtPtr<d2aCanvasObject> a = new d2aCanvasObject;
+    d2aSmrtPtr<d2aCanvasObject> child = new d2aCanvasObject;
+    a->Append(child.Get());
+    d2aSmrtPtr<d2aCanvasObject> copy;
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::int64_t more;
+    } steps[] = {
+        {"selected", [&] { a->SetSelected(true); }, 1},
+        {"selected again", [&] { a->SetSelected(true); }, 0},
+        {"mask with another flag", [&] { child->SetSpecificFlags(true, F::Selected | F::Selected2); }, 1},
+        {"other flag only", [&] { child->SetSelected2(false); }, 0},
+        {"deep copy of both", [&] { copy = static_cast<d2aCanvasObject*>(a->Clone(clone_deep)); }, 2},
+        {"copy released", [&] { copy = nullptr; }, -2},
+        {"mask cleared", [&] { child->SetSpecificFlags(false, F::Selected); }, -1},
+        {"deselected", [&] { a->SetSelected(false); }, -1},
+        {"deselected again", [&] { a->SetSelected(false); }, 0},
+        {"read from a file",
+         [&] {
+             copy = canvastest::LoadText<d2aCanvasObject>(
+                 "<o classname=\"d2aCanvasObject\" flags=\" selected\"/>");
+         },
+         1},
+        {"read one released", [&] { copy = nullptr; }, -1},
+        {"read without",
+         [&] { copy = canvastest::LoadText<d2aCanvasObject>("<o classname=\"d2aCanvasObject\"/>"); }, 0},
+        {"selected and released",
+         [&] {
+             copy->SetSelected(true);
+             copy = nullptr;
+         },
+         0},
+    };
+    for (const Step& step : steps) {
+        const std::int64_t before = d2aCanvasObject::SelectedHeld;
+        step.run();
+        EXPECT_EQ(d2aCanvasObject::SelectedHeld - before, step.more) << step.what;
+    }
 }

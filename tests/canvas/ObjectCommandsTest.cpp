@@ -11,6 +11,7 @@
 
 #include "TestSupport.h"
 
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -119,6 +120,41 @@ TEST_F(CommandFixture, MaskedUndoAndRedoPutBackBothSelectionFlags)
     userSelectsC();
     ASSERT_TRUE(Processor()->Redo());
     EXPECT_EQ(Flags(), "A* B*+ C D");
+}
+
+// When the recorded objects are the only selected ones, undo and redo touch
+// only them; the flags must come out as when every child is looked at. A
+// recorded object that took the second selection without being the target
+// loses it, and one the user selected meanwhile is deselected again.
+TEST_F(CommandFixture, MaskedUndoAndRedoOfTheOnlySelectedObjectsPutBackBothSelectionFlags)
+{
+    struct Case {
+        const char* meanwhile;
+        std::function<void()> change;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"the other recorded object took the second selection",
+         [this] {
+             Child("A")->SetSelected2(true);
+             Child("B")->SetSelected2(false);
+         }},
+        {"one recorded object deselected", [this] { Child("B")->SetSelected(false); }},
+        {"another object selected", [this] { Child("C")->SetSelected(true); }},
+    };
+    AddNamed("A*B*CD");
+    Child("B")->SetSelected2(true);
+    // No object elsewhere is selected, so that the undo can take the short way.
+    ASSERT_EQ(d2aCanvasObject::SelectedHeld, 2);
+    d2aSmrtPtr<d2aCommandMasked> masked(NewMasked(Parent()));
+    ASSERT_TRUE(Processor()->Submit(masked.Get()));
+    for (const Case& c : cases) {
+        c.change();
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_EQ(Flags(), "A* B*+ C D") << "undo after " << c.meanwhile;
+        c.change();
+        ASSERT_TRUE(Processor()->Redo());
+        EXPECT_EQ(Flags(), "A* B*+ C D") << "redo after " << c.meanwhile;
+    }
 }
 
 TEST_F(CommandFixture, MaskedUndoOverEveryObjectKeepsTheObjectsFlags)

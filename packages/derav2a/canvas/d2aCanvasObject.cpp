@@ -4,6 +4,9 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCanvasObject, d2aObject);
 
+// New objects start unselected: SelectedHeld counts from the setters on.
+static_assert(!(d2aCanvasOFlags::DefaultMask & d2aCanvasOFlags::Selected));
+
 d2aCanvasObject::d2aCanvasObject(double x, double y) : m_flags(d2aCanvasOFlags::Default())
 {
     m_lworld.Translate(x, y);
@@ -21,6 +24,8 @@ d2aCanvasObject::d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions o
         ++BinMarksMade;
         ++BinMarksHeld;
     }
+    if (GetSelected())
+        ++SelectedHeld;
     m_flags.Set(d2aCanvasOFlags::Showshadow, true);
     m_bbox.SetValid(false);
     if (other.m_childobjects != wxNullCanvasObjectList) {
@@ -48,6 +53,8 @@ d2aCanvasObject::~d2aCanvasObject()
 {
     if (GetBin())
         --BinMarksHeld;
+    if (GetSelected())
+        --SelectedHeld;
     if (m_childobjects != wxNullCanvasObjectList)
         delete m_childobjects;
 }
@@ -193,8 +200,10 @@ void d2aCanvasObject::SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, 
     if (value && (mask & d2aCanvasOFlags::Bin))
         ++BinMarksMade;
     const bool before = GetBin();
+    const bool selected = GetSelected();
     m_flags.Set(mask, value);
     CountBinHeld(before);
+    CountSelectedHeld(selected);
 }
 
 void d2aCanvasObject::SetFilled(bool value)
@@ -216,6 +225,7 @@ void d2aCanvasObject::SetSelected(bool value)
         return;
     SetPendingSelect(true);
     m_flags.Set(d2aCanvasOFlags::Selected, value);
+    SelectedHeld += value ? 1 : -1;
 }
 
 // --------------------------------------------------------------------- values

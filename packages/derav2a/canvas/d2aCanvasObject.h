@@ -87,6 +87,10 @@ public:
     // keep it. At zero no tree holds a mark, so a search need not clear one
     // before it starts.
     static inline std::int64_t BinMarksHeld = 0;
+    // The objects that carry the Selected flag right now, wherever they are,
+    // kept the same way: an undo that finds only the objects it recorded
+    // among them need not look for others.
+    static inline std::int64_t SelectedHeld = 0;
 
     explicit d2aCanvasObject(double x = 0.0, double y = 0.0);
     d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions options, d2aRefMap* refs);
@@ -134,8 +138,10 @@ public:
         if (value && (mask & d2aCanvasOFlags::Bin))
             ++BinMarksMade;
         const bool bin = GetBin();
+        const bool selected = GetSelected();
         m_flags.SetSpecificFlags(value, mask);
         CountBinHeld(bin);
+        CountSelectedHeld(selected);
     }
 
 #define D2A_CANVAS_FLAG(Name)                                                                                \
@@ -806,6 +812,11 @@ private:
     void CountBinHeld(bool before)
     {
         BinMarksHeld += std::int64_t(GetBin()) - std::int64_t(before);
+    }
+    // Keeps SelectedHeld after a change of the flags.
+    void CountSelectedHeld(bool before)
+    {
+        SelectedHeld += std::int64_t(GetSelected()) - std::int64_t(before);
     }
     // Accessors by value for the property ids.
     d2aAffineMatrix GetTransformMatrixValue() const

@@ -25,6 +25,15 @@ d2aCanvasOFlagsMask RestorableFlags(d2aCanvasOFlagsMask mask)
     return mask == d2aCanvasOFlags::AllFlags ? d2aCanvasOFlags::NoFlags : mask;
 }
 
+// Whether the object carries one of the flags (or one no flag stands for).
+bool CarriesAnyOf(const d2aCanvasObject& object, d2aCanvasOFlagsMask flags)
+{
+    for (d2aCanvasOFlagsMask rest = flags; rest; rest &= rest - 1)
+        if (object.CheckMask(rest & ~(rest - 1)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 d2aCommandMasked::d2aCommandMasked(d2aCanvasObject* parent, d2aCommandGroup* parentGroup,
@@ -47,6 +56,7 @@ d2aCommandMasked::~d2aCommandMasked()
 
 void d2aCommandMasked::Record()
 {
+    ++m_records;
     if (!m_parent || !m_parent->HasChildren())
         return;
     int index = 0;
@@ -283,11 +293,35 @@ void d2aCommandMasked::FinishWires()
         processor->CommandGroupEnd(this);
 }
 
+bool d2aCommandMasked::OnlyRecordedCarryTheMask() const
+{
+    // A mask with the Selected flag is carried only by selected objects: when
+    // the recorded ones are all the selected objects there are, no other
+    // child carries it. Clearing a recorded object before setting it again
+    // changes nothing then, unless it carries the target's flags without
+    // being the target.
+    if (!(m_objectMask & d2aCanvasOFlags::Selected) || m_objectMask == d2aCanvasOFlags::AllFlags ||
+        m_records != 1)
+        return false;
+    const d2aCanvasOFlagsMask targetFlags = RestorableFlags(m_targetMask);
+    std::int64_t selected = 0;
+    for (const d2aCanvasObjectPtr& object : m_objects) {
+        if (!object->GetSelected())
+            continue;
+        ++selected;
+        if (object != m_target && object->CheckMask(m_objectMask) && CarriesAnyOf(*object, targetFlags))
+            return false;
+    }
+    return selected == d2aCanvasObject::SelectedHeld;
+}
+
 void d2aCommandMasked::RestoreSelection()
 {
     const d2aCanvasOFlagsMask objectFlags = RestorableFlags(m_objectMask);
     const d2aCanvasOFlagsMask targetFlags = RestorableFlags(m_targetMask);
-    if (m_parent && m_parent->HasChildren()) {
+    // Every child the walk below would clear is set again after it, and
+    // marking an object pending twice is marking it once.
+    if (m_parent && m_parent->HasChildren() && !OnlyRecordedCarryTheMask()) {
         for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList()) {
             if (!child || child->GetRelease() || !child->CheckMask(m_objectMask))
                 continue;

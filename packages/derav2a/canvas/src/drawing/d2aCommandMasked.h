@@ -50,6 +50,9 @@ protected:
     // Gives the recorded objects the object mask again and the target the
     // target mask, after clearing both on whatever carries them now.
     void RestoreSelection();
+    // Whether no child but the recorded objects carries the object mask, and
+    // clearing them first would change nothing.
+    bool OnlyRecordedCarryTheMask() const;
     // Makes this group the processor's open group, so that what is submitted
     // meanwhile becomes a sub-command; false without a processor.
     bool OpenGroup();
@@ -72,6 +75,8 @@ private:
     d2aCanvasObjectList m_objects;
     d2aIndexList m_positions;
     d2aCanvasObjectPtr m_target;
+    // How often the objects were recorded; once, each is listed once.
+    int m_records = 0;
     // Copies of the chosen objects as they stood at Do, which the wires'
     // edit copies are joined to while they are rerouted.
     d2aCanvasObjectList m_wireClones;
