@@ -28,12 +28,7 @@ extern template class r700FunkAnforderung<r700FunkAnfHeiz, r700FunkSatz<2, 130>>
 // The heat request's dialog: twelve value rows under seven categories.
 class r700DlgAnfHeiz : public r700DlgAnforderung<r700FunkAnfHeiz>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgAnfHeiz);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgAnfHeiz() = default;
-    explicit r700DlgAnfHeiz(wxWindow* parent) : r700DlgAnforderung(parent) {}
+    R700_FUNK_DLG(r700DlgAnfHeiz);
 };
 
 extern template class r700DlgAnforderung<r700FunkAnfHeiz>;

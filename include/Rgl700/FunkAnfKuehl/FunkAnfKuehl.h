@@ -23,12 +23,7 @@ extern template class r700FunkAnforderung<r700FunkAnfKuehl, r700FunkSatz<29, 119
 // The cooling request's dialog: eleven value rows under six categories.
 class r700DlgAnfKuehl : public r700DlgAnforderung<r700FunkAnfKuehl>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgAnfKuehl);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgAnfKuehl() = default;
-    explicit r700DlgAnfKuehl(wxWindow* parent) : r700DlgAnforderung(parent) {}
+    R700_FUNK_DLG(r700DlgAnfKuehl);
 };
 
 extern template class r700DlgAnforderung<r700FunkAnfKuehl>;

@@ -5,3 +5,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgAnfKuehl, r700DlgFunktion);
 
 template class r700DlgAnforderung<r700FunkAnfKuehl>;
+
+r700DlgAnfKuehl::r700DlgAnfKuehl() = default;
+
+r700DlgAnfKuehl::r700DlgAnfKuehl(wxWindow* parent) : r700DlgAnforderung(parent) {}
