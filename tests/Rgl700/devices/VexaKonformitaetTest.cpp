@@ -6,6 +6,7 @@
 // other classes, the memory demand, and the documentation without the
 // timeout output, and the pins a new device shows. A new model adds its row
 // to Modelle.
+#include "BuiltCatalogLoader.h"
 #include "ModulTestSupport.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/devices/DataVexaUniv.h"
@@ -21,12 +22,14 @@
 #include "Rgl700/devices/VexaGeVls.h"
 #include "Rgl700/devices/VexaGeZbn8.h"
 #include "RglTestSupport.h"
+#include "TempDir.h"
 #include "TestSupport.h"
 #include "VexaGeTestSupport.h"
 #include "VexaTestModelle.h"
 #include "model/ZoPin.h"
 
 #include <gtest/gtest.h>
+#include <wx/translation.h>
 
 #include <map>
 #include <ostream>
@@ -605,6 +608,45 @@ TEST_P(VexaKonformitaet, DocumentationLeavesOutTheTimeoutOutput)
     EXPECT_NE(doku.find("Ausgangsvariable"), std::string::npos) << doku;
     EXPECT_EQ(doku.find("Eingangsvariable") != std::string::npos, GetParam().anzEV > 0) << doku;
     EXPECT_NE(doku.find("VEXA ID"), std::string::npos) << doku;
+}
+
+// Each variable's name and label and each pin record's label and text.
+std::string VariablenUndPins(r700VexaGeraet& g)
+{
+    std::string text;
+    for (int32_t i = 0; const r700EinVar* ev = g.GetEV(i); ++i)
+        text += "ev " + std::to_string(i) + " " + ev->GetXmlName().utf8_string() + " | " +
+                ev->GetLabel().utf8_string() + "\n";
+    for (int32_t i = 0; const r700AusVar* av = g.GetAV(i); ++i)
+        text += "av " + std::to_string(i) + " " + av->GetXmlName().utf8_string() + " | " +
+                av->GetLabel().utf8_string() + "\n";
+    for (const auto* seite : {&g.GetFipDatas(), &g.GetFopDatas()})
+        for (const FPinData& d : *seite)
+            text += std::string(seite == &g.GetFipDatas() ? "fip" : "fop") + " show " +
+                    std::to_string(d.m_Show) + " | " + d.m_Label.utf8_string() + " | " + d.m_Text.utf8_string() +
+                    "\n";
+    return text;
+}
+
+// A new device as tests/data/Rgl700/vexa/<class>.txt holds it: its
+// variables and pins, its project element (ids blanked, as they are made
+// anew) and its documentation; then its variables and pins made in English,
+// where each text shows the context it is translated in.
+TEST_P(VexaKonformitaet, NewDeviceIsHeldByteForByte)
+{
+    d2aSmrtPtr<r700VexaGeraet> g = Neu();
+    std::string text = VariablenUndPins(*g) +
+                       std::regex_replace(vexatest::Gespeichert(*g), std::regex("\"[0-9]{6,}\""), "\"#\"") +
+                       vexatest::Doku(*g);
+    auto* englisch = new wxTranslations;
+    englisch->SetLoader(new pelkotest::BuiltCatalogLoader(PELKO_CATALOGS));
+    englisch->SetLanguage("en");
+    wxTranslations::Set(englisch);
+    ASSERT_TRUE(englisch->AddCatalog("pelko2"));
+    text += "== en\n" + VariablenUndPins(*Neu());
+    wxTranslations::Set(nullptr);
+    const std::string datei = pelkotest::DataDir() + "/Rgl700/vexa/" + GetParam().klasse + ".txt";
+    EXPECT_EQ(text, pelkotest::TempDir::Read(datei));
 }
 
 TEST_P(VexaKonformitaet, EditIsAGroupNamedAfterTheClassInADialogOfTheModelsHeight)
