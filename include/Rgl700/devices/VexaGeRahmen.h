@@ -20,6 +20,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 class DatEeprom;
@@ -33,11 +34,15 @@ namespace r700VexaGeRahmen
 // ------------------------------------------------------------- variables
 
 // One input variable of a model's table, as a block's (label translated
-// when the variable is made); a device's inputs are never required.
-using EinVarDef = r700FunkRahmen::EingangDef;
-// One output variable of a model's table, its pin text in context "16":
-// value kind 1 "Sollwert" keeps a value at timeout of unit eh in range,
-// kind 2 "Aus / Ein" an on/off value.
+// when the variable is made); a device's inputs are never required. With
+// a nummer above 0 the translated label and pin text are formats that take
+// it ("Anzeigewert %d"); the key is the variable's own.
+struct EinVarDef : r700FunkRahmen::EingangDef {
+    int32_t nummer = 0;
+};
+// One output variable of a model's table: value kind 1 "Sollwert" keeps a
+// value at timeout of unit eh in range, kind 2 "Aus / Ein" an on/off
+// value; its pin text in context kontext, and numbered as an input's.
 struct AusVarDef {
     const char* key;
     const char* label;
@@ -46,6 +51,8 @@ struct AusVarDef {
     int benTyp;
     Einheit eh;
     WertRange range;
+    const char* kontext = "16";
+    int32_t nummer = 0;
 };
 
 // The flow rate output of the models with a flow sensor, shown on a new
@@ -53,6 +60,15 @@ struct AusVarDef {
 inline constexpr AusVarDef DurchflussAus{
     "Fluss",   PTRNCC_("16", "20", "Durchfluss"), PTRNCC_("16", "20", "Durchfluss"), true, 1, Einheit(3),
     {0, 30000}};
+
+// The relative humidity and dew point outputs of the models with a
+// humidity sensor, shown on a new device.
+inline constexpr AusVarDef RelFeuchteAus{
+    "RelF",         PTRNC_("22", "Relative Feuchte"), PTRC_("16", "Rel. Feuchte"), true, 1, Einheit(8),
+    {-10000, 10000}};
+inline constexpr AusVarDef TaupunktAus{
+    "Tau",         PTRNCC_("16", "22", "Taupunkt"), PTRNCC_("16", "22", "Taupunkt"), true, 1, Einheit(1),
+    {-2732, 20000}};
 
 // Input variable index of geraet with the own-value template vorlage.
 r700EinVarVexaGe NeueEinVar(r700VexaGeraet* geraet, int32_t index, const EinVarDef& def, const Wert& vorlage);
@@ -77,6 +93,9 @@ void EinVarPins(std::vector<r700FunkRahmen::PinText>& pins, const EinVarDef* def
                 int32_t erste = 0);
 void AusVarPins(std::vector<r700FunkRahmen::PinText>& pins, const AusVarDef* defs, size_t anz,
                 int32_t erste = 1);
+// The pins of a model whose variables are its tables': the inputs', then
+// the timeout output's and the outputs' from 1 on.
+void TabellenPins(r700VexaGeraet& geraet, std::span<const EinVarDef> ein, std::span<const AusVarDef> aus);
 
 // The device's input records, or its anti-blocking protection and output
 // records, as one field of a record that holds them after fields of its

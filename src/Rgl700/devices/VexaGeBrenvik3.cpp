@@ -96,10 +96,7 @@ r700FunkGlieder r700VexaGeBrenvik3::Glieder() const
 
 void r700VexaGeBrenvik3::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
-    r700VexaGeRahmen::EinVarPins(fip, Brenvik3Eingaenge, AnzEV);
-    r700VexaGeRahmen::AusVarPins(fop, Brenvik3Ausgaenge, AnzAV - 1);
-    r700FunkRahmen::SetPins(*this, fip, fop);
+    r700VexaGeRahmen::TabellenPins(*this, Brenvik3Eingaenge, Brenvik3Ausgaenge);
 }
 
 void r700VexaGeBrenvik3::ZuText(DokuTextFile& doc) const

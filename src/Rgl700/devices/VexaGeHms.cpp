@@ -17,16 +17,10 @@ constexpr WertRange HmsTemp{-2732, 20000};
 
 // Outputs 1 to 4, all shown.
 const r700VexaGeRahmen::AusVarDef HmsAusgaenge[r700VexaGeHms::AnzAV - 1] = {
-    {"RelF",
-     PTRNC_("22", "Relative Feuchte"),
-     PTRC_("16", "Rel. Feuchte"),
-     true,
-     1,
-     Einheit(8),
-     {-10000, 10000}},
+    r700VexaGeRahmen::RelFeuchteAus,
     {"Temp", PTRNCC_("16", "20", "Temperatur"), PTRNCC_("16", "20", "Temperatur"), true, 1, Einheit(1),
      HmsTemp},
-    {"Tau", PTRNCC_("16", "22", "Taupunkt"), PTRNCC_("16", "22", "Taupunkt"), true, 1, Einheit(1), HmsTemp},
+    r700VexaGeRahmen::TaupunktAus,
     {"AbsF", PTRNC_("22", "Absolute Feuchte"), PTRC_("16", "Abs. Feuchte"), true, 1, Einheit(52), {0, 10000}},
 };
 
@@ -65,9 +59,7 @@ r700FunkGlieder r700VexaGeHms::Glieder() const
 
 void r700VexaGeHms::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fop{{0, PTRNC_("16", "Timeout"), "16"}};
-    r700VexaGeRahmen::AusVarPins(fop, HmsAusgaenge, AnzAV - 1);
-    r700FunkRahmen::SetPins(*this, {}, fop);
+    r700VexaGeRahmen::TabellenPins(*this, {}, HmsAusgaenge);
 }
 
 void r700VexaGeHms::ZuText(DokuTextFile& doc) const

@@ -16,9 +16,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeHzr, r700VexaGeraet);
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeHzr, r700DlgVexaGeraet);
 
-using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::Feld;
-using r700FunkRahmen::SignalArt;
 
 const char* const r700HzrBetrieb::Labels[2] = {PTR_("Automatik"), PTR_("Hand")};
 const char* const r700HzrPuModus::Labels[2] = {PTR_("TLX"), PTRNC_("20", "Drehzahl")};
@@ -29,18 +27,14 @@ const char* const r700SimHzrTyp::Labels[3] = {PTR_("HZR"), PTR_("HZR-R"), PTR_("
 namespace
 {
 
-struct HzrEingang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    int signal;
-    int benutzung;
-};
+using r700VexaGeRahmen::AusVarDef;
+using r700VexaGeRahmen::EinVarDef;
 
-const HzrEingang HzrEingaenge[r700VexaGeHzr::AnzEV] = {
-    {"Drehz", PTRNC_("20", "Drehzahl"), PTRNC_("20", "Drehzahl"), 2, 1},
-    {"TlxPuZw", PTR_("Zwangsbetrieb TLX"), PTRC_("20", "Zwangsbetr. TLX"), 1, 1},
-    {"TlxSoll", PTR_("Solltemperatur TLX"), PTRC_("20", "Solltemp. TLX"), 2, 3},
+// None shows its pin on a new device.
+const EinVarDef HzrEingaenge[r700VexaGeHzr::AnzEV] = {
+    {"Drehz", PTRNC_("20", "Drehzahl"), PTRNC_("20", "Drehzahl"), "20", 2, 1, false},
+    {"TlxPuZw", PTR_("Zwangsbetrieb TLX"), PTRC_("20", "Zwangsbetr. TLX"), "20", 1, 1, false},
+    {"TlxSoll", PTR_("Solltemperatur TLX"), PTRC_("20", "Solltemp. TLX"), "20", 2, 3, false},
 };
 
 Wert HzrEvVorlage(size_t i)
@@ -50,105 +44,57 @@ Wert HzrEvVorlage(size_t i)
     return r700WertNull();
 }
 
-struct HzrAusgang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    const char* kontext;
-    int32_t nummer;
-    bool shown;
-    int benTyp;
-    Einheit eh;
-    WertRange range;
-};
-
 constexpr WertRange HzrTemp{-2732, 20000};
+constexpr WertRange HzrLeistung{-30000, 30000};
 
 // Outputs 1 to 11; a value kind of 2 ("Aus / Ein") keeps an on/off value.
-const HzrAusgang HzrAusgaenge[r700VexaGeHzr::AnzAV - 1] = {
-    {"Leis",
-     PTRNC_("22", "Momentanleistung"),
-     PTRNCCC_("16", "20", "22", "Leistung"),
-     "20",
-     0,
-     true,
-     1,
-     Einheit(10),
-     {-30000, 30000}},
-    {"StfH",
-     PTR_("Höhere Leistungsstufe"),
-     PTRC_("20", "Höhere Stufe"),
-     "20",
-     0,
-     false,
-     1,
-     Einheit(10),
-     {-30000, 30000}},
-    {"StfN",
-     PTR_("Niedrigere Leistungsstufe"),
-     PTRC_("20", "Niedrigere Stufe"),
-     "20",
-     0,
-     false,
-     1,
-     Einheit(10),
-     {-30000, 30000}},
-    {"T1", PTRNC_("16", "Temperatur %d"), PTRNC_("16", "Temperatur %d"), "16", 1, true, 1, Einheit(1),
-     HzrTemp},
-    {"T2", PTRNC_("16", "Temperatur %d"), PTRNC_("16", "Temperatur %d"), "16", 2, true, 1, Einheit(1),
-     HzrTemp},
-    {"TStb", PTR_("Temperatur STB"), PTRC_("20", "Temp. STB"), "20", 0, false, 1, Einheit(1), HzrTemp},
-    {"TEl", PTR_("Temperatur Elektronik"), PTRC_("20", "Temp. Elektronik"), "20", 0, false, 1, Einheit(1),
-     HzrTemp},
+const AusVarDef HzrAusgaenge[r700VexaGeHzr::AnzAV - 1] = {
+    {"Leis", PTRNC_("22", "Momentanleistung"), PTRNCCC_("16", "20", "22", "Leistung"), true, 1, Einheit(10),
+     HzrLeistung, "20"},
+    {"StfH", PTR_("Höhere Leistungsstufe"), PTRC_("20", "Höhere Stufe"), false, 1, Einheit(10), HzrLeistung,
+     "20"},
+    {"StfN", PTR_("Niedrigere Leistungsstufe"), PTRC_("20", "Niedrigere Stufe"), false, 1, Einheit(10),
+     HzrLeistung, "20"},
+    {"T1", PTRNC_("16", "Temperatur %d"), PTRNC_("16", "Temperatur %d"), true, 1, Einheit(1), HzrTemp, "16",
+     1},
+    {"T2", PTRNC_("16", "Temperatur %d"), PTRNC_("16", "Temperatur %d"), true, 1, Einheit(1), HzrTemp, "16",
+     2},
+    {"TStb", PTR_("Temperatur STB"), PTRC_("20", "Temp. STB"), false, 1, Einheit(1), HzrTemp, "20"},
+    {"TEl", PTR_("Temperatur Elektronik"), PTRC_("20", "Temp. Elektronik"), false, 1, Einheit(1), HzrTemp,
+     "20"},
     {"Fe",
      PTRNCC_("16", "20", "Fehlercode"),
      PTRNCC_("16", "20", "Fehlercode"),
-     "20",
-     0,
      false,
      1,
      Einheit::dimlos,
-     {-999999999, 1000000000}},
+     {-999999999, 1000000000},
+     "20"},
     {"PuSta",
      PTRNCC_("16", "20", "Status Pumpe"),
      PTRNCC_("16", "20", "Status Pumpe"),
-     "20",
-     0,
      false,
      2,
      Einheit::dimlos,
-     {0, 1}},
+     {0, 1},
+     "20"},
     {"PuDrz",
      PTRNCC_("20", "22", "PWM Pumpe"),
      PTRNCC_("20", "22", "PWM Pumpe"),
-     "20",
-     0,
      false,
      1,
      Einheit(8),
-     {-10000, 10000}},
+     {-10000, 10000},
+     "20"},
     {"LeGr0",
      PTRNC_("20", "Leistung > 0"),
      PTRNC_("20", "Leistung > 0"),
-     "20",
-     0,
      false,
      2,
      Einheit::dimlos,
-     {0, 1}},
+     {0, 1},
+     "20"},
 };
-
-wxString HzrLabel(const char* label, int32_t nummer)
-{
-    return nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
-}
-
-Wert HzrAvVorlage(const HzrAusgang& a)
-{
-    if (a.benTyp == 2)
-        return WertAusEin(wxString::FromUTF8(a.key), 0, S32);
-    return Wert(wxString::FromUTF8(a.key), 0, a.eh, a.range, S32);
-}
 
 r700VexaGeHzr& Hzr(r700VexaGeraet& g)
 {
@@ -159,16 +105,9 @@ r700VexaGeHzr& Hzr(r700VexaGeraet& g)
 
 r700VexaGeHzr::r700VexaGeHzr(bool pinsNow)
     : Modell(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
-          const HzrEingang& e = HzrEingaenge[i];
-          return r700EinVarVexaGe(this, int32_t(i), wxString::FromUTF8(e.key), ZOTr(e.label), false,
-                                  SignalArt(e.signal), false, BenutzungsArt(e.benutzung), HzrEvVorlage(i));
+          return r700VexaGeRahmen::NeueEinVar(this, int32_t(i), HzrEingaenge[i], HzrEvVorlage(i));
       })),
-      m_AV(r700FunkRahmen::Reihe<AnzAV - 1>([this](size_t i) {
-          const HzrAusgang& a = HzrAusgaenge[i];
-          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, wxString::FromUTF8(a.key),
-                                  HzrLabel(a.label, a.nummer), a.shown,
-                                  r700VexaGeBenTyp(wxString(), a.benTyp), HzrAvVorlage(a));
-      }))
+      m_AV(r700VexaGeRahmen::NeueAusVars(this, HzrAusgaenge))
 {
     // The momentary power keeps a value of the user's at timeout.
     m_AV[Leis - 1].GetTimeoutVerh() = 1;
@@ -178,12 +117,9 @@ r700VexaGeHzr::r700VexaGeHzr(bool pinsNow)
 }
 
 r700VexaGeHzr::r700VexaGeHzr(const r700VexaGeHzr& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Modell(src, options, refs), r700VexaGePumpe(src),
-      m_EV(r700FunkRahmen::Reihe<AnzEV>(
-          [this, &src](size_t i) { return r700EinVarVexaGe(src.m_EV[i], this); })),
+    : Modell(src, options, refs), r700VexaGePumpe(src), m_EV(r700VexaGeRahmen::KopieVars(this, src.m_EV)),
       m_Betr(src.m_Betr), m_HaLe(src.m_HaLe), m_PuMod(src.m_PuMod), m_PuStaBed(src.m_PuStaBed),
-      m_PuBetr(src.m_PuBetr), m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
-                                  [this, &src](size_t i) { return r700AusVarVexaGe(src.m_AV[i], this); }))
+      m_PuBetr(src.m_PuBetr), m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
 {
     // The pins come with the copied module; the variant starts afresh.
 }
@@ -219,14 +155,7 @@ r700FunkGlieder r700VexaGeHzr::Glieder() const
 
 void r700VexaGeHzr::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
-    for (int32_t i = 0; i < AnzEV; ++i)
-        fip.push_back({i, HzrEingaenge[i].pin, "20"});
-    for (int32_t k = 1; k < AnzAV; ++k) {
-        const HzrAusgang& a = HzrAusgaenge[k - 1];
-        fop.push_back({k, a.pin, a.kontext, a.nummer});
-    }
-    r700FunkRahmen::SetPins(*this, fip, fop);
+    r700VexaGeRahmen::TabellenPins(*this, HzrEingaenge, HzrAusgaenge);
 }
 
 void r700VexaGeHzr::SetDrzGr(const r700WertFktGr& fktGr)

@@ -13,9 +13,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGePgk, r700VexaGeraet);
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGePgk, r700DlgVexaGeraet);
 
-using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::Feld;
-using r700FunkRahmen::SignalArt;
 
 const char* const r700PgkMiBetr::Labels[4] = {PTR_("Automatik"), PTR_("Hand/Auf"), PTR_("Hand/Zu"),
                                               PTR_("Hand/Aus")};
@@ -27,20 +25,16 @@ const char* const r700PgkPuStaBed::Labels[2] = {PTR_("Ist > Schwelle"), PTR_("Is
 namespace
 {
 
-struct PgkEingang {
-    const char* key;
-    const char* label;
-    const char* pinKontext;
-    bool shown;
-    int signal;
-    int benutzung;
-};
+using r700VexaGeRahmen::AusVarDef;
+using r700VexaGeRahmen::EinVarDef;
 
-const PgkEingang PgkEingaenge[r700VexaGePgk::AnzEV] = {
-    {"Soll", PTRNCC_("20", "22", "Solltemperatur"), "20", true, 2, 3},
-    {PTRNCC_("16", "22", "Pumpe"), PTRNCC_("16", "22", "Pumpe"), "16", true, 1, 2},
-    {"Drehz", PTRNC_("20", "Drehzahl"), "20", false, 2, 3},
-    {"Kuehl", PTRNC_("16", "Kühlen"), "16", true, 1, 2},
+// Each pin shows the variable's label.
+const EinVarDef PgkEingaenge[r700VexaGePgk::AnzEV] = {
+    {"Soll", PTRNCC_("20", "22", "Solltemperatur"), PTRNCC_("20", "22", "Solltemperatur"), "20", 2, 3, true},
+    {PTRNCC_("16", "22", "Pumpe"), PTRNCC_("16", "22", "Pumpe"), PTRNCC_("16", "22", "Pumpe"), "16", 1, 2,
+     true},
+    {"Drehz", PTRNC_("20", "Drehzahl"), PTRNC_("20", "Drehzahl"), "20", 2, 3, false},
+    {"Kuehl", PTRNC_("16", "Kühlen"), PTRNC_("16", "Kühlen"), "16", 1, 2, true},
 };
 
 Wert PgkEvVorlage(size_t i)
@@ -55,97 +49,27 @@ Wert PgkEvVorlage(size_t i)
     }
 }
 
-struct PgkAusgang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    int32_t nummer;
-    bool shown;
-    int benTyp;
-    Einheit eh;
-    WertRange range;
-};
+constexpr WertRange PgkTemp{-2732, 20000};
+constexpr WertRange PgkProzent{-10000, 10000};
+constexpr WertRange PgkAusEin{0, 1};
 
 // Outputs 1 to 9; a value kind of 2 ("Aus / Ein") keeps an on/off value.
-const PgkAusgang PgkAusgaenge[r700VexaGePgk::AnzAV - 1] = {
-    {"VL",
-     PTR_("Vorlauftemperatur"),
-     PTRCC_("16", "20", "Vorlauftemp."),
-     0,
-     true,
-     1,
-     Einheit(1),
-     {-2732, 20000}},
-    {"RL",
-     PTRNC_("16", "Temperatur %d"),
-     PTRNC_("16", "Temperatur %d"),
-     2,
-     true,
-     1,
-     Einheit(1),
-     {-2732, 20000}},
-    {"Fluss",
-     PTRNCC_("16", "20", "Durchfluss"),
-     PTRNCC_("16", "20", "Durchfluss"),
-     0,
-     true,
-     1,
-     Einheit(3),
-     {0, 30000}},
-    {"Stb", PTRNC_("16", "STB aktiv"), PTRNC_("16", "STB aktiv"), 0, false, 2, Einheit::dimlos, {0, 1}},
-    {"PuSta",
-     PTRNCC_("16", "20", "Status Pumpe"),
-     PTRNCC_("16", "20", "Status Pumpe"),
-     0,
-     false,
-     2,
-     Einheit::dimlos,
-     {0, 1}},
-    {"PuDrz",
-     PTR_("Stellgröße Pumpe"),
-     PTRC_("16", "Stellgr. Pumpe"),
-     0,
-     false,
-     1,
-     Einheit(8),
-     {-10000, 10000}},
-    {"MiP",
-     PTRNC_("16", "Mischer 0 - 100%"),
-     PTRNC_("16", "Mischer 0 - 100%"),
-     0,
-     false,
-     1,
-     Einheit(8),
-     {-10000, 10000}},
-    {"MiO",
-     PTRNC_("16", "Mischer offen"),
-     PTRNC_("16", "Mischer offen"),
-     0,
-     false,
-     2,
-     Einheit::dimlos,
-     {0, 1}},
-    {"MiG",
-     PTR_("Mischer geschlossen"),
-     PTRC_("16", "Mischer geschl."),
-     0,
-     false,
-     2,
-     Einheit::dimlos,
-     {0, 1}},
+const AusVarDef PgkAusgaenge[r700VexaGePgk::AnzAV - 1] = {
+    {"VL", PTR_("Vorlauftemperatur"), PTRCC_("16", "20", "Vorlauftemp."), true, 1, Einheit(1), PgkTemp},
+    {"RL", PTRNC_("16", "Temperatur %d"), PTRNC_("16", "Temperatur %d"), true, 1, Einheit(1), PgkTemp, "16",
+     2},
+    r700VexaGeRahmen::DurchflussAus,
+    {"Stb", PTRNC_("16", "STB aktiv"), PTRNC_("16", "STB aktiv"), false, 2, Einheit::dimlos, PgkAusEin},
+    {"PuSta", PTRNCC_("16", "20", "Status Pumpe"), PTRNCC_("16", "20", "Status Pumpe"), false, 2,
+     Einheit::dimlos, PgkAusEin},
+    {"PuDrz", PTR_("Stellgröße Pumpe"), PTRC_("16", "Stellgr. Pumpe"), false, 1, Einheit(8), PgkProzent},
+    {"MiP", PTRNC_("16", "Mischer 0 - 100%"), PTRNC_("16", "Mischer 0 - 100%"), false, 1, Einheit(8),
+     PgkProzent},
+    {"MiO", PTRNC_("16", "Mischer offen"), PTRNC_("16", "Mischer offen"), false, 2, Einheit::dimlos,
+     PgkAusEin},
+    {"MiG", PTR_("Mischer geschlossen"), PTRC_("16", "Mischer geschl."), false, 2, Einheit::dimlos,
+     PgkAusEin},
 };
-
-wxString PgkLabel(const char* label, int32_t nummer)
-{
-    return nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
-}
-
-Wert PgkAvVorlage(const PgkAusgang& a)
-{
-    if (a.benTyp == 2)
-        return WertAusEin(wxString::FromUTF8(a.key), 0, S32);
-    return Wert(wxString::FromUTF8(a.key), 0, a.eh, a.range, S32);
-}
 
 r700VexaGePgk& Pgk(r700VexaGeraet& g)
 {
@@ -156,16 +80,9 @@ r700VexaGePgk& Pgk(r700VexaGeraet& g)
 
 r700VexaGePgk::r700VexaGePgk(bool pinsNow)
     : Modell(Typ), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
-          const PgkEingang& e = PgkEingaenge[i];
-          return r700EinVarVexaGe(this, int32_t(i), wxString::FromUTF8(e.key), ZOTr(e.label), e.shown,
-                                  SignalArt(e.signal), false, BenutzungsArt(e.benutzung), PgkEvVorlage(i));
+          return r700VexaGeRahmen::NeueEinVar(this, int32_t(i), PgkEingaenge[i], PgkEvVorlage(i));
       })),
-      m_AV(r700FunkRahmen::Reihe<AnzAV - 1>([this](size_t i) {
-          const PgkAusgang& a = PgkAusgaenge[i];
-          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, wxString::FromUTF8(a.key),
-                                  PgkLabel(a.label, a.nummer), a.shown,
-                                  r700VexaGeBenTyp(wxString(), a.benTyp), PgkAvVorlage(a));
-      }))
+      m_AV(r700VexaGeRahmen::NeueAusVars(this, PgkAusgaenge))
 {
     if (pinsNow)
         SetPins();
@@ -173,14 +90,11 @@ r700VexaGePgk::r700VexaGePgk(bool pinsNow)
 }
 
 r700VexaGePgk::r700VexaGePgk(const r700VexaGePgk& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Modell(src, options, refs), r700VexaGePumpe(src),
-      m_EV(r700FunkRahmen::Reihe<AnzEV>(
-          [this, &src](size_t i) { return r700EinVarVexaGe(src.m_EV[i], this); })),
+    : Modell(src, options, refs), r700VexaGePumpe(src), m_EV(r700VexaGeRahmen::KopieVars(this, src.m_EV)),
       m_VlsTyp(src.m_VlsTyp), m_MiMod(src.m_MiMod), m_MiGe(src.m_MiGe), m_MiLz(src.m_MiLz),
       m_MiLzBg(src.m_MiLzBg), m_MiStb(src.m_MiStb), m_MiPuAus(src.m_MiPuAus), m_BsPu(src.m_BsPu),
       m_BsMi(src.m_BsMi), m_BsIv(src.m_BsIv), m_PuStaBed(src.m_PuStaBed), m_PuBetr(src.m_PuBetr),
-      m_MiBetr(src.m_MiBetr), m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
-                                  [this, &src](size_t i) { return r700AusVarVexaGe(src.m_AV[i], this); }))
+      m_MiBetr(src.m_MiBetr), m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
 {
     SetPins();
 }
@@ -211,12 +125,7 @@ r700FunkGlieder r700VexaGePgk::Glieder() const
 
 void r700VexaGePgk::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
-    for (int32_t i = 0; i < AnzEV; ++i)
-        fip.push_back({i, PgkEingaenge[i].label, PgkEingaenge[i].pinKontext});
-    for (int32_t k = 1; k < AnzAV; ++k)
-        fop.push_back({k, PgkAusgaenge[k - 1].pin, "16", PgkAusgaenge[k - 1].nummer});
-    r700FunkRahmen::SetPins(*this, fip, fop);
+    r700VexaGeRahmen::TabellenPins(*this, PgkEingaenge, PgkAusgaenge);
 }
 
 void r700VexaGePgk::SetDrzGr(const r700WertFktGr& fktGr)

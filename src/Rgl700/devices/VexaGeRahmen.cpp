@@ -43,6 +43,13 @@ r700EinVarVexaGe* VexaEv(r700EinVar* ev)
     return dynamic_cast<r700EinVarVexaGe*>(ev);
 }
 
+// A table's label translated, a format that takes its number where it has
+// one.
+wxString NummerLabel(const char* label, int32_t nummer)
+{
+    return nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
+}
+
 // Each variable of the list takes what its dialog group shows. The groups'
 // working copies belong to the dialog: the variable is given a copy read
 // from its group and stays with its own device.
@@ -67,8 +74,8 @@ bool VexaLiesGruppen(const Liste& liste, const Gruppen& gruppen, Hole hole, Nimm
 
 r700EinVarVexaGe NeueEinVar(r700VexaGeraet* geraet, int32_t index, const EinVarDef& def, const Wert& vorlage)
 {
-    return r700EinVarVexaGe(geraet, index, wxString::FromUTF8(def.key), ZOTr(def.label), def.shown,
-                            r700FunkRahmen::SignalArt(def.signal), false,
+    return r700EinVarVexaGe(geraet, index, wxString::FromUTF8(def.key), NummerLabel(def.label, def.nummer),
+                            def.shown, r700FunkRahmen::SignalArt(def.signal), false,
                             r700FunkRahmen::BenutzungsArt(def.benutzung), vorlage);
 }
 
@@ -77,20 +84,29 @@ r700AusVarVexaGe NeueAusVar(r700VexaGeraet* geraet, int32_t index, const AusVarD
     const wxString key = wxString::FromUTF8(def.key);
     const Wert vorlage =
         def.benTyp == 2 ? Wert(WertAusEin(key, 0, S32)) : Wert(key, 0, def.eh, def.range, S32);
-    return r700AusVarVexaGe(geraet, index, r700AusVarTyp::KeinAusgang, key, ZOTr(def.label), def.shown,
+    return r700AusVarVexaGe(geraet, index, r700AusVarTyp::KeinAusgang, key,
+                            NummerLabel(def.label, def.nummer), def.shown,
                             r700VexaGeBenTyp(wxString(), def.benTyp), vorlage);
 }
 
 void EinVarPins(std::vector<r700FunkRahmen::PinText>& pins, const EinVarDef* defs, size_t anz, int32_t erste)
 {
     for (size_t i = 0; i < anz; ++i)
-        pins.push_back({erste + int32_t(i), defs[i].pin, defs[i].kontext});
+        pins.push_back({erste + int32_t(i), defs[i].pin, defs[i].kontext, defs[i].nummer});
 }
 
 void AusVarPins(std::vector<r700FunkRahmen::PinText>& pins, const AusVarDef* defs, size_t anz, int32_t erste)
 {
     for (size_t i = 0; i < anz; ++i)
-        pins.push_back({erste + int32_t(i), defs[i].pin, "16"});
+        pins.push_back({erste + int32_t(i), defs[i].pin, defs[i].kontext, defs[i].nummer});
+}
+
+void TabellenPins(r700VexaGeraet& geraet, std::span<const EinVarDef> ein, std::span<const AusVarDef> aus)
+{
+    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
+    EinVarPins(fip, ein.data(), ein.size());
+    AusVarPins(fop, aus.data(), aus.size());
+    r700FunkRahmen::SetPins(geraet, fip, fop);
 }
 
 void KanalSatz::SchreibEeprom(char*& pos) const

@@ -24,86 +24,53 @@
 wxIMPLEMENT_DYNAMIC_CLASS(r700VexaGeRmfK9, r700VexaGeMitBetFunk);
 wxIMPLEMENT_DYNAMIC_CLASS(r700DlgVexaGeRmfK9, r700DlgVexaGeraet);
 
-using r700FunkRahmen::BenutzungsArt;
 using r700FunkRahmen::Feld;
-using r700FunkRahmen::SignalArt;
 
 namespace
 {
 
-struct RmfEingang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    const char* kontext;
-    int32_t nummer;
-    bool shown;
-    int signal;
-    int benutzung;
+using r700VexaGeRahmen::AusVarDef;
+using r700VexaGeRahmen::EinVarDef;
+
+const EinVarDef RmfEingaenge[r700VexaGeRmfK9::AnzEV] = {
+    {"AT", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 2, 1, true},
+    {"Ag", PTRNCC_("16", "22", "Ausgang"), PTRNCC_("16", "22", "Ausgang"), "16", 1, 2, false},
+    {"Azw1", PTRNC_("20", "Anzeigewert %d"), PTRNC_("20", "Anzeigewert %d"), "20", 2, 1, false, false, 1},
+    {"Azw2", PTRNC_("20", "Anzeigewert %d"), PTRNC_("20", "Anzeigewert %d"), "20", 2, 1, false, false, 2},
+    {"AzwH", PTRNC_("20", "Hauptanzeigewert"), PTRNC_("20", "Hauptanzeigewert"), "20", 2, 1, false},
+    {"AmpE", PTRNC_("20", "Ampeleingang"), PTRNC_("20", "Ampeleingang"), "20", 2, 1, false},
 };
 
-const RmfEingang RmfEingaenge[r700VexaGeRmfK9::AnzEV] = {
-    {"AT", PTR_("Außentemperatur"), PTRNC_("20", "Außentemp."), "20", 0, true, 2, 1},
-    {"Ag", PTRNCC_("16", "22", "Ausgang"), PTRNCC_("16", "22", "Ausgang"), "16", 0, false, 1, 2},
-    {"Azw1", PTRNC_("20", "Anzeigewert %d"), PTRNC_("20", "Anzeigewert %d"), "20", 1, false, 2, 1},
-    {"Azw2", PTRNC_("20", "Anzeigewert %d"), PTRNC_("20", "Anzeigewert %d"), "20", 2, false, 2, 1},
-    {"AzwH", PTRNC_("20", "Hauptanzeigewert"), PTRNC_("20", "Hauptanzeigewert"), "20", 0, false, 2, 1},
-    {"AmpE", PTRNC_("20", "Ampeleingang"), PTRNC_("20", "Ampeleingang"), "20", 0, false, 2, 1},
-};
+constexpr WertRange RmfTemp{-2732, 20000};
 
-struct RmfAusgang {
-    const char* key;
-    const char* label;
-    const char* pin;
-    bool shown;
-    Einheit eh;
-    WertRange range;
-};
-
-const RmfAusgang RmfAusgaenge[r700VexaGeRmfK9::AnzAV - 1] = {
-    {"RT",
-     PTRNC_("22", "RMF Raumtemperatur"),
-     PTRC_("16", "RMF Raumtemp."),
-     true,
-     Einheit(1),
-     {-2732, 20000}},
-    {"RelF",
-     PTRNC_("22", "Relative Feuchte"),
-     PTRC_("16", "Rel. Feuchte"),
-     true,
-     Einheit(8),
-     {-10000, 10000}},
-    {"AbsF", PTRNC_("22", "Absolute Feuchte"), PTRC_("16", "Abs. Feuchte"), false, Einheit(52), {0, 10000}},
-    {"Tau",
-     PTRNCC_("16", "22", "Taupunkt"),
-     PTRNCC_("16", "22", "Taupunkt"),
-     true,
-     Einheit(1),
-     {-2732, 20000}},
+// Outputs 1 to 7, each of value kind 1.
+const AusVarDef RmfAusgaenge[r700VexaGeRmfK9::AnzAV - 1] = {
+    {"RT", PTRNC_("22", "RMF Raumtemperatur"), PTRC_("16", "RMF Raumtemp."), true, 1, Einheit(1), RmfTemp},
+    r700VexaGeRahmen::RelFeuchteAus,
+    {"AbsF",
+     PTRNC_("22", "Absolute Feuchte"),
+     PTRC_("16", "Abs. Feuchte"),
+     false,
+     1,
+     Einheit(52),
+     {0, 10000}},
+    r700VexaGeRahmen::TaupunktAus,
     {"Luft",
      PTRNCC_("16", "22", "Luftdruck"),
      PTRNCC_("16", "22", "Luftdruck"),
      false,
+     1,
      Einheit(65),
      {-30000, 30000}},
     {"CO2",
      PTRNCC_("16", "22", "CO2-Gehalt"),
      PTRNCC_("16", "22", "CO2-Gehalt"),
      false,
+     1,
      Einheit(67),
      {0, 30000}},
-    {"ExtT",
-     PTRNC_("22", "Externe Temperatur"),
-     PTRC_("16", "Externe Temp."),
-     false,
-     Einheit(1),
-     {-2732, 20000}},
+    {"ExtT", PTRNC_("22", "Externe Temperatur"), PTRC_("16", "Externe Temp."), false, 1, Einheit(1), RmfTemp},
 };
-
-wxString RmfLabel(const char* label, int32_t nummer)
-{
-    return nummer > 0 ? wxString::Format(ZOTr(label), nummer) : ZOTr(label);
-}
 
 Wert RmfEvVorlage(size_t i)
 {
@@ -121,17 +88,9 @@ r700VexaGeRmfK9& Rmf(r700VexaGeraet& g)
 
 r700VexaGeRmfK9::r700VexaGeRmfK9(bool pinsNow)
     : Modell(Typ, "BetF", 0, AnzBetFunk), m_EV(r700FunkRahmen::Reihe<AnzEV>([this](size_t i) {
-          const RmfEingang& e = RmfEingaenge[i];
-          return r700EinVarVexaGe(this, int32_t(i), wxString::FromUTF8(e.key), RmfLabel(e.label, e.nummer),
-                                  e.shown, SignalArt(e.signal), false, BenutzungsArt(e.benutzung),
-                                  RmfEvVorlage(i));
+          return r700VexaGeRahmen::NeueEinVar(this, int32_t(i), RmfEingaenge[i], RmfEvVorlage(i));
       })),
-      m_AV(r700FunkRahmen::Reihe<AnzAV - 1>([this](size_t i) {
-          const RmfAusgang& a = RmfAusgaenge[i];
-          return r700AusVarVexaGe(this, int32_t(i) + 1, r700AusVarTyp::KeinAusgang, wxString::FromUTF8(a.key),
-                                  ZOTr(a.label), a.shown, r700VexaGeBenTyp(wxString(), 1),
-                                  Wert(wxString::FromUTF8(a.key), 0, a.eh, a.range, S32));
-      }))
+      m_AV(r700VexaGeRahmen::NeueAusVars(this, RmfAusgaenge))
 {
     if (pinsNow)
         SetPins();
@@ -140,14 +99,11 @@ r700VexaGeRmfK9::r700VexaGeRmfK9(bool pinsNow)
 }
 
 r700VexaGeRmfK9::r700VexaGeRmfK9(const r700VexaGeRmfK9& src, d2aCloneOptions options, d2aRefMap* refs)
-    : Modell(src, options, refs), m_EV(r700FunkRahmen::Reihe<AnzEV>([this, &src](size_t i) {
-          return r700EinVarVexaGe(src.m_EV[i], this);
-      })),
-      m_Hell(src.m_Hell), m_DiTo(src.m_DiTo), m_DiAo(src.m_DiAo), m_AoHe(src.m_AoHe), m_PsWu(src.m_PsWu),
-      m_MeSp(src.m_MeSp), m_AwRT(src.m_AwRT), m_DiRT(src.m_DiRT), m_DiRF(src.m_DiRF), m_DiLu(src.m_DiLu),
-      m_DiCO2(src.m_DiCO2), m_DiAg(src.m_DiAg), m_KorrTInt(src.m_KorrTInt), m_KorrTExt(src.m_KorrTExt),
-      m_Ampel(src.m_Ampel), m_AV(r700FunkRahmen::Reihe<AnzAV - 1>(
-                                [this, &src](size_t i) { return r700AusVarVexaGe(src.m_AV[i], this); }))
+    : Modell(src, options, refs), m_EV(r700VexaGeRahmen::KopieVars(this, src.m_EV)), m_Hell(src.m_Hell),
+      m_DiTo(src.m_DiTo), m_DiAo(src.m_DiAo), m_AoHe(src.m_AoHe), m_PsWu(src.m_PsWu), m_MeSp(src.m_MeSp),
+      m_AwRT(src.m_AwRT), m_DiRT(src.m_DiRT), m_DiRF(src.m_DiRF), m_DiLu(src.m_DiLu), m_DiCO2(src.m_DiCO2),
+      m_DiAg(src.m_DiAg), m_KorrTInt(src.m_KorrTInt), m_KorrTExt(src.m_KorrTExt), m_Ampel(src.m_Ampel),
+      m_AV(r700VexaGeRahmen::KopieVars(this, src.m_AV))
 {
     SetPins();
 }
@@ -166,14 +122,7 @@ r700FunkGlieder r700VexaGeRmfK9::Glieder() const
 
 void r700VexaGeRmfK9::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fip, fop{{0, PTRNC_("16", "Timeout"), "16"}};
-    for (int32_t i = 0; i < AnzEV; ++i) {
-        const RmfEingang& e = RmfEingaenge[i];
-        fip.push_back({i, e.pin, e.kontext, e.nummer});
-    }
-    for (int32_t k = 1; k < AnzAV; ++k)
-        fop.push_back({k, RmfAusgaenge[k - 1].pin, "16"});
-    r700FunkRahmen::SetPins(*this, fip, fop);
+    r700VexaGeRahmen::TabellenPins(*this, RmfEingaenge, RmfAusgaenge);
 }
 
 void r700VexaGeRmfK9::AssignGeraet(const r700VexaGeraet& src)

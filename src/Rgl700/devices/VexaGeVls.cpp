@@ -65,9 +65,7 @@ r700FunkGlieder r700VexaGeVls::Glieder() const
 
 void r700VexaGeVls::SetPins()
 {
-    std::vector<r700FunkRahmen::PinText> fop{{0, PTRNC_("16", "Timeout"), "16"}};
-    r700VexaGeRahmen::AusVarPins(fop, VlsAusgaenge, AnzAV - 1);
-    r700FunkRahmen::SetPins(*this, {}, fop);
+    r700VexaGeRahmen::TabellenPins(*this, {}, VlsAusgaenge);
 }
 
 void r700VexaGeVls::ZuText(DokuTextFile& doc) const
