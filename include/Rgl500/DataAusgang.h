@@ -5,9 +5,8 @@
 #pragma once
 
 #include "Rgl500/DataAusVar.h"
-#include "Rgl500/DataBezeichnung.h"
+#include "Rgl500/DataKanal.h"
 #include "Rgl500/DataWert.h"
-#include "model/RglEinAus.h"
 
 #include <array>
 #include <vector>
@@ -60,29 +59,11 @@ public:
     std::unique_ptr<r500Wert> Clone() const override { return std::make_unique<r500AusGruppe>(*this); }
 };
 
-class r500Ausgang : public RglEinAus, public r500Bezeichnung
+class r500Ausgang : public r500Kanal<r500Ausgang>
 {
-public:
-    static constexpr int Groesse = 0x10;
+    R500_KANAL();
 
     r500Ausgang(RGL500* regler, int nr, uint8_t typ);
-
-    void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r500Ausgang(*this); }
-    bool IsAktiv() const override { return true; }
-    void Reset() override;
-    virtual void SchreibEeprom(char*& pos) const;
-    virtual void LiesEeprom(DatEeprom& ctx, const char*& pos);
-    virtual void Save(d2aIOHandlerXMLWrite& writer) const;
-    virtual void Load(d2aIOHandlerXMLPull& reader);
-    virtual void ZuText(DokuTextFile& doku) const;
-    virtual wxString GetKurzText() const;
-
-    wxString GetBez() const override;
-    int GetBenDefBezNr() const override;
-    wxArrayString GetBezGruppen() const override;
-    const std::vector<wxArrayString>& GetBezListen() const override;
-    size_t GetBezListeAnz(size_t grp) const override;
 
     void SetAnaModus(uint8_t modus);
     // Follows the previous output's mode; true when the output just became
@@ -97,7 +78,6 @@ public:
     // The parameters of another output (the paste of outputs).
     void AssignParameter(const r500Ausgang& other);
 
-    int GetNr() const { return m_Nr; }
     uint8_t GetAusTyp() const { return m_AusTyp.GetWert(); }
     bool IsDigital() const { return m_AusTyp.GetWert() == r500AusTyp::Digital; }
     bool IsAnalog() const { return m_AusTyp.GetWert() == r500AusTyp::Analog; }
@@ -105,12 +85,8 @@ public:
     void SetMoeglich(uint32_t moeglich) { m_Moeglich = moeglich; }
     bool IsMischPartner() const { return m_MischPartner; }
     void SetMischPartner(bool partner) { m_MischPartner = partner; }
-    RGL500* GetRegler() const { return m_Regler; }
-    void SetRegler(RGL500* regler) { m_Regler = regler; }
 
-    RGL500* m_Regler;
     r500AusTyp m_AusTyp;
-    int m_Nr;
     r500Wert m_Mgrs1;
     r500Wert m_Mgrs2;
     r500Wert m_Pgrs1;

@@ -5,9 +5,8 @@
 // inputs, 17 all inputs together.
 #pragma once
 
-#include "Rgl500/DataBezeichnung.h"
+#include "Rgl500/DataKanal.h"
 #include "Rgl500/DataWert.h"
-#include "model/RglEinAus.h"
 
 class DokuTextFile;
 class RGL500;
@@ -57,31 +56,11 @@ public:
     std::unique_ptr<r500Wert> Clone() const override { return std::make_unique<r500SensorTyp>(*this); }
 };
 
-class r500Eingang : public RglEinAus, public r500Bezeichnung
+class r500Eingang : public r500Kanal<r500Eingang>
 {
-public:
-    static constexpr int Groesse = 0x10;
+    R500_KANAL();
 
     r500Eingang(RGL500* regler, int nr, uint8_t typMaske);
-
-    // RglEinAus
-    void Assign(const RglEinAus& src) override;
-    RglEinAus* Clone() const override { return new r500Eingang(*this); }
-    bool IsAktiv() const override { return true; }
-    void Reset() override;
-    virtual void SchreibEeprom(char*& pos) const;
-    virtual void LiesEeprom(DatEeprom& ctx, const char*& pos);
-    virtual void Save(d2aIOHandlerXMLWrite& writer) const;
-    virtual void Load(d2aIOHandlerXMLPull& reader);
-    virtual void ZuText(DokuTextFile& doku) const;
-    virtual wxString GetKurzText() const;
-
-    // r500Bezeichnung
-    wxString GetBez() const override;
-    int GetBenDefBezNr() const override;
-    wxArrayString GetBezGruppen() const override;
-    const std::vector<wxArrayString>& GetBezListen() const override;
-    size_t GetBezListeAnz(size_t grp) const override;
 
     // The parameters of another input (the paste of inputs).
     void AssignParameter(const r500Eingang& other);
@@ -97,17 +76,12 @@ public:
     bool operator==(const r500Eingang& other) const;
     bool operator!=(const r500Eingang& other) const { return !(*this == other); }
 
-    int GetNr() const { return m_Nr; }
-    RGL500* GetRegler() const { return m_Regler; }
-    void SetRegler(RGL500* regler) { m_Regler = regler; }
     uint8_t GetTypMaske() const { return m_TypMaske; }
     int GetMessgrMaske() const { return m_MessgrMaske; }
     int GetSensorMaske() const { return m_SensorMaske; }
     bool MitSkalierung() const { return m_MitSkalierung; }
     bool MitSensor() const { return m_MitSensor; }
 
-    RGL500* m_Regler;
-    int m_Nr;
     uint8_t m_TypMaske;
     r500EinTyp m_Typ;
     int m_MessgrMaske = 0;

@@ -101,7 +101,7 @@ r500AusGruppe::r500AusGruppe(uint8_t wert) : r500WertEnum(wxString(), wert, Labe
 // ---------------------------------------------------------------- r500Ausgang
 
 r500Ausgang::r500Ausgang(RGL500* regler, int nr, uint8_t typ)
-    : m_Regler(regler), m_AusTyp(typ), m_Nr(nr), m_Mgrs1("mgrs1", 0, 7, 0, 0, 99),
+    : r500Kanal(regler, nr), m_AusTyp(typ), m_Mgrs1("mgrs1", 0, 7, 0, 0, 99),
       m_Mgrs2("mgrs2", 100, 7, 0, 1, 100), m_Pgrs1("pgrs1", 0, 2, 20, 0, 200),
       m_Pgrs2("pgrs2", 200, 2, 20, 0, 200), m_Spg("spg", 200, 2, 20, 0, 200),
       m_Verz("verz", 0, 14, 9, 0, 127), m_Nachlauf("nl", 0, 14, 9, 0, 127),
@@ -110,11 +110,6 @@ r500Ausgang::r500Ausgang(RGL500* regler, int nr, uint8_t typ)
     for (r500Wert* w : {&m_Pgrs1, &m_Pgrs2, &m_Spg})
         w->SetVeraenderlich(true);
     Reset();
-}
-
-void r500Ausgang::Assign(const RglEinAus& src)
-{
-    RglAssignGleich(*this, src);
 }
 
 void r500Ausgang::Reset()

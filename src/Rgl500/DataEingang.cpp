@@ -156,7 +156,7 @@ r500SensorTyp::r500SensorTyp(const wxString& name, uint8_t wert) : r500WertEnum(
 // ---------------------------------------------------------------- construction
 
 r500Eingang::r500Eingang(RGL500* regler, int nr, uint8_t typMaske)
-    : m_Regler(regler), m_Nr(nr), m_TypMaske(typMaske), m_Mittelwert("mw", 10, 3, 8, 0, 60),
+    : r500Kanal(regler, nr), m_TypMaske(typMaske), m_Mittelwert("mw", 10, 3, 8, 0, 60),
       m_Quotient("quot", 0, 5, 0, 0, 1), m_Teiler("teil", 1, 5, 0, 1, 250), m_SensorCheck("schk"),
       m_SensorKorr("skorr", r500Wert()), m_Mgrs1("mgrs1", r500Wert()), m_Mgrs2("mgrs2", r500Wert()),
       m_Pgrs1("pgrs1", r500Wert()), m_Pgrs2("pgrs2", r500Wert())
@@ -165,11 +165,6 @@ r500Eingang::r500Eingang(RGL500* regler, int nr, uint8_t typMaske)
         w->SetVeraenderlich(true);
     m_Mgrs2.SetWert(200);
     Reset();
-}
-
-void r500Eingang::Assign(const RglEinAus& src)
-{
-    RglAssignGleich(*this, src);
 }
 
 void r500Eingang::Reset()
