@@ -180,5 +180,10 @@ wxString GetPinLine(const wxString& label, const ZocoPin* pin);
 // warnings, which change nothing.
 ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ram1, int& ram2,
                         bool deleteFaulty);
+// The search for designations used twice keeps, per thread, what each of
+// its passes read and reported, and reports again what reads the same
+// (see BezSpur); this forgets it all, so that the next check searches
+// from scratch.
+void VergissBezSpuren();
 
 } // namespace RGLReglerQ9Conn

@@ -2,6 +2,8 @@
 #include "Rgl700/controller/ZahlText.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cwchar>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -64,6 +66,79 @@ std::vector<size_t> BezFeld::Gleiche(const std::vector<bool>& teil) const
         nummer[i] = erster;
     }
     return nummer;
+}
+
+bool BezSpur::Gleich(const void* art, const Worte& worte, const std::vector<bool>& teil, const BezFeld& bez,
+                     const std::vector<int>& zahlen) const
+{
+    if (!art || art != m_Art || worte.size() != m_Worte.size() || teil != m_Teil || zahlen != m_Zahlen)
+        return false;
+    for (size_t w = 0; w < worte.size(); ++w)
+        if (*worte[w] != m_Worte[w])
+            return false;
+    for (size_t i = 0; i < teil.size(); ++i) {
+        if (!teil[i])
+            continue;
+        const r700Bezeichnung::Teile& teile = bez.TeileVon(i);
+        const auto [von, laenge] = m_Stellen[i];
+        if (!teile.text || teile.idx != m_Idx[i] || teile.text->length() != laenge ||
+            std::wmemcmp(teile.text->wc_str(), m_Texte.data() + von, laenge) != 0)
+            return false;
+    }
+    return true;
+}
+
+void BezSpur::Merke(const void* art, const Worte& worte, const std::vector<bool>& teil, const BezFeld& bez,
+                    const std::vector<int>& zahlen, const wxArrayString& warnungen, size_t ab)
+{
+    m_Art = art;
+    m_Worte.clear();
+    for (const wxString* wort : worte)
+        m_Worte.push_back(*wort);
+    m_Teil = teil;
+    m_Zahlen = zahlen;
+    m_Texte.clear();
+    m_Stellen.assign(teil.size(), {0, 0});
+    m_Idx.assign(teil.size(), 0);
+    for (size_t i = 0; i < teil.size(); ++i) {
+        const r700Bezeichnung::Teile& teile = bez.TeileVon(i);
+        if (!teil[i] || !teile.text)
+            continue;
+        m_Stellen[i] = {m_Texte.size(), teile.text->length()};
+        m_Texte.append(teile.text->wc_str(), teile.text->length());
+        m_Idx[i] = teile.idx;
+    }
+    m_Warnungen.assign(warnungen.begin() + std::ptrdiff_t(ab), warnungen.end());
+}
+
+void BezSpur::Gib(wxArrayString& warnungen) const
+{
+    for (const wxString& warnung : m_Warnungen)
+        warnungen.Add(warnung);
+}
+
+namespace
+{
+
+std::deque<BezSpur>& Spuren()
+{
+    thread_local std::deque<BezSpur> spuren;
+    return spuren;
+}
+
+} // namespace
+
+BezSpur& BezSpurBei(size_t stelle)
+{
+    std::deque<BezSpur>& spuren = Spuren();
+    if (spuren.size() <= stelle)
+        spuren.resize(stelle + 1);
+    return spuren[stelle];
+}
+
+void VergissBezSpuren()
+{
+    Spuren().clear();
 }
 
 } // namespace RGLReglerQ9Conn

@@ -7,10 +7,13 @@
 // report lines take the kept text without a copy of their own.
 #pragma once
 
+#include "Rgl700/RGLReglerQ9Conn.h"
 #include "Rgl700/designations/DataBezeichnung.h"
 
 #include <cstddef>
 #include <deque>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace RGLReglerQ9Conn
@@ -29,11 +32,54 @@ public:
     // For every element taking part, the number of its designation's text:
     // equal numbers for equal texts, numbers below the element count.
     std::vector<size_t> Gleiche(const std::vector<bool>& teil) const;
+    // The parts element i's designation is held as (none where it takes no
+    // part).
+    const r700Bezeichnung::Teile& TeileVon(size_t i) const { return m_Teile[i]; }
 
 private:
     std::vector<r700Bezeichnung::Teile> m_Teile;
     // The texts of elements whose owner keeps none, where the parts point.
     std::deque<wxString> m_Eigene;
 };
+
+// What one search of a kind of element for designations used twice read
+// (the words of its heading and lines, which elements take part, their
+// designations, the numbers their partners and lines follow) and the
+// warnings it gave. The same reading gives the same warnings, whatever
+// changed elsewhere, so a search that reads all that the last search of
+// its place read hands over that search's warnings without sorting,
+// pairing or composing a line. The record holds copies of texts and
+// numbers, never an element or a text of one, so nothing in it can go
+// stale: every check reads and compares all of it again.
+class BezSpur
+{
+public:
+    using Worte = std::vector<const wxString*>;
+
+    // art names the code of the search's lines and partners.
+    bool Gleich(const void* art, const Worte& worte, const std::vector<bool>& teil, const BezFeld& bez,
+                const std::vector<int>& zahlen) const;
+    // Records the reading and the warnings from ab on.
+    void Merke(const void* art, const Worte& worte, const std::vector<bool>& teil, const BezFeld& bez,
+               const std::vector<int>& zahlen, const wxArrayString& warnungen, size_t ab);
+    void Gib(wxArrayString& warnungen) const;
+
+private:
+    const void* m_Art = nullptr;
+    std::vector<wxString> m_Worte;
+    std::vector<bool> m_Teil;
+    std::vector<int> m_Zahlen;
+    // The designations of the elements taking part, one after the other:
+    // each element's start and length in m_Texte, and its index.
+    std::wstring m_Texte;
+    std::vector<std::pair<size_t, size_t>> m_Stellen;
+    std::vector<int> m_Idx;
+    std::vector<wxString> m_Warnungen;
+};
+
+// The record of the search at place stelle of a check (the searches of a
+// check run in a fixed order for a controller; another controller's
+// searches just read differently).
+BezSpur& BezSpurBei(size_t stelle);
 
 } // namespace RGLReglerQ9Conn

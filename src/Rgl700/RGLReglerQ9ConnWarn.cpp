@@ -163,10 +163,34 @@ bool AusBezeichnet(const r700Bezeichnung& k)
 // designation alone, in the order of the elements: every element knows the
 // first and the next element of its designation. Each group's text is
 // written in one piece, with no text of its own per line.
+//
+// The searches of one check run in order (Suchen): each compares what it
+// reads with what the search of its place read in the check before and,
+// where all is the same, gives that search's warnings again. Besides the
+// heading, worte names every text its lines show but the designations,
+// and zahlen every number its partners and lines follow but the element's
+// place.
+struct Suchen {
+    const wxString heading = ZOTr("Bezeichnung mehrfach verwendet:");
+    size_t stelle = 0;
+};
+
 template <class Partner, class Zeile>
 void Doppelte(const std::vector<bool>& teil, const RGLReglerQ9Conn::BezFeld& bez, Partner&& partner,
-              Zeile&& zeile, const wxString& heading, wxArrayString& warnings)
+              Zeile&& zeile, Suchen& suchen, RGLReglerQ9Conn::BezSpur::Worte worte,
+              const std::vector<int>& zahlen, wxArrayString& warnings)
 {
+    // The lines and partners of this search follow the code of its place:
+    // a record of another place's search, of other lines, never matches.
+    static char art;
+    RGLReglerQ9Conn::BezSpur& spur = RGLReglerQ9Conn::BezSpurBei(suchen.stelle++);
+    const wxString& heading = suchen.heading;
+    worte.push_back(&heading);
+    if (spur.Gleich(&art, worte, teil, bez, zahlen)) {
+        spur.Gib(warnings);
+        return;
+    }
+    const size_t ab = warnings.size();
     const size_t n = teil.size();
     std::vector<size_t> erster, naechster;
     const std::vector<size_t> gleiche = bez.Gleiche(teil);
@@ -205,6 +229,7 @@ void Doppelte(const std::vector<bool>& teil, const RGLReglerQ9Conn::BezFeld& bez
             continue;
         ZoConnGraph::AddFinding(warnings, text);
     }
+    spur.Merke(&art, worte, teil, bez, zahlen, warnings, ab);
 }
 
 bool JederPartner(size_t, size_t)
@@ -231,7 +256,7 @@ RGLReglerQ9Conn::BezFeld Bezeichnungen(const Liste& records, size_t von, size_t 
 
 // A numbered kind: records 1..anz of the vector, lines "wort n - bez".
 template <class V, class Teil>
-void DoppelteNummern(V* kanaele, int anz, const char* wort, Teil&& teilt, const wxString& heading,
+void DoppelteNummern(V* kanaele, int anz, const char* wort, Teil&& teilt, Suchen& suchen,
                      wxArrayString& warnings)
 {
     if (!kanaele || anz <= 0)
@@ -246,7 +271,7 @@ void DoppelteNummern(V* kanaele, int anz, const char* wort, Teil&& teilt, const 
             NrKopfAn(out, wortTr, int(i + 1));
             bez.An(out, i);
         },
-        heading, warnings);
+        suchen, {&wortTr}, {}, warnings);
 }
 
 // Bus outputs take part while they send something or carry a designation.
@@ -410,21 +435,23 @@ void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayStri
 
 void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& warnings)
 {
-    const wxString heading = ZOTr("Bezeichnung mehrfach verwendet:");
+    Suchen suchen;
     DoppelteNummern(
         GetEingaenge(), GetAnzEingaenge(), PTRNC_("16", "Eingang"),
-        [](const r700Eingang& k) { return RGLReglerQ9Conn::Verwendet(k); }, heading, warnings);
+        [](const r700Eingang& k) { return RGLReglerQ9Conn::Verwendet(k); }, suchen, warnings);
 
     // Outputs: a pair meets only pairs and shows pair lines; any other
     // output meets every output in use and shows plain lines.
     if (const std::vector<r700Ausgang>* aus = GetAusgaenge(); aus && GetAnzAusgaenge() > 0) {
         const size_t n = std::min(size_t(GetAnzAusgaenge()), aus->size() - 1);
         std::vector<bool> teil, paar(n);
+        std::vector<int> paare(n);
         const RGLReglerQ9Conn::BezFeld bez = Bezeichnungen(
             *aus, 1, n, [](const r700Ausgang& k) { return k.GetTyp().GetWert() != 0; }, teil);
         for (size_t i = 0; i < n; ++i)
-            paar[i] = (*aus)[i + 1].GetTyp().GetWert() == r700Ausgang::Ausgangspaar;
+            paare[i] = paar[i] = (*aus)[i + 1].GetTyp().GetWert() == r700Ausgang::Ausgangspaar;
         const wxString ausgang = ZOTr(PTRNCC_("16", "22", "Ausgang"));
+        const wxString paarKopf = ZOTr("Ausgangspaar %d/%d");
         Doppelte(
             teil, bez, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
             [&](wxString& out, size_t i, size_t e) {
@@ -434,38 +461,38 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
                     NrKopfAn(out, ausgang, int(i + 1));
                 bez.An(out, i);
             },
-            heading, warnings);
+            suchen, {&ausgang, &paarKopf}, paare, warnings);
     }
 
     DoppelteNummern(
         GetFixwerte(), GetAnzFixwerte(), "Fixwert",
-        [](const r700Fixwert& k) { return RGLReglerQ9Conn::Verwendet(k); }, heading, warnings);
+        [](const r700Fixwert& k) { return RGLReglerQ9Conn::Verwendet(k); }, suchen, warnings);
     r700SX* sx = GetSXBus();
     r700CANBus* can = GetCANBus();
     const auto nw = [](const r700NWEinAus& k) { return RGLReglerQ9Conn::Verwendet(k); };
     const auto canEin = [](const r700CANEingang& k) { return RGLReglerQ9Conn::Verwendet(k); };
-    DoppelteNummern(r700kanal::Feld(sx, &r700SX::m_Eingaenge), GetAnzSXEin(), "SX-Eingang", nw, heading,
+    DoppelteNummern(r700kanal::Feld(sx, &r700SX::m_Eingaenge), GetAnzSXEin(), "SX-Eingang", nw, suchen,
                     warnings);
     DoppelteNummern(r700kanal::Feld(sx, &r700SX::m_Ausgaenge), GetAnzSXAus(), "SX-Ausgang",
-                    SendetOderBezeichnet<r700SXAusgang>, heading, warnings);
+                    SendetOderBezeichnet<r700SXAusgang>, suchen, warnings);
     DoppelteNummern(RGLReglerQ9Conn::CANEin(can, true), GetAnzCANEinAnalog(), "CAN-Eingang Analog", canEin,
-                    heading, warnings);
+                    suchen, warnings);
     DoppelteNummern(RGLReglerQ9Conn::CANEin(can, false), GetAnzCANEinDigital(), "CAN-Eingang Digital", canEin,
-                    heading, warnings);
+                    suchen, warnings);
     DoppelteNummern(RGLReglerQ9Conn::CANAus(can, true), GetAnzCANAusAnalog(), "CAN-Ausgang Analog",
-                    SendetOderBezeichnet<r700CANAusgang>, heading, warnings);
+                    SendetOderBezeichnet<r700CANAusgang>, suchen, warnings);
     DoppelteNummern(RGLReglerQ9Conn::CANAus(can, false), GetAnzCANAusDigital(), "CAN-Ausgang Digital",
-                    SendetOderBezeichnet<r700CANAusgang>, heading, warnings);
+                    SendetOderBezeichnet<r700CANAusgang>, suchen, warnings);
     DoppelteNummern(r700kanal::Feld(GetMBus(), &r700MBus::m_MBEs), GetAnzMBusEin(), "M-Bus Eingang", nw,
-                    heading, warnings);
+                    suchen, warnings);
     DoppelteNummern(r700kanal::Feld(GetModbus(), &r700Modbus::m_Eingaenge), GetAnzModbusEin(),
-                    "Modbus-Eingang", nw, heading, warnings);
+                    "Modbus-Eingang", nw, suchen, warnings);
     DoppelteNummern(r700kanal::Feld(GetModbus(), &r700Modbus::m_Ausgaenge), GetAnzModbusAus(),
-                    "Modbus-Ausgang", SendetOderBezeichnet<r700ModbusAusgang>, heading, warnings);
+                    "Modbus-Ausgang", SendetOderBezeichnet<r700ModbusAusgang>, suchen, warnings);
     DoppelteNummern(r700kanal::Feld(GetKnx(), &r700KnxBus::m_Eingaenge), GetAnzKnxEin(), "KNX-Eingang", nw,
-                    heading, warnings);
+                    suchen, warnings);
     DoppelteNummern(r700kanal::Feld(GetKnx(), &r700KnxBus::m_Ausgaenge), GetAnzKnxAus(), "KNX-Ausgang",
-                    SendetOderBezeichnet<r700KnxAusgang>, heading, warnings);
+                    SendetOderBezeichnet<r700KnxAusgang>, suchen, warnings);
 
     // Blocks and devices: all take part, compared by number.
     const auto module = [&](const auto& liste, const char* wort) {
@@ -473,14 +500,17 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
         RGLReglerQ9Conn::BezFeld bez(liste.size());
         for (size_t i = 0; i < liste.size(); ++i)
             bez.Setze(i, *liste[i]);
+        std::vector<int> nummern(liste.size());
+        for (size_t i = 0; i < liste.size(); ++i)
+            nummern[i] = liste[i]->GetNr();
         const wxString wortTr = ZOTr(wort);
         Doppelte(
-            teil, bez, [&](size_t e, size_t f) { return liste[e]->GetNr() != liste[f]->GetNr(); },
+            teil, bez, [&](size_t e, size_t f) { return nummern[e] != nummern[f]; },
             [&](wxString& out, size_t i, size_t) {
                 NrKopfAn(out, wortTr, int(i + 1));
                 bez.An(out, i);
             },
-            heading, warnings);
+            suchen, {&wortTr}, nummern, warnings);
     };
     if (const r700Funktionen* funks = GetFunktionen())
         module(funks->GetListe(), "Funktion");
@@ -508,7 +538,7 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
                     VexaRecordKopfAn(out, geraetWort, int(d + 1), geraetBez, wortTr, int(k + 1));
                     bez.An(out, k);
                 },
-                heading, warnings);
+                suchen, {&geraetWort, &geraetBez, &wortTr}, {int(d)}, warnings);
         }
     };
     records([](const r700VexaGeraet& g) { return g.GetEingaenge(); }, PTRNC_("16", "Eingang"));

@@ -8,6 +8,7 @@
 #include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
 #include "Rgl700/FunkMischer/FunkMischer.h"
 #include "Rgl700/FunkStufen/FunkStufen.h"
+#include "Rgl700/RGLReglerQ9Conn.h"
 #include "Rgl700/devices/DataVexaAusgang.h"
 #include "Rgl700/devices/DataVexaEingang.h"
 #include "Rgl700/devices/VexaGePgk.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace
@@ -265,6 +267,45 @@ TEST(ConnCheckVoll, EveryFindingOfAFullControllerReportsAsTheFileHoldsIt)
 
 // The quiet entry writes no report, but it gives every variable its source
 // and releases the faulty graphs' wires as the reporting check does.
+// What the search for designations used twice keeps from one check to the
+// next never shows through: after each edit of what it reads, the check
+// reports as a check from scratch, and the edit shows in the report.
+TEST(ConnCheckVoll, AfterAnEditOfADesignationTheCheckReportsAsFromScratch)
+{
+    const auto geraet = [](VollMitFunden& z, size_t d) -> r700VexaGeraet& {
+        return *z.rgl->GetVexaGeraete()->GetListe()[d];
+    };
+    const std::pair<const char*, std::function<void(VollMitFunden&)>> aenderungen[] = {
+        {"a user-defined text edited in place",
+         [](VollMitFunden& z) { z.rgl->GetBenDefBezListe()->SetText(6, "Puffer"); }},
+        {"a channel renamed",
+         [](VollMitFunden& z) { Benenne(*z.rgl, z.rgl->GetCANBus()->m_CanDigEs[8], 12, "Brenner"); }},
+        {"a channel out of use", [](VollMitFunden& z) { (*z.rgl->GetEingaenge())[2].SetTyp(0); }},
+        {"an output made a pair of the same designation",
+         [](VollMitFunden& z) {
+             r700Ausgang& ausgang = (*z.rgl->GetAusgaenge())[3];
+             ausgang.SetTyp(r700Ausgang::Ausgangspaar);
+             Benenne(*z.rgl, ausgang, 2, "Pumpe");
+         }},
+        {"a block renumbered in its designation",
+         [](VollMitFunden& z) { z.funks[5]->SetBezNr(z.funks[5]->GetBezNr() + 1); }},
+        {"a device renumbered in its designation",
+         [&](VollMitFunden& z) { geraet(z, 3).SetBezNr(geraet(z, 3).GetBezNr() + 1); }},
+        {"a device's output out of use",
+         [&](VollMitFunden& z) { (*geraet(z, 4).GetAusgaenge())[2].SetTyp(0); }},
+    };
+    for (const auto& [name, aendere] : aenderungen) {
+        SCOPED_TRACE(name);
+        VollMitFunden z;
+        const wxString vorher = z.Pruefe(nullptr);
+        aendere(z);
+        const wxString nachher = z.Pruefe(nullptr);
+        RGLReglerQ9Conn::VergissBezSpuren();
+        EXPECT_EQ(Vergleich(nachher, z.Pruefe(nullptr).utf8_string()), "gleich");
+        EXPECT_NE(nachher, vorher);
+    }
+}
+
 TEST(ConnCheckVoll, TheQuietCheckChangesWhatTheReportingOneChanges)
 {
     const std::map<std::string, std::string> soll = Abschnitte();
