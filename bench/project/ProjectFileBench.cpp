@@ -31,6 +31,8 @@
 #include <map>
 #include <sstream>
 
+#include <sys/resource.h>
+
 namespace
 {
 
@@ -110,6 +112,19 @@ double ProcessorNs(std::clock_t from, std::clock_t to)
     return double(to - from) * 1e9 / CLOCKS_PER_SEC;
 }
 
+struct Verbrauch {
+    double systemNs;
+    long faults;
+};
+
+Verbrauch JetztVerbraucht()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {double(usage.ru_stime.tv_sec) * 1e9 + double(usage.ru_stime.tv_usec) * 1e3,
+            usage.ru_minflt + usage.ru_majflt};
+}
+
 // Opens the bytes as the program opens a project file, into a document
 // that goes again at once.
 void Oeffne(const std::string& bytes)
@@ -173,13 +188,23 @@ void BM_OpenProjectScaling(benchmark::State& state)
 {
     const int regler = int(state.range(0));
     const std::string& bytes = ProjektBytes(regler);
-    double ours = 0;
+    double ours = 0, system = 0;
+    long faults = 0;
     for (auto _ : state) {
+        const Verbrauch before = JetztVerbraucht();
         const std::clock_t t0 = std::clock();
         Oeffne(bytes);
         ours += ProcessorNs(t0, std::clock());
+        const Verbrauch after = JetztVerbraucht();
+        system += after.systemNs - before.systemNs;
+        faults += after.faults - before.faults;
     }
-    state.counters["us_per_block"] = ours / 1e3 / double(state.iterations()) / (regler * Bloecke);
+    const double blocks = double(state.iterations()) * (regler * Bloecke);
+    state.counters["us_per_block"] = ours / 1e3 / blocks;
+    // The kernel's share: pages the open touches for the first time are
+    // faulted in and cleared on its processor time.
+    state.counters["sys_us_per_block"] = system / 1e3 / blocks;
+    state.counters["faults_per_block"] = double(faults) / blocks;
     state.counters["MB"] = double(bytes.size()) / 1e6;
 }
 // Every size opens the same number of times: left to itself the library
