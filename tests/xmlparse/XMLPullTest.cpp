@@ -315,6 +315,29 @@ TEST(XMLPull, AttributeAccessRules)
     EXPECT_EQ(onEnd->GetMessage(), "GetAttributeValue on non starttag");
 }
 
+TEST(XMLPull, AttributesAreFoundInAnyOrderOfAsking)
+{
+    // In order, backwards, repeated, absent ones between, and on the next
+    // events, whose tags the reader reuses with fewer attributes.
+    Reader r;
+    r.Begin("<e a=\"1\" b=\"2\" c=\"3\" d=\"4\" e=\"5\"><f d=\"6\" a=\"7\"/><g/></e>");
+    r.Next();
+    const std::pair<const char*, const char*> asked[] = {
+        {"a", "1"}, {"b", "2"}, {"c", "3"}, {"x", "-"}, {"d", "4"}, {"e", "5"},
+        {"a", "1"}, {"e", "5"}, {"e", "5"}, {"d", "4"}, {"c", "3"}, {"b", "2"},
+        {"a", "1"}, {"x", "-"}, {"c", "3"}, {"A", "-"}, {"b", "2"},
+    };
+    for (const auto& [name, value] : asked)
+        EXPECT_EQ(r.GetAttributeValue(name, "-"), value) << name;
+    r.Next();
+    for (const auto& [name, value] :
+         {std::pair{"e", "-"}, {"a", "7"}, {"d", "6"}, {"d", "6"}, {"b", "-"}, {"a", "7"}})
+        EXPECT_EQ(r.GetAttributeValue(name, "-"), value) << name;
+    r.Next();
+    r.Next();
+    EXPECT_FALSE(r.HasAttribute("a"));
+}
+
 TEST(XMLPull, RequireReportsExactTexts)
 {
     pelkotest::LogCapture log;

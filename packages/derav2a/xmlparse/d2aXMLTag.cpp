@@ -87,10 +87,28 @@ d2aXMLTag* d2aXMLTag::Copy() const
 
 const std::string_view* d2aXMLTag::FindAttribute(d2aXMLName name) const
 {
-    for (const Attribute& attribute : m_attributes)
-        if (name.Matches(attribute.first))
-            return &attribute.second;
+    // Loaders ask whether an attribute is there and then read it, and they
+    // mostly read the attributes in the order the writer wrote them: the
+    // search starts at the one found last and goes round once, so that
+    // reading an element's many attributes does not scan them from the
+    // front each time. Names are unique, so the one found is the one a
+    // search from the front finds.
+    const Attribute* const begin = m_attributes.data();
+    const Attribute* const end = begin + m_attributes.size();
+    const Attribute* const start = begin + (m_lastFound < m_attributes.size() ? m_lastFound : 0);
+    for (const Attribute* attribute = start; attribute != end; ++attribute)
+        if (name.Matches(attribute->first))
+            return Found(attribute);
+    for (const Attribute* attribute = begin; attribute != start; ++attribute)
+        if (name.Matches(attribute->first))
+            return Found(attribute);
     return nullptr;
+}
+
+const std::string_view* d2aXMLTag::Found(const Attribute* attribute) const
+{
+    m_lastFound = size_t(attribute - m_attributes.data());
+    return &attribute->second;
 }
 
 void d2aXMLTag::AddAttribute(std::string_view utf8Name, std::string_view utf8Value)
@@ -178,6 +196,7 @@ void d2aXMLTag::Reset(d2aXMLEventType type, std::string_view utf8Name)
     m_hasattributes = false;
     ClearKeepingSmall(m_attributeText);
     m_attributes.clear();
+    m_lastFound = 0;
     m_attributesLent = false;
     m_textLent = false;
     m_lentText = {};

@@ -105,7 +105,7 @@ public:
     void SetHasAttributes(bool takes) { m_hasattributes = takes; }
 
     // Attributes in document order; names are unique (the parser rejects a
-    // start tag that repeats one).
+    // start tag that repeats one, and only the parser's events take any).
     std::span<const Attribute> GetAttributes() const { return m_attributes; }
     void AddAttribute(std::string_view utf8Name, std::string_view utf8Value);
 
@@ -151,9 +151,12 @@ private:
     // m_attributes, whose texts lie in it.
     std::string m_attributeText;
     std::vector<Attribute> m_attributes;
+    // Where FindAttribute starts its next search: the attribute it found last.
+    mutable size_t m_lastFound = 0;
 
     // Points the attributes into m_attributeText again after it moved.
     void PlaceAttributes();
+    const std::string_view* Found(const Attribute* attribute) const;
 };
 
 // Released tags kept for the next element or event, so that writing and
