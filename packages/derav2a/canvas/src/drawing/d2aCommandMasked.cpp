@@ -11,6 +11,7 @@
 #include <derav2a/general/d2aRefMap.h>
 #include <derav2a/general/d2aValueUtils.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace
@@ -61,9 +62,16 @@ void d2aCommandMasked::Record()
         return;
     int index = 0;
     for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList()) {
-        if (!child || child->GetRelease())
+        if (!child)
             continue;
-        if (child->CheckMask(m_objectMask)) {
+        const bool chosen = child->CheckMask(m_objectMask);
+        // The wires are prepared for what carries the mask, released or not,
+        // right after this: the same walk finds them.
+        if (chosen && m_withWires)
+            m_chosenForWires.push_back(child);
+        if (child->GetRelease())
+            continue;
+        if (chosen) {
             if (m_recordPositions)
                 m_positions.push_back(index);
             m_objects.push_back(child);
@@ -100,6 +108,12 @@ d2aConnectionGenerator* GeneratorOf(const d2aCommand* command)
 {
     d2aHabitat* habitat = d2aCanvasCommandProcessor::GetDrawingHabitat(command);
     return habitat ? habitat->GetConnectionGenerator() : nullptr;
+}
+
+// A wire whose points the move's end must take its matrix into.
+bool IsWireWithMatrix(const d2aCanvasObject& object)
+{
+    return wxDynamicCast(&object, d2aWirePolylineL) && !object.GetTransformMatrix().IsIdentity();
 }
 
 // Whether a wire can hang on the object: a pin of it or of an object below
@@ -210,8 +224,14 @@ void d2aCommandMasked::PrepareWires()
     d2aConnectionGenerator* generator = GeneratorOf(this);
     if (!m_parent || !generator)
         return;
+    // What carries the mask now; Record, just before, has gone through the
+    // children for it.
     d2aCanvasObjectList objects;
-    m_parent->CollectObjects(&objects, wxEmptyString, m_objectMask);
+    if (m_records == 1)
+        objects.swap(m_chosenForWires);
+    else
+        m_parent->CollectObjects(&objects, wxEmptyString, m_objectMask);
+    m_chosenForWires.clear();
     objects.remove_if([](const d2aCanvasObjectPtr& object) { return !object || object->IsConnect(); });
     m_wiresInPlace = WiresFollowInPlace(objects, generator->GetRouteMethod());
     if (m_wiresInPlace) {
@@ -258,13 +278,18 @@ void d2aCommandMasked::FinishWires()
     const bool reopen = processor->GetCurrentGroup() != this;
     if (reopen)
         processor->SetCurrentGroup(this);
-    if (m_parent->HasChildren()) {
+    // When the recorded objects are all that carry the mask, none of them a
+    // wire with a matrix, no child is such a wire.
+    const bool noWireWithMatrix = OnlyRecordedCarryTheMask() &&
+                                  std::none_of(m_objects.begin(), m_objects.end(), [&](const auto& object) {
+                                      return object->CheckMask(m_objectMask) && IsWireWithMatrix(*object);
+                                  });
+    if (m_parent->HasChildren() && !noWireWithMatrix) {
         // Only the chosen wires that carry a matrix are held, not a copy of
         // every child: a drawing has many more children than that.
         std::vector<d2aCanvasObjectPtr> wires;
         for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList())
-            if (child && child->CheckMask(m_objectMask) && wxDynamicCast(child.Get(), d2aWirePolylineL) &&
-                !child->GetTransformMatrix().IsIdentity())
+            if (child && child->CheckMask(m_objectMask) && IsWireWithMatrix(*child))
                 wires.push_back(child);
         for (const d2aCanvasObjectPtr& wire : wires) {
             processor->Submit(new d2aCommand_EliminateMatrix(wire.Get()), true);
@@ -297,22 +322,26 @@ bool d2aCommandMasked::OnlyRecordedCarryTheMask() const
 {
     // A mask with the Selected flag is carried only by selected objects: when
     // the recorded ones are all the selected objects there are, no other
-    // child carries it. Clearing a recorded object before setting it again
-    // changes nothing then, unless it carries the target's flags without
-    // being the target.
+    // child carries it.
     if (!(m_objectMask & d2aCanvasOFlags::Selected) || m_objectMask == d2aCanvasOFlags::AllFlags ||
         m_records != 1)
         return false;
-    const d2aCanvasOFlagsMask targetFlags = RestorableFlags(m_targetMask);
     std::int64_t selected = 0;
-    for (const d2aCanvasObjectPtr& object : m_objects) {
-        if (!object->GetSelected())
-            continue;
-        ++selected;
-        if (object != m_target && object->CheckMask(m_objectMask) && CarriesAnyOf(*object, targetFlags))
-            return false;
-    }
+    for (const d2aCanvasObjectPtr& object : m_objects)
+        selected += object->GetSelected();
     return selected == d2aCanvasObject::SelectedHeld;
+}
+
+bool d2aCommandMasked::ClearingTheRecordedChangesNothing() const
+{
+    // Clearing a recorded object before setting it again changes nothing,
+    // unless it carries the target's flags without being the target.
+    const d2aCanvasOFlagsMask targetFlags = RestorableFlags(m_targetMask);
+    return OnlyRecordedCarryTheMask() &&
+           std::none_of(m_objects.begin(), m_objects.end(), [&](const d2aCanvasObjectPtr& object) {
+               return object != m_target && object->CheckMask(m_objectMask) &&
+                      CarriesAnyOf(*object, targetFlags);
+           });
 }
 
 void d2aCommandMasked::RestoreSelection()
@@ -321,7 +350,7 @@ void d2aCommandMasked::RestoreSelection()
     const d2aCanvasOFlagsMask targetFlags = RestorableFlags(m_targetMask);
     // Every child the walk below would clear is set again after it, and
     // marking an object pending twice is marking it once.
-    if (m_parent && m_parent->HasChildren() && !OnlyRecordedCarryTheMask()) {
+    if (m_parent && m_parent->HasChildren() && !ClearingTheRecordedChangesNothing()) {
         for (const d2aCanvasObjectPtr& child : *m_parent->GetChildObjectList()) {
             if (!child || child->GetRelease() || !child->CheckMask(m_objectMask))
                 continue;

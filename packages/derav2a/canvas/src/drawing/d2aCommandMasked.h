@@ -50,9 +50,11 @@ protected:
     // Gives the recorded objects the object mask again and the target the
     // target mask, after clearing both on whatever carries them now.
     void RestoreSelection();
-    // Whether no child but the recorded objects carries the object mask, and
-    // clearing them first would change nothing.
+    // Whether no child but the recorded objects carries the object mask.
     bool OnlyRecordedCarryTheMask() const;
+    // The same, and clearing the recorded objects' flags before setting them
+    // again would change nothing.
+    bool ClearingTheRecordedChangesNothing() const;
     // Makes this group the processor's open group, so that what is submitted
     // meanwhile becomes a sub-command; false without a processor.
     bool OpenGroup();
@@ -77,6 +79,9 @@ private:
     d2aCanvasObjectPtr m_target;
     // How often the objects were recorded; once, each is listed once.
     int m_records = 0;
+    // What carried the object mask when Record went through the children,
+    // released or not, for the wires' preparation that follows.
+    d2aCanvasObjectList m_chosenForWires;
     // Copies of the chosen objects as they stood at Do, which the wires'
     // edit copies are joined to while they are rerouted.
     d2aCanvasObjectList m_wireClones;
