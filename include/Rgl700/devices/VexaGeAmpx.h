@@ -46,12 +46,7 @@ private:
 // values at timeout that follow them.
 class r700DlgVexaGeAmpx : public r700VexaGeRahmen::Dialog<r700VexaGeAmpx, 4>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeAmpx);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeAmpx();
-    explicit r700DlgVexaGeAmpx(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeAmpx);
 
 protected:
     void CreatePropGrid() override;

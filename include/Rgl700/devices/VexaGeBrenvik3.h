@@ -33,12 +33,7 @@ private:
 // Its dialog: the variable groups only.
 class r700DlgVexaGeBrenvik3 : public r700DlgVexaGeraet
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeBrenvik3);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeBrenvik3();
-    explicit r700DlgVexaGeBrenvik3(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeBrenvik3);
 
     // After SetGeraet: the variable groups; the same back.
     bool Fuellen(const r700VexaGeBrenvik3& geraet);

@@ -35,12 +35,7 @@ private:
 // Its dialog: the temperature correction.
 class r700DlgVexaGeHms : public r700VexaGeRahmen::Dialog<r700VexaGeHms, 2>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeHms);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeHms();
-    explicit r700DlgVexaGeHms(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeHms);
 
 protected:
     void CreatePropGrid() override;

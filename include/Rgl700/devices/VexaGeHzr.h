@@ -92,12 +92,7 @@ private:
 // Rows counted: the rows of the parameter page, categories included.
 class r700DlgVexaGeHzr : public r700VexaGeRahmen::Dialog<r700VexaGeHzr, 18>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeHzr);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeHzr();
-    explicit r700DlgVexaGeHzr(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeHzr);
 
     // After SetGeraet: groups and rows, the speed's categories shown with a
     // source on the speed input, then the states; the same back.

@@ -34,12 +34,7 @@ protected:
 
 class r700DlgVexaGeKx310 : public r700DlgVexaGeraet
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeKx310);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeKx310();
-    explicit r700DlgVexaGeKx310(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeKx310);
 
     // After SetGeraet: the timeout output's group; the same back.
     bool Fuellen(const r700VexaGeKx310& geraet);

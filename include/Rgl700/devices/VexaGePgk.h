@@ -90,12 +90,7 @@ private:
 // Rows counted: the rows of the parameter page from its empty category on.
 class r700DlgVexaGePgk : public r700VexaGeRahmen::Dialog<r700VexaGePgk, 31>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGePgk);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGePgk();
-    explicit r700DlgVexaGePgk(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGePgk);
 
     // After SetGeraet: groups and rows, then the states; the same back.
     bool Fuellen(const r700VexaGePgk& geraet);

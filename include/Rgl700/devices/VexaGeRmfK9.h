@@ -200,12 +200,7 @@ private:
 // Rows counted: the rows of the parameter page up to the participants' category.
 class r700DlgVexaGeRmfK9 : public r700VexaGeRahmen::Dialog<r700VexaGeRmfK9, 17>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeRmfK9);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeRmfK9();
-    explicit r700DlgVexaGeRmfK9(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeRmfK9);
     ~r700DlgVexaGeRmfK9() override;
 
     bool Fuellen(const r700VexaGeRmfK9& geraet);

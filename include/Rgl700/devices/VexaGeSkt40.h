@@ -50,12 +50,7 @@ private:
 // follow them, and the channels.
 class r700DlgVexaGeSkt40 : public r700VexaGeRahmen::Dialog<r700VexaGeSkt40, 3>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeSkt40);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeSkt40();
-    explicit r700DlgVexaGeSkt40(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeSkt40);
 
     // After SetGeraet (which takes the channels and their variables): the
     // rows and the groups of the timeout output and the measured values;

@@ -64,12 +64,7 @@ private:
 // Its dialog: the battery minimum, the correction and the input's record.
 class r700DlgVexaGeTmk : public r700VexaGeRahmen::Dialog<r700VexaGeTmk, 4>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeTmk);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeTmk();
-    explicit r700DlgVexaGeTmk(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeTmk);
 
     // After SetGeraet (which takes the input's record and group 8): the
     // input groups, the rows and output groups 0 to 7; the same back.

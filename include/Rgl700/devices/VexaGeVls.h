@@ -37,12 +37,7 @@ private:
 // Its dialog: the sensor size and the two corrections.
 class r700DlgVexaGeVls : public r700VexaGeRahmen::Dialog<r700VexaGeVls, 5>
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeVls);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeVls();
-    explicit r700DlgVexaGeVls(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeVls);
 
 protected:
     void CreatePropGrid() override;

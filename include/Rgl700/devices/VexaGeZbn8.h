@@ -30,12 +30,7 @@ protected:
 
 class r700DlgVexaGeZbn8 : public r700DlgVexaGeraet
 {
-    wxDECLARE_DYNAMIC_CLASS(r700DlgVexaGeZbn8);
-
-public:
-    // Only for creation by class name: no controls.
-    r700DlgVexaGeZbn8();
-    explicit r700DlgVexaGeZbn8(wxWindow* parent);
+    R700_FUNK_DLG(r700DlgVexaGeZbn8);
 
     // After SetGeraet: the timeout output's group; the same back.
     bool Fuellen(const r700VexaGeZbn8& geraet);

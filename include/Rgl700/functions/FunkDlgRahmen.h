@@ -17,9 +17,9 @@
 
 class r700VexaGeraet;
 
-// Opens block dialog class D with its class information and its two
-// constructors, public: one only for creation by class name (no controls)
-// and the one that builds the dialog's rows.
+// Opens the dialog class D of a block or a device with its class
+// information and its two constructors, public: one only for creation by
+// class name (no controls) and the one that builds the dialog's rows.
 #define R700_FUNK_DLG(D)                                                                                     \
     wxDECLARE_DYNAMIC_CLASS(D);                                                                              \
                                                                                                              \
