@@ -31,9 +31,7 @@ public:
     // vexaGe: the owning device as its variables see it; typMgl: bit n
     // allows type n (never the pair, 3).
     r700VexaAusgang(ZocoAccess* vexaGe, int32_t nr, int32_t typMgl);
-    r700VexaAusgang(const r700VexaAusgang&) = default;
-    r700VexaAusgang& operator=(const r700VexaAusgang&) = default;
-    ~r700VexaAusgang() override;
+    R700_VEXA_KANAL(r700VexaAusgang);
 
     // Takes everything but the device from an output of the same number.
     void Assign(const r700VexaAusgang& src);
@@ -50,18 +48,6 @@ public:
     void AnpassenBezNachTyp(int32_t alterTyp);
 
     bool IsUnbenutzt() const { return m_Typ == TypUnbenutzt; }
-
-    // The 35-byte record; pos moves on by 35.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos);
-    // One element "aus" for a used output, nothing otherwise.
-    void Save(d2aIOHandlerXMLWrite& writer) const;
-    // Resets the output, then takes the current element only when it is
-    // this output's "aus".
-    void Load(d2aIOHandlerXMLPull& reader);
-    void ZuText(DokuTextFile& doc) const;
-
-    wxString GetBez() const override;
 
     const r700AusDigTyp& GetTyp() const { return m_Typ; }
     r700AusBetrieb& GetBetr() { return m_Betr; }

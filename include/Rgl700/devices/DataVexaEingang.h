@@ -31,9 +31,7 @@ public:
     // vexaGe: the owning device as its variables see it; ausVar: the device's
     // output variable that carries this input's value (may be none).
     r700VexaEingang(ZocoAccess* vexaGe, r700AusVarVexaGe* ausVar, int32_t nr, int32_t typMgl);
-    r700VexaEingang(const r700VexaEingang&) = default;
-    r700VexaEingang& operator=(const r700VexaEingang&) = default;
-    ~r700VexaEingang() override;
+    R700_VEXA_KANAL(r700VexaEingang);
 
     // Takes everything but the device and variable links from an input of
     // the same number.
@@ -49,17 +47,6 @@ public:
     // Brings the linked output variable's kind and value at timeout in line
     // with the input.
     void UpdateAusVar();
-
-    // The 24-byte record; pos moves on by 24 whatever the type.
-    void SchreibEeprom(char*& pos) const;
-    void LiesEeprom(DatEeprom& ctx, const char*& pos);
-    // One element "ein" for a used input, nothing otherwise.
-    void Save(d2aIOHandlerXMLWrite& writer) const;
-    // Takes the current element only when it is this input's "ein".
-    void Load(d2aIOHandlerXMLPull& reader);
-    void ZuText(DokuTextFile& doc) const;
-
-    wxString GetBez() const override;
 
     r700AusVarVexaGe* GetAusVar() const { return m_AusVar; }
     void SetAusVar(r700AusVarVexaGe* ausVar) { m_AusVar = ausVar; }

@@ -8,8 +8,30 @@
 
 #include <wx/debug.h>
 
+class DatEeprom;
+class DokuTextFile;
 class ReglerQ9Access;
 class ZocoAccess;
+class d2aIOHandlerXMLPull;
+class d2aIOHandlerXMLWrite;
+
+// Declares, public, what an input and an output class K of a device each
+// have in a form of their own beside the shared channel: its copies, its
+// record in the device's image area (pos moves on by the record's size
+// whatever the type), its element (written only for a used channel, taken
+// only when it is the channel's own), its documentation and its
+// designation.
+#define R700_VEXA_KANAL(K)                                                                                   \
+public:                                                                                                      \
+    K(const K&) = default;                                                                                   \
+    K& operator=(const K&) = default;                                                                        \
+    ~K() override;                                                                                           \
+    void SchreibEeprom(char*& pos) const;                                                                    \
+    void LiesEeprom(DatEeprom& ctx, const char*& pos);                                                       \
+    void Save(d2aIOHandlerXMLWrite& writer) const;                                                           \
+    void Load(d2aIOHandlerXMLPull& reader);                                                                  \
+    void ZuText(DokuTextFile& doc) const;                                                                    \
+    wxString GetBez() const override
 
 class r700VexaKanal
 {

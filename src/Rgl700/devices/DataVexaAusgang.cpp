@@ -29,9 +29,8 @@ constexpr int AnzSteuersignalPWM = 12;
 } // namespace
 
 r700VexaAusgang::r700VexaAusgang(ZocoAccess* vexaGe, int32_t nr, int32_t typMgl)
-    : r700VexaKanal(vexaGe, nr, typMgl), m_Typ(L"typ", 0, U8), m_Awa(L"awa", U16),
-      m_Awe(L"awe", U16), m_Verz(L"verz", U32), m_Nl(L"nl", U32), m_Betr(L"betr", r700Ausgang::Automatik, U8),
-      m_Hw(L"hw", U16)
+    : r700VexaKanal(vexaGe, nr, typMgl), m_Typ(L"typ", 0, U8), m_Awa(L"awa", U16), m_Awe(L"awe", U16),
+      m_Verz(L"verz", U32), m_Nl(L"nl", U32), m_Betr(L"betr", r700Ausgang::Automatik, U8), m_Hw(L"hw", U16)
 {
     if (typMgl & (1 << AusgPaar))
         wxFAIL_MSG("!(typMgl & (1 << r700AusDigTyp::AusgPaar))");
@@ -149,6 +148,7 @@ void r700VexaAusgang::AnpassenBezNachTyp(int32_t alterTyp)
 
 // ---------------------------------------------------------------- image
 
+// The 35-byte record.
 void r700VexaAusgang::SchreibEeprom(char*& pos) const
 {
     char* const start = pos;
@@ -181,6 +181,7 @@ void r700VexaAusgang::LiesEeprom(DatEeprom& ctx, const char*& pos)
 
 // ---------------------------------------------------------------- project file
 
+// One element "aus" for a used output, nothing otherwise.
 void r700VexaAusgang::Save(d2aIOHandlerXMLWrite& writer) const
 {
     if (IsUnbenutzt())
@@ -201,6 +202,8 @@ void r700VexaAusgang::Save(d2aIOHandlerXMLWrite& writer) const
     writer.WriteEndAttributes(true);
 }
 
+// Resets the output, then takes the current element only when it is this
+// output's "aus".
 void r700VexaAusgang::Load(d2aIOHandlerXMLPull& reader)
 {
     SetDefaults();

@@ -35,8 +35,8 @@ WertRange VexaS16Bereich(WertRange r)
 } // namespace
 
 r700VexaEingang::r700VexaEingang(ZocoAccess* vexaGe, r700AusVarVexaGe* ausVar, int32_t nr, int32_t typMgl)
-    : r700VexaKanal(vexaGe, nr, typMgl), m_AusVar(ausVar), m_Typ(L"typ", 0, U8), m_Messgr(L"mgr", Temperatur, U8),
-      m_Prozgr(L"pgr", 0, U8), m_Skorr(L"skorr", S16)
+    : r700VexaKanal(vexaGe, nr, typMgl), m_AusVar(ausVar), m_Typ(L"typ", 0, U8),
+      m_Messgr(L"mgr", Temperatur, U8), m_Prozgr(L"pgr", 0, U8), m_Skorr(L"skorr", S16)
 {
     // An input can always be left unused, whatever the model's mask says.
     m_Typ.SetMask(WertEnumMask(uint32_t(typMgl & 7) | 1u));
@@ -145,6 +145,7 @@ void r700VexaEingang::UpdateAusVar()
 
 // ---------------------------------------------------------------- image
 
+// The 24-byte record.
 void r700VexaEingang::SchreibEeprom(char*& pos) const
 {
     char* const start = pos;
@@ -206,6 +207,7 @@ void r700VexaEingang::LiesEeprom(DatEeprom& ctx, const char*& pos)
 
 // ---------------------------------------------------------------- project file
 
+// One element "ein" for a used input, nothing otherwise.
 void r700VexaEingang::Save(d2aIOHandlerXMLWrite& writer) const
 {
     if (IsUnbenutzt())
@@ -225,6 +227,7 @@ void r700VexaEingang::Save(d2aIOHandlerXMLWrite& writer) const
     writer.WriteEndAttributes(true);
 }
 
+// Takes the current element only when it is this input's "ein".
 void r700VexaEingang::Load(d2aIOHandlerXMLPull& reader)
 {
     if (reader.GetEventType() != START_TAG || reader.GetTagName() != "ein" ||
