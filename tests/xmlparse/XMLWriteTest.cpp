@@ -170,6 +170,10 @@ TEST(XMLWrite, AttributeValuesByType)
         {[](Writer& w) { w.WritePreparedAttribute(" v=\"", wxString()); }, " v=\"\""},
         {[](Writer& w) { w.WritePreparedFlag(" v=\"", true); }, " v=\"true\""},
         {[](Writer& w) { w.WritePreparedFlag(" v=\"", false); }, ""},
+        {[](Writer& w) { w.WritePreparedBool(" v=\"", true); }, " v=\"true\""},
+        {[](Writer& w) { w.WritePreparedBool(" v=\"", false); }, " v=\"false\""},
+        {[](Writer& w) { w.WritePreparedUtf8(" v=\"", "translate( 1 0 )&\xC3\xA4\""); },
+         " v=\"translate( 1 0 )&amp;\xC3\xA4&quot;\""},
     };
     for (const auto& c : cases) {
         Writer w;
@@ -231,6 +235,11 @@ TEST(XMLWrite, EscapingTable)
          "ab", "ab"},
         {"\xC3\xA4", "\xC3\xA4", "\xC3\xA4"},
         {"", "", ""},
+        // Special characters at the ends of the eight-byte steps plain text
+        // is passed over in.
+        {"1234567&9012345>\xC3\xA4\x7F\xE2\x82\xAC 789\x01",
+         "1234567&amp;9012345&gt;\xC3\xA4\x7F\xE2\x82\xAC 789",
+         "1234567&amp;9012345&gt;\xC3\xA4\x7F\xE2\x82\xAC 789"},
         {longText.c_str(), longEscaped.c_str(), longEscaped.c_str()},
         {hugeText.c_str(), hugeEscaped.c_str(), hugeEscaped.c_str()},
         {euros.c_str(), euros.c_str(), euros.c_str()},

@@ -191,10 +191,10 @@ void d2aStyleEndElement(d2aIOHandlerXMLPull& in)
 
 void d2aStyleStartElement(d2aIOHandlerXMLWrite& out, const char* className, const char* type)
 {
-    out.WriteStartElementAttributes("o");
-    out.WriteAttribute("classname", className);
+    out.WritePreparedStart("o");
+    out.WritePreparedUtf8(" classname=\"", className);
     if (type)
-        out.WriteAttribute("type", type);
+        out.WritePreparedUtf8(" type=\"", type);
 }
 
 void d2aStyleEndAttributes(d2aIOHandlerXMLWrite& out)

@@ -139,16 +139,16 @@ void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
         return;
     }
     if (m_layer != 0)
-        out.WriteAttribute("layer", m_layer);
+        out.WritePreparedAttribute(" layer=\"", m_layer);
     const std::string flags = m_flags.ToAscii();
     if (!flags.empty())
-        out.WriteAttribute("flags", flags.c_str());
+        out.WritePreparedUtf8(" flags=\"", flags);
     if (m_hitflags != d2aHitVisible)
         out.WriteAttribute("hitflags", HitFlagsText(m_hitflags));
     if (!m_lworld.IsIdentityFlagged()) {
         out.WriteNewLine();
         TransformBytes text;
-        out.WriteAttribute("transform", TransformText(m_lworld, out.GetScale(), text));
+        out.WritePreparedUtf8(" transform=\"", TransformText(m_lworld, out.GetScale(), text));
         out.WriteNewLine();
     }
     if (XmlIsInherit(GetFill()))

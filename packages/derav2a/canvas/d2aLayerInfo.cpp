@@ -158,21 +158,23 @@ void d2aLayerInfo::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSe
     d2aCanvasObject::DoSave(parent, out, part, towrite);
     if (part != d2aXmlSer_attrib)
         return;
-    out.WriteAttribute("layervisible", m_visible);
-    out.WriteAttribute("layerselectable", m_selectable);
-    out.WriteAttribute("readlayer", m_read);
-    out.WriteAttribute("inmap", m_inmap);
-    out.WriteAttribute("outmap", m_outmap);
-    out.WriteAttribute("order", m_order);
+    // Written for every layer of every drawing: the names go as prepared
+    // pieces.
+    out.WritePreparedBool(" layervisible=\"", m_visible);
+    out.WritePreparedBool(" layerselectable=\"", m_selectable);
+    out.WritePreparedBool(" readlayer=\"", m_read);
+    out.WritePreparedAttribute(" inmap=\"", m_inmap);
+    out.WritePreparedAttribute(" outmap=\"", m_outmap);
+    out.WritePreparedAttribute(" order=\"", m_order);
     if (m_width != 100)
         out.WriteAttribute("width", m_width);
     if (m_height != 100)
         out.WriteAttribute("height", m_height);
-    out.WriteAttribute("description", m_description);
-    out.WriteAttribute("feature", m_feature);
-    out.WriteAttribute("subfeature", m_subfeature);
-    out.WriteAttribute("type", m_type);
-    out.WriteAttribute("polarity", m_polarity);
+    out.WritePreparedAttribute(" description=\"", m_description);
+    out.WritePreparedAttribute(" feature=\"", m_feature);
+    out.WritePreparedAttribute(" subfeature=\"", m_subfeature);
+    out.WritePreparedAttribute(" type=\"", m_type);
+    out.WritePreparedBool(" polarity=\"", m_polarity);
     out.WriteAttribute("span", m_spanFrom + wxUniChar(':') + m_spanTo);
     out.WriteAttribute("area", m_area);
 }

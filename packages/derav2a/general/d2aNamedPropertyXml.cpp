@@ -22,9 +22,9 @@ void d2aNamedProperty::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObj
     const d2aPropertyId* id = GetId();
     if (!id || id->CheckFlags(d2aPropertyId::NotSaved))
         return;
-    out.WriteStartElementAttributes("o");
+    out.WritePreparedStart("o");
     out.WriteClassName(GetClassInfo());
-    out.WriteAttribute("name", id->GetName());
+    out.WritePreparedAttribute(" name=\"", id->GetName());
     DoSave(parent, out, d2aXmlSer_attrib, towrite);
     out.WriteEndAttributes();
     DoSave(parent, out, d2aXmlSer_Content, towrite);

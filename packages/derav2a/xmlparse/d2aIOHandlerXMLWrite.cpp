@@ -496,18 +496,9 @@ bool IsForbiddenInXml(wxUint32 c)
     return (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
 }
 
-// Printable ASCII that no escaping touches, as bits by character.
-constexpr std::array<std::uint64_t, 2> plainAscii = [] {
-    std::array<std::uint64_t, 2> bits{};
-    for (unsigned c = 0x20; c < 0x80; ++c)
-        if (c != '"' && c != '&' && c != '<' && c != '>')
-            bits[c / 64] |= std::uint64_t(1) << (c % 64);
-    return bits;
-}();
-
 bool IsPlainAscii(wxUint32 c)
 {
-    return c < 0x80 && (plainAscii[c / 64] >> (c % 64)) & 1;
+    return c < 0x80 && (d2aXMLPlainAscii[c / 64] >> (c % 64)) & 1;
 }
 
 template <size_t N> char* Put(char* at, const char (&text)[N])
@@ -588,12 +579,6 @@ void d2aIOHandlerXMLWrite::WriteName(d2aXMLName name)
         WriteString(*name.Text());
 }
 
-void d2aIOHandlerXMLWrite::WriteEscaped(const wxString& text, Escape where)
-{
-    static_assert(wxUSE_UNICODE_WCHAR, "texts are scanned as wide characters");
-    WriteEscaped(std::wstring_view(text.wx_str(), text.length()), where);
-}
-
 // The text goes straight into the output block, in pieces for which room
 // for the longest escape of every character is made at once; the writer's
 // encoding is UTF-8, so the wide characters are encoded here.
@@ -622,12 +607,35 @@ void d2aIOHandlerXMLWrite::WriteEscaped(std::wstring_view text, Escape where)
         NoteDropped();
 }
 
+namespace
+{
+// Whether any of the eight bytes of word needs escaping: a control character
+// or one of the four that markup uses. Bytes from 0x80 on, the parts of UTF-8
+// sequences, need none. A byte below n makes (x - n * ones) & ~x set the high
+// bit of the lowest such byte, and no byte sets one without.
+bool NeedsEscaping(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const auto below = [](std::uint64_t x, std::uint64_t n) { return (x - n * ones) & ~x & highs; };
+    return (below(word, 0x20) | below(word ^ ('"' * ones), 1) | below(word ^ ('&' * ones), 1) |
+            below(word ^ ('<' * ones), 1) | below(word ^ ('>' * ones), 1)) != 0;
+}
+} // namespace
+
 void d2aIOHandlerXMLWrite::WriteEscaped(std::string_view utf8, Escape where)
 {
     const bool attribute = where == Escape::Attribute;
     bool dropped = false;
     size_t start = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
+    // Plain runs are passed over eight bytes at a time.
+    size_t plain = 0;
+    for (std::uint64_t word; plain + 8 <= utf8.size(); plain += 8) {
+        std::memcpy(&word, utf8.data() + plain, 8);
+        if (NeedsEscaping(word))
+            break;
+    }
+    for (size_t i = plain; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         if (c >= 0x80 || IsPlainAscii(c))
             continue;

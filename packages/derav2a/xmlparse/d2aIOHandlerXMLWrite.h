@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -37,6 +38,15 @@ private:
     const char* m_text;
     size_t m_size;
 };
+
+// Printable ASCII that escaping leaves as it is, as bits by character.
+inline constexpr std::array<std::uint64_t, 2> d2aXMLPlainAscii = [] {
+    std::array<std::uint64_t, 2> bits{};
+    for (unsigned c = 0x20; c < 0x80; ++c)
+        if (c != '"' && c != '&' && c != '<' && c != '>')
+            bits[c / 64] |= std::uint64_t(1) << (c % 64);
+    return bits;
+}();
 
 class d2aIOHandlerXMLWrite : public d2aIOHandlerStrOut
 {
@@ -100,9 +110,35 @@ public:
     void WritePreparedAttribute(d2aXMLPiece piece, const wxString& value)
     {
         CheckTakesAttributes();
-        Advance(PutPiece(Room(piece.Size()), piece));
-        WriteEscaped(value, Escape::Attribute);
+        char* at = PutPiece(Room(piece.Size() + ShortText + 1), piece);
+        if (value.length() <= ShortText)
+            if (char* end = PutPlainText(at, value)) {
+                *end = '"';
+                Advance(end + 1);
+                return;
+            }
+        Advance(at);
+        WriteEscaped(std::wstring_view(value.wx_str(), value.length()), Escape::Attribute);
         EndAttribute();
+    }
+    // Text already in UTF-8, escaped as any attribute value.
+    void WritePreparedUtf8(d2aXMLPiece piece, std::string_view utf8)
+    {
+        CheckTakesAttributes();
+        Advance(PutPiece(Room(piece.Size()), piece));
+        WriteEscaped(utf8, Escape::Attribute);
+        EndAttribute();
+    }
+    // Always written, as "true" or "false".
+    void WritePreparedBool(d2aXMLPiece piece, bool value)
+    {
+        CheckTakesAttributes();
+        char* at = PutPiece(Room(piece.Size() + 6), piece);
+        if (value)
+            std::memcpy(at, "true\"", 5);
+        else
+            std::memcpy(at, "false\"", 6);
+        Advance(at + (value ? 5 : 6));
     }
     // A flag goes through WritePreparedFlag, not as a number.
     void WritePreparedAttribute(d2aXMLPiece piece, bool value) = delete;
@@ -208,7 +244,16 @@ public:
 
 protected:
     enum class Escape { Content, Attribute };
-    void WriteEscaped(const wxString& text, Escape where);
+    // Most texts are short names of plain ASCII, which are put as they are.
+    void WriteEscaped(const wxString& text, Escape where)
+    {
+        if (text.length() <= ShortText)
+            if (char* end = PutPlainText(Room(ShortText), text)) {
+                Advance(end);
+                return;
+            }
+        WriteEscaped(std::wstring_view(text.wx_str(), text.length()), where);
+    }
     void WriteEscaped(std::wstring_view text, Escape where);
     void WriteEscaped(std::string_view utf8, Escape where);
     void WriteName(d2aXMLName name);
@@ -234,6 +279,24 @@ protected:
         return at + piece.Size();
     }
     size_t Indentation() const { return m_depth > 0 ? size_t(m_depth) * size_t(m_indentation) : 0; }
+    // The longest text that is first tried as plain ASCII.
+    static constexpr size_t ShortText = 32;
+    // Puts a text of at most ShortText characters at at and returns its end
+    // when every character is plain ASCII; null otherwise, and then what was
+    // put there does not count.
+    static char* PutPlainText(char* at, const wxString& text)
+    {
+        static_assert(wxUSE_UNICODE_WCHAR, "texts are scanned as wide characters");
+        const auto* chars = text.wx_str();
+        const size_t length = text.length();
+        for (size_t i = 0; i < length; ++i) {
+            const auto c = static_cast<std::make_unsigned_t<wchar_t>>(chars[i]);
+            if (c >= 0x80 || !((d2aXMLPlainAscii[c / 64] >> (c % 64)) & 1))
+                return nullptr;
+            at[i] = char(c);
+        }
+        return at + length;
+    }
     // CR LF and the indentation.
     static char* PutNewLine(char* at, size_t indentation)
     {

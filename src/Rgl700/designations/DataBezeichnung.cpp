@@ -79,9 +79,9 @@ void r700Bezeichnung::SetBezNr(int nr)
 
 void r700Bezeichnung::SaveBez(d2aIOHandlerXMLWrite& writer) const
 {
-    writer.WriteAttribute("bgrp", uint32_t(m_BezGrp));
-    writer.WriteAttribute("bnr", uint32_t(m_BezNr));
-    writer.WriteAttribute("bidx", uint32_t(m_BezIdx));
+    writer.WritePreparedAttribute(" bgrp=\"", uint32_t(m_BezGrp));
+    writer.WritePreparedAttribute(" bnr=\"", uint32_t(m_BezNr));
+    writer.WritePreparedAttribute(" bidx=\"", uint32_t(m_BezIdx));
 }
 
 void r700Bezeichnung::LoadBez(d2aIOHandlerXMLPull& reader)

@@ -13,9 +13,9 @@ void r700ZocoModul::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2
     Zoco::SaveMembers(parent, out, part, towrite);
     if (part != d2aXmlSer_attrib)
         return;
-    out.WriteAttribute("typ", GetTyp().GetWert());
-    out.WriteAttribute("fid", m_Id);
-    out.WriteAttribute("nr", m_Nr);
+    out.WritePreparedAttribute(" typ=\"", GetTyp().GetWert());
+    out.WritePreparedAttribute(" fid=\"", m_Id);
+    out.WritePreparedAttribute(" nr=\"", m_Nr);
     SaveBez(out);
 }
 
