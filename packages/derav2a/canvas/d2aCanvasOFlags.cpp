@@ -14,11 +14,7 @@
 namespace
 {
 
-// Place in the set of the flag of each mask bit 0..39 (-1: bit 31 names none).
-constexpr std::array<int, 40> placeOfBit = {
-    0,  2,  54, 4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 24, 32, 33, 34,
-    39, 40, 41, 42, 36, 37, 43, 44, 45, 46, 38, -1, 47, 48, 17, 56, 53, 35, 1,  3,
-};
+constexpr const auto& placeOfBit = d2aCanvasOFlags::PlacesOfMaskBits;
 
 static_assert(placeOfBit[std::countr_zero(d2aCanvasOFlags::Bin)] == d2aCanvasOFlags::PlaceBin);
 
@@ -34,8 +30,6 @@ constexpr std::uint64_t Bit(int place)
 {
     return std::uint64_t(1) << place;
 }
-
-constexpr std::uint64_t pushinByte = std::uint64_t(0xff) << 24;
 
 // Places that SetSpecificFlags(value, AllFlags) writes: every flag but
 // FixedStyle, ChildOnlyTranslate, AnyLayer, Used, EditingBelow and
@@ -126,40 +120,6 @@ bool ParseFlagWord(const wxString& word, wxString& name, bool& value, wxString& 
 }
 
 } // namespace
-
-int d2aCanvasOFlags::PlaceOfBit(int bit)
-{
-    return bit >= 0 && bit < int(placeOfBit.size()) ? placeOfBit[bit] : -1;
-}
-
-int d2aCanvasOFlags::PlaceOf(d2aCanvasOFlagsMask mask)
-{
-    // Without a popcount instruction std::has_single_bit is a library call,
-    // and this runs for every flag read.
-    if (mask == 0 || (mask & (mask - 1)) != 0)
-        return -1;
-    return PlaceOfBit(std::countr_zero(mask));
-}
-
-bool d2aCanvasOFlags::Test(int place) const
-{
-    if (place == PushinPlace)
-        return (m_bits & pushinByte) != 0;
-    return place >= 0 && (m_bits & Bit(place)) != 0;
-}
-
-void d2aCanvasOFlags::Assign(int place, bool value)
-{
-    if (place == PushinPlace)
-        SetPushinByte(value ? 1 : 0);
-    else if (place >= 0)
-        m_bits = value ? (m_bits | Bit(place)) : (m_bits & ~Bit(place));
-}
-
-void d2aCanvasOFlags::SetPushinByte(std::uint8_t value)
-{
-    m_bits = (m_bits & ~pushinByte) | (std::uint64_t(value) << PushinPlace);
-}
 
 void d2aCanvasOFlags::SetFlags(d2aCanvasOFlagsMask mask)
 {

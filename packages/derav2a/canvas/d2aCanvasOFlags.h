@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -103,7 +105,10 @@ public:
             value ? (m_bits | (std::uint64_t(1) << PlaceBin)) : (m_bits & ~(std::uint64_t(1) << PlaceBin));
     }
     std::uint8_t GetPushinByte() const { return std::uint8_t(m_bits >> PushinPlace); }
-    void SetPushinByte(std::uint8_t value);
+    void SetPushinByte(std::uint8_t value)
+    {
+        m_bits = (m_bits & ~PushinByteBits) | (std::uint64_t(value) << PushinPlace);
+    }
 
     std::uint64_t GetBits() const { return m_bits; }
     bool operator==(const d2aCanvasOFlags& other) const = default;
@@ -122,15 +127,45 @@ public:
     // The shared default set.
     static const d2aCanvasOFlags& Default();
 
+    // Place in the set of the flag of each mask bit 0..39 (-1: bit 31 names
+    // none).
+    static constexpr std::array<std::int8_t, 40> PlacesOfMaskBits = {
+        0,  2,  54, 4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 24, 32, 33, 34,
+        39, 40, 41, 42, 36, 37, 43, 44, 45, 46, 38, -1, 47, 48, 17, 56, 53, 35, 1,  3,
+    };
+
 private:
     static constexpr int PushinPlace = 24;
-    // The place of the flag of a single-bit mask below bit 40; -1 for none.
-    static int PlaceOf(d2aCanvasOFlagsMask mask);
+    static constexpr std::uint64_t PushinByteBits = std::uint64_t(0xff) << PushinPlace;
     std::string MakeAscii() const;
-    static int PlaceOfBit(int bit);
 
-    bool Test(int place) const;
-    void Assign(int place, bool value);
+    // Every flag read and write of every object goes through these: they
+    // stay in the header, so that a flag named by a constant mask becomes
+    // a plain bit test.
+    static constexpr int PlaceOfBit(int bit)
+    {
+        return bit >= 0 && bit < int(PlacesOfMaskBits.size()) ? PlacesOfMaskBits[std::size_t(bit)] : -1;
+    }
+    // The place of the flag of a single-bit mask below bit 40; -1 for none.
+    static constexpr int PlaceOf(d2aCanvasOFlagsMask mask)
+    {
+        if (mask == 0 || (mask & (mask - 1)) != 0)
+            return -1;
+        return PlaceOfBit(std::countr_zero(mask));
+    }
+    bool Test(int place) const
+    {
+        if (place == PushinPlace)
+            return (m_bits & PushinByteBits) != 0;
+        return place >= 0 && (m_bits & (std::uint64_t(1) << place)) != 0;
+    }
+    void Assign(int place, bool value)
+    {
+        if (place == PushinPlace)
+            SetPushinByte(value ? 1 : 0);
+        else if (place >= 0)
+            m_bits = value ? (m_bits | (std::uint64_t(1) << place)) : (m_bits & ~(std::uint64_t(1) << place));
+    }
 
     std::uint64_t m_bits = 0;
 };
