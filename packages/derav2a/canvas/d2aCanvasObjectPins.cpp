@@ -228,14 +228,23 @@ void d2aCanvasObject::ConnectByWire(d2aCanvasObject* connectObject, d2aPin* pinc
 bool d2aCanvasObject::DisConnectWith(d2aCanvasObject* other, const wxString& pinName, bool undo)
 {
     bool result = false;
+    // The other's pins are gathered once, and again only after a parting,
+    // which is the only step here that could change them.
+    std::vector<d2aSmrtPtr<d2aPin>> otherPins;
+    bool otherPinsCurrent = false;
     for (const d2aSmrtPtr<d2aPin>& p : PinsOf(this)) {
         if (other) {
             if (!pinName.empty() && p->GetName() != pinName)
                 continue;
-            for (const d2aSmrtPtr<d2aPin>& q : PinsOf(other))
+            if (!otherPinsCurrent) {
+                otherPins = PinsOf(other);
+                otherPinsCurrent = true;
+            }
+            for (const d2aSmrtPtr<d2aPin>& q : otherPins)
                 if (p->IsConnectedTo(q.Get())) {
                     PartPins(this, p.Get(), q.Get(), undo);
                     result = true;
+                    otherPinsCurrent = false;
                 }
         } else if (undo) {
             const std::vector<d2aPin*> connections = p->GetConnections();
