@@ -129,7 +129,10 @@ void r700ZocoModul::SetNr(int32_t nr)
         return;
     m_Nr = nr;
     // Shown until the next update replaces it by the plain number.
-    m_numText = wxString::Format("id %d; nr %d", m_Id, m_Nr);
+    m_numText = wxS("id ");
+    r700ZahlAnhaengen(m_numText, m_Id);
+    m_numText += wxS("; nr ");
+    r700ZahlAnhaengen(m_numText, m_Nr);
     SetModified();
 }
 

@@ -52,8 +52,9 @@ void ZoDragMultiNewTool::FinishBusyMode(bool closeCommandGroup)
         return;
     // The owner before the objects enter the drawing: an element added
     // without one would not be counted by its controller.
+    d2aWalker_SetRegler owner(m_regler.Get());
     for (const d2aCanvasObjectPtr& placed : m_objects)
-        d2aWalker_SetRegler(m_regler.Get()).Start(placed.Get());
+        owner.Start(placed.Get());
     for (const d2aCanvasObjectPtr& object : m_objects)
         if (auto* element = wxDynamicCast(object.Get(), Zoco))
             element->SetModified();
