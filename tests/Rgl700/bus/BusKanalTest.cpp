@@ -271,6 +271,49 @@ TEST_F(BusKanal, SXOutputRecord)
     EXPECT_TRUE(img.Untouched(17, 0x30));
 }
 
+// An output takes another's designation and parameters, the signal kind
+// where it has a choice of them, and keeps its number and name.
+TEST_F(BusKanal, OutputsTakeOverAnothersParameters)
+{
+    const auto pruefe = [](auto& ziel, auto quelle, auto... felder) {
+        const int32_t nr = ziel.GetNr();
+        const wxString name = ziel.GetName();
+        quelle.SetBez(0, 2, 5);
+        ziel.TakeOver(quelle);
+        EXPECT_EQ(ziel.GetNr(), nr);
+        EXPECT_EQ(ziel.GetName(), name);
+        EXPECT_EQ(ziel.GetBezIdx(), 5);
+        EXPECT_EQ(ziel.GetNWTyp(), quelle.GetNWTyp());
+        const auto gleich = [](const WertBase& z, const WertBase& q) {
+            EXPECT_EQ(z.GetWert(), q.GetWert()) << z.GetXmlName();
+        };
+        (gleich(ziel.*felder, quelle.*felder), ...);
+    };
+    using SX = r700SXAusgang;
+    SX sx(&regler, 2);
+    pruefe(sx, bustest::Gesetzt(SX(&regler, 5), Feld{&SX::m_Adr, 9}, Feld{&SX::m_Indx, 4}), &SX::m_Adr,
+           &SX::m_Indx);
+
+    using KA = r700KnxAusgang;
+    KA knx(&regler, 2);
+    KA knxQuelle = bustest::Gesetzt(KA(&regler, 5), Feld{&KA::m_HaG, 3}, Feld{&KA::m_MiG, 2},
+                                    Feld{&KA::m_UnG, 100}, Feld{&KA::m_Dpt, 5}, Feld{&KA::m_Teil, 7},
+                                    Feld{&KA::m_Fakt, 8}, Feld{&KA::m_SendAna, 20}, Feld{&KA::m_SendDig, 0},
+                                    Feld{&KA::m_Blockier, 30}, Feld{&KA::m_IntervallSenden, 1},
+                                    Feld{&KA::m_Intervall, 600}, Feld{&KA::m_LesenErlaubt, 1});
+    knxQuelle.SetNWTyp(r700NWEinAus::Analog);
+    pruefe(knx, knxQuelle, &KA::m_HaG, &KA::m_MiG, &KA::m_UnG, &KA::m_Dpt, &KA::m_Teil, &KA::m_Fakt,
+           &KA::m_SendAna, &KA::m_SendDig, &KA::m_Blockier, &KA::m_IntervallSenden, &KA::m_Intervall,
+           &KA::m_LesenErlaubt);
+
+    using CA = r700CANAusgang;
+    CA can(&regler, KanalTyp(r700NWEinAus::Analog), 2);
+    pruefe(can,
+           bustest::Gesetzt(CA(&regler, KanalTyp(r700NWEinAus::Analog), 5), Feld{&CA::m_SendAna, 20},
+                            Feld{&CA::m_SendDig, 0}, Feld{&CA::m_Intervall, 30}, Feld{&CA::m_Blockier, 40}),
+           &CA::m_SendAna, &CA::m_SendDig, &CA::m_Intervall, &CA::m_Blockier);
+}
+
 TEST_F(BusKanal, SXBlockLayout)
 {
     r700SX bus(&regler);
