@@ -151,6 +151,20 @@ protected:
     r700NWTyp m_NWTyp;
 };
 
+// What a channel takes over from another's parameters and compares with
+// another: its designation and the values of the members Felder (pointers
+// to value members of S or its bases, the signal kind m_NWTyp among them
+// where it is taken or compared).
+template <auto... Felder, class S> void r700NWUebernehmen(S& ziel, const S& quelle)
+{
+    ziel.SetBez(quelle.GetBezGrp(), quelle.GetBezNr(), quelle.GetBezIdx());
+    ((ziel.*Felder = (quelle.*Felder).GetWert()), ...);
+}
+template <auto... Felder, class S> bool r700NWGleich(const S& a, const S& b)
+{
+    return a.IsBezGleich(b) && (((a.*Felder).GetWert() == (b.*Felder).GetWert()) && ...);
+}
+
 // A bus is one element `rgl` whose attribute `block` names it. The start
 // functions return whether the bus's settings belong in the element: they do
 // not in an element library.

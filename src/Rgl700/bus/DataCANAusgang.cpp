@@ -129,11 +129,8 @@ void r700CANAusgang::Load(d2aIOHandlerXMLPull& reader)
 
 void r700CANAusgang::TakeOver(const r700CANAusgang& other)
 {
-    SetBez(other.GetBezGrp(), other.GetBezNr(), other.GetBezIdx());
-    m_SendAna = other.m_SendAna.GetWert();
-    m_SendDig = other.m_SendDig.GetWert();
-    m_Intervall = other.m_Intervall.GetWert();
-    m_Blockier = other.m_Blockier.GetWert();
+    using S = r700CANAusgang;
+    r700NWUebernehmen<&S::m_SendAna, &S::m_SendDig, &S::m_Intervall, &S::m_Blockier>(*this, other);
 }
 
 void r700CANAusgang::ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const

@@ -151,19 +151,15 @@ void r700CANEingang::Load(d2aIOHandlerXMLPull& reader)
 
 void r700CANEingang::TakeOver(const r700CANEingang& other)
 {
-    SetBez(other.GetBezGrp(), other.GetBezNr(), other.GetBezIdx());
-    m_Knoten = other.m_Knoten.GetWert();
-    m_Ausgang = other.m_Ausgang.GetWert();
-    m_Timeout = other.m_Timeout.GetWert();
+    using S = r700CANEingang;
+    r700NWUebernehmen<&S::m_Knoten, &S::m_Ausgang, &S::m_Timeout>(*this, other);
     m_Werte.TakeOver(other.m_Werte);
 }
 
 bool r700CANEingang::IsGleich(const r700CANEingang& other) const
 {
-    return IsBezGleich(other) && GetNWTyp() == other.GetNWTyp() &&
-           m_Knoten.GetWert() == other.m_Knoten.GetWert() &&
-           m_Ausgang.GetWert() == other.m_Ausgang.GetWert() &&
-           m_Timeout.GetWert() == other.m_Timeout.GetWert() &&
+    using S = r700CANEingang;
+    return r700NWGleich<&S::m_NWTyp, &S::m_Knoten, &S::m_Ausgang, &S::m_Timeout>(*this, other) &&
            m_Werte.m_EhNutzung.GetWert() == other.m_Werte.m_EhNutzung.GetWert() &&
            m_Werte.IsGleich(other.m_Werte, IsAnalog());
 }

@@ -197,14 +197,8 @@ R700_NW_RAHMEN(, r700NWAusgangT, r700KnxAusgang);
 
 void r700KnxAusgang::TakeOver(const r700KnxAusgang& src)
 {
-    SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
-    m_NWTyp = src.GetNWTyp();
+    using S = r700KnxAusgang;
+    r700NWUebernehmen<&S::m_NWTyp, &S::m_SendAna, &S::m_Blockier, &S::m_Intervall, &S::m_SendDig,
+                      &S::m_IntervallSenden, &S::m_LesenErlaubt>(*this, src);
     GruppeUebernehmen(src);
-    for (auto [ziel, quelle] :
-         {std::pair{&m_SendAna, &src.m_SendAna}, std::pair{&m_Blockier, &src.m_Blockier},
-          std::pair{&m_Intervall, &src.m_Intervall}})
-        *ziel = quelle->GetWert();
-    m_SendDig = src.m_SendDig.GetWert();
-    m_IntervallSenden = src.m_IntervallSenden.GetWert();
-    m_LesenErlaubt = src.m_LesenErlaubt.GetWert();
 }

@@ -159,8 +159,7 @@ R700_NW_RAHMEN(, r700NWEingangT, r700KnxEingang);
 
 void r700KnxEingang::TakeOver(const r700KnxEingang& src)
 {
-    SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
-    m_NWTyp = src.GetNWTyp();
+    r700NWUebernehmen<&r700KnxEingang::m_NWTyp>(*this, src);
     GruppeUebernehmen(src);
     m_Werte.TakeOver(src.m_Werte);
     m_Stabf = src.m_Stabf.GetWert();

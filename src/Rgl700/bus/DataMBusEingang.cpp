@@ -125,14 +125,9 @@ struct r700MBusEingang::Satz {
 
 void r700MBusEingang::TakeOver(const r700MBusEingang& src)
 {
-    SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
-    m_NWTyp = src.GetNWTyp();
-    m_Ger = src.m_Ger.GetWert();
-    m_WTyp = src.m_WTyp.GetWert();
-    m_Wert = src.m_Wert.GetWert();
-    m_GerInfo = src.m_GerInfo.GetWert();
-    m_Teil = src.m_Teil.GetWert();
-    m_Fakt = src.m_Fakt.GetWert();
+    using S = r700MBusEingang;
+    r700NWUebernehmen<&S::m_NWTyp, &S::m_Ger, &S::m_WTyp, &S::m_Wert, &S::m_GerInfo, &S::m_Teil, &S::m_Fakt>(
+        *this, src);
     m_Werte.TakeOver(src.m_Werte);
 }
 

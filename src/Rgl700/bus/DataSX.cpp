@@ -80,9 +80,7 @@ R700_NW_RAHMEN(, r700NWAusgangT, r700SXAusgang);
 
 void r700SXAusgang::TakeOver(const r700SXAusgang& src)
 {
-    SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
-    m_Adr = src.m_Adr.GetWert();
-    m_Indx = src.m_Indx.GetWert();
+    r700NWUebernehmen<&r700SXAusgang::m_Adr, &r700SXAusgang::m_Indx>(*this, src);
 }
 
 // ---------------------------------------------------------------- bus

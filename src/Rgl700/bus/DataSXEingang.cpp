@@ -77,17 +77,15 @@ R700_NW_RAHMEN(, r700NWEingangT, r700SXEingang);
 
 void r700SXEingang::TakeOver(const r700SXEingang& src)
 {
-    SetBez(src.GetBezGrp(), src.GetBezNr(), src.GetBezIdx());
-    m_NWTyp = src.GetNWTyp();
-    m_Adr = src.m_Adr.GetWert();
-    m_Indx = src.m_Indx.GetWert();
+    using S = r700SXEingang;
+    r700NWUebernehmen<&S::m_NWTyp, &S::m_Adr, &S::m_Indx>(*this, src);
     m_Werte.TakeOver(src.m_Werte);
 }
 
 bool r700SXEingang::IsGleich(const r700SXEingang& other) const
 {
-    return IsBezGleich(other) && GetNWTyp() == other.GetNWTyp() && m_Adr.GetWert() == other.m_Adr.GetWert() &&
-           m_Indx.GetWert() == other.m_Indx.GetWert() &&
+    using S = r700SXEingang;
+    return r700NWGleich<&S::m_NWTyp, &S::m_Adr, &S::m_Indx>(*this, other) &&
            m_Werte.m_EhNutzung.GetWert() == other.m_Werte.m_EhNutzung.GetWert() &&
            m_Werte.IsGleich(other.m_Werte, IsAnalog());
 }
