@@ -8,15 +8,10 @@
 
 #include <gtest/gtest.h>
 
-using pelkotest::Doku;
-using pelkotest::ExpectAsserts;
-using pelkotest::FakeReglerQ9;
-using pelkotest::FakeZoco;
-using pelkotest::Gespeichert;
-using pelkotest::Image;
-using pelkotest::Leser;
-using pelkotest::Schreib;
-
+// In the namespace of the controller fakes and the record, element and
+// documentation helpers these tests use.
+namespace pelkotest
+{
 namespace
 {
 
@@ -287,3 +282,4 @@ TEST(AusVar, Documentation)
 }
 
 } // namespace
+} // namespace pelkotest

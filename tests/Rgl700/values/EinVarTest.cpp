@@ -10,15 +10,10 @@
 
 #include <random>
 
-using pelkotest::Doku;
-using pelkotest::ExpectAsserts;
-using pelkotest::FakeReglerQ9;
-using pelkotest::FakeZoco;
-using pelkotest::Gespeichert;
-using pelkotest::Image;
-using pelkotest::Leser;
-using pelkotest::Schreib;
-
+// In the namespace of the controller fakes and the record, element and
+// documentation helpers these tests use.
+namespace pelkotest
+{
 namespace
 {
 
@@ -604,3 +599,4 @@ TEST(EinVar, Documentation)
 }
 
 } // namespace
+} // namespace pelkotest
