@@ -1,7 +1,11 @@
 #include "TestObjects.h"
 #include "TestSupport.h"
 
+#include <derav2a/general/d2aValueUtils.h>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace generaltest;
 using pelkotest::ExpectAsserts;
@@ -164,6 +168,41 @@ TEST(RefMap, AnIdIsFoundUnderItsOwnTextOnly)
     refs.ClearIdTable();
     EXPECT_EQ(refs.FindObject(std::int64_t(123456789012)), nullptr);
     EXPECT_EQ(refs.FindObject("0123"), nullptr);
+}
+
+TEST(RefMap, ManyIdsAreFoundAsRecordedWhileTheTableGrows)
+{
+    // Ids as a clock gives them (close together) and far apart, recorded
+    // while the table grows many times over, some objects dying between.
+    d2aRefMap refs;
+    refs.ReserveIds(100);
+    std::vector<std::pair<std::int64_t, d2aSmrtPtr<Thing>>> recorded;
+    for (std::int64_t n = 0; n < 3000; ++n) {
+        const std::int64_t id = n % 3 ? 1767000000000000 + n : n * 7919 * 1000003 + 5;
+        recorded.emplace_back(id, new Thing);
+        refs.SetObject(id, recorded.back().second.Get());
+        if (n % 7 == 0)
+            recorded[size_t(n / 2)].second = nullptr;
+    }
+    for (const auto& [id, object] : recorded) {
+        EXPECT_EQ(refs.FindObject(id), object.Get()) << id;
+        EXPECT_EQ(refs.FindObject(d2aIdText(id)), object.Get()) << id;
+    }
+    EXPECT_EQ(refs.FindObject(std::int64_t(1767000000000000 + 3)), nullptr);
+    EXPECT_EQ(refs.FindObject(std::int64_t(1767000000000000 + 3000)), nullptr);
+    // A dead object's id takes another; a live one's keeps its own.
+    d2aSmrtPtr<Thing> other = new Thing;
+    const auto& [deadId, dead] = recorded[0];
+    ASSERT_EQ(dead.Get(), nullptr);
+    EXPECT_TRUE(refs.RegisterObject(d2aIdText(deadId), other.Get()));
+    EXPECT_EQ(refs.FindObject(deadId), other.Get());
+    const auto& [liveId, live] = recorded[1];
+    EXPECT_FALSE(refs.RegisterObject(d2aIdText(liveId), other.Get()));
+    EXPECT_EQ(refs.FindObject(liveId), live.Get());
+    refs.ClearIdTable();
+    EXPECT_EQ(refs.FindObject(liveId), nullptr);
+    refs.SetObject(liveId, other.Get());
+    EXPECT_EQ(refs.FindObject(liveId), other.Get());
 }
 
 TEST(RefMap, InitializeKeepsClassNameReplacements)

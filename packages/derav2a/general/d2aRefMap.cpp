@@ -28,8 +28,89 @@ void d2aRefMap::Initialize()
 
 void d2aRefMap::ClearIdTable()
 {
-    m_idNumbers.clear();
+    m_idNumbers.Clear();
     m_idTable.clear();
+}
+
+void d2aRefMap::ReserveIds(size_t count)
+{
+    m_idNumbers.Reserve(count);
+}
+
+// ---------------------------------------------------------------------------
+
+size_t d2aRefMap::IdNumberTable::Home(std::uint64_t id) const
+{
+    // Ids are mostly close together (a clock's microseconds, a file's run):
+    // the multiplication spreads them over the whole table.
+    return size_t((id * 0x9E3779B97F4A7C15ull) >> m_shift);
+}
+
+d2aObject* d2aRefMap::IdNumberTable::Find(std::uint64_t id) const
+{
+    if (m_count == 0)
+        return nullptr;
+    const size_t mask = m_capacity - 1;
+    for (size_t at = Home(id);; at = (at + 1) & mask) {
+        const Entry& entry = m_entries[at];
+        if (entry.id == id)
+            return entry.object.Get();
+        if (entry.id == Unused)
+            return nullptr;
+    }
+}
+
+d2aAutoZeroPtr<d2aObject>& d2aRefMap::IdNumberTable::operator[](std::uint64_t id)
+{
+    // At most half full, so that a search for an id that is not there
+    // stops after a few places.
+    if (2 * (m_count + 1) > m_capacity)
+        Rebuild(m_capacity ? 2 * m_capacity : 16);
+    const size_t mask = m_capacity - 1;
+    for (size_t at = Home(id);; at = (at + 1) & mask) {
+        Entry& entry = m_entries[at];
+        if (entry.id == id)
+            return entry.object;
+        if (entry.id == Unused) {
+            entry.id = id;
+            ++m_count;
+            return entry.object;
+        }
+    }
+}
+
+void d2aRefMap::IdNumberTable::Reserve(size_t count)
+{
+    size_t capacity = 16;
+    while (capacity < 2 * count)
+        capacity *= 2;
+    if (capacity > m_capacity)
+        Rebuild(capacity);
+}
+
+void d2aRefMap::IdNumberTable::Clear()
+{
+    m_entries.reset();
+    m_capacity = 0;
+    m_count = 0;
+    m_shift = 64;
+}
+
+void d2aRefMap::IdNumberTable::Rebuild(size_t capacity)
+{
+    std::unique_ptr<Entry[]> old = std::move(m_entries);
+    const size_t oldCapacity = m_capacity;
+    m_entries = std::make_unique<Entry[]>(capacity);
+    m_capacity = capacity;
+    m_count = 0;
+    m_shift = 64;
+    for (size_t size = capacity; size > 1; size /= 2)
+        --m_shift;
+    // An id whose object is gone reads as unknown either way: it moves
+    // only with a live object.
+    for (size_t i = 0; i < oldCapacity; ++i)
+        if (old[i].id != Unused && old[i].object)
+            (*this)[old[i].id] = old[i].object.Get();
 }
 
 bool d2aRefMap::IdNumber(const wxString& id, std::uint64_t& number)
@@ -61,10 +142,8 @@ d2aAutoZeroPtr<d2aObject>& d2aRefMap::Slot(const wxString& id)
 d2aObject* d2aRefMap::FindObject(const wxString& id) const
 {
     std::uint64_t number;
-    if (IdNumber(id, number)) {
-        const auto found = m_idNumbers.find(number);
-        return found == m_idNumbers.end() ? nullptr : found->second.Get();
-    }
+    if (IdNumber(id, number))
+        return m_idNumbers.Find(number);
     const auto found = m_idTable.find(id);
     return found == m_idTable.end() ? nullptr : found->second.Get();
 }
@@ -73,8 +152,7 @@ d2aObject* d2aRefMap::FindObject(std::int64_t id) const
 {
     if (id < 0)
         return FindObject(d2aIdText(id));
-    const auto found = m_idNumbers.find(std::uint64_t(id));
-    return found == m_idNumbers.end() ? nullptr : found->second.Get();
+    return m_idNumbers.Find(std::uint64_t(id));
 }
 
 bool d2aRefMap::RegisterObject(const wxString& id, d2aObject* object)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -87,6 +88,9 @@ public:
     // The same under the id's decimal text (d2aIdText), without making it.
     void SetObject(std::int64_t id, d2aObject* object);
     void ClearIdTable();
+    // Makes room for about that many ids at once, so that a reader that
+    // knows how large its input is does not grow the table as it goes.
+    void ReserveIds(size_t count);
 
     // While a link is made (LinkReference), the id its reference element
     // named, which differs from the object's own id when the file's id was
@@ -130,7 +134,43 @@ private:
         }
     };
     using IdTable = std::unordered_map<wxString, d2aAutoZeroPtr<d2aObject>, IdHash, wxStringEqual>;
-    using IdNumberTable = std::unordered_map<std::uint64_t, d2aAutoZeroPtr<d2aObject>>;
+
+    // Objects under their id numbers, by open addressing over the number:
+    // a lookup reads one place of one array, mostly, and recording an id
+    // allocates nothing. A load records every object of a project: a table
+    // of nodes reached through buckets is two misses of the cache a lookup
+    // once the project is larger than the cache.
+    class IdNumberTable
+    {
+    public:
+        IdNumberTable() = default;
+        IdNumberTable(const IdNumberTable&) = delete;
+        IdNumberTable& operator=(const IdNumberTable&) = delete;
+
+        // Null when the id is not recorded or its object is gone.
+        d2aObject* Find(std::uint64_t id) const;
+        // The place of the id, recorded empty when it was not.
+        d2aAutoZeroPtr<d2aObject>& operator[](std::uint64_t id);
+        void Reserve(size_t count);
+        void Clear();
+
+    private:
+        // No id number reaches it: they have at most 19 digits.
+        static constexpr std::uint64_t Unused = ~std::uint64_t(0);
+        struct Entry {
+            std::uint64_t id = Unused;
+            d2aAutoZeroPtr<d2aObject> object;
+        };
+
+        size_t Home(std::uint64_t id) const;
+        // A table of that many entries (a power of two) with the recorded ids.
+        void Rebuild(size_t capacity);
+
+        std::unique_ptr<Entry[]> m_entries;
+        size_t m_capacity = 0;
+        size_t m_count = 0;
+        int m_shift = 64;
+    };
     using NameTable = std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual>;
 
     // Resolves link at once when its id (the pending reference id when id is

@@ -391,6 +391,8 @@ bool d2aIOHandlerXMLPullExpat::ReadWhole()
         return false;
     m_inputStart = start;
     m_inputSize = size_t(end - start);
+    // Projects hold an object with an id for every 500 bytes or so.
+    ReserveIds(std::min(m_inputSize / 512, size_t(1) << 22));
 
     FreeParser();
     m_parser = NewParser(true);
