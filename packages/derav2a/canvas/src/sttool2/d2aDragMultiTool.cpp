@@ -641,6 +641,16 @@ void d2aDragMultiNewTool::FinishBusyMode(bool)
             if (d2aCanvasObject* clone = copy->GetOriginal())
                 moves.emplace_back(clone, copy->GetTransformMatrix());
     TakeBackClones(GetParentObject());
+    // Dragged themselves, the clones are still new: their wires take where
+    // they were dropped into their points before they enter the drawing,
+    // as the commit would do with a step of its own for each, which undo
+    // would only take back together with the clones.
+    for (const Placed& clone : m_placed) {
+        d2aCanvasObject* object = clone.object.Get();
+        if (!object->GetRelease() && object->IsConnect() && !object->GetTransformMatrix().IsIdentity() &&
+            wxDynamicCast(object, d2aWirePolylineL))
+            object->EliminateMatrix();
+    }
     if (processor && root) {
         for (const auto& [clone, matrix] : moves)
             processor->Submit(
