@@ -100,7 +100,13 @@ const wxString* AsciiTranslation(const char* msgid)
             return nullptr;
         wide[length++] = wchar_t(*c);
     }
-    return &wxGetTranslation(wxString(wide, length));
+    // The id goes to the catalogs in a text kept per thread: a new text for
+    // every lookup is a block on the heap, made and freed again, for each
+    // of the many texts a new object asks for. The catalogs hand back their
+    // own text, or a kept copy of an id they do not hold, never this one.
+    thread_local wxString id;
+    id.assign(wide, length);
+    return &wxGetTranslation(id);
 }
 
 } // namespace
