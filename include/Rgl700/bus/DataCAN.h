@@ -17,6 +17,10 @@ R700_WERT_ENUM(r700CANBusrate, 7);
 
 // The controller's settings on the CAN bus: the first 52 bytes of the bus
 // block, three `wert` elements of the bus element.
+// A CAN channel's name: the text of its signal kind, then its number unless
+// it is not in use.
+wxString r700CANKanalName(const wxString& typText, int32_t nwTyp, int32_t nr);
+
 class r700CANBusSettings
 {
 public:
@@ -197,6 +201,10 @@ public:
     // Bytes of the block in an image of the data-format version.
     int32_t GetBlockGroesse(int32_t version) const;
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
+    // The channels' names and variable labels, and the bus name, as a new
+    // bus gives them in the catalog loaded now: for a bus copied from one
+    // made earlier.
+    void NeueTexte();
 
     // The bus name the CAN elements draw, in the language of the last bus
     // built.

@@ -15,6 +15,8 @@ class DokuTextFile;
 
 // "unbenutzt" for number 0, else "Eingang" or "Ausgang" and the number.
 wxString SXKanalText(bool eingang, int32_t nr);
+// The same from the texts already looked up.
+wxString SXKanalText(int32_t nr, const wxString& unbenutzt, const wxString& art);
 
 class r700SXEingang : public r700NWEingangT<r700SXEingang>,
                       public r700NWKonst<0x40, 0x2150, 0x2152, r700EinVar::QSXEin>
@@ -62,6 +64,10 @@ public:
     void Save(d2aIOHandlerXMLWrite& writer) const override { r700NWBus::Save(writer); }
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
+    // The channels' names and variable labels, and the bus name, as a new
+    // bus gives them in the catalog loaded now: for a bus copied from one
+    // made earlier.
+    void NeueTexte();
 
     // The bus name the SX elements draw, in the language of the last bus
     // built.

@@ -48,7 +48,8 @@ public:
                      d2aObjectList* towrite) override;
 
     Regler* CreateNewObject() const override;
-    int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings, const Regler* reference) override;
+    int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings,
+                          const Regler* reference) override;
     bool WriteDatDatei(DatDatei& dat) const override;
     wxString GetModelName() const override { return "RGL700"; }
     const d2aDrawingId& GetDrawingId() const override;
@@ -82,10 +83,21 @@ protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
+    // The data areas of a new controller, kept once for all new ones.
+    struct Vorgabe;
+    // Made with the first controller made as their owner, whose counts they
+    // take; never rebuilt, since a copy takes its texts anew.
+    static const Vorgabe& Vorlage(RGL700* erster);
+
     // The geometry of the element and the records of inputs, outputs and
     // fixed values with the types each allows.
     void ErzeugeElement();
     void ErzeugeDatensaetze();
+    static void BaueDatensaetze(RGL700* regler, std::vector<r700Eingang>& eingaenge,
+                                std::vector<r700Ausgang>& ausgaenge, std::vector<r700Fixwert>& fixwerte);
+    // What a copy of the kept areas makes its own: the texts of the catalog
+    // loaded now, and the simulator values of the fixed values' elements.
+    void NeueTexte();
     // The areas copied from another controller take this one as owner.
     void UebernimmBereiche();
     void SchreibBloecke(d2aIOHandlerXMLWrite& writer) const;

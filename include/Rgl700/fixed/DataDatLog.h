@@ -63,6 +63,9 @@ public:
     virtual void Save(d2aIOHandlerXMLWrite& writer) const;
     virtual void Load(d2aIOHandlerXMLPull& reader);
     virtual void ZuText(DokuTextFile& doc) const;
+    // The entries' labels as a new data log gives them in the catalog
+    // loaded now: for a data log copied from one made earlier.
+    void NeueTexte();
 
     r700EinVar& GetAnalog(int n) { return m_Analog[size_t(n - 1)]; }
     r700EinVar& GetDigital(int n) { return m_Digital[size_t(n - 1)]; }

@@ -119,6 +119,9 @@ public:
     void InterpretSimCanObject(const r700SimCanObject& objekt);
     void InitSimValue();
     r700SimWertCanValue& GetSimWert() { return *m_SimWert; }
+    // A simulator value of its own, as a new record has, instead of the one
+    // it shares with the record it was copied from.
+    void EigenerSimWert() { m_SimWert = std::make_shared<r700SimWertCanValue>(false); }
 
     int32_t GetNr() const { return m_Nr; }
     void SetRegler(ReglerQ9Access* regler) { m_Regler = regler; }

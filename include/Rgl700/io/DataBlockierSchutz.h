@@ -57,6 +57,9 @@ public:
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doc) const;
+    // The output variable's label as a new record gives it in the catalog
+    // loaded now: for a record copied from one made earlier.
+    void NeueTexte();
 
     Wert& GetWt() { return m_Wt; }
     Wert& GetAz() { return m_Az; }

@@ -18,9 +18,7 @@ r700CANAusgang::r700CANAusgang(ReglerQ9Access* regler, const r700NWTyp& nwTyp, i
       m_Nr(nr), m_EinVar(regler, WertKey::Nummer(nwTyp.GetWert() == Analog ? "NWAA" : "NWAD", nr),
                          _("Eingangsvariable"), r700EinVarTyp(wxString(), nwTyp.GetWert()), true)
 {
-    m_Name = r700NWTyp::GetText(GetNWTyp());
-    if (GetNWTyp() != Unbenutzt)
-        m_Name << ' ' << r700ZahlText(nr);
+    m_Name = r700CANKanalName(r700NWTyp::GetText(GetNWTyp()), GetNWTyp(), nr);
     Reset();
 }
 

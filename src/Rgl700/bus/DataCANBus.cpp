@@ -3,6 +3,7 @@
 #include "Rgl700/bus/DataCAN.h"
 
 #include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/controller/ZahlText.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
@@ -11,6 +12,8 @@
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
 #include <wx/intl.h>
+
+#include <array>
 
 namespace
 {
@@ -69,6 +72,47 @@ r700CANBus::r700CANBus(ReglerQ9Access* regler, int32_t knoten, const wxString& n
 }
 
 r700CANBus::~r700CANBus() = default;
+
+wxString r700CANKanalName(const wxString& typText, int32_t nwTyp, int32_t nr)
+{
+    wxString name = typText;
+    if (nwTyp != r700NWEinAus::Unbenutzt)
+        name << ' ' << r700ZahlText(nr);
+    return name;
+}
+
+namespace
+{
+
+// The texts of the signal kinds, looked up once for all channels.
+using CANTypTexte = std::array<wxString, 3>;
+
+template <class Kanal> void KanalNamen(std::vector<Kanal>& kanaele, const CANTypTexte& typen)
+{
+    for (Kanal& k : kanaele) {
+        const int32_t typ = k.GetNWTyp();
+        const bool bekannt = typ >= 0 && typ < int32_t(typen.size());
+        k.m_Name = r700CANKanalName(bekannt ? typen[size_t(typ)] : r700NWTyp::GetText(typ), typ, k.GetNr());
+    }
+}
+
+} // namespace
+
+void r700CANBus::NeueTexte()
+{
+    CANBusText() = _("CAN");
+    const CANTypTexte typen = {r700NWTyp::GetText(r700NWEinAus::Unbenutzt),
+                               r700NWTyp::GetText(r700NWEinAus::Digital),
+                               r700NWTyp::GetText(r700NWEinAus::Analog)};
+    KanalNamen(m_CanAnaEs, typen);
+    KanalNamen(m_CanDigEs, typen);
+    const wxString& label = _("Eingangsvariable");
+    for (auto* v : {&m_CanAnaAs, &m_CanDigAs}) {
+        KanalNamen(*v, typen);
+        for (r700CANAusgang& k : *v)
+            k.m_EinVar.SetLabel(label);
+    }
+}
 
 const wxString& r700CANBus::GetBusText()
 {

@@ -18,9 +18,7 @@ r700CANEingang::r700CANEingang(ReglerQ9Access* regler, const r700NWTyp& nwTyp, i
       m_Ausgang("ausg", 1, Einheit::dimlos, {1, 64}, U8), m_Timeout("tmot", 20, Einheit(5), {5, 239}, U16),
       m_Werte(U8)
 {
-    m_Name = r700NWTyp::GetText(GetNWTyp());
-    if (GetNWTyp() != Unbenutzt)
-        m_Name << ' ' << r700ZahlText(nr);
+    m_Name = r700CANKanalName(r700NWTyp::GetText(GetNWTyp()), GetNWTyp(), nr);
     Reset();
 }
 

@@ -102,6 +102,21 @@ r700SX::r700SX(ReglerQ9Access* regler) : m_DatenAusgabe("DAusg", 1, U8)
 
 r700SX::~r700SX() = default;
 
+void r700SX::NeueTexte()
+{
+    SXBusText() = _("SX");
+    const wxString unbenutzt = _("unbenutzt");
+    const wxString eingang = _("Eingang");
+    for (r700SXEingang& k : m_Eingaenge)
+        k.m_Name = SXKanalText(k.m_Nr, unbenutzt, eingang);
+    const wxString ausgang = _("Ausgang");
+    const wxString label = _("Eingangsvariable");
+    for (r700SXAusgang& k : m_Ausgaenge) {
+        k.m_Name = SXKanalText(k.m_Nr, unbenutzt, ausgang);
+        k.m_EinVar.SetLabel(label);
+    }
+}
+
 const wxString& r700SX::GetBusText()
 {
     return SXBusText();

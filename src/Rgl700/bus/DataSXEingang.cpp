@@ -2,12 +2,22 @@
 // the hooks of copying, rearranging and documentation.
 #include "NWKanalT.h"
 #include "Rgl700/bus/DataSX.h"
+#include "Rgl700/controller/ZahlText.h"
 
 wxString SXKanalText(bool eingang, int32_t nr)
 {
     if (nr == 0)
         return _("unbenutzt");
-    return wxString::Format("%s %d", eingang ? _("Eingang") : _("Ausgang"), nr);
+    return SXKanalText(nr, wxString(), eingang ? _("Eingang") : _("Ausgang"));
+}
+
+wxString SXKanalText(int32_t nr, const wxString& unbenutzt, const wxString& art)
+{
+    if (nr == 0)
+        return unbenutzt;
+    wxString text = art;
+    text << ' ' << r700ZahlText(nr);
+    return text;
 }
 
 r700SXEingang::r700SXEingang(ReglerQ9Access* regler, int32_t nr)

@@ -11,14 +11,58 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(RGL700, ReglerQ9);
 
-RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing) : ReglerQ9Bereiche(x, y, name)
+// A new controller's areas are the same for every new controller but for
+// their owner and the catalog's texts: building their channels, records and
+// values anew for each controller a project file brings was a fifth of
+// opening it. The device settings are not kept: they take the access codes
+// and the designations' language from the program's settings.
+struct RGL700::Vorgabe {
+    explicit Vorgabe(RGL700* erster)
+        : can(erster, 1, "RGL700"), sx(erster), bs(erster), bdb(erster, 250), datLog(erster)
+    {
+        BaueDatensaetze(erster, eingaenge, ausgaenge, fixwerte);
+    }
+
+    std::vector<r700Eingang> eingaenge;
+    std::vector<r700Ausgang> ausgaenge;
+    std::vector<r700Fixwert> fixwerte;
+    r700CANBus can;
+    r700SX sx;
+    r700BlockierSchutz bs;
+    r700BenDefBezListe bdb;
+    r700DatLog datLog;
+};
+
+const RGL700::Vorgabe& RGL700::Vorlage(RGL700* erster)
 {
+    // Never destroyed: controllers in static objects may outlive it.
+    static const Vorgabe* const vorlage = new Vorgabe(erster);
+    return *vorlage;
+}
+
+RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing)
+    : ReglerQ9Bereiche(x, y, name), m_Eingaenge(Vorlage(this).eingaenge),
+      m_Ausgaenge(Vorlage(this).ausgaenge), m_Fixwerte(Vorlage(this).fixwerte), m_CANBus(Vorlage(this).can),
+      m_SX(Vorlage(this).sx), m_BlockierSchutz(Vorlage(this).bs), m_BDB(Vorlage(this).bdb),
+      m_DatLog(Vorlage(this).datLog)
+{
+    UebernimmBereiche();
+    NeueTexte();
     ErzeugeElement();
-    ErzeugeDatensaetze();
     if (!mitDrawing)
         return;
     ErzeugeDrawing();
     SetPins();
+}
+
+void RGL700::NeueTexte()
+{
+    m_CANBus.NeueTexte();
+    m_SX.NeueTexte();
+    m_BlockierSchutz.NeueTexte();
+    m_DatLog.NeueTexte();
+    for (r700Fixwert& f : m_Fixwerte)
+        f.EigenerSimWert();
 }
 
 namespace
@@ -73,17 +117,23 @@ void RGL700::ErzeugeElement()
 
 void RGL700::ErzeugeDatensaetze()
 {
-    m_Eingaenge.clear();
-    m_Eingaenge.emplace_back(this, 0, 0x01);
+    BaueDatensaetze(this, m_Eingaenge, m_Ausgaenge, m_Fixwerte);
+}
+
+void RGL700::BaueDatensaetze(RGL700* regler, std::vector<r700Eingang>& eingaenge,
+                             std::vector<r700Ausgang>& ausgaenge, std::vector<r700Fixwert>& fixwerte)
+{
+    eingaenge.clear();
+    eingaenge.emplace_back(regler, 0, 0x01);
     for (int nr = 1; nr <= 16; ++nr)
-        m_Eingaenge.emplace_back(this, nr, nr == 8 ? 0x3F : 0x1F);
-    m_Ausgaenge.clear();
-    m_Ausgaenge.emplace_back(this, 0, 0x01);
+        eingaenge.emplace_back(regler, nr, nr == 8 ? 0x3F : 0x1F);
+    ausgaenge.clear();
+    ausgaenge.emplace_back(regler, 0, 0x01);
     for (int nr = 1; nr <= 16; ++nr)
-        m_Ausgaenge.emplace_back(this, nr, AusgangMaske(nr));
-    m_Fixwerte.clear();
+        ausgaenge.emplace_back(regler, nr, AusgangMaske(nr));
+    fixwerte.clear();
     for (int nr = 0; nr <= 64; ++nr)
-        m_Fixwerte.emplace_back(this, nr);
+        fixwerte.emplace_back(regler, nr);
 }
 
 void RGL700::UebernimmBereiche()

@@ -43,12 +43,23 @@ constexpr int32_t Drehzahlregelung = 2;
 constexpr int32_t WmzLeistung = 0;
 constexpr int32_t WmzEnergie = 11;
 
+r700EinVarTyp EintragTyp(bool analog)
+{
+    return r700EinVarTyp(wxString(), analog ? 2 : 1, U8);
+}
+
+wxString EintragLabel(const wxString& typText, int n)
+{
+    wxString label = typText;
+    label << ' ' << r700ZahlText(n);
+    return label;
+}
+
 r700EinVar Eintrag(ReglerQ9Access* regler, bool analog, int n)
 {
-    const r700EinVarTyp typ(wxString(), analog ? 2 : 1, U8);
-    wxString label = typ.GetText();
-    label << ' ' << r700ZahlText(n);
-    return r700EinVar(regler, WertKey::Nummer(analog ? "A" : "D", n), label, typ, true);
+    const r700EinVarTyp typ = EintragTyp(analog);
+    return r700EinVar(regler, WertKey::Nummer(analog ? "A" : "D", n), EintragLabel(typ.GetText(), n), typ,
+                      true);
 }
 
 // The rearranged list an entry's source kind is numbered in.
@@ -105,6 +116,16 @@ r700DatLog::r700DatLog(ReglerQ9Access* regler)
 }
 
 r700DatLog::~r700DatLog() = default;
+
+void r700DatLog::NeueTexte()
+{
+    const wxString analog = EintragTyp(true).GetText();
+    const wxString digital = EintragTyp(false).GetText();
+    for (int n = 1; n <= AnzEintraege; ++n) {
+        GetAnalog(n).SetLabel(EintragLabel(analog, n));
+        GetDigital(n).SetLabel(EintragLabel(digital, n));
+    }
+}
 
 template <class F> void r700DatLog::FuerAlle(F f)
 {

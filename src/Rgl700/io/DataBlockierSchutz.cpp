@@ -1,8 +1,8 @@
 #include "Rgl700/io/DataBlockierSchutz.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoProjektDatei.h"
 
@@ -16,14 +16,24 @@ namespace
 
 constexpr int32_t VersionGs = 18;
 
+wxString SchutzLabel()
+{
+    return ZOTr("Ausgänge");
+}
+
 } // namespace
 
 r700BlockierSchutz::r700BlockierSchutz(ReglerQ9Access* regler)
     : m_Wt("wt", 0, Einheit::dimlos, {0, 127}, U8), m_Az("az", 0, Einheit::Uhr, {0, 1440}, U16),
-      m_Sch(regler, r700AusVarTyp::Schaltend, "Sch", ZOTr("Ausgänge"))
+      m_Sch(regler, r700AusVarTyp::Schaltend, "Sch", SchutzLabel())
 {
     if (regler)
         AnpassenAusgaenge(regler);
+}
+
+void r700BlockierSchutz::NeueTexte()
+{
+    m_Sch.SetLabel(SchutzLabel());
 }
 
 void r700BlockierSchutz::SetRegler(ReglerQ9Access* regler)

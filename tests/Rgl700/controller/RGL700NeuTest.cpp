@@ -10,9 +10,12 @@
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "Rgl700/controller/RGL700.h"
+#include "SpeicherTestSupport.h"
 #include "TestCatalog.h"
 #include "TestSupport.h"
 #include "codec/RGLDatDatei.h"
+#include "common/ConfigPelko.h"
+#include "common/Whirlpool.h"
 #include "model/ZoConnectionRules.h"
 
 #include <gtest/gtest.h>
@@ -205,4 +208,21 @@ TEST(RGL700Neu, ANewControllerMadeInEnglishHoldsTheEnglishTexts)
     wxTranslations::Set(nullptr);
     EXPECT_EQ(inhalt, pelkotest::DatenText("Rgl700/neuer-regler-en.txt"));
     EXPECT_EQ(NeuInhalt(*FrischerRgl700()), pelkotest::DatenText("Rgl700/neuer-regler.txt"));
+}
+
+// The settings' access code and the designations' language.
+TEST(RGL700Neu, ANewControllersDeviceSettingsFollowTheProgramsSettingsWhenItIsMade)
+{
+    EXPECT_EQ(FrischerRgl700()->GetGeraeteEinst()->GetSpracheBDB(), "none");
+    const rgltest::PortableSettings settings;
+    ConfigPelko& cfg = *ConfigPelko::Get();
+    cfg.m_translateBDB = true;
+    cfg.m_rgl700FachCode = AccessCodeDigest("4711");
+    const d2aSmrtPtr<RGL700> rgl = FrischerRgl700();
+    EXPECT_EQ(rgl->GetGeraeteEinst()->GetSpracheBDB(), "de");
+    EXPECT_EQ(rgl->GetGeraeteEinst()->GetFachCode(), AccessCodeDigest("4711"));
+    cfg.m_translateBDB = false;
+    cfg.m_rgl700FachCode = AccessCodeDigest("0815");
+    EXPECT_EQ(FrischerRgl700()->GetGeraeteEinst()->GetSpracheBDB(), "none");
+    EXPECT_EQ(FrischerRgl700()->GetGeraeteEinst()->GetFachCode(), AccessCodeDigest("0815"));
 }
