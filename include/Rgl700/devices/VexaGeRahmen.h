@@ -43,10 +43,7 @@ struct EinVarDef : r700FunkRahmen::EingangDef {
 // One output variable of a model's table: value kind 1 "Sollwert" keeps a
 // value at timeout of unit eh in range, kind 2 "Aus / Ein" an on/off
 // value; its pin text in context kontext, and numbered as an input's.
-struct AusVarDef {
-    const char* key;
-    const char* label;
-    const char* pin;
+struct AusVarDef : r700FunkRahmen::VarText {
     bool shown;
     int benTyp;
     Einheit eh;

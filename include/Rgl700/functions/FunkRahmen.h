@@ -241,16 +241,21 @@ namespace r700FunkRahmen
 r700EinVarTyp SignalArt(int typ);
 r700BenTyp BenutzungsArt(int typ);
 
+// What every row of a table of variables begins with: the variable's key,
+// its label and its pin text (message ids, translated where they are
+// shown).
+struct VarText {
+    const char* key;
+    const char* label;
+    const char* pin;
+};
 // One input variable of a block's table: key, label, pin text with its
 // translation context, signal and use kind (as SignalArt and
 // BenutzungsArt take them), whether its pin shows on a new block and
 // whether it must be connected. For a row of numbered variables key,
 // label and pin text are formats that take the number (label and pin text
 // translated first).
-struct EingangDef {
-    const char* key;
-    const char* label;
-    const char* pin;
+struct EingangDef : VarText {
     const char* kontext;
     int signal;
     int benutzung;
@@ -258,10 +263,7 @@ struct EingangDef {
     bool pflicht = false;
 };
 // One output variable of a block's table, its pin text in context "16".
-struct AusgangDef {
-    const char* key;
-    const char* label;
-    const char* pin;
+struct AusgangDef : VarText {
     r700AusVarTyp typ;
     bool shown;
 };
