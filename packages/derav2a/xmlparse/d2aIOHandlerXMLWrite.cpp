@@ -498,7 +498,7 @@ bool IsForbiddenInXml(wxUint32 c)
 
 bool IsPlainAscii(wxUint32 c)
 {
-    return c < 0x80 && (d2aXMLPlainAscii[c / 64] >> (c % 64)) & 1;
+    return c < 0x80 && d2aXMLPlainAscii[c];
 }
 
 template <size_t N> char* Put(char* at, const char (&text)[N])

@@ -39,13 +39,13 @@ private:
     size_t m_size;
 };
 
-// Printable ASCII that escaping leaves as it is, as bits by character.
-inline constexpr std::array<std::uint64_t, 2> d2aXMLPlainAscii = [] {
-    std::array<std::uint64_t, 2> bits{};
+// Printable ASCII that escaping leaves as it is, by character: one load
+// tells it.
+inline constexpr std::array<bool, 128> d2aXMLPlainAscii = [] {
+    std::array<bool, 128> plain{};
     for (unsigned c = 0x20; c < 0x80; ++c)
-        if (c != '"' && c != '&' && c != '<' && c != '>')
-            bits[c / 64] |= std::uint64_t(1) << (c % 64);
-    return bits;
+        plain[c] = c != '"' && c != '&' && c != '<' && c != '>';
+    return plain;
 }();
 
 class d2aIOHandlerXMLWrite : public d2aIOHandlerStrOut
@@ -291,7 +291,7 @@ protected:
         const size_t length = text.length();
         for (size_t i = 0; i < length; ++i) {
             const auto c = static_cast<std::make_unsigned_t<wchar_t>>(chars[i]);
-            if (c >= 0x80 || !((d2aXMLPlainAscii[c / 64] >> (c % 64)) & 1))
+            if (c >= 0x80 || !d2aXMLPlainAscii[c])
                 return nullptr;
             at[i] = char(c);
         }
