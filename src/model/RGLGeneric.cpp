@@ -330,7 +330,7 @@ void Regler::OnDrawingUpdate(d2aDrawingEvent& event)
         d2aWalker_SetRegler(this).Start(root);
         if (m_modified && root->HasChildren())
             for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
-                if (auto* element = wxDynamicCast(child.Get(), Zoco); element && !element->GetRelease())
+                if (auto* element = ZoKindCast<Zoco>(child.Get()); element && !element->GetRelease())
                     element->SetModified();
     }
     // A pass after a change of the layers, and a direct full update, end
@@ -491,8 +491,10 @@ bool d2aWalker_SetRegler::WalkTask(wxObject*, wxObject* object, int event)
 {
     // A symbol instance is no element of its own; the walk goes on through
     // it into its cameleon's appearances, whose elements are reached here.
+    // Every object of the drawing passes: whether it is an element is asked
+    // once per class.
     if (event == d2aWalkEvent_ObjectStart)
-        if (auto* element = wxDynamicCast(object, Zoco))
+        if (auto* element = ZoKindCast<Zoco>(object))
             element->SetRegler(m_regler);
     return true;
 }
