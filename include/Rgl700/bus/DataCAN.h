@@ -201,10 +201,14 @@ public:
     // Bytes of the block in an image of the data-format version.
     int32_t GetBlockGroesse(int32_t version) const;
     void ZuText(DokuTextFile& doku, bool ohneUnbenutzte) const;
-    // The channels' names and variable labels, and the bus name, as a new
-    // bus gives them in the catalog loaded now: for a bus copied from one
-    // made earlier.
-    void NeueTexte();
+    // The texts of the catalog loaded now that a new bus gives its channels:
+    // the signal kinds' texts, then the outputs' variable label.
+    static std::vector<wxString> KanalTexte();
+    // The channels' names and variable labels from those texts, as a new
+    // bus gives them: for a bus copied from one made under other texts.
+    void NeueTexte(const std::vector<wxString>& texte);
+    // The bus name as a new bus sets it.
+    static void NeuerBusText();
 
     // The bus name the CAN elements draw, in the language of the last bus
     // built.

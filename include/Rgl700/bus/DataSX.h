@@ -64,10 +64,14 @@ public:
     void Save(d2aIOHandlerXMLWrite& writer) const override { r700NWBus::Save(writer); }
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doku, bool nurBenutzte) const;
-    // The channels' names and variable labels, and the bus name, as a new
-    // bus gives them in the catalog loaded now: for a bus copied from one
-    // made earlier.
-    void NeueTexte();
+    // The texts of the catalog loaded now that a new bus gives its channels:
+    // "unbenutzt", "Eingang", "Ausgang" and the outputs' variable label.
+    static std::vector<wxString> KanalTexte();
+    // The channels' names and variable labels from those texts, as a new
+    // bus gives them: for a bus copied from one made under other texts.
+    void NeueTexte(const std::vector<wxString>& texte);
+    // The bus name as a new bus sets it.
+    static void NeuerBusText();
 
     // The bus name the SX elements draw, in the language of the last bus
     // built.

@@ -63,9 +63,12 @@ public:
     virtual void Save(d2aIOHandlerXMLWrite& writer) const;
     virtual void Load(d2aIOHandlerXMLPull& reader);
     virtual void ZuText(DokuTextFile& doc) const;
-    // The entries' labels as a new data log gives them in the catalog
-    // loaded now: for a data log copied from one made earlier.
-    void NeueTexte();
+    // The texts of the catalog loaded now that a new data log gives its
+    // entries: the analog and the digital kind's text.
+    static std::vector<wxString> EintragTexte();
+    // The entries' labels from those texts, as a new data log gives them:
+    // for a data log copied from one made under other texts.
+    void NeueTexte(const std::vector<wxString>& texte);
 
     r700EinVar& GetAnalog(int n) { return m_Analog[size_t(n - 1)]; }
     r700EinVar& GetDigital(int n) { return m_Digital[size_t(n - 1)]; }

@@ -57,9 +57,11 @@ public:
     void Save(d2aIOHandlerXMLWrite& writer) const override;
     void Load(d2aIOHandlerXMLPull& reader) override;
     void ZuText(DokuTextFile& doc) const;
-    // The output variable's label as a new record gives it in the catalog
-    // loaded now: for a record copied from one made earlier.
-    void NeueTexte();
+    // The output variable's label in the catalog loaded now, as a new
+    // record gives it.
+    static wxString SchutzLabel();
+    // That label: for a record copied from one made under other texts.
+    void NeueTexte(const wxString& label) { m_Sch.SetLabel(label); }
 
     Wert& GetWt() { return m_Wt; }
     Wert& GetAz() { return m_Az; }

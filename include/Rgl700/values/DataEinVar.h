@@ -46,6 +46,8 @@ public:
     void SetPinConnected(bool connected) { m_PinConnected = connected; }
     ZocoAccess* GetFunk() const { return m_Besitzer.funk; }
     ReglerQ9Access* GetRegler() const { return m_Besitzer.rgl; }
+    // The owners a copy for these new owners would have, taken in place.
+    void NeuerBesitzer(ZocoAccess* funk, ReglerQ9Access* rgl) { m_Besitzer.SetNeu(funk, rgl); }
 
 protected:
     r700VarPin(r700VarBesitzer besitzer, bool showPin, bool connected = false)

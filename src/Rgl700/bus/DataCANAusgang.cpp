@@ -43,7 +43,7 @@ void r700CANAusgang::Reset()
 void r700CANAusgang::SetRegler(ReglerQ9Access* regler)
 {
     r700NWEinAus::SetRegler(regler);
-    m_EinVar = r700EinVar(m_EinVar, nullptr, regler);
+    m_EinVar.NeuerBesitzer(nullptr, regler);
 }
 
 wxString r700CANAusgang::GetXmlName() const

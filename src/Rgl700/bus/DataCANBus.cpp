@@ -13,8 +13,6 @@
 
 #include <wx/intl.h>
 
-#include <array>
-
 namespace
 {
 
@@ -84,34 +82,40 @@ wxString r700CANKanalName(const wxString& typText, int32_t nwTyp, int32_t nr)
 namespace
 {
 
-// The texts of the signal kinds, looked up once for all channels.
-using CANTypTexte = std::array<wxString, 3>;
+// The texts of the signal kinds come first in the bus's channel texts.
+constexpr size_t AnzTypTexte = 3;
 
-template <class Kanal> void KanalNamen(std::vector<Kanal>& kanaele, const CANTypTexte& typen)
+template <class Kanal> void KanalNamen(std::vector<Kanal>& kanaele, const std::vector<wxString>& typen)
 {
     for (Kanal& k : kanaele) {
         const int32_t typ = k.GetNWTyp();
-        const bool bekannt = typ >= 0 && typ < int32_t(typen.size());
+        const bool bekannt = typ >= 0 && typ < int32_t(AnzTypTexte);
         k.m_Name = r700CANKanalName(bekannt ? typen[size_t(typ)] : r700NWTyp::GetText(typ), typ, k.GetNr());
     }
 }
 
 } // namespace
 
-void r700CANBus::NeueTexte()
+std::vector<wxString> r700CANBus::KanalTexte()
+{
+    return {r700NWTyp::GetText(r700NWEinAus::Unbenutzt), r700NWTyp::GetText(r700NWEinAus::Digital),
+            r700NWTyp::GetText(r700NWEinAus::Analog), _("Eingangsvariable")};
+}
+
+void r700CANBus::NeueTexte(const std::vector<wxString>& texte)
+{
+    KanalNamen(m_CanAnaEs, texte);
+    KanalNamen(m_CanDigEs, texte);
+    for (auto* v : {&m_CanAnaAs, &m_CanDigAs}) {
+        KanalNamen(*v, texte);
+        for (r700CANAusgang& k : *v)
+            k.m_EinVar.SetLabel(texte[AnzTypTexte]);
+    }
+}
+
+void r700CANBus::NeuerBusText()
 {
     CANBusText() = _("CAN");
-    const CANTypTexte typen = {r700NWTyp::GetText(r700NWEinAus::Unbenutzt),
-                               r700NWTyp::GetText(r700NWEinAus::Digital),
-                               r700NWTyp::GetText(r700NWEinAus::Analog)};
-    KanalNamen(m_CanAnaEs, typen);
-    KanalNamen(m_CanDigEs, typen);
-    const wxString& label = _("Eingangsvariable");
-    for (auto* v : {&m_CanAnaAs, &m_CanDigAs}) {
-        KanalNamen(*v, typen);
-        for (r700CANAusgang& k : *v)
-            k.m_EinVar.SetLabel(label);
-    }
 }
 
 const wxString& r700CANBus::GetBusText()

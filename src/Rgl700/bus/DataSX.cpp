@@ -102,19 +102,24 @@ r700SX::r700SX(ReglerQ9Access* regler) : m_DatenAusgabe("DAusg", 1, U8)
 
 r700SX::~r700SX() = default;
 
-void r700SX::NeueTexte()
+std::vector<wxString> r700SX::KanalTexte()
+{
+    return {_("unbenutzt"), _("Eingang"), _("Ausgang"), _("Eingangsvariable")};
+}
+
+void r700SX::NeueTexte(const std::vector<wxString>& texte)
+{
+    for (r700SXEingang& k : m_Eingaenge)
+        k.m_Name = SXKanalText(k.m_Nr, texte[0], texte[1]);
+    for (r700SXAusgang& k : m_Ausgaenge) {
+        k.m_Name = SXKanalText(k.m_Nr, texte[0], texte[2]);
+        k.m_EinVar.SetLabel(texte[3]);
+    }
+}
+
+void r700SX::NeuerBusText()
 {
     SXBusText() = _("SX");
-    const wxString unbenutzt = _("unbenutzt");
-    const wxString eingang = _("Eingang");
-    for (r700SXEingang& k : m_Eingaenge)
-        k.m_Name = SXKanalText(k.m_Nr, unbenutzt, eingang);
-    const wxString ausgang = _("Ausgang");
-    const wxString label = _("Eingangsvariable");
-    for (r700SXAusgang& k : m_Ausgaenge) {
-        k.m_Name = SXKanalText(k.m_Nr, unbenutzt, ausgang);
-        k.m_EinVar.SetLabel(label);
-    }
 }
 
 const wxString& r700SX::GetBusText()

@@ -31,6 +31,11 @@ struct RGL700::Vorgabe {
     r700BlockierSchutz bs;
     r700BenDefBezListe bdb;
     r700DatLog datLog;
+    // The catalog's texts the areas were made with.
+    std::vector<wxString> canTexte = r700CANBus::KanalTexte();
+    std::vector<wxString> sxTexte = r700SX::KanalTexte();
+    std::vector<wxString> logTexte = r700DatLog::EintragTexte();
+    wxString schutzLabel = r700BlockierSchutz::SchutzLabel();
 };
 
 const RGL700::Vorgabe& RGL700::Vorlage(RGL700* erster)
@@ -55,12 +60,21 @@ RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing)
     SetPins();
 }
 
+// The texts are made again only where the catalog's differ from those the
+// kept areas were made with: the names and labels follow from them alone.
 void RGL700::NeueTexte()
 {
-    m_CANBus.NeueTexte();
-    m_SX.NeueTexte();
-    m_BlockierSchutz.NeueTexte();
-    m_DatLog.NeueTexte();
+    const Vorgabe& vorlage = Vorlage(this);
+    r700CANBus::NeuerBusText();
+    r700SX::NeuerBusText();
+    if (std::vector<wxString> texte = r700CANBus::KanalTexte(); texte != vorlage.canTexte)
+        m_CANBus.NeueTexte(texte);
+    if (std::vector<wxString> texte = r700SX::KanalTexte(); texte != vorlage.sxTexte)
+        m_SX.NeueTexte(texte);
+    if (std::vector<wxString> texte = r700DatLog::EintragTexte(); texte != vorlage.logTexte)
+        m_DatLog.NeueTexte(texte);
+    if (wxString label = r700BlockierSchutz::SchutzLabel(); label != vorlage.schutzLabel)
+        m_BlockierSchutz.NeueTexte(label);
     for (r700Fixwert& f : m_Fixwerte)
         f.EigenerSimWert();
 }

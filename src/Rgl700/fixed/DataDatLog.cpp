@@ -117,13 +117,16 @@ r700DatLog::r700DatLog(ReglerQ9Access* regler)
 
 r700DatLog::~r700DatLog() = default;
 
-void r700DatLog::NeueTexte()
+std::vector<wxString> r700DatLog::EintragTexte()
 {
-    const wxString analog = EintragTyp(true).GetText();
-    const wxString digital = EintragTyp(false).GetText();
+    return {EintragTyp(true).GetText(), EintragTyp(false).GetText()};
+}
+
+void r700DatLog::NeueTexte(const std::vector<wxString>& texte)
+{
     for (int n = 1; n <= AnzEintraege; ++n) {
-        GetAnalog(n).SetLabel(EintragLabel(analog, n));
-        GetDigital(n).SetLabel(EintragLabel(digital, n));
+        GetAnalog(n).SetLabel(EintragLabel(texte[0], n));
+        GetDigital(n).SetLabel(EintragLabel(texte[1], n));
     }
 }
 
@@ -138,7 +141,7 @@ template <class F> void r700DatLog::FuerAlle(F f)
 void r700DatLog::SetRegler(ReglerQ9Access* regler)
 {
     m_Regler = regler;
-    FuerAlle([regler](r700EinVar& e) { e = r700EinVar(e, nullptr, regler); });
+    FuerAlle([regler](r700EinVar& e) { e.NeuerBesitzer(nullptr, regler); });
 }
 
 void r700DatLog::SetStandard(int liste, bool leeren)

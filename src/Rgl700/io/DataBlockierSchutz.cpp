@@ -16,11 +16,6 @@ namespace
 
 constexpr int32_t VersionGs = 18;
 
-wxString SchutzLabel()
-{
-    return ZOTr("Ausgänge");
-}
-
 } // namespace
 
 r700BlockierSchutz::r700BlockierSchutz(ReglerQ9Access* regler)
@@ -31,14 +26,14 @@ r700BlockierSchutz::r700BlockierSchutz(ReglerQ9Access* regler)
         AnpassenAusgaenge(regler);
 }
 
-void r700BlockierSchutz::NeueTexte()
+wxString r700BlockierSchutz::SchutzLabel()
 {
-    m_Sch.SetLabel(SchutzLabel());
+    return ZOTr("Ausgänge");
 }
 
 void r700BlockierSchutz::SetRegler(ReglerQ9Access* regler)
 {
-    m_Sch = r700AusVar(m_Sch, nullptr, regler);
+    m_Sch.NeuerBesitzer(nullptr, regler);
     AnpassenAusgaenge(regler);
 }
 
