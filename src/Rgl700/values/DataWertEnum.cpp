@@ -14,6 +14,21 @@
 namespace
 {
 
+// A context as a narrow text converts to: an ASCII one ("22") widened as it
+// stands, which is what every conversion makes of ASCII, without the
+// locale's conversion that cost more than the lookup; any other text as
+// the toolkit converts it.
+wxString KontextText(const char* kontext)
+{
+    wxString text;
+    for (const char* c = kontext; *c; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return wxString(kontext);
+        text += wchar_t(*c);
+    }
+    return text;
+}
+
 wxString BereichsMeldung(const wxString& wert, const wxString& min, const wxString& max)
 {
     return wxString::Format(_("Parameter hat Wert %1$s, erlaubt %2$s bis %3$s"), wert, min, max);
@@ -138,7 +153,7 @@ wxString WertEnumLabel(const char* klasse, const char* const* labels, int32_t an
     if (wert < 0 || wert >= anz || !*labels[wert])
         return wxString();
     if (kontext)
-        return wxGetTranslation(wxString::FromUTF8(labels[wert]), wxString(), kontext);
+        return wxGetTranslation(wxString::FromUTF8(labels[wert]), wxString(), KontextText(kontext));
     return ZOTr(labels[wert]);
 }
 
