@@ -1,5 +1,7 @@
 #include "common/ZOTranslation.h"
 
+#include "common/ZOAsciiText.h"
+
 #include <wx/accel.h>
 #include <wx/debug.h>
 #include <wx/log.h>
@@ -88,24 +90,17 @@ wxString ZOGetPrefixedTranslation(const wxString& str)
 namespace
 {
 
-// The translation of an id that is plain ASCII, widened as it stands, which
-// is what every conversion makes of ASCII; none for any other id (and a very
-// long one), which its caller converts its own way.
+// The translation of an id that is plain ASCII; none for any other id,
+// which its caller converts its own way.
 const wxString* AsciiTranslation(const char* msgid)
 {
-    wchar_t wide[128];
-    size_t length = 0;
-    for (const char* c = msgid; *c; ++c) {
-        if (length == std::size(wide) || static_cast<unsigned char>(*c) >= 0x80)
-            return nullptr;
-        wide[length++] = wchar_t(*c);
-    }
     // The id goes to the catalogs in a text kept per thread: a new text for
     // every lookup is a block on the heap, made and freed again, for each
     // of the many texts a new object asks for. The catalogs hand back their
     // own text, or a kept copy of an id they do not hold, never this one.
     thread_local wxString id;
-    id.assign(wide, length);
+    if (!ZOWidenAscii(msgid, id))
+        return nullptr;
     return &wxGetTranslation(id);
 }
 

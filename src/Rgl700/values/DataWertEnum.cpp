@@ -4,6 +4,7 @@
 #include "model/ZoLoadNotes.h"
 
 #include "codec/DatEeprom.h"
+#include "common/ZOAsciiText.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/debug.h>
@@ -14,19 +15,15 @@
 namespace
 {
 
-// A context as a narrow text converts to: an ASCII one ("22") widened as it
-// stands, which is what every conversion makes of ASCII, without the
-// locale's conversion that cost more than the lookup; any other text as
+// A context as a narrow text converts to: an ASCII one ("22") without the
+// locale's conversion, which cost more than the lookup; any other text as
 // the toolkit converts it.
 wxString KontextText(const char* kontext)
 {
     wxString text;
-    for (const char* c = kontext; *c; ++c) {
-        if (static_cast<unsigned char>(*c) >= 0x80)
-            return wxString(kontext);
-        text += wchar_t(*c);
-    }
-    return text;
+    if (ZOWidenAscii(kontext, text))
+        return text;
+    return wxString(kontext);
 }
 
 wxString BereichsMeldung(const wxString& wert, const wxString& min, const wxString& max)
