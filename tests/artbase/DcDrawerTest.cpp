@@ -182,9 +182,31 @@ TEST(DcDrawer, StrokesBecomePens)
         EXPECT_EQ(pen.GetWidth(), c.width) << c.stroke.GetStyle();
         EXPECT_EQ(pen.GetStyle(), c.penStyle) << c.stroke.GetStyle();
         EXPECT_EQ(pen.GetColour(), *wxRED);
-        EXPECT_EQ(s.dc.GetTextForeground(), *wxRED);
+        // The text colour follows when the DC is handed out.
+        EXPECT_EQ(s.drawer.GetRenderDC()->GetTextForeground(), *wxRED);
         s.drawer.ResetFixedStyle();
         s.drawer.EndDraw();
+    }
+    // The last stroke of a pass leaves its colour as the DC's text colour,
+    // as it stood before the pass was over.
+    {
+        DcScene s;
+        s.Begin();
+        s.drawer.SetDrawerStroke(d2aStroke(*wxRED, 1.0, d2aSTROKE_SOLID));
+        s.drawer.SetDrawerStroke(d2aStroke(*wxBLUE, 1.0, d2aSTROKE_SOLID));
+        s.drawer.EndDraw();
+        EXPECT_EQ(s.dc.GetTextForeground(), *wxBLUE);
+    }
+    // A bitmap of one bit is drawn in the text colour of the last stroke.
+    {
+        DcScene s;
+        s.Begin();
+        s.drawer.SetDrawerStroke(d2aStroke(*wxRED, 1.0, d2aSTROKE_SOLID));
+        s.drawer.SetDrawerStroke(d2aStroke(*wxBLUE, 1.0, d2aSTROKE_SOLID));
+        const char bits[] = {'\xff', '\xff', '\xff', '\xff', '\xff', '\xff', '\xff', '\xff'};
+        s.drawer.DeviceDrawBitmap(wxBitmap(bits, 8, 8, 1), 4, 4, false);
+        s.drawer.EndDraw();
+        EXPECT_EQ(s.Pixel(6, 6).GetAsString(wxC2S_HTML_SYNTAX), wxBLUE->GetAsString(wxC2S_HTML_SYNTAX));
     }
     // Wireframe styles: the stock black stroke, thin in the zero-width one.
     DcScene s;

@@ -125,6 +125,7 @@ d2aDcDrawer::~d2aDcDrawer()
 
 void d2aDcDrawer::SetRenderDC(wxDC* dc)
 {
+    ApplyTextColours();
     m_renderDC = dc;
     m_externalDc = dc != nullptr;
 }
@@ -194,9 +195,28 @@ void d2aDcDrawer::EndDraw()
         m_beginDraw_endDraw = std::max(m_beginDraw_endDraw, 0);
         return;
     }
+    ApplyTextColours();
     if (!m_externalDc)
         delete m_renderDC;
     m_renderDC = nullptr;
+}
+
+void d2aDcDrawer::WantTextForeground(const wxColour& colour)
+{
+    m_textForeground = colour;
+    m_textForegroundWanted = true;
+    // A stipple brush draws in the text colours.
+    if (m_activeFill.GetData() && m_activeFill.GetType() == d2aFILL_BITMAP)
+        ApplyTextColours();
+}
+
+void d2aDcDrawer::ApplyTextColours() const
+{
+    if (!m_textForegroundWanted)
+        return;
+    m_textForegroundWanted = false;
+    if (m_renderDC)
+        SetTextColoursIfChanged(*m_renderDC, m_textForeground);
 }
 
 // ----------------------------------------------------------------- clipping
@@ -423,7 +443,7 @@ void d2aDcDrawer::DoSetActiveStroke()
             pen.SetCap(CapFor(s.GetCap()));
         }
         SetPenIfChanged(*m_renderDC, pen);
-        SetTextColoursIfChanged(*m_renderDC, colour);
+        WantTextForeground(colour);
     } else if (s.GetType() == d2aSTROKE_BITMAP) {
         wxPen pen(colour, width, wxPENSTYLE_SOLID);
         if (m_drawStyle != d2aWIREFRAME_ZERO_WIDTH) {
@@ -440,6 +460,9 @@ void d2aDcDrawer::DoSetActiveStroke()
             }
         }
         SetPenIfChanged(*m_renderDC, pen);
+        // A stipple pen draws in the text colours: they go on at once, over
+        // any still asked for.
+        m_textForegroundWanted = false;
         SetTextColoursIfChanged(*m_renderDC, colour, wxBLACK);
     }
 }
@@ -450,6 +473,8 @@ void d2aDcDrawer::DoSetActiveFill()
         return;
     const d2aFill& f = m_activeFill;
     const d2aFillType type = f.GetData() ? f.GetType() : d2aFILL_NULL;
+    if (type == d2aFILL_BITMAP)
+        ApplyTextColours();
     if (type == d2aFILL_NULL || f.GetStyle() == d2aFILL_TRANSPARENT) {
         SetBrushIfChanged(*m_renderDC, *wxTRANSPARENT_BRUSH);
         if (m_renderDC->GetTextBackground() != *wxBLACK)

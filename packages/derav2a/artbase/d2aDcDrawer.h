@@ -19,7 +19,13 @@ public:
 
     // The DC of the next drawing pass; it is forgotten when that pass ends.
     void SetRenderDC(wxDC* dc);
-    wxDC* GetRenderDC() const override { return m_renderDC; }
+    // The DC as every style set so far would have left it, text colours
+    // included.
+    wxDC* GetRenderDC() const override
+    {
+        ApplyTextColours();
+        return m_renderDC;
+    }
     bool IsExternalDc() const { return m_externalDc; }
     const wxRegion& GetClipRegion() const { return m_clipRegion; }
 
@@ -113,8 +119,18 @@ protected:
     int PenWidth(float width, bool pixels) const;
     wxPoint DeviceOrigin() const;
 
+    // A stroke's colour becomes the DC's text colour only when something that
+    // uses it is drawn: DC text, a bitmap, a stipple. A graphics context
+    // makes its font again for every new text colour, and the strokes of a
+    // drawing change far more often than such things are drawn.
+    void WantTextForeground(const wxColour& colour);
+    // The text colour asked for last put on the DC, where it differs.
+    void ApplyTextColours() const;
+
     wxDC* m_renderDC = nullptr;
     bool m_externalDc = false;
+    mutable bool m_textForegroundWanted = false;
+    wxColour m_textForeground;
     wxRegion m_clipRegion;
     bool m_invertingPass = false;
 };

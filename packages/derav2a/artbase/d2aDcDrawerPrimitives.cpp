@@ -94,6 +94,8 @@ void d2aDcDrawer::DrawInverted(const wxRect& box, const std::function<void()>& d
         maskDC.SetPen(pen);
         const bool filled = m_renderDC->GetBrush().IsOk() && !m_renderDC->GetBrush().IsTransparent();
         maskDC.SetBrush(filled ? *wxWHITE_BRUSH : *wxTRANSPARENT_BRUSH);
+        // The mask's DC is no place for the colours the drawing's DC waits for.
+        ApplyTextColours();
         wxDC* target = m_renderDC;
         m_renderDC = &maskDC;
         m_invertingPass = true;
@@ -168,6 +170,7 @@ void d2aDcDrawer::DeviceDrawPolygon(int n, bool spline, int fillStyle)
         return;
     }
     if (type == d2aFILL_BITMAP) {
+        ApplyTextColours();
         m_renderDC->SetTextForeground(m_activeFill.GetColour());
         m_renderDC->SetTextBackground(m_activeFill.GetColour2());
         m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
@@ -212,6 +215,7 @@ void d2aDcDrawer::DrawMaskedStipple(int n, const wxPoint* points, wxPolygonFillM
         rgb[3 * i] = colour.Red(), rgb[3 * i + 1] = colour.Green(), rgb[3 * i + 2] = colour.Blue();
         alpha[i] = set ? 255 : 0;
     }
+    ApplyTextColours();
     const wxBrush previous = m_renderDC->GetBrush();
     const wxPen pen = m_renderDC->GetPen();
     m_renderDC->SetBrush(wxBrush(wxBitmap(pattern)));
@@ -298,6 +302,7 @@ void d2aDcDrawer::DeviceDrawAnnotation(const wxString& text, int x, int y, const
 {
     if (m_disableDrawing || MissingDC())
         return;
+    ApplyTextColours();
     m_renderDC->SetFont(font);
     wxCoord w, h;
     m_renderDC->GetTextExtent(text, &w, &h);
@@ -318,8 +323,11 @@ void d2aDcDrawer::DeviceDrawBitmap(const wxBitmap& bitmap, double x, double y, b
         DrawInverted(frame, [&] { m_renderDC->DrawRectangle(frame); });
     else if (m_drawStyle == d2aWIREFRAME_INVERT)
         m_renderDC->DrawRectangle(frame);
-    else
+    else {
+        // A bitmap of one bit is drawn in the text colours.
+        ApplyTextColours();
         m_renderDC->DrawBitmap(bitmap, Round(x), Round(y), useMask);
+    }
 }
 
 // ------------------------------------------------------------- world shapes

@@ -65,6 +65,7 @@ void d2aDcDrawer::DrawImage(const wxImage& source, double x, double y, double wi
     image = image.Scale(visible.width, visible.height, wxIMAGE_QUALITY_NORMAL);
     if (m_userToDevice.GetValue(1, 1) < 0)
         image = image.Mirror(false);
+    ApplyTextColours();
     m_renderDC->DrawBitmap(wxBitmap(image), visible.x, visible.y, image.HasMask() || image.HasAlpha());
 }
 
@@ -72,6 +73,7 @@ void d2aDcDrawer::DrawTextDc(const wxString& text, double x, double y)
 {
     if (MissingDC())
         return;
+    ApplyTextColours();
     const d2aAffineMatrix& m = m_userToDevice;
     const double size = m_font.GetSize() * std::hypot(m.GetValue(1, 0), m.GetValue(1, 1));
     // The window font keeps the point size it was made with; the text is
@@ -97,6 +99,7 @@ void d2aDcDrawer::DrawCharDc(wxChar c)
 {
     if (MissingDC())
         return;
+    ApplyTextColours();
     double dx, dy;
     m_userToDevice.TransformPoint(0, m_font.GetLineHeight(), dx, dy);
     m_renderDC->DrawRotatedText(wxString(c), Round(dx), Round(dy), -m_userToDevice.GetRotation());

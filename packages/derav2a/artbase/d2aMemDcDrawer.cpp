@@ -268,6 +268,7 @@ void d2aMemDcDrawer::EndDraw()
         return;
     }
     wxASSERT_MSG(m_renderDC != 0, "m_renderDC != 0");
+    ApplyTextColours();
     if (m_drawDC) {
         // Frees the buffer for the copy operations.
         m_drawDC->SelectObject(wxNullBitmap);
