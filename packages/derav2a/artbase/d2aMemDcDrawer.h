@@ -36,6 +36,15 @@ struct d2aSpanTarget {
     unsigned char* pixels = nullptr;
     long size = 0;
     bool strip = false;
+    // Blending straight into the 32-bit pixels of a surface instead of into
+    // the copy: the copy's rows and columns still decide which spans are
+    // blended, the copy's pixel (0, 0) lies at (originX, originY) on the
+    // surface, and only pixels inside the writable rectangle (device
+    // pixels, maxima exclusive) are written.
+    unsigned char* surface = nullptr;
+    int surfaceStride = 0;
+    int originX = 0, originY = 0;
+    int writeLeft = 0, writeTop = 0, writeRight = 0, writeBottom = 0;
 };
 
 // FreeType's gray-spans callback with a d2aSpanTarget as user data: blends
@@ -87,7 +96,19 @@ private:
         cairo_surface_t* surface = nullptr;
         d2aSpanTarget target;
     };
+    // The copy of the rectangle in the stroke's colour, without pixels yet.
+    void StartCopy(const wxRect& rect, PixelCopy& copy) const;
     bool ReadPixels(const wxRect& rect, PixelCopy& copy) const;
+    // The copy's target set to blend straight into the surface where the
+    // pixels are plain and the clipping region is at most one rectangle:
+    // what reading, blending and writing back would give, without the
+    // copy. False where the copy is needed.
+    bool BlendInPlace(const wxRect& rect, PixelCopy& copy) const;
+    // The surface learns of the pixels blended in place.
+    void MarkBlended(const PixelCopy& copy) const;
+    // The surface the copy may come straight from, where writing back is a
+    // plain copy of pixels.
+    cairo_surface_t* PlainSurface() const;
     void WritePixels(PixelCopy& copy);
     // The image surface the render DC draws on, when its pixels are the
     // buffer's one to one; none otherwise.

@@ -4,7 +4,9 @@
 // is rendered a whole line into one strip; any other transform glyph by
 // glyph. The copy is taken from and put back into the buffer's image
 // surface itself where the DC draws on one one to one; through bitmaps of
-// the DC otherwise, which costs several conversions a text.
+// the DC otherwise, which costs several conversions a text. A line of
+// text whose pixels lie plain on such a surface is blended into it in
+// place, without a copy.
 #include <derav2a/artbase/d2aMemDcDrawer.h>
 
 #include <derav2a/artbase/d2aFontFreetype.h>
@@ -44,6 +46,30 @@ bool RenderSpans(FT_Glyph glyph, const FT_BBox& clip, d2aSpanTarget& target)
     return FT_Outline_Render(glyph->library, outline, &params) == 0;
 }
 
+// A span of the copy at byte offset first, blended into the surface
+// pixels it stands for that may be written: the copy's blend of the
+// surface's own colour, put back opaque.
+void BlendSpanIntoSurface(const d2aSpanTarget& t, long first, int len, unsigned g)
+{
+    int row = int(first / t.stride);
+    int column = int((first - long(row) * t.stride) / 3);
+    for (int n = 0; n < len; ++n) {
+        const int x = t.originX + column, y = t.originY + row;
+        if (x >= t.writeLeft && x < t.writeRight && y >= t.writeTop && y < t.writeBottom) {
+            auto* p = reinterpret_cast<std::uint32_t*>(t.surface + std::size_t(y) * t.surfaceStride) + x;
+            unsigned r = t.red, gr = t.green, b = t.blue;
+            if (g != 255) {
+                r = (g * t.red + (255 - g) * ((*p >> 16) & 0xff)) / 255;
+                gr = (g * t.green + (255 - g) * ((*p >> 8) & 0xff)) / 255;
+                b = (g * t.blue + (255 - g) * (*p & 0xff)) / 255;
+            }
+            *p = 0xff000000u | std::uint32_t(r) << 16 | std::uint32_t(gr) << 8 | b;
+        }
+        if (++column == t.width)
+            column = 0, ++row;
+    }
+}
+
 } // namespace
 
 void d2aBlendSpans(int y, int count, const FT_Span* spans, void* user)
@@ -56,8 +82,12 @@ void d2aBlendSpans(int y, int count, const FT_Span* spans, void* user)
         const long first = rowStart + long(span.x) * 3;
         if (first < 0 || first + long(span.len) * 3 > t.size)
             return;
-        unsigned char* p = t.pixels + first;
         const unsigned g = span.coverage;
+        if (t.surface) {
+            BlendSpanIntoSurface(t, first, span.len, g);
+            continue;
+        }
+        unsigned char* p = t.pixels + first;
         for (int n = 0; n < span.len; ++n, p += 3) {
             if (g == 255) {
                 p[0] = t.red, p[1] = t.green, p[2] = t.blue;
@@ -70,7 +100,7 @@ void d2aBlendSpans(int y, int count, const FT_Span* spans, void* user)
     }
 }
 
-bool d2aMemDcDrawer::ReadPixels(const wxRect& rect, PixelCopy& copy) const
+void d2aMemDcDrawer::StartCopy(const wxRect& rect, PixelCopy& copy) const
 {
     copy.rect = rect;
     d2aSpanTarget& t = copy.target;
@@ -79,13 +109,13 @@ bool d2aMemDcDrawer::ReadPixels(const wxRect& rect, PixelCopy& copy) const
     t.stride = rect.width * 3;
     t.height = rect.height;
     t.size = long(t.stride) * t.height;
-    // Straight from the surface only where writing back is a plain copy:
-    // inverting styles and raster operations other than copying go
-    // through the DC.
-    const bool plain = m_drawStyle != d2aWIREFRAME_INVERT && m_drawStyle != d2aWIREFRAME_INVERT_ZERO_WIDTH &&
-                       m_drawStyle != d2aFIX_STYLE_INVERT && m_renderDC &&
-                       m_renderDC->GetLogicalFunction() == wxCOPY && DeviceOrigin() == wxPoint(0, 0);
-    if (cairo_surface_t* surface = plain ? DirectSurface() : nullptr;
+}
+
+bool d2aMemDcDrawer::ReadPixels(const wxRect& rect, PixelCopy& copy) const
+{
+    StartCopy(rect, copy);
+    d2aSpanTarget& t = copy.target;
+    if (cairo_surface_t* surface = PlainSurface();
         surface && rect.width > 0 && rect.height > 0 && ReadSurfacePixels(surface, copy)) {
         copy.surface = surface;
         t.pixels = copy.rows.data();
@@ -101,6 +131,66 @@ bool d2aMemDcDrawer::ReadPixels(const wxRect& rect, PixelCopy& copy) const
         return false;
     t.pixels = copy.image.GetData();
     return true;
+}
+
+cairo_surface_t* d2aMemDcDrawer::PlainSurface() const
+{
+    // Straight from the surface only where writing back is a plain copy:
+    // inverting styles and raster operations other than copying go
+    // through the DC.
+    const bool plain = m_drawStyle != d2aWIREFRAME_INVERT && m_drawStyle != d2aWIREFRAME_INVERT_ZERO_WIDTH &&
+                       m_drawStyle != d2aFIX_STYLE_INVERT && m_renderDC &&
+                       m_renderDC->GetLogicalFunction() == wxCOPY && DeviceOrigin() == wxPoint(0, 0);
+    return plain ? DirectSurface() : nullptr;
+}
+
+bool d2aMemDcDrawer::BlendInPlace(const wxRect& rect, PixelCopy& copy) const
+{
+    cairo_surface_t* surface = rect.width > 0 && rect.height > 0 ? PlainSurface() : nullptr;
+    if (!surface)
+        return false;
+    // Written back, the copy would reach the clipping region's pixels only.
+    wxRect clip;
+    int parts = 0;
+    for (wxRegionIterator part(m_clipRegion); part; ++part)
+        clip = part.GetRect(), ++parts;
+    if (parts > 1)
+        return false;
+    wxRect inside = rect.Intersect(
+        wxRect(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)));
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // A pixel that is not opaque sends the copy through an image.
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32 && !inside.IsEmpty())
+        for (int y = inside.y; y < inside.GetBottom() + 1; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+            for (int x = inside.x; x < inside.GetRight() + 1; ++x)
+                if ((row[x] >> 24) != 0xff)
+                    return false;
+        }
+    if (parts == 1 && !inside.IsEmpty())
+        inside.Intersect(clip);
+    StartCopy(rect, copy);
+    copy.surface = surface;
+    d2aSpanTarget& t = copy.target;
+    t.surface = data;
+    t.surfaceStride = stride;
+    t.originX = rect.x, t.originY = rect.y;
+    t.writeLeft = inside.x, t.writeTop = inside.y;
+    t.writeRight = inside.IsEmpty() ? inside.x : inside.x + inside.width;
+    t.writeBottom = inside.IsEmpty() ? inside.y : inside.y + inside.height;
+    // Spans test the copy's pointer before they blend.
+    t.pixels = data;
+    return true;
+}
+
+void d2aMemDcDrawer::MarkBlended(const PixelCopy& copy) const
+{
+    const d2aSpanTarget& t = copy.target;
+    if (t.writeRight > t.writeLeft && t.writeBottom > t.writeTop)
+        cairo_surface_mark_dirty_rectangle(copy.surface, t.writeLeft, t.writeTop, t.writeRight - t.writeLeft,
+                                           t.writeBottom - t.writeTop);
 }
 
 bool d2aMemDcDrawer::ReadSurfacePixels(cairo_surface_t* surface, PixelCopy& copy) const
@@ -245,14 +335,17 @@ void d2aMemDcDrawer::DrawTextStrip(const wxString& text)
     if (!strip.Layout(text, m_font, m_userToDevice))
         return;
     PixelCopy copy;
-    if (!ReadPixels(strip.Strip(), copy))
+    const bool inPlace = BlendInPlace(strip.Strip(), copy);
+    if (!inPlace && !ReadPixels(strip.Strip(), copy))
         return;
     copy.target.strip = true;
     copy.target.baseline = strip.Baseline();
     const bool drawn = strip.ForVisible(GetClipRect(), [&](const d2aTextStrip::Glyph& g) {
         DrawCharFreetypeHorizontal(*g.glyph, g.box, g.pen, copy.target);
     });
-    if (drawn)
+    if (drawn && inPlace)
+        MarkBlended(copy);
+    else if (drawn)
         WritePixels(copy);
 }
 
