@@ -32,7 +32,7 @@ d2aPin* FirstConnection(const d2aPin& pin)
 void WriteSingleConnection(const d2aPin& pin, d2aIOHandlerXmlSerOut& out)
 {
     if (pin.GetConnectedPinsNr() == 1)
-        out.WriteAttribute("resolveid", IdOf(FirstConnection(pin)));
+        out.WritePreparedAttribute(" resolveid=\"", IdOf(FirstConnection(pin)));
 }
 
 void WriteConnects(const d2aPin& pin, d2aIOHandlerXmlSerOut& out)

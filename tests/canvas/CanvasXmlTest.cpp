@@ -2,8 +2,16 @@
 #include "TestSupport.h"
 
 #include <derav2a/artbase/d2aStockStyles.h>
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aPort.h>
+#include <derav2a/general/d2aVariableCommands.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using canvastest::Attribute;
 using canvastest::Box;
@@ -220,4 +228,38 @@ TEST(CanvasXml, AnUnresolvedChildReferenceLeavesNoStandIn)
     EXPECT_TRUE(log.Contains("Reference not resolved"));
     ASSERT_EQ(read->GetChildObjectsCount(), 1u);
     EXPECT_EQ(read->GetChildObjectList()->front()->GetClassInfo(), wxCLASSINFO(Box));
+}
+
+// Classes that keep their name themselves write it into their start tag; a
+// class that stopped telling the save so would lose its name in every file.
+TEST(CanvasXml, ClassesThatKeepTheirNameWriteItInTheStartTag)
+{
+    struct Case {
+        const char* what;
+        std::function<d2aObject*()> make;
+    };
+    const Case cases[] = {
+        {"layer", [] { return new d2aLayerInfo(3, "Kessel & Co"); }},
+        {"pin", [] { return new d2aPin(nullptr, "Kessel & Co", d2aPinClass::Standard, 0, 0); }},
+        {"port",
+         [] {
+             auto* port = new d2aPort;
+             port->SetName("Kessel & Co");
+             return port;
+         }},
+        {"cameleon", [] { return new d2aCameleon("Kessel & Co"); }},
+        {"command",
+         [] {
+             auto* command = new d2aCommand_SetVariable;
+             command->SetMenuString("Kessel & Co");
+             return command;
+         }},
+    };
+    for (const Case& c : cases) {
+        d2aSmrtPtr<d2aObject> object(c.make());
+        const std::string text = SaveText(*object);
+        const std::string startTag = text.substr(0, text.find('>'));
+        EXPECT_NE(startTag.find(" name=\"Kessel &amp; Co\""), std::string::npos) << c.what << "\n"
+                                                                                 << startTag;
+    }
 }

@@ -83,6 +83,7 @@ TEST(ObjectXml, NameAttributeOnlyForNamesOtherThanTheId)
     struct Named : Holder {
         wxString name;
         wxString GetName() const override { return name; }
+        bool KeepsNameOfItsOwn() const override { return true; }
     };
     d2aSmrtPtr<Named> named = new Named;
     const std::string id = IdOf(*named);

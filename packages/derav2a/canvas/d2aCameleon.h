@@ -72,6 +72,7 @@ public:
     ~d2aCameleon() override;
 
     wxString GetName() const override { return m_name; }
+    bool KeepsNameOfItsOwn() const override { return true; }
     void SetName(const wxString& name) override { m_name = name; }
 
     d2aDrawing* GetDrawing() const { return m_drawing.Get(); }

@@ -29,6 +29,7 @@ public:
     d2aHandle(const d2aHandle& other, d2aCloneOptions options, d2aRefMap* refs);
 
     wxString GetName() const final { return m_name; }
+    bool KeepsNameOfItsOwn() const final { return true; }
     // The name itself, without the copy GetName makes: pins are found and
     // told apart by name on every step of a reroute.
     const wxString& GetHandleName() const { return m_name; }

@@ -27,6 +27,7 @@ public:
     d2aLayerInfo(const d2aLayerInfo& other, d2aCloneOptions options, d2aRefMap* refs);
 
     wxString GetName() const override { return m_layerName; }
+    bool KeepsNameOfItsOwn() const override { return true; }
     void SetName(const wxString& name) override { m_layerName = name; }
 
     // The plain setters change the field only: no signal, no index update.

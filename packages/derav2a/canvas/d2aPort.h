@@ -31,6 +31,7 @@ public:
     d2aPort(const d2aPort& other, d2aCloneOptions options, d2aRefMap* refs);
 
     wxString GetName() const override { return m_name; }
+    bool KeepsNameOfItsOwn() const override { return true; }
     void SetName(const wxString& name) override { m_name = name; }
     d2aPinClass* GetPinClass() const { return m_pinClass; }
     void SetPinClass(d2aPinClass* pinClass);

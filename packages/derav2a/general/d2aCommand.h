@@ -23,6 +23,7 @@ public:
 
     // The menu text, else the name of the command id.
     wxString GetName() const override;
+    bool KeepsNameOfItsOwn() const override { return true; }
 
     // A copy of the command acting on another object; commands that support
     // it override this.

@@ -112,6 +112,11 @@ public:
     virtual d2aObject* SetNonDynamic();
     // The own "Name" property, else the unique id as decimal text.
     virtual wxString GetName() const;
+    // True where a class answers GetName from a name it keeps itself: every
+    // class that overrides GetName says so here, or a save would not write
+    // its name. Without it an object's only name is its "Name" property, and
+    // a save need not build the id text to learn that it has none.
+    virtual bool KeepsNameOfItsOwn() const { return false; }
     virtual void SetName(const wxString& name);
     // True keeps the object out of every file.
     virtual bool IsTemporary() const { return false; }

@@ -52,7 +52,7 @@ void d2aObject::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList
     out.WriteClassName(GetClassInfo());
     if (m_refcount > 1 || AlwaysWriteId())
         out.WritePreparedAttribute(" id=\"", static_cast<long long>(GetUniqueId()));
-    if (!FindLocalProperty(PROPID_Name(), 0)) {
+    if (KeepsNameOfItsOwn() && !FindLocalProperty(PROPID_Name(), 0)) {
         const wxString name = GetName();
         if (!IsIdText(name, GetUniqueId()))
             out.WriteAttribute("name", name);

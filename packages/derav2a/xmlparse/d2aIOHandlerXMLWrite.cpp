@@ -124,12 +124,12 @@ void d2aIOHandlerXMLWrite::WriteStartDocument(const wxString& version, const wxS
 void d2aIOHandlerXMLWrite::WriteNewLine()
 {
     const size_t indentation = Indentation();
-    if (indentation + 2 > BlockSize) {
+    if (indentation + 2 + NewLineSlack > BlockSize) {
         WriteRaw("\r\n", 2);
         WriteRepeated(indentation, ' ');
         return;
     }
-    Advance(PutNewLine(Room(indentation + 2), indentation));
+    Advance(PutNewLine(Room(indentation + 2 + NewLineSlack), indentation));
 }
 
 void d2aIOHandlerXMLWrite::PushElement(d2aXMLName name, bool newLine, bool takesAttributes)

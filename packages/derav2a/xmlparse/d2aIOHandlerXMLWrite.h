@@ -165,12 +165,12 @@ public:
     {
         wxASSERT_MSG(!m_leaf, "an element without children holds no other element");
         const size_t indentation = Indentation();
-        if (indentation + name.Size() + 3 > BlockSize) [[unlikely]] {
+        if (indentation + name.Size() + 3 + NewLineSlack > BlockSize) [[unlikely]] {
             WriteNewLine();
             WriteAscii('<');
             WriteRaw(name.Data(), name.Size());
         } else {
-            char* at = PutNewLine(Room(indentation + name.Size() + 3), indentation);
+            char* at = PutNewLine(Room(indentation + name.Size() + 3 + NewLineSlack), indentation);
             *at = '<';
             Advance(PutPiece(at + 1, name));
         }
@@ -189,14 +189,14 @@ public:
     {
         CheckTakesAttributes();
         const size_t indentation = Indentation();
-        if (indentation + name.Size() + 6 > BlockSize) [[unlikely]] {
+        if (indentation + name.Size() + 6 + NewLineSlack > BlockSize) [[unlikely]] {
             WriteAscii('>');
             WriteNewLine();
             WriteRaw("</", 2);
             WriteRaw(name.Data(), name.Size());
             WriteAscii('>');
         } else {
-            char* at = Room(indentation + name.Size() + 6);
+            char* at = Room(indentation + name.Size() + 6 + NewLineSlack);
             *at = '>';
             at = PutNewLine(at + 1, indentation);
             at[0] = '<';
@@ -297,13 +297,18 @@ protected:
         }
         return at + length;
     }
-    // CR LF and the indentation.
+    // CR LF and the indentation. Every line starts with one, so the blanks
+    // go sixteen at a time, without a call: up to NewLineSlack bytes after
+    // the indentation are overwritten, for which the room must be made.
+    static constexpr size_t NewLineSlack = 16;
     static char* PutNewLine(char* at, size_t indentation)
     {
         at[0] = '\r';
         at[1] = '\n';
-        std::memset(at + 2, ' ', indentation);
-        return at + 2 + indentation;
+        char* blanks = at + 2;
+        for (size_t i = 0; i < indentation; i += NewLineSlack)
+            std::memcpy(blanks + i, "                ", NewLineSlack);
+        return blanks + indentation;
     }
     // After the last element, the document is done.
     void LeafEnded()

@@ -72,6 +72,7 @@ public:
     virtual d2aXMLTag* Copy() const;
 
     wxString GetName() const override { return d2aXMLFromUTF8(m_name); }
+    bool KeepsNameOfItsOwn() const override { return true; }
     const std::string& GetNameUTF8() const { return m_name; }
     bool HasName(d2aXMLName name) const { return name.Matches(m_name); }
 
