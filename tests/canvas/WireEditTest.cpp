@@ -488,6 +488,37 @@ TEST_F(WireFixture, WiresThatShrinkToNothingInAMoveGoAndComeBackExactly)
     ExpectTwoStepsUndoAndRedo(*Processor(), *Drawing(), start, first, second);
 }
 
+// Moved blocks whose wires follow them in place, one of them with a wire
+// whose two ends hang on one of its pins: the move turns that join into a
+// wire of its own first, which then merges with the loop. The files after
+// each step are the ones kept in the tests' data.
+TEST_F(WireFixture, AWireLoopingBackToItsPinIsTurnedIntoAWireWhenItsBlockMovesInPlace)
+{
+    for (int i = 0; i < 2; ++i) {
+        const double x = 40.0 * i;
+        canvastest::Box* moved =
+            AddBlock(wxString::Format("M%d", i), x, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
+        canvastest::Box* fixed = AddBlock(wxString::Format("F%d", i), x, 60, {{"in", {10, 0}}});
+        d2aWirePolylineL* wire =
+            AddWire({{x + 10, 5}, {x + 20, 30}, {x + 10, 60}}, wxString::Format("w%d", i));
+        PinOf(moved, "out")->ConnectTo(wire->FindBeginPin());
+        PinOf(fixed, "in")->ConnectTo(wire->FindEndPin());
+        moved->SetSelected(true);
+    }
+    d2aWirePolylineL* loop = AddWire({{0, 5}, {-15, 20}, {0, 5}}, "loop");
+    PinOf(Child("M0"), "side")->ConnectTo(loop->FindBeginPin());
+    PinOf(Child("M0"), "side")->ConnectTo(loop->FindEndPin());
+
+    const std::string start = WireMoveFile(*Drawing());
+    EXPECT_TRUE(start == KeptFile("wire-move-loop-0.xml"));
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 5, -5)));
+    const std::string first = WireMoveFile(*Drawing());
+    EXPECT_TRUE(first == KeptFile("wire-move-loop-1.xml"));
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), -20, 15)));
+    const std::string second = WireMoveFile(*Drawing());
+    EXPECT_TRUE(second == KeptFile("wire-move-loop-2.xml"));
+}
+
 // Moved blocks wired to fixed ones that are turned, mirrored or slanted, and
 // a moved block that is turned itself; in one drawing a wire end also lies
 // off the pin it is joined to, in another a chosen wire runs between two

@@ -1,12 +1,12 @@
 #include "TestSupport.h"
 #include "WireTestSupport.h"
 
-#include <derav2a/canvas/d2aPinCommands.h>
-#include <derav2a/canvas/d2aWireEnd.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHierarchyWalkers.h>
-#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aWireEnd.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using canvastest::Attribute;
@@ -336,6 +337,109 @@ TEST_F(WireFixture, DirectConnectionsBecomeZeroLengthWires)
     EXPECT_FALSE(PinOf(a, "p")->IsConnectedTo(PinOf(b, "p")));
     EXPECT_TRUE(wire->FindBeginPin()->IsConnectedTo(PinOf(a, "p")));
     EXPECT_TRUE(wire->FindEndPin()->IsConnectedTo(PinOf(b, "p")));
+}
+
+// Whether turning direct connections into wires leaves a connection as it
+// is can be asked beforehand, and the answer is what the step then does:
+// blocks joined directly, selected or not, a wire's end, a pin in a wire's
+// middle, a wire whose two ends hang on the one pin, a wire with more pins
+// than its ends when the ends are to stay clear of pins, and a released
+// peer, under straight and Manhattan routes.
+TEST_F(WireFixture, WhetherDirectConnectionsStayIsToldBeforeTheyAreTurnedIntoWires)
+{
+    using RM = d2aConnectionGenerator;
+    struct Case {
+        const char* name;
+        int method;
+        std::function<void(d2aPin& pin, double x)> join;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"selected block", RM::StraightEndSegment,
+         [this](d2aPin& pin, double x) {
+             canvastest::Box* b = AddBlock("B", x + 10, 0, {{"p", {0, 5}}});
+             b->SetSelected(true);
+             pin.ConnectTo(PinOf(b, "p"));
+         },
+         true},
+        {"block", RM::StraightEndSegment,
+         [this](d2aPin& pin, double x) {
+             pin.ConnectTo(PinOf(AddBlock("B", x + 10, 0, {{"p", {0, 5}}}), "p"));
+         },
+         false},
+        {"released block pin", RM::StraightEndSegment,
+         [this](d2aPin& pin, double x) {
+             d2aPin* other = PinOf(AddBlock("B", x + 10, 0, {{"p", {0, 5}}}), "p");
+             pin.ConnectTo(other);
+             other->SetRelease(true);
+         },
+         true},
+        {"wire end", RM::StraightEndSegment,
+         [this](d2aPin& pin, double x) {
+             pin.ConnectTo(AddWire({{x + 10, 5}, {x + 40, 5}})->FindBeginPin());
+         },
+         true},
+        {"wire middle", RM::StraightEndSegment,
+         [this](d2aPin& pin, double x) {
+             d2aWirePolylineL* wire = AddWire({{x, 5}, {x + 40, 5}});
+             pin.ConnectTo(wire->AddPin("m", x + 10, 5, 0, d2aPinClass::Standard));
+         },
+         false},
+        {"wire middle, Manhattan", RM::ManhattanEndSegments,
+         [this](d2aPin& pin, double x) {
+             d2aWirePolylineL* wire = AddWire({{x, 5}, {x + 40, 5}});
+             pin.ConnectTo(wire->AddPin("m", x + 10, 5, 0, d2aPinClass::Standard));
+         },
+         true},
+        {"loop", RM::StraightEndSegment,
+         [this](d2aPin& pin, double x) {
+             d2aWirePolylineL* wire = AddWire({{x + 10, 5}, {x + 20, 30}, {x + 10, 5}});
+             pin.ConnectTo(wire->FindBeginPin());
+             pin.ConnectTo(wire->FindEndPin());
+         },
+         false},
+        {"wire with three pins, ends clear of pins", RM::StraightEndSegmentUnlessPins,
+         [this](d2aPin& pin, double x) {
+             d2aWirePolylineL* wire = AddWire({{x + 10, 5}, {x + 40, 5}});
+             wire->AddPin("m", x + 20, 5, 0, d2aPinClass::Standard);
+             pin.ConnectTo(wire->FindBeginPin());
+         },
+         false},
+        {"wire with two pins, ends clear of pins", RM::StraightEndSegmentUnlessPins,
+         [this](d2aPin& pin, double x) {
+             pin.ConnectTo(AddWire({{x + 10, 5}, {x + 40, 5}})->FindBeginPin());
+         },
+         true},
+    };
+    // What the step may change: the wires, their points and joins, and the
+    // moved pin's joins.
+    const auto state = [&](const d2aPin& pin) {
+        std::string text = std::to_string(pin.GetConnectedPinsNr());
+        for (d2aWirePolylineL* wire : Wires()) {
+            text += " [" + std::string(Points(*wire));
+            for (const d2aSmrtPtr<d2aPin>& end : wire->GetLivePins())
+                text += " " + std::to_string(end->GetConnectedPinsNr());
+            text += "]";
+        }
+        return text;
+    };
+    double x = 0;
+    for (const Case& c : cases) {
+        x += 100;
+        m_generator->SetRouteMethod(c.method);
+        canvastest::Box* a = AddBlock("A", x, 0, {{"p", {10, 5}}});
+        d2aPin& pin = *PinOf(a, "p");
+        c.join(pin, x);
+        bool leaves = true;
+        for (const d2aPin* other : std::vector<d2aPin*>(pin.GetConnections()))
+            leaves = leaves && m_generator->LeavesConnection(pin, other, true);
+        EXPECT_EQ(leaves, c.leaves) << c.name;
+        const std::string before = state(pin);
+        d2aCanvasObjectList moved;
+        moved.push_back(a);
+        m_generator->CreateWiresOnPins(Parent(), moved, true, true);
+        EXPECT_EQ(state(pin) == before, c.leaves) << c.name << ": " << before << " -> " << state(pin);
+    }
 }
 
 TEST_F(WireFixture, ManhattanMethodsLeaveWireEndsAlone)

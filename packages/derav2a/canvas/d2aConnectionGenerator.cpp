@@ -204,6 +204,25 @@ void d2aConnectionGenerator::AddWireEnd(d2aWirePolylineL& wire, d2aCanvasCommand
             wire.ConnectPins(&wire, pin, end);
 }
 
+namespace
+{
+
+// The connections CreateWiresOnPins looks at: live, reflected in the pin,
+// and (with skipSelected) not to a selected object.
+bool AskedToConvert(const d2aPin& pin, const d2aPin* other, bool skipSelected)
+{
+    if (!other || other->GetRelease() || !pin.IsConnectedTo(other))
+        return false;
+    return !(skipSelected && other->GetParent() && other->GetParent()->GetSelected());
+}
+
+d2aConnectionGenerator* GeneratorOfPin(const d2aPin& pin)
+{
+    return pin.GetPinClass() ? pin.GetPinClass()->GetConnectionGenerator() : nullptr;
+}
+
+} // namespace
+
 void d2aConnectionGenerator::CreateWiresOnPins(d2aCanvasObject* parent, const d2aCanvasObjectList& objects,
                                                bool undo, bool skipSelected)
 {
@@ -216,56 +235,71 @@ void d2aConnectionGenerator::CreateWiresOnPins(d2aCanvasObject* parent, const d2
             auto* pin = wxDynamicCast(child.Get(), d2aPin);
             if (!pin || pin->GetRelease())
                 continue;
-            for (d2aPin* other : std::vector<d2aPin*>(pin->GetConnections())) {
-                if (!other || other->GetRelease() || !pin->IsConnectedTo(other))
-                    continue;
-                if (skipSelected && other->GetParent() && other->GetParent()->GetSelected())
-                    continue;
-                ConvertConnection(parent, object.Get(), pin, other, undo);
-            }
+            for (d2aPin* other : std::vector<d2aPin*>(pin->GetConnections()))
+                if (AskedToConvert(*pin, other, skipSelected))
+                    ConvertConnection(parent, object.Get(), pin, other, undo);
         }
     }
+}
+
+bool d2aConnectionGenerator::LeavesConnection(const d2aPin& pin, const d2aPin* other, bool skipSelected) const
+{
+    if (!AskedToConvert(pin, other, skipSelected))
+        return true;
+    // Pins of two generators are reported by the conversion itself.
+    return GeneratorOfPin(pin) == GeneratorOfPin(*other) && ConversionOf(pin, *other) == PinConversion::None;
+}
+
+d2aConnectionGenerator::PinConversion d2aConnectionGenerator::ConversionOf(const d2aPin& pin,
+                                                                           const d2aPin& other) const
+{
+    d2aCanvasObject* owner = other.GetParent();
+    if (!owner || !owner->IsConnect())
+        return PinConversion::ViaWire;
+    if (m_routeMethod >= ManhattanSegments && m_routeMethod <= ManhattanEndSegmentsConvertAndStay)
+        return PinConversion::None;
+    auto* wire = wxDynamicCast(owner, d2aWirePolylineL);
+    d2aPin* begin = wire ? wire->FindBeginPin() : nullptr;
+    d2aPin* end = wire ? wire->FindEndPin() : nullptr;
+    const bool middle = &other != begin && &other != end;
+    const bool loop = begin && end && begin->IsConnectedTo(&pin) && end->IsConnectedTo(&pin);
+    if (middle || loop)
+        return PinConversion::ViaWire;
+    if (wire &&
+        (m_routeMethod == StraightEndSegmentUnlessPins || m_routeMethod == StraightSegmentUnlessPins) &&
+        wire->GetPinCount() > 2)
+        return PinConversion::ExtendEnds;
+    return PinConversion::None;
 }
 
 void d2aConnectionGenerator::ConvertConnection(d2aCanvasObject* parent, d2aCanvasObject* object, d2aPin* pin,
                                                d2aPin* other, bool undo)
 {
-    d2aConnectionGenerator* generator =
-        pin->GetPinClass() ? pin->GetPinClass()->GetConnectionGenerator() : nullptr;
-    d2aConnectionGenerator* otherGenerator =
-        other->GetPinClass() ? other->GetPinClass()->GetConnectionGenerator() : nullptr;
-    wxASSERT_MSG(generator == otherGenerator, "incompatible connection generator on connected pins");
+    d2aConnectionGenerator* generator = GeneratorOfPin(*pin);
+    wxASSERT_MSG(generator == GeneratorOfPin(*other), "incompatible connection generator on connected pins");
     if (!generator)
         generator = this;
-    auto* wire = wxDynamicCast(other->GetParent(), d2aWirePolylineL);
-    const bool otherIsWire = other->GetParent() && other->GetParent()->IsConnect();
-    const auto viaWire = [&](const d2aCanvasObject* strokeFrom) {
-        if (!undo || !d2aSubmitPinCommand(parent, pin, other, false))
-            pin->Disconnect(other);
-        if (other == pin)
-            return;
-        d2aCanvasObject* made = generator->CreateWireBetweenPins(parent, pin, other, undo);
-        if (made && strokeFrom)
-            made->SetStroke(strokeFrom->GetStroke());
-    };
-    if (!otherIsWire) {
-        viaWire(object->IsConnect() ? object : nullptr);
+    switch (ConversionOf(*pin, *other)) {
+    case PinConversion::None:
         return;
+    case PinConversion::ExtendEnds:
+        ExtendWireEnds(*wxStaticCast(other->GetParent(), d2aWirePolylineL), pin, other);
+        return;
+    case PinConversion::ViaWire:
+        break;
     }
-    if (m_routeMethod >= ManhattanSegments && m_routeMethod <= ManhattanEndSegmentsConvertAndStay)
+    // A wire that replaces a part of a wire takes that wire's stroke.
+    const d2aCanvasObject* strokeFrom = other->GetParent() && other->GetParent()->IsConnect()
+                                            ? other->GetParent()
+                                        : object->IsConnect() ? object
+                                                              : nullptr;
+    if (!undo || !d2aSubmitPinCommand(parent, pin, other, false))
+        pin->Disconnect(other);
+    if (other == pin)
         return;
-    d2aPin* begin = wire ? wire->FindBeginPin() : nullptr;
-    d2aPin* end = wire ? wire->FindEndPin() : nullptr;
-    const bool middle = other != begin && other != end;
-    const bool loop = begin && end && begin->IsConnectedTo(pin) && end->IsConnectedTo(pin);
-    if (middle || loop) {
-        viaWire(other->GetParent());
-        return;
-    }
-    if (wire &&
-        (m_routeMethod == StraightEndSegmentUnlessPins || m_routeMethod == StraightSegmentUnlessPins) &&
-        wire->GetPinCount() > 2)
-        ExtendWireEnds(*wire, pin, other);
+    d2aCanvasObject* made = generator->CreateWireBetweenPins(parent, pin, other, undo);
+    if (made && strokeFrom)
+        made->SetStroke(strokeFrom->GetStroke());
 }
 
 void d2aConnectionGenerator::ExtendWireEnds(d2aWirePolylineL& wire, d2aPin* pin, d2aPin* other)

@@ -107,6 +107,10 @@ public:
     // selected objects direct.
     void CreateWiresOnPins(d2aCanvasObject* parent, const d2aCanvasObjectList& objects, bool undo,
                            bool skipSelected);
+    // Whether CreateWiresOnPins leaves the connection of the pin to other as
+    // it is: a caller that goes through its objects' connections anyway can
+    // tell that the whole step would change nothing.
+    bool LeavesConnection(const d2aPin& pin, const d2aPin* other, bool skipSelected) const;
 
     // Rerouting (d2aConnectionGeneratorReroute.cpp). Prepares the wires
     // joined to the objects for a move: edit copies (or the wires themselves
@@ -206,6 +210,11 @@ protected:
     void SaveShape(const d2aCanvasObjectPtr& object);
     void RestoreShape(d2aWirePolylineL& wire);
     d2aCanvasCommandProcessor* ParentProcessor() const;
+    // What turning a direct connection into a wire does with it: nothing
+    // (it already ends a wire that can follow), a new wire between the two
+    // pins, or the wire's end segment extended to the pin.
+    enum class PinConversion { None, ViaWire, ExtendEnds };
+    PinConversion ConversionOf(const d2aPin& pin, const d2aPin& other) const;
     void ConvertConnection(d2aCanvasObject* parent, d2aCanvasObject* object, d2aPin* pin, d2aPin* other,
                            bool undo);
     void AddWireEnd(d2aWirePolylineL& wire, d2aCanvasCommandProcessor* processor, d2aPin* pin,

@@ -150,28 +150,40 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
         if (object)
             moved.insert(object.Get());
     ClearBinTree(*parent, {&moved});
-    d2aCanvasObjectList found;
-    for (const d2aCanvasObjectPtr& object : objects) {
-        if (!object)
-            continue;
-        object->SetBin(true);
-        object->FindConnectedWires(found, nullptr, a, b, c, false);
-    }
     // A set, not a search of the list: a move of many objects collects many
     // wires.
     ObjectSet listed;
     for (const d2aCanvasObjectPtr& wire : m_wireList)
         listed.insert(wire.Get());
-    for (const d2aCanvasObjectPtr& wire : found) {
-        if (!wire || moved.count(wire.Get()) || !listed.insert(wire.Get()).second)
+    d2aCanvasObjectList found;
+    const auto takeFound = [&] {
+        for (const d2aCanvasObjectPtr& wire : found) {
+            if (!wire || moved.count(wire.Get()) || !listed.insert(wire.Get()).second)
+                continue;
+            wire->SetBin(false);
+            wire->EliminateMatrix();
+            if (independent)
+                PrepareWire(wire);
+            else
+                m_wireList.push_back(wire);
+        }
+        found.clear();
+    };
+    for (const d2aCanvasObjectPtr& object : objects) {
+        if (!object)
             continue;
-        wire->SetBin(false);
-        wire->EliminateMatrix();
+        object->SetBin(true);
+        object->FindConnectedWires(found, nullptr, a, b, c, false);
+        // Independent wires are made ready as each object's search finds
+        // them, while they are still in the cache, in the order a search
+        // over all objects would list them. What that changes on a wire the
+        // later searches do not read: they stop at its pins, which keep the
+        // marks of its own search until the end, and a wire that follows no
+        // other wire is never merged, cut or taken away here.
         if (independent)
-            PrepareWire(wire);
-        else
-            m_wireList.push_back(wire);
+            takeFound();
     }
+    takeFound();
     if (!independent) {
         OptimizeRerouteWires(false);
         MakeEditList(objects, tool, refs);

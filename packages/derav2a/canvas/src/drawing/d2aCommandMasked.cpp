@@ -140,9 +140,12 @@ bool HoldsConnections(const d2aCanvasObject& object)
 // pins. The route methods that turn the wire's end pins or take the angle
 // of the far end's peer, and grid routing, which routes around the drawing
 // as it stands, keep the copies.
-bool WiresFollowInPlace(const d2aCanvasObjectList& objects, int method)
+bool WiresFollowInPlace(const d2aCanvasObjectList& objects, const d2aConnectionGenerator& generator,
+                        bool& leavesConnections)
 {
     using RM = d2aConnectionGenerator;
+    const int method = generator.GetRouteMethod();
+    leavesConnections = true;
     if (method != RM::StraightSegment && method != RM::StraightEndSegment &&
         method != RM::StraightEndSegmentUnlessPins && method != RM::StraightSegmentUnlessPins &&
         method != RM::ManhattanEndSegmentsStay && method != RM::ManhattanEndSegmentsConvertAndStay)
@@ -190,6 +193,9 @@ bool WiresFollowInPlace(const d2aCanvasObjectList& objects, int method)
             if (pin->GetRelease())
                 continue;
             for (const d2aPin* peer : pin->GetConnections()) {
+                // The pass that turns direct connections into wires asks
+                // the same of every connection, a step later.
+                leavesConnections = leavesConnections && generator.LeavesConnection(*pin, peer, true);
                 const d2aCanvasObject* owner = peer && !peer->GetRelease() ? peer->GetParent() : nullptr;
                 if (!owner)
                     continue;
@@ -233,18 +239,23 @@ void d2aCommandMasked::PrepareWires()
         m_parent->CollectObjects(&objects, wxEmptyString, m_objectMask);
     m_chosenForWires.clear();
     objects.remove_if([](const d2aCanvasObjectPtr& object) { return !object || object->IsConnect(); });
-    m_wiresInPlace = WiresFollowInPlace(objects, generator->GetRouteMethod());
+    bool leavesConnections = false;
+    m_wiresInPlace = WiresFollowInPlace(objects, *generator, leavesConnections);
     if (m_wiresInPlace) {
         // The wires change themselves, with their shapes from before kept
         // for the commit: no copies of the objects, the wires and the ends
         // that stay.
-        for (const d2aCanvasObjectPtr& object : objects)
-            object->SetBin(true);
+        // The marks serve the turning of direct connections into wires
+        // alone: the preparation clears them before its search. Where that
+        // step would change nothing it is left out, and so are the marks.
+        if (!leavesConnections)
+            for (const d2aCanvasObjectPtr& object : objects)
+                object->SetBin(true);
         const bool inPlace = generator->GetInPlace();
         generator->SetInPlace(true);
         // The wires hang only between pins of objects that are no wires.
         generator->SetWiresIndependent(true);
-        generator->PrepareForRerouteWires(m_parent.Get(), objects, true, false, false, true);
+        generator->PrepareForRerouteWires(m_parent.Get(), objects, true, false, false, !leavesConnections);
         generator->SetInPlace(inPlace);
         return;
     }
