@@ -92,10 +92,43 @@ d2aPinClass* ClassNamed(const wxString& className, const wxString& ownerName)
 {
     if (d2aPinClass* pinClass = d2aPinClass::GetClassByName(className))
         return pinClass;
-    TheGeneralGlobal->ReportErrorF(d2aError_NoPinClass,
-                                   _("d2aPin with name %s \n Pin class %s not found (replaced with Standard)"),
-                                   ownerName, className);
+    TheGeneralGlobal->ReportErrorF(
+        d2aError_NoPinClass, _("d2aPin with name %s \n Pin class %s not found (replaced with Standard)"),
+        ownerName, className);
     return d2aPinClass::Standard ? d2aPinClass::Standard : d2aPinClass::GetClassByName("standard");
+}
+
+// What a project file's pin element holds, read in one pass over its
+// attributes (pins are read by the ten thousand), with the rules of the
+// reader's own forms: a number read as far as it goes, else 0; an empty
+// flag as an absent one.
+struct PinAttributes {
+    std::int64_t id = 0;
+    const std::string_view* name = nullptr;
+    const std::string_view* resolveId = nullptr;
+    bool dynamicPin = false;
+    bool internal = false;
+};
+
+PinAttributes ReadPinAttributes(const d2aIOHandlerXmlSerIn& in)
+{
+    PinAttributes read;
+    for (const d2aXMLTag::Attribute& attribute : in.GetCurrent()->GetAttributes()) {
+        const std::string_view key = attribute.first;
+        const std::string_view& value = attribute.second;
+        if (key == "id") {
+            read.id = d2aIOHandlerXMLPull::IntegerFromText<std::int64_t>(value, 0);
+        } else if (key == "name") {
+            read.name = &value;
+        } else if (key == "resolveid") {
+            read.resolveId = &value;
+        } else if (key == "dynamicPin") {
+            read.dynamicPin = d2aIOHandlerXMLPull::BoolFromText(value, false);
+        } else if (key == "internal") {
+            read.internal = d2aIOHandlerXMLPull::BoolFromText(value, false);
+        }
+    }
+    return read;
 }
 
 } // namespace
@@ -177,15 +210,19 @@ void ZocoPin::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     TakeParent(*this, parent);
     in.Require(START_TAG, "o");
     in.SetLastObjectLoadedId(wxString());
-    const std::int64_t id = in.GetAttributeValueLongLong("id", 0);
-    wxASSERT_MSG(id != 0, "id != 0");
+    const PinAttributes read = ReadPinAttributes(in);
+    wxASSERT_MSG(read.id != 0, "id != 0");
     // Other pins of the file find this one under its file id; the pin keeps
     // the id it was made with.
-    if (id != 0)
-        in.SetObject(id, this);
-    m_name = in.RequireAttributeValue("name");
-    ReadFlags(*this, in);
-    LinkResolveId(*this, in);
+    if (read.id != 0)
+        in.SetObject(read.id, this);
+    if (!read.name)
+        in.RequireAttributeValue("name");
+    m_name = d2aXMLFromUTF8(*read.name);
+    SetDynamicPin(read.dynamicPin);
+    SetInternal(read.internal);
+    if (read.resolveId)
+        in.ResolveOrAddLink(this, d2aXMLFromUTF8(*read.resolveId));
     for (;;) {
         in.Next();
         if (in.AtStartTag("connect")) {
@@ -213,13 +250,12 @@ void ZoPort::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMod
     if (!m.IsIdentity()) {
         const double scale = out.GetScale();
         // Only the translation is a length; the reader scales only it.
-        out.WriteAttribute("transform", wxString::Format("matrix( %s %s %s %s %s %s )",
-                                                         d2aDoubleToText(m.GetValue(0, 0)),
-                                                         d2aDoubleToText(m.GetValue(0, 1)),
-                                                         d2aDoubleToText(m.GetValue(1, 0)),
-                                                         d2aDoubleToText(m.GetValue(1, 1)),
-                                                         d2aDoubleToText(m.GetValue(2, 0) * scale),
-                                                         d2aDoubleToText(m.GetValue(2, 1) * scale)));
+        out.WriteAttribute(
+            "transform",
+            wxString::Format("matrix( %s %s %s %s %s %s )", d2aDoubleToText(m.GetValue(0, 0)),
+                             d2aDoubleToText(m.GetValue(0, 1)), d2aDoubleToText(m.GetValue(1, 0)),
+                             d2aDoubleToText(m.GetValue(1, 1)), d2aDoubleToText(m.GetValue(2, 0) * scale),
+                             d2aDoubleToText(m.GetValue(2, 1) * scale)));
     }
     out.WriteAttribute("pinclass", GetPinClass()->GetName());
 }

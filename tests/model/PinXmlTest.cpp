@@ -40,6 +40,17 @@ public:
 
 wxIMPLEMENT_DYNAMIC_CLASS(TwoPinElement, ZocoEinAus);
 
+// An element that keeps the pins it read as they are.
+class KeptPinsElement : public ZocoEinAus
+{
+    wxDECLARE_DYNAMIC_CLASS(KeptPinsElement);
+
+public:
+    void SetPins() override {}
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(KeptPinsElement, ZocoEinAus);
+
 using projecttext::SaveText;
 
 template <class T> d2aSmrtPtr<T> LoadText(const std::string& text, d2aSmrtPtr<T> object = new T)
@@ -53,7 +64,8 @@ template <class T> d2aSmrtPtr<T> LoadText(const std::string& text, d2aSmrtPtr<T>
 // The element of the pin named name, ids shown as "#".
 std::string PinElementXml(const std::string& text, const std::string& name)
 {
-    const std::regex pin("<o classname=\"ZocoPin\"[^>]*name=\"" + name + "\"[^>]*>(\\s*<connect[^>]*/>)*\\s*</o>");
+    const std::regex pin("<o classname=\"ZocoPin\"[^>]*name=\"" + name +
+                         "\"[^>]*>(\\s*<connect[^>]*/>)*\\s*</o>");
     std::smatch match;
     if (!std::regex_search(text, match, pin))
         return "";
@@ -137,6 +149,72 @@ TEST_F(PinXml, PinElementsAreWrittenByteForByte)
     std::ostringstream expected;
     expected << kept.rdbuf();
     EXPECT_TRUE(SaveText(*sheet) == expected.str()) << SaveText(*sheet);
+}
+
+// The pin elements a save writes, read back: ids, names, both flags and
+// every connection; and the reader's rules for the texts of ids and flags.
+TEST_F(PinXml, PinElementsAreReadBackWithTheirIdsNamesFlagsAndConnections)
+{
+    std::ifstream kept(pelkotest::DataDir() + "/model/pin-elements.xml", std::ios::binary);
+    std::ostringstream golden;
+    golden << kept.rdbuf();
+    const std::string text = std::regex_replace(golden.str(), std::regex("ZocoEinAus"), "KeptPinsElement");
+    d2aSmrtPtr<d2aCanvasObject> sheet = LoadText<d2aCanvasObject>(text);
+    ASSERT_EQ(sheet->GetChildObjectsCount(), 2u);
+    const d2aCanvasObject* element = sheet->GetChildObjectList()->front().Get();
+    const d2aCanvasObject* other = sheet->GetChildObjectList()->back().Get();
+    const auto pin = [](const d2aCanvasObject* owner, const wxString& name) {
+        auto* found = wxDynamicCast(owner->Find(name), ZocoPin);
+        EXPECT_TRUE(found) << name;
+        return found;
+    };
+    struct Case {
+        wxString name;
+        bool dynamic, internal;
+        int connections;
+    };
+    for (const Case& c :
+         {Case{"a", true, false, 0}, Case{"b", false, true, 1}, Case{"c", true, true, 3},
+          Case{"<&\"'>", false, false, 0},
+          Case{wxString::FromUTF8("W\xC3\xA4rme \xE2\x82\xAC\xF0\x9F\x98\x80"), false, false, 0},
+          Case{"x\ny\tz\r", false, false, 0}, Case{wxString(40, 'L'), false, false, 0}}) {
+        const ZocoPin* read = pin(element, c.name);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->IsDynamicPin(), c.dynamic) << c.name;
+        EXPECT_EQ(read->IsInternal(), c.internal) << c.name;
+        EXPECT_EQ(read->GetConnectedPinsNr(), c.connections) << c.name;
+    }
+    EXPECT_TRUE(pin(element, "b")->IsConnectedTo(pin(other, "w")));
+    for (const char* name : {"x", "y", "z"})
+        EXPECT_TRUE(pin(element, "c")->IsConnectedTo(pin(other, name))) << name;
+
+    // A flag is true for "true" in any case only, an empty one is absent;
+    // an id is read as far as its digits go.
+    sheet = LoadText<d2aCanvasObject>(
+        "<o classname=\"d2aCanvasObject\"><o classname=\"KeptPinsElement\">"
+        "<o classname=\"ZocoPin\" id=\"7px\" dynamicPin=\"TRUE\" internal=\"\" name=\"p\"/>"
+        "<o classname=\"ZocoPin\" id=\"8\" dynamicPin=\"1\" internal=\"True\" name=\"q\" "
+        "resolveid=\"7\"/>"
+        "<o classname=\"ZocoPin\" id=\"9\" dynamicPin=\"yes\" internal=\"truer\" name=\"r\"/>"
+        "</o></o>");
+    element = sheet->GetChildObjectList()->front().Get();
+    EXPECT_TRUE(pin(element, "p")->IsDynamicPin());
+    EXPECT_FALSE(pin(element, "p")->IsInternal());
+    EXPECT_FALSE(pin(element, "q")->IsDynamicPin());
+    EXPECT_TRUE(pin(element, "q")->IsInternal());
+    EXPECT_TRUE(pin(element, "q")->IsConnectedTo(pin(element, "p")));
+    EXPECT_FALSE(pin(element, "r")->IsDynamicPin());
+    EXPECT_FALSE(pin(element, "r")->IsInternal());
+}
+
+TEST_F(PinXml, APinWithoutANameFailsTheLoadWithTheReadersMessage)
+{
+    std::istringstream stream("<o classname=\"d2aCanvasObject\"><o classname=\"KeptPinsElement\">"
+                              "<o classname=\"ZocoPin\" id=\"5\" dynamicPin=\"true\"/></o></o>");
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    d2aIOHandlerPelkoIn in;
+    EXPECT_FALSE(in.Load(stream, sheet.Get()));
+    EXPECT_TRUE(pelkotest::ReportedContaining("No such attribute: name"));
 }
 
 TEST_F(PinXml, ConnectionsAreLinkedAfterReadingAndElementsRebuildTheirPins)

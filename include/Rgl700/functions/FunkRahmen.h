@@ -76,6 +76,8 @@ public:
     using value_type = T;
     using iterator = T*;
     using const_iterator = const T*;
+    // How many the list holds in place.
+    static constexpr size_t Platz = N;
 
     // Provided, not defaulted: an empty list initialised with {} would
     // otherwise have its whole room zeroed first, kilobytes for every
@@ -534,7 +536,8 @@ void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle);
 // A block's whole AssignFunk when all its members are in its Glieder().
 template <class F> void AssignBlock(F& self, const r700Funktion& src)
 {
-    AssignMitGliedern(self, src, [&] { self.r700Funktion::AssignFunk(src); }, AssignGlieder);
+    AssignMitGliedern(
+        self, src, [&] { self.r700Funktion::AssignFunk(src); }, AssignGlieder);
 }
 // Each value times ten, held to its range: older files and images held
 // whole units where now tenths stand. Multiplied in 64 bits, so that no

@@ -75,6 +75,8 @@ public:
     void Load(d2aIOHandlerXMLPull& reader) override;
 
     const wxString& GetXmlName() const { return m_XmlName.Get(); }
+    // The same as a project file holds it (UTF-8).
+    std::string_view GetXmlNameUtf8() const { return m_XmlName.Utf8(); }
     int32_t GetIndex() const { return m_Index; }
     r700AusVarTyp GetTyp() const { return m_Typ; }
 
@@ -137,4 +139,8 @@ private:
 };
 
 // Loads a run of "av" elements in any order into the variables they name.
-void LoadAusVarList(d2aIOHandlerXMLPull& reader, std::vector<r700AusVar*> list);
+void LoadAusVarList(d2aIOHandlerXMLPull& reader, std::span<r700AusVar* const> list);
+inline void LoadAusVarList(d2aIOHandlerXMLPull& reader, std::initializer_list<r700AusVar*> list)
+{
+    LoadAusVarList(reader, std::span<r700AusVar* const>(list.begin(), list.size()));
+}

@@ -156,6 +156,8 @@ public:
     void Load(d2aIOHandlerXMLPull& reader) override;
 
     const wxString& GetXmlName() const { return m_XmlName.Get(); }
+    // The same as a project file holds it (UTF-8).
+    std::string_view GetXmlNameUtf8() const { return m_XmlName.Utf8(); }
     // Older files keep some variables under other names.
     void SetXmlName(WertKey name) { m_XmlName = name; }
     int32_t GetIndex() const { return m_Index; }
@@ -219,4 +221,8 @@ private:
 };
 
 // Loads a run of "ev" elements in any order into the variables they name.
-void LoadEinVarList(d2aIOHandlerXMLPull& reader, std::vector<r700EinVar*> list);
+void LoadEinVarList(d2aIOHandlerXMLPull& reader, std::span<r700EinVar* const> list);
+inline void LoadEinVarList(d2aIOHandlerXMLPull& reader, std::initializer_list<r700EinVar*> list)
+{
+    LoadEinVarList(reader, std::span<r700EinVar* const>(list.begin(), list.size()));
+}

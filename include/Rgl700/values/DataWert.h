@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 class DatEeprom;
@@ -166,6 +167,8 @@ public:
 
     void SetXmlName(WertKey key, EepromTyp typ);
     const wxString& GetXmlName() const { return m_XmlName.Get(); }
+    // The same as a project file holds it (UTF-8).
+    std::string_view GetXmlNameUtf8() const { return m_XmlName.Utf8(); }
     WertKey GetKey() const { return m_XmlName; }
     EepromTyp GetTyp() const { return m_Typ; }
     int32_t GetWert() const { return m_Wert; }
@@ -184,7 +187,11 @@ protected:
 // they name; the run ends at the first event that is not a "wert" start tag.
 // An element that names no value (or one already loaded) is reported and
 // skipped.
-void LoadWertList(d2aIOHandlerXMLPull& reader, std::vector<WertBase*> list);
+void LoadWertList(d2aIOHandlerXMLPull& reader, std::span<WertBase* const> list);
+inline void LoadWertList(d2aIOHandlerXMLPull& reader, std::initializer_list<WertBase*> list)
+{
+    LoadWertList(reader, std::span<WertBase* const>(list.begin(), list.size()));
+}
 
 // Takes the value's attribute when present and applies the value's class
 // rule: enumerations refuse a value they do not allow, numbers are clamped

@@ -8,10 +8,13 @@
 
 #include <wx/string.h>
 
+#include <string>
+#include <string_view>
+
 class WertKey
 {
 public:
-    WertKey() : m_Text(&Leer()) {}
+    WertKey() : m_Kept(&Leer()) {}
     // A narrow text is taken as wxString takes it; an ASCII one is widened
     // directly, without the locale's conversion.
     WertKey(const char* text);
@@ -21,12 +24,21 @@ public:
     // as "%d" writes it ("A" and 12 give "A12"), made without formatting.
     static WertKey Nummer(const char* prefix, int n);
 
-    const wxString& Get() const { return *m_Text; }
-    operator const wxString&() const { return *m_Text; }
-    bool empty() const { return m_Text->empty(); }
+    const wxString& Get() const { return m_Kept->text; }
+    operator const wxString&() const { return m_Kept->text; }
+    bool empty() const { return m_Kept->text.empty(); }
+    // The key as a project file holds it (UTF-8), kept with the text, so
+    // that a reader compares the file's names byte for byte.
+    std::string_view Utf8() const { return m_Kept->utf8; }
+
+    // A kept key: its text and the same text in UTF-8.
+    struct Kept {
+        wxString text;
+        std::string utf8;
+    };
 
 private:
-    static const wxString& Leer();
+    static const Kept& Leer();
 
-    const wxString* m_Text;
+    const Kept* m_Kept;
 };

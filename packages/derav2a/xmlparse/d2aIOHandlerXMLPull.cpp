@@ -212,19 +212,10 @@ wxString d2aIOHandlerXMLPull::GetAttributeValue(d2aXMLName name, const wxString&
     return text ? d2aXMLFromUTF8(*text) : defaultValue;
 }
 
-namespace
-{
-bool IsTrueText(std::string_view text)
-{
-    return text.size() == 4 && (text[0] | 0x20) == 't' && (text[1] | 0x20) == 'r' &&
-           (text[2] | 0x20) == 'u' && (text[3] | 0x20) == 'e';
-}
-} // namespace
-
 bool d2aIOHandlerXMLPull::GetAttributeValueBool(d2aXMLName name, bool defaultValue) const
 {
     const std::string_view* text = StartTag().FindAttribute(name);
-    return text && !text->empty() ? IsTrueText(*text) : defaultValue;
+    return text ? BoolFromText(*text, defaultValue) : defaultValue;
 }
 
 int d2aIOHandlerXMLPull::GetAttributeValueInt(d2aXMLName name, int defaultValue) const

@@ -84,6 +84,26 @@ public:
         return text ? *text : std::string_view();
     }
     bool GetAttributeValueBool(d2aXMLName name, bool defaultValue = false) const;
+    // The boolean forms' rule for an attribute's text, for loaders that go
+    // over a tag's attributes once themselves: "true" in any case is true,
+    // any other text false, and an empty text (as an absent one) the default.
+    static bool BoolFromText(std::string_view text, bool defaultValue)
+    {
+        return text.empty() ? defaultValue : IsTrueText(text);
+    }
+    // The numeric forms' rule for a whole number's text: read from its start
+    // as far as it goes, the default when that is no number of the type.
+    template <typename T> static T IntegerFromText(std::string_view text, T defaultValue)
+    {
+        static_assert(std::is_integral_v<T>, "whole numbers only");
+        T value = defaultValue;
+        return d2aTextToNumber(text, value, d2aNumberEnd::Prefix) ? value : defaultValue;
+    }
+    static bool IsTrueText(std::string_view text)
+    {
+        return text.size() == 4 && (text[0] | 0x20) == 't' && (text[1] | 0x20) == 'r' &&
+               (text[2] | 0x20) == 'u' && (text[3] | 0x20) == 'e';
+    }
     int GetAttributeValueInt(d2aXMLName name, int defaultValue = 0) const;
     int64_t GetAttributeValueLongLong(d2aXMLName name, int64_t defaultValue = 0) const;
     double GetAttributeValueDouble(d2aXMLName name, double defaultValue = 0) const;

@@ -495,7 +495,7 @@ bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert)
 {
     // Compared as the file's bytes, without a text of either.
     if (reader.GetEventType() != START_TAG || !reader.GetCurrent()->HasName("wert") ||
-        !d2aXMLSameText(wert.GetXmlName(), reader.GetAttributeUtf8("name")))
+        wert.GetXmlNameUtf8() != reader.GetAttributeUtf8("name"))
         return false;
     wert.Load(reader);
     return true;
@@ -507,7 +507,8 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder, co
     LoadEinVarList(reader, glieder.ev);
     for (XmlIO* element : glieder.waVorWerten)
         element->Load(reader);
-    std::vector<WertBase*> werte;
+    // Listed in place: this runs for every block of a file.
+    r700GliedListe<WertBase*, r700FunkGlieder::WertListe::Platz + r700FunkGlieder::AltListe::Platz> werte;
     for (WertBase* wert : glieder.werte)
         if (!Enthaelt(vorab, wert))
             werte.push_back(wert);

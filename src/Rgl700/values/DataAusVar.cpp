@@ -1,10 +1,10 @@
 #include "Rgl700/values/DataAusVar.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/values/EepromBytes.h"
+#include "Rgl700/values/XmlList.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/values/EepromBytes.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
-#include "Rgl700/values/XmlList.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -184,7 +184,7 @@ void r700AusVar::SaveAttrs(d2aIOHandlerXMLWrite&) const {}
 void r700AusVar::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "av");
-    if (!XmlListNameIs(reader, m_XmlName))
+    if (!XmlListNameIs(reader, m_XmlName.Utf8()))
         wxFAIL_COND_MSG("xml == m_XmlName", "xml == m_XmlName");
     m_ShowPin = reader.GetAttributeValueBool("spin", false);
     m_Ausgaenge = reader.GetAttributeValueNumber<uint32_t>("bits", 0);
@@ -196,9 +196,9 @@ void r700AusVar::Load(d2aIOHandlerXMLPull& reader)
 
 void r700AusVar::LoadAttrs(d2aIOHandlerXMLPull&) {}
 
-void LoadAusVarList(d2aIOHandlerXMLPull& reader, std::vector<r700AusVar*> list)
+void LoadAusVarList(d2aIOHandlerXMLPull& reader, std::span<r700AusVar* const> list)
 {
-    LoadXmlList(reader, "av", "AusVar", std::move(list));
+    LoadXmlList(reader, "av", "AusVar", list);
 }
 
 // ---------------------------------------------------------------- device form

@@ -1,11 +1,11 @@
 #include "Rgl700/values/DataEinVar.h"
 #include "model/ZoLoadNotes.h"
 
+#include "Rgl700/controller/ReglerQ9Access.h"
+#include "Rgl700/values/EepromBytes.h"
+#include "Rgl700/values/XmlList.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
-#include "Rgl700/values/EepromBytes.h"
-#include "Rgl700/controller/ReglerQ9Access.h"
-#include "Rgl700/values/XmlList.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
@@ -122,7 +122,8 @@ ReglerQ9Access* r700VarBesitzer::GetRGL() const
 r700EinVar::r700EinVar(ZocoAccess* funk, int32_t index, WertKey key, const wxString& label, bool showPin,
                        const WertEnum& typ, bool pflicht, const WertEnum& benTyp, const Wert& wert)
     : r700VarPin({funk, nullptr}, showPin), m_XmlName(key), m_Index(index), m_Wert(wert), m_Label(label),
-      m_Typ(WertEnumKopie<r700EinVarTyp>(typ)), m_Pflicht(pflicht), m_BenTyp(WertEnumKopie<r700BenTyp>(benTyp))
+      m_Typ(WertEnumKopie<r700EinVarTyp>(typ)), m_Pflicht(pflicht),
+      m_BenTyp(WertEnumKopie<r700BenTyp>(benTyp))
 {
     // The record reserves four bytes for the own value.
     wxASSERT_MSG(WertBase::GetBreite(m_Wert.GetTyp()) == 4, "own value not stored in 4 bytes");
@@ -514,15 +515,36 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) cons
 void r700EinVar::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "ev");
-    if (!XmlListNameIs(reader, m_XmlName))
+    if (!XmlListNameIs(reader, m_XmlName.Utf8()))
         wxFAIL_COND_MSG("xml == m_XmlName", "xml == m_XmlName");
-    m_QTyp = reader.GetAttributeValueNumber<int32_t>("qu", 0);
-    m_Invers = reader.GetAttributeValueBool("inv", false);
-    m_QFunkId = reader.GetAttributeValueNumber<int32_t>("fid", 0);
-    m_Wert = reader.GetAttributeValueNumber<int32_t>("wert", 0);
-    m_QEANr = reader.GetAttributeValueNumber<int32_t>("eanr", 0);
-    m_QAvIndex = reader.GetAttributeValueNumber<int32_t>("avi", 0);
-    m_ShowPin = reader.GetAttributeValueBool("spin", false);
+    // One pass over the attributes (every input of every block is read
+    // here), by the reader's rules: a number as far as it goes, else 0; an
+    // empty flag as an absent one.
+    const auto number = [](std::string_view text) {
+        return d2aIOHandlerXMLPull::IntegerFromText<int32_t>(text, 0);
+    };
+    const auto flag = [](std::string_view text) { return d2aIOHandlerXMLPull::BoolFromText(text, false); };
+    m_QTyp = m_QFunkId = m_QEANr = m_QAvIndex = 0;
+    m_Invers = m_ShowPin = false;
+    int32_t wert = 0;
+    for (const d2aXMLTag::Attribute& attribute : reader.GetCurrent()->GetAttributes()) {
+        const std::string_view key = attribute.first, value = attribute.second;
+        if (key == "qu")
+            m_QTyp = number(value);
+        else if (key == "inv")
+            m_Invers = flag(value);
+        else if (key == "fid")
+            m_QFunkId = number(value);
+        else if (key == "wert")
+            wert = number(value);
+        else if (key == "eanr")
+            m_QEANr = number(value);
+        else if (key == "avi")
+            m_QAvIndex = number(value);
+        else if (key == "spin")
+            m_ShowPin = flag(value);
+    }
+    m_Wert = wert;
     // The source is not checked here (the next connection check rebuilds
     // it), but a type outside the table would index past its labels.
     if (m_QTyp < 0 || m_QTyp >= AnzQuelleTyp) {
@@ -534,9 +556,9 @@ void r700EinVar::Load(d2aIOHandlerXMLPull& reader)
     reader.Next();
 }
 
-void LoadEinVarList(d2aIOHandlerXMLPull& reader, std::vector<r700EinVar*> list)
+void LoadEinVarList(d2aIOHandlerXMLPull& reader, std::span<r700EinVar* const> list)
 {
-    LoadXmlList(reader, "ev", "EinVar", std::move(list));
+    LoadXmlList(reader, "ev", "EinVar", list);
 }
 
 // ---------------------------------------------------------------- device form

@@ -152,7 +152,7 @@ void WertBase::Save(d2aIOHandlerXMLWrite& writer) const
 void WertBase::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "wert");
-    if (!XmlListNameIs(reader, m_XmlName))
+    if (!XmlListNameIs(reader, m_XmlName.Utf8()))
         wxFAIL_COND_MSG("name == m_XmlName",
                         wxString::Format("WertBase::Load: element '%s' loaded into value '%s'",
                                          reader.RequireAttributeValue("name"), m_XmlName.Get()));
@@ -162,9 +162,9 @@ void WertBase::Load(d2aIOHandlerXMLPull& reader)
     reader.Next();
 }
 
-void LoadWertList(d2aIOHandlerXMLPull& reader, std::vector<WertBase*> list)
+void LoadWertList(d2aIOHandlerXMLPull& reader, std::span<WertBase* const> list)
 {
-    LoadXmlList(reader, "wert", PTRNCC_("16", "20", "Wert"), std::move(list));
+    LoadXmlList(reader, "wert", PTRNCC_("16", "20", "Wert"), list);
 }
 
 // ---------------------------------------------------------------- Wert

@@ -26,23 +26,26 @@ public:
         return *pool;
     }
 
-    const wxString& Find(std::wstring_view chars, const wxString* text)
+    const WertKey::Kept& Find(std::wstring_view chars, const wxString* text)
     {
         const std::lock_guard<std::mutex> lock(m_Mutex);
         if (const auto it = m_Index.find(chars); it != m_Index.end())
             return *it->second;
-        const wxString& kept = m_Texte.emplace_back(text ? *text : wxString(chars.data(), chars.size()));
-        m_Index.emplace(std::wstring_view(kept.wc_str(), kept.length()), &kept);
+        WertKey::Kept& kept = m_Texte.emplace_back();
+        kept.text = text ? *text : wxString(chars.data(), chars.size());
+        const wxScopedCharBuffer utf8 = kept.text.utf8_str();
+        kept.utf8.assign(utf8.data(), utf8.length());
+        m_Index.emplace(std::wstring_view(kept.text.wc_str(), kept.text.length()), &kept);
         return kept;
     }
 
 private:
     std::mutex m_Mutex;
-    std::deque<wxString> m_Texte;
-    std::unordered_map<std::wstring_view, const wxString*> m_Index;
+    std::deque<WertKey::Kept> m_Texte;
+    std::unordered_map<std::wstring_view, const WertKey::Kept*> m_Index;
 };
 
-const wxString& WertKeyOf(const wxString& text)
+const WertKey::Kept& WertKeyOf(const wxString& text)
 {
     return WertKeyPool::Instance().Find(std::wstring_view(text.wc_str(), text.length()), &text);
 }
@@ -54,7 +57,7 @@ const wxString& WertKeyOf(const wxString& text)
 // its own.
 struct WertKeyTreffer {
     const char* m_Adresse = nullptr;
-    const wxString* m_Text = nullptr;
+    const WertKey::Kept* m_Kept = nullptr;
 };
 
 WertKeyTreffer& WertKeyZuletzt(const char* adresse)
@@ -64,10 +67,10 @@ WertKeyTreffer& WertKeyZuletzt(const char* adresse)
     return zuletzt[(bits ^ (bits >> 10)) % zuletzt.size()];
 }
 
-bool WertKeyGleich(const char* text, const wxString& kept)
+bool WertKeyGleich(const char* text, const WertKey::Kept& kept)
 {
-    const wchar_t* zeichen = kept.wc_str();
-    const size_t laenge = kept.length();
+    const wchar_t* zeichen = kept.text.wc_str();
+    const size_t laenge = kept.text.length();
     for (size_t i = 0; i < laenge; ++i)
         if (static_cast<unsigned char>(text[i]) != static_cast<std::make_unsigned_t<wchar_t>>(zeichen[i]))
             return false;
@@ -76,19 +79,19 @@ bool WertKeyGleich(const char* text, const wxString& kept)
 
 } // namespace
 
-const wxString& WertKey::Leer()
+const WertKey::Kept& WertKey::Leer()
 {
-    static const wxString* leer = new wxString;
+    static const Kept* leer = new Kept;
     return *leer;
 }
 
-WertKey::WertKey(const char* text) : m_Text(&Leer())
+WertKey::WertKey(const char* text) : m_Kept(&Leer())
 {
     if (!text || !*text)
         return;
     WertKeyTreffer& treffer = WertKeyZuletzt(text);
-    if (treffer.m_Adresse == text && WertKeyGleich(text, *treffer.m_Text)) {
-        m_Text = treffer.m_Text;
+    if (treffer.m_Adresse == text && WertKeyGleich(text, *treffer.m_Kept)) {
+        m_Kept = treffer.m_Kept;
         return;
     }
     // Keys are short ASCII names; anything else goes the way wxString takes
@@ -98,22 +101,22 @@ WertKey::WertKey(const char* text) : m_Text(&Leer())
     for (; text[n]; ++n) {
         const auto c = static_cast<unsigned char>(text[n]);
         if (c >= 0x80 || n == std::size(wide)) {
-            m_Text = &WertKeyOf(wxString(text));
+            m_Kept = &WertKeyOf(wxString(text));
             return;
         }
         wide[n] = static_cast<wchar_t>(c);
     }
-    m_Text = &WertKeyPool::Instance().Find(std::wstring_view(wide, n), nullptr);
-    treffer = {text, m_Text};
+    m_Kept = &WertKeyPool::Instance().Find(std::wstring_view(wide, n), nullptr);
+    treffer = {text, m_Kept};
 }
 
-WertKey::WertKey(const wchar_t* text) : m_Text(&Leer())
+WertKey::WertKey(const wchar_t* text) : m_Kept(&Leer())
 {
     if (text && *text)
-        m_Text = &WertKeyPool::Instance().Find(std::wstring_view(text), nullptr);
+        m_Kept = &WertKeyPool::Instance().Find(std::wstring_view(text), nullptr);
 }
 
-WertKey::WertKey(const wxString& text) : m_Text(text.empty() ? &Leer() : &WertKeyOf(text)) {}
+WertKey::WertKey(const wxString& text) : m_Kept(text.empty() ? &Leer() : &WertKeyOf(text)) {}
 
 WertKey WertKey::Nummer(const char* prefix, int n)
 {

@@ -134,6 +134,42 @@ TEST_F(FunkSatz, ParticipantIdsAreCheckedAsRead)
     EXPECT_EQ(r700FunkRahmen::BetFunkText(bet, 1), "- - - - - - -");
 }
 
+// A file whose members stand in another order than the block writes them
+// is read by name: every member gets its own element.
+TEST_F(FunkSatz, MembersInAnotherOrderThanWrittenAreReadByName)
+{
+    r700FunkGlieder g = Glieder();
+    funk->GetFreigabe().SetQuelle(r700EinVar::QEingang, 4, 0, 0);
+    funk->m_W = 5;
+    erg.SetAlle(2);
+    wert.SetShowPin(false);
+    const std::string text =
+        pelkotest::Gespeichert([&](d2aIOHandlerXMLWrite& w) { r700FunkRahmen::SaveGlieder(w, g); });
+    // The members inside the root, the two output variables swapped.
+    const size_t ev = text.find("<ev "), av = text.find("<av "), zweites = text.find("<av ", av + 1),
+                 ende = text.find("</r>");
+    ASSERT_NE(zweites, std::string::npos) << text;
+    const std::string getauscht =
+        text.substr(ev, av - ev) + text.substr(zweites, ende - zweites) + text.substr(av, zweites - av);
+
+    r700AusVar erg2{funk.Get(), 0, r700AusVarTyp::Schaltend, "Erg", "Ergebnis", true};
+    r700AusVar wert2{funk.Get(), 1, r700AusVarTyp::KeinAusgang, "AWert", "Wert", true};
+    d2aSmrtPtr<rgltest::TestFunk> neu{new rgltest::TestFunk(9)};
+    neu->SetRegler(regler.Get());
+    r700FunkGlieder h{{&neu->GetFreigabe()}, {&neu->m_W}, {&wert2, &erg2}};
+    pelkotest::ExpectAsserts keine;
+    pelkotest::Leser leser(getauscht);
+    r700FunkRahmen::LoadGlieder(leser.reader, h);
+    EXPECT_EQ(keine.Count(), 0u);
+    EXPECT_EQ(neu->GetFreigabe().GetQEANr(), 4);
+    EXPECT_EQ(neu->m_W.GetWert(), 5);
+    EXPECT_EQ(erg2.GetAusgaenge(), 2u);
+    EXPECT_FALSE(wert2.IsShowPin());
+    EXPECT_TRUE(erg2.IsShowPin());
+    EXPECT_EQ(pelkotest::Gespeichert([&](d2aIOHandlerXMLWrite& w) { r700FunkRahmen::SaveGlieder(w, h); }),
+              text);
+}
+
 TEST_F(FunkSatz, ParticipantsStandInTheirElementAfterTheParameters)
 {
     r700BetModulList bet(funk.Get(), r700ZocoModul::Funktion, "BetF", 1, 12);

@@ -335,4 +335,29 @@ TEST(Wert, LoadWertListInAnyOrder)
     EXPECT_TRUE(expect.Saw("No corresponding object for Wert 'b' at line 1."));
 }
 
+// Files name the members in the list's order, mostly: an element goes to
+// the first object of its name that has not read one, wherever the run
+// stands, and names are compared as the file's bytes.
+TEST(Wert, LoadWertListGivesEachElementTheFirstObjectOfItsNameLeft)
+{
+    Wert a1("a", 0, Einheit::dimlos, Weit, U8), a2("a", 0, Einheit::dimlos, Weit, U8);
+    Wert w(wxString::FromUTF8("W\xC3\xA4rme"), 0, Einheit::dimlos, Weit, U8),
+        b("b", 0, Einheit::dimlos, Weit, U8);
+    ExpectAsserts expect;
+    Leser leser("<wert name=\"a\" val=\"1\"/>"
+                "<wert name=\"b\" val=\"4\"/>"
+                "<wert name=\"W\xC3\xA4rme\" val=\"3\"/>"
+                "<wert name=\"a\" val=\"2\"/>"
+                "<wert name=\"Warme\" val=\"9\"/>"
+                "<other/>");
+    LoadWertList(leser.reader, std::vector<WertBase*>{&a1, nullptr, &a2, &w, &b});
+    EXPECT_EQ(a1.GetWert(), 1);
+    EXPECT_EQ(a2.GetWert(), 2);
+    EXPECT_EQ(w.GetWert(), 3);
+    EXPECT_EQ(b.GetWert(), 4);
+    EXPECT_EQ(leser.reader.GetTagName(), "other");
+    EXPECT_EQ(expect.Count(), 1u);
+    EXPECT_TRUE(expect.Saw("No corresponding object for Wert 'Warme' at line 1."));
+}
+
 } // namespace
