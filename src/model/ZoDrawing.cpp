@@ -230,8 +230,9 @@ void ZoDrawing::KeepPageGridValid(d2aIOHandlerXmlSerIn& in)
 void ZoDrawing::MigrateLoaded(wxObject* parent, const d2aVersion& version)
 {
     // The drawing read last holds the others read inside it: one walk over
-    // it clears them all.
-    if (ClearSelectionOnLoad && GetRootObject() && s_loading == 0) {
+    // it clears them all. While no object anywhere carries a selection mark
+    // there is nothing for it to clear.
+    if (ClearSelectionOnLoad && GetRootObject() && s_loading == 0 && d2aCanvasObject::AnySelectionMarkHeld()) {
         d2aWalker_SetSpecificFlagsCanvasObjects clear(d2aCanvasOFlags::Selected | d2aCanvasOFlags::Selected2);
         clear.Start(GetRootObject(), false);
     }

@@ -333,9 +333,9 @@ TEST(CanvasFlags, EachFlagsTextGivesTheSameFlagsEveryTimeItIsRead)
 }
 
 // An undo skips looking for selected objects it did not record while the
-// count of selected objects says there are none, so the count must follow
-// every way the flag comes and goes: setters, masks, copies, files and
-// destruction.
+// count of selected objects says there are none, and a load skips clearing
+// the marks while neither mark is counted, so the counts must follow every
+// way the flags come and go: setters, masks, copies, files and destruction.
 TEST(CanvasFlags, TheSelectedObjectsAreCountedAsTheyComeAndGo)
 {
     d2aSmrtPtr<d2aCanvasObject> a = new d2aCanvasObject;
@@ -346,35 +346,51 @@ TEST(CanvasFlags, TheSelectedObjectsAreCountedAsTheyComeAndGo)
         const char* what;
         std::function<void()> run;
         std::int64_t more;
+        std::int64_t more2;
     } steps[] = {
-        {"selected", [&] { a->SetSelected(true); }, 1},
-        {"selected again", [&] { a->SetSelected(true); }, 0},
-        {"mask with another flag", [&] { child->SetSpecificFlags(true, F::Selected | F::Selected2); }, 1},
-        {"other flag only", [&] { child->SetSelected2(false); }, 0},
-        {"deep copy of both", [&] { copy = static_cast<d2aCanvasObject*>(a->Clone(clone_deep)); }, 2},
-        {"copy released", [&] { copy = nullptr; }, -2},
-        {"mask cleared", [&] { child->SetSpecificFlags(false, F::Selected); }, -1},
-        {"deselected", [&] { a->SetSelected(false); }, -1},
-        {"deselected again", [&] { a->SetSelected(false); }, 0},
+        {"selected", [&] { a->SetSelected(true); }, 1, 0},
+        {"selected again", [&] { a->SetSelected(true); }, 0, 0},
+        {"mask with another flag", [&] { child->SetSpecificFlags(true, F::Selected | F::Selected2); }, 1, 1},
+        {"other flag only", [&] { child->SetSelected2(false); }, 0, -1},
+        {"other flag again", [&] { child->SetSelected2(true); }, 0, 1},
+        {"other flag twice", [&] { child->SetSelected2(true); }, 0, 0},
+        {"deep copy of both", [&] { copy = static_cast<d2aCanvasObject*>(a->Clone(clone_deep)); }, 2, 1},
+        {"copy released", [&] { copy = nullptr; }, -2, -1},
+        {"mask cleared", [&] { child->SetSpecificFlags(false, F::Selected); }, -1, 0},
+        {"other mask cleared", [&] { child->SetSpecificFlags(false, F::Selected2); }, 0, -1},
+        {"deselected", [&] { a->SetSelected(false); }, -1, 0},
+        {"deselected again", [&] { a->SetSelected(false); }, 0, 0},
         {"read from a file",
          [&] {
              copy = canvastest::LoadText<d2aCanvasObject>(
-                 "<o classname=\"d2aCanvasObject\" flags=\" selected\"/>");
+                 "<o classname=\"d2aCanvasObject\" flags=\" selected selected2\"/>");
          },
-         1},
-        {"read one released", [&] { copy = nullptr; }, -1},
+         1, 1},
+        {"read one released", [&] { copy = nullptr; }, -1, -1},
         {"read without",
-         [&] { copy = canvastest::LoadText<d2aCanvasObject>("<o classname=\"d2aCanvasObject\"/>"); }, 0},
+         [&] { copy = canvastest::LoadText<d2aCanvasObject>("<o classname=\"d2aCanvasObject\"/>"); }, 0, 0},
         {"selected and released",
          [&] {
              copy->SetSelected(true);
+             copy->SetSelected2(true);
              copy = nullptr;
          },
-         0},
+         0, 0},
+        {"marked child released with its parent",
+         [&] {
+             child->SetSelected2(true);
+             child = nullptr;
+             a = nullptr;
+         },
+         0, 0},
     };
+    const std::int64_t start2 = d2aCanvasObject::Selected2Held;
     for (const Step& step : steps) {
         const std::int64_t before = d2aCanvasObject::SelectedHeld;
+        const std::int64_t before2 = d2aCanvasObject::Selected2Held;
         step.run();
         EXPECT_EQ(d2aCanvasObject::SelectedHeld - before, step.more) << step.what;
+        EXPECT_EQ(d2aCanvasObject::Selected2Held - before2, step.more2) << step.what;
     }
+    EXPECT_EQ(d2aCanvasObject::Selected2Held, start2);
 }

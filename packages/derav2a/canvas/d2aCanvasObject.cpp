@@ -5,7 +5,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCanvasObject, d2aObject);
 
 // New objects start unselected: SelectedHeld counts from the setters on.
-static_assert(!(d2aCanvasOFlags::DefaultMask & d2aCanvasOFlags::Selected));
+static_assert(!(d2aCanvasOFlags::DefaultMask & (d2aCanvasOFlags::Selected | d2aCanvasOFlags::Selected2)));
 
 d2aCanvasObject::d2aCanvasObject(double x, double y) : m_flags(d2aCanvasOFlags::Default())
 {
@@ -26,6 +26,8 @@ d2aCanvasObject::d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions o
     }
     if (GetSelected())
         ++SelectedHeld;
+    if (GetSelected2())
+        ++Selected2Held;
     m_flags.Set(d2aCanvasOFlags::Showshadow, true);
     m_bbox.SetValid(false);
     if (other.m_childobjects != wxNullCanvasObjectList) {
@@ -55,6 +57,8 @@ d2aCanvasObject::~d2aCanvasObject()
         --BinMarksHeld;
     if (GetSelected())
         --SelectedHeld;
+    if (GetSelected2())
+        --Selected2Held;
     if (m_childobjects != wxNullCanvasObjectList)
         delete m_childobjects;
 }
@@ -148,7 +152,6 @@ void d2aCanvasObject::MakeChildrenUnique()
     {                                                                                                        \
         m_flags.Set(d2aCanvasOFlags::Name, value);                                                           \
     }
-D2A_PLAIN_FLAG(Selected2)
 D2A_PLAIN_FLAG(Selectable)
 D2A_PLAIN_FLAG(SubEdit)
 D2A_PLAIN_FLAG(SubEditAsChild)
@@ -201,9 +204,10 @@ void d2aCanvasObject::SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, 
         ++BinMarksMade;
     const bool before = GetBin();
     const bool selected = GetSelected();
+    const bool selected2 = GetSelected2();
     m_flags.Set(mask, value);
     CountBinHeld(before);
-    CountSelectedHeld(selected);
+    CountSelectedHeld(selected, selected2);
 }
 
 void d2aCanvasObject::SetFilled(bool value)
@@ -226,6 +230,14 @@ void d2aCanvasObject::SetSelected(bool value)
     SetPendingSelect(true);
     m_flags.Set(d2aCanvasOFlags::Selected, value);
     SelectedHeld += value ? 1 : -1;
+}
+
+void d2aCanvasObject::SetSelected2(bool value)
+{
+    if (GetSelected2() == value)
+        return;
+    m_flags.Set(d2aCanvasOFlags::Selected2, value);
+    Selected2Held += value ? 1 : -1;
 }
 
 // --------------------------------------------------------------------- values

@@ -91,6 +91,10 @@ public:
     // kept the same way: an undo that finds only the objects it recorded
     // among them need not look for others.
     static inline std::int64_t SelectedHeld = 0;
+    // The same for the second selection mark. With both counts at zero a
+    // walk that clears the marks (after a load) would change nothing.
+    static inline std::int64_t Selected2Held = 0;
+    static bool AnySelectionMarkHeld() { return SelectedHeld != 0 || Selected2Held != 0; }
 
     explicit d2aCanvasObject(double x = 0.0, double y = 0.0);
     d2aCanvasObject(const d2aCanvasObject& other, d2aCloneOptions options, d2aRefMap* refs);
@@ -139,9 +143,10 @@ public:
             ++BinMarksMade;
         const bool bin = GetBin();
         const bool selected = GetSelected();
+        const bool selected2 = GetSelected2();
         m_flags.SetSpecificFlags(value, mask);
         CountBinHeld(bin);
-        CountSelectedHeld(selected);
+        CountSelectedHeld(selected, selected2);
     }
 
 #define D2A_CANVAS_FLAG(Name)                                                                                \
@@ -813,10 +818,12 @@ private:
     {
         BinMarksHeld += std::int64_t(GetBin()) - std::int64_t(before);
     }
-    // Keeps SelectedHeld after a change of the flags.
-    void CountSelectedHeld(bool before)
+    // Keeps SelectedHeld and Selected2Held after a change of the flags;
+    // before: the marks then.
+    void CountSelectedHeld(bool before, bool before2)
     {
         SelectedHeld += std::int64_t(GetSelected()) - std::int64_t(before);
+        Selected2Held += std::int64_t(GetSelected2()) - std::int64_t(before2);
     }
     // Accessors by value for the property ids.
     d2aAffineMatrix GetTransformMatrixValue() const
