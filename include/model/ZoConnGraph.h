@@ -13,6 +13,7 @@
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -75,7 +76,17 @@ using GraphCheck = std::function<bool(const Graph& graph)>;
 // element that is not an element pin is reported ("pin") and skipped. With
 // deleteFaulty the wires of a graph check refuses are released when the
 // graph holds more than one pin. The walk marks are clear afterwards.
+//
+// A walk without deleting over a drawing that has not changed since its
+// last walk (no change anywhere raised the revision, see d2aRevision) hands
+// the check the graphs of that walk again, in the same order, without
+// walking; a walk that met a virtual connection or reported something is
+// not kept.
 void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty);
+// While true, every walk walks (for comparing with the kept graphs).
+bool& NeuSchneiden();
+// The walks on this thread that cut their graphs anew.
+std::uint64_t& WalksCut();
 
 // Releases the wires reached from pin of element (on through wires joined
 // to wires) from the root, each as an undoable command of the drawing's

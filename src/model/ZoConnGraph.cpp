@@ -10,6 +10,9 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
+#include <derav2a/general/d2aRevision.h>
+
+#include <array>
 #include <cstdint>
 
 namespace ZoConnGraph
@@ -17,6 +20,70 @@ namespace ZoConnGraph
 
 namespace
 {
+
+// Set where the walk reports something: such a walk is not kept, so that
+// the next one reports it again.
+thread_local bool ungedeckt = false;
+
+// The graphs of the last walks over a few drawings, cut at one revision:
+// while the revision stands, the objects under the root, their child lists,
+// pins, connections, classes and flags are all as that walk met them, so a
+// walk would cut the same graphs in the same order.
+struct Schnitt {
+    const d2aDrawing* drawing = nullptr;
+    const d2aCanvasObject* root = nullptr;
+    std::uint64_t revision = 0;
+    // The pins of every graph one after the other; each graph ends where
+    // its entry in enden says.
+    std::vector<PinRef> pins;
+    std::vector<std::uint32_t> enden;
+};
+
+constexpr std::size_t AnzSchnitte = 4;
+thread_local std::array<Schnitt, AnzSchnitte> schnitte;
+thread_local std::size_t naechsterSchnitt = 0;
+
+const Schnitt* GehaltenerSchnitt(const d2aDrawing& drawing, const d2aCanvasObject* root)
+{
+    const std::uint64_t jetzt = d2aRevision::Now();
+    for (const Schnitt& schnitt : schnitte)
+        if (schnitt.revision == jetzt && schnitt.drawing == &drawing && schnitt.root == root)
+            return &schnitt;
+    return nullptr;
+}
+
+// Takes over the graphs of a walk: the record of the same drawing, else
+// the one taken longest ago.
+void HalteSchnitt(const d2aDrawing& drawing, const d2aCanvasObject* root, std::uint64_t revision,
+                  Schnitt&& neu)
+{
+    Schnitt* ziel = nullptr;
+    for (Schnitt& schnitt : schnitte)
+        if (schnitt.drawing == &drawing)
+            ziel = &schnitt;
+    if (!ziel)
+        ziel = &schnitte[naechsterSchnitt++ % AnzSchnitte];
+    *ziel = std::move(neu);
+    ziel->drawing = &drawing;
+    ziel->root = root;
+    ziel->revision = revision;
+}
+
+// Hands the kept graphs to check; marks the checks made are cleared after,
+// as the walk clears them.
+void Wiederhole(const Schnitt& schnitt, const GraphCheck& check, d2aCanvasObject* root)
+{
+    const std::uint64_t stand = d2aCanvasObject::BinMarksMade;
+    Graph graph;
+    std::uint32_t anfang = 0;
+    for (const std::uint32_t ende : schnitt.enden) {
+        graph.assign(schnitt.pins.begin() + anfang, schnitt.pins.begin() + ende);
+        check(graph);
+        anfang = ende;
+    }
+    if (d2aCanvasObject::BinMarksMade != stand)
+        ClearMarks(root);
+}
 
 // The objects directly under root, held: releasing a graph's wires must not
 // upset the walk over them.
@@ -41,6 +108,7 @@ template <class F> void FuerPins(d2aCanvasObject* element, F&& f)
     for (const d2aCanvasObjectPtr& kind : *kinder) {
         auto* pin = ZoKindCast<ZocoPin>(kind.Get());
         if (!pin) {
+            ungedeckt = true;
             wxFAIL_MSG("pin");
             continue;
         }
@@ -70,6 +138,7 @@ void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aPin*>& marked)
         if (!q || q->GetRelease() || q->GetBin())
             continue;
         if (!q->IsConnectedTo(pin)) {
+            ungedeckt = true;
             wxFAIL_MSG("connected pinc not reflected in connected pin");
             continue;
         }
@@ -80,10 +149,12 @@ void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aPin*>& marked)
             d2aCanvasObjectList gefunden;
             o->FindConnectedPins(gefunden, nullptr, true);
             for (const d2aCanvasObjectPtr& p : gefunden) {
-                if (auto* zp = ZoKindCast<ZocoPin>(p.Get()))
+                if (auto* zp = ZoKindCast<ZocoPin>(p.Get())) {
                     graph.emplace_back(zp);
-                else
+                } else {
+                    ungedeckt = true;
                     wxFAIL_MSG("pin");
+                }
             }
             continue;
         }
@@ -102,10 +173,12 @@ void Sammle(d2aPin* pin, Graph& graph, std::vector<d2aPin*>& marked)
         q->SetBin(true);
         marked.push_back(q);
         Sammle(q, graph, marked);
-        if (auto* zp = ZoKindCast<ZocoPin>(q))
+        if (auto* zp = ZoKindCast<ZocoPin>(q)) {
             graph.emplace_back(zp);
-        else
+        } else {
+            ungedeckt = true;
             wxFAIL_MSG("pin");
+        }
     }
 }
 
@@ -156,6 +229,24 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
     // to clear.
     if (d2aCanvasObject::BinMarksHeld != 0)
         ClearMarks(root);
+    // A drawing unchanged since its last walk gives the graphs of that walk;
+    // a walk that may delete always walks.
+    if (!deleteFaulty && !NeuSchneiden())
+        if (const Schnitt* schnitt = GehaltenerSchnitt(drawing, root)) {
+            Wiederhole(*schnitt, check, root);
+            return;
+        }
+    const std::uint64_t revision = d2aRevision::Now();
+    ungedeckt = false;
+    ++WalksCut();
+    Schnitt neu;
+    const GraphCheck pruefe = [&](const Graph& graph) {
+        if (!deleteFaulty) {
+            neu.pins.insert(neu.pins.end(), graph.begin(), graph.end());
+            neu.enden.push_back(std::uint32_t(neu.pins.size()));
+        }
+        return check(graph);
+    };
     // The walk's own marks, so that clearing them afterwards need not walk
     // the whole drawing again: only while no mark but these was made since
     // (the count of marks made tells) and nothing was released.
@@ -192,14 +283,14 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
             // own that no other graph reaches, so it needs no mark.
             if (pin->GetConnections().empty()) {
                 graph.emplace_back(pin);
-                check(graph);
+                pruefe(graph);
                 return;
             }
             pin->SetBin(true);
             marked.push_back(pin);
             Sammle(pin, graph, marked);
             graph.emplace_back(pin);
-            if (!check(graph) && deleteFaulty && graph.size() > 1) {
+            if (!pruefe(graph) && deleteFaulty && graph.size() > 1) {
                 released = true;
                 DeleteGraph(pin, element, root, drawing);
             }
@@ -207,10 +298,26 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
     }
     if (released || d2aCanvasObject::BinMarksMade - stand != marked.size()) {
         ClearMarks(root);
-        return;
+    } else {
+        for (d2aPin* pin : marked)
+            pin->SetBin(false);
     }
-    for (d2aPin* pin : marked)
-        pin->SetBin(false);
+    // Kept only when nothing the revision covers changed while the graphs
+    // were cut (the checks of the graphs change no object of the drawing).
+    if (!deleteFaulty && !ungedeckt && d2aRevision::Now() == revision)
+        HalteSchnitt(drawing, root, revision, std::move(neu));
+}
+
+bool& NeuSchneiden()
+{
+    thread_local bool neu = false;
+    return neu;
+}
+
+std::uint64_t& WalksCut()
+{
+    thread_local std::uint64_t walks = 0;
+    return walks;
 }
 
 void DeleteGraph(ZocoPin* pin, d2aCanvasObject* element, d2aCanvasObject* root, d2aDrawing& drawing)

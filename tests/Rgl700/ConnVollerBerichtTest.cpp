@@ -16,6 +16,9 @@
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "TestSupport.h"
+#include "model/ZoConnGraph.h"
+
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 #include <gtest/gtest.h>
 
@@ -303,6 +306,88 @@ TEST(ConnCheckVoll, AfterAnEditOfADesignationTheCheckReportsAsFromScratch)
         RGLReglerQ9Conn::VergissBezSpuren();
         EXPECT_EQ(Vergleich(nachher, z.Pruefe(nullptr).utf8_string()), "gleich");
         EXPECT_NE(nachher, vorher);
+    }
+}
+
+// The graphs of the last walk serve the next check while nothing changed;
+// after an edit of any kind of what they are cut from the check reports,
+// and gives every variable its source, as a check that walks anew.
+TEST(ConnCheckVoll, AfterAnEditOfTheWiringTheCheckReportsAsAWalkAnew)
+{
+    using Aendern = std::function<void(VollMitFunden&)>;
+    const auto zeile = [](r700FunkVergleich* f, size_t rang) {
+        return rgltest::VollesRgl700::Zeile(f->GetFipDatas(), rang);
+    };
+    const auto befehl = [](VollMitFunden& z, d2aCommand* c) {
+        z.rgl->GetDrawing()->GetCanvasCommandProcessor()->Submit(c, true);
+    };
+    const auto prozessor = [](VollMitFunden& z) { return z.rgl->GetDrawing()->GetCanvasCommandProcessor(); };
+    const auto draht = [=](VollMitFunden& z) { return zeile(z.funks[0], 2)->IsConnectedTo()->GetParent(); };
+    const Aendern versetzeDraht = [=](VollMitFunden& z) {
+        d2aPin* ende = zeile(z.funks[0], 2)->IsConnectedTo();
+        ende->Disconnect(zeile(z.funks[0], 2));
+        ende->ConnectTo(zeile(z.funks[120], 2));
+    };
+    const Aendern loescheBlock = [=](VollMitFunden& z) {
+        befehl(z, new d2aCommand_ReleaseObject(z.Root(), z.funks[7]));
+    };
+    // Each edit, then the edits after it in its row, each followed by the
+    // comparison.
+    const std::pair<const char*, std::vector<Aendern>> reihen[] = {
+        {"a wire moved to another pin", {versetzeDraht}},
+        {"a wire added", {[=](VollMitFunden& z) {
+             z.rgl->ConnectZocoPins(z.Root(), ConnZeichnung::Pin(*z.funks[1], z.funks[1]->GetAV(0)),
+                                    zeile(z.funks[121], 2), z.Root());
+         }}},
+        {"a wire deleted by command, the delete undone and redone",
+         {[=](VollMitFunden& z) { befehl(z, new d2aCommand_ReleaseObject(z.Root(), draht(z))); },
+          [=](VollMitFunden& z) { prozessor(z)->Undo(); }, [=](VollMitFunden& z) { prozessor(z)->Redo(); }}},
+        {"a block deleted by command, the delete undone and redone",
+         {loescheBlock, [=](VollMitFunden& z) { prozessor(z)->Undo(); },
+          [=](VollMitFunden& z) { prozessor(z)->Redo(); }}},
+        {"a wire's end released in place and taken back",
+         {[=](VollMitFunden& z) { zeile(z.funks[0], 2)->IsConnectedTo()->SetRelease(true); },
+          [=](VollMitFunden& z) { zeile(z.funks[0], 2)->IsConnectedTo()->SetRelease(false); }}},
+        {"a wired pin hidden and shown again (the pin and its graph stay)",
+         {[](VollMitFunden& z) {
+              z.funks[3]->GetAV(0)->SetShowPin(false);
+              z.funks[3]->Relayout();
+          },
+          [](VollMitFunden& z) {
+              z.funks[3]->GetAV(0)->SetShowPin(true);
+              z.funks[3]->Relayout();
+          }}},
+        {"a wire's end taken off its pin",
+         {[=](VollMitFunden& z) { zeile(z.funks[2], 1)->IsConnectedTo()->Disconnect(); }}},
+    };
+    // The report, then the sources it left.
+    const auto pruefe = [](VollMitFunden& z) {
+        const wxString bericht = z.Pruefe(nullptr);
+        return bericht + z.Quellen();
+    };
+    for (const auto& [name, schritte] : reihen) {
+        SCOPED_TRACE(name);
+        VollMitFunden z;
+        wxString vorher = pruefe(z);
+        // Unchanged, the check takes the graphs of the walk before.
+        const std::uint64_t walks = ZoConnGraph::WalksCut();
+        EXPECT_EQ(pruefe(z), vorher);
+        EXPECT_EQ(ZoConnGraph::WalksCut(), walks);
+        for (size_t n = 0; n < schritte.size(); ++n) {
+            SCOPED_TRACE(n);
+            schritte[n](z);
+            const wxString kept = pruefe(z);
+            ZoConnGraph::NeuSchneiden() = true;
+            const wxString neu = pruefe(z);
+            ZoConnGraph::NeuSchneiden() = false;
+            EXPECT_EQ(Vergleich(kept, neu.utf8_string()), "gleich");
+            // The first edit of a row shows, so that a check that missed it
+            // would be seen.
+            if (n == 0 && !std::string(name).ends_with("stay)")) {
+                EXPECT_NE(kept, vorher);
+            }
+            vorher = kept;
+        }
     }
 }
 

@@ -235,10 +235,7 @@ TEST(ZoDocumentFile, AMainCameleonTakenOutOfTheRootIsWrittenAsTheRoot)
     EXPECT_NE(ProjectText(*document).find("main=\"" + std::to_string(world->GetUniqueId()) + "\""),
               std::string::npos);
     d2aCanvasObjectList& children = *root->GetChildObjectList();
-    children.erase(
-        std::remove_if(children.begin(), children.end(),
-                       [&](const d2aCanvasObjectPtr& child) { return child.Get() == world.Get(); }),
-        children.end());
+    children.remove_if([&](const d2aCanvasObjectPtr& child) { return child.Get() == world.Get(); });
     const std::string text = ProjectText(*document);
     EXPECT_NE(text.find("main=\"" + std::to_string(root->GetUniqueId()) + "\""), std::string::npos) << text;
     EXPECT_EQ(document->GetMain(), nullptr);

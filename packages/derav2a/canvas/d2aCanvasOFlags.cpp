@@ -124,7 +124,7 @@ bool ParseFlagWord(const wxString& word, wxString& name, bool& value, wxString& 
 void d2aCanvasOFlags::SetFlags(d2aCanvasOFlagsMask mask)
 {
     if (mask == AllFlags) {
-        m_bits |= AllSetFlagsPlaces();
+        Bits(m_bits | AllSetFlagsPlaces());
         SetPushinByte(1);
         return;
     }
@@ -137,7 +137,7 @@ void d2aCanvasOFlags::SetSpecificFlags(bool value, d2aCanvasOFlagsMask mask)
 {
     if (mask == AllFlags) {
         const std::uint64_t places = AllSpecificPlaces();
-        m_bits = value ? (m_bits | places) : (m_bits & ~places);
+        Bits(value ? (m_bits | places) : (m_bits & ~places));
         SetPushinByte(value ? 1 : 0);
         return;
     }
@@ -229,7 +229,7 @@ void d2aCanvasOFlags::ApplyText(const wxString& text, const FlagError& onError)
     thread_local size_t next = 0;
     for (const FlagTextEffect& effect : effects)
         if (!effect.text.empty() && effect.text == text) {
-            m_bits = (m_bits & effect.keep) | effect.set;
+            Bits((m_bits & effect.keep) | effect.set);
             return;
         }
     // The words are applied to these flags and to two of all bits clear

@@ -2,6 +2,8 @@
 // of it for the operations that filter or change many objects at once.
 #pragma once
 
+#include <derav2a/general/d2aRevision.h>
+
 #include <wx/string.h>
 
 #include <array>
@@ -104,10 +106,17 @@ public:
         m_bits =
             value ? (m_bits | (std::uint64_t(1) << PlaceBin)) : (m_bits & ~(std::uint64_t(1) << PlaceBin));
     }
+    // Copies raise the revision where they change a flag that counts.
+    d2aCanvasOFlags(const d2aCanvasOFlags& other) = default;
+    d2aCanvasOFlags& operator=(const d2aCanvasOFlags& other)
+    {
+        Bits(other.m_bits);
+        return *this;
+    }
     std::uint8_t GetPushinByte() const { return std::uint8_t(m_bits >> PushinPlace); }
     void SetPushinByte(std::uint8_t value)
     {
-        m_bits = (m_bits & ~PushinByteBits) | (std::uint64_t(value) << PushinPlace);
+        Bits((m_bits & ~PushinByteBits) | (std::uint64_t(value) << PushinPlace));
     }
 
     std::uint64_t GetBits() const { return m_bits; }
@@ -164,7 +173,26 @@ private:
         if (place == PushinPlace)
             SetPushinByte(value ? 1 : 0);
         else if (place >= 0)
-            m_bits = value ? (m_bits | (std::uint64_t(1) << place)) : (m_bits & ~(std::uint64_t(1) << place));
+            Bits(value ? (m_bits | (std::uint64_t(1) << place)) : (m_bits & ~(std::uint64_t(1) << place)));
+    }
+    // Every write of the bits passes here: a change of a flag that is not
+    // one of the passing marks raises the revision.
+    void Bits(std::uint64_t bits)
+    {
+        if ((bits ^ m_bits) & ~PassingMarkBits())
+            d2aRevision::Bump();
+        m_bits = bits;
+    }
+    // The places of the marks that searches, selection, the mouse and the
+    // redraw set and clear as they pass, which no derived result reads.
+    static constexpr std::uint64_t PassingMarkBits()
+    {
+        std::uint64_t bits = 0;
+        for (const d2aCanvasOFlagsMask mask :
+             {Selected, Selected2, SelectedBelow, Bin, Bin2, Pending, PendingSelect, Editing, EditingRender,
+              IsOnCorridorPath, MouseInObject, HighLight, PlainEmpty})
+            bits |= std::uint64_t(1) << PlaceOf(mask);
+        return bits | (std::uint64_t(1) << PlaceEditingBelow);
     }
 
     std::uint64_t m_bits = 0;

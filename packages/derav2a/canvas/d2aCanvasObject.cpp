@@ -72,8 +72,10 @@ d2aObject* d2aCanvasObject::DoClone(d2aCloneOptions options, d2aRefMap* refs) co
 
 d2aCanvasObjectList* d2aCanvasObject::CreateChildObjectList()
 {
-    if (m_childobjects == wxNullCanvasObjectList)
+    if (m_childobjects == wxNullCanvasObjectList) {
         m_childobjects = new d2aCanvasObjectList;
+        m_childobjects->CountChanges();
+    }
     return m_childobjects;
 }
 
@@ -140,9 +142,7 @@ void d2aCanvasObject::MakeChildrenUnique()
 {
     if (m_childobjects == wxNullCanvasObjectList)
         return;
-    for (d2aCanvasObjectPtr& child : *m_childobjects)
-        if (child && child->GetRefCount() > 2)
-            child = static_cast<d2aCanvasObject*>(child->Clone(clone_deep));
+    m_childobjects->MakeUnique();
 }
 
 // ---------------------------------------------------------------------- flags

@@ -108,21 +108,23 @@ d2aCanvasObjectList& d2aCanvasObjectList::operator=(const d2aCanvasObjectList& o
 {
     wxCHECK_MSG(!IsNull(), *this, "this != wxNullCanvasObjectList");
     if (&other != this)
-        Base::operator=(other);
+        Entries() = other;
     return *this;
 }
 
 int d2aCanvasObjectList::ToTop(d2aCanvasOFlagsMask mask, bool check)
 {
     Base moved;
-    const int count = TakeChosen(*this, moved, false, mask, check);
-    splice(end(), moved);
+    Base& entries = Entries();
+    const int count = TakeChosen(entries, moved, false, mask, check);
+    entries.splice(entries.end(), moved);
     return count;
 }
 
 int d2aCanvasObjectList::ToBack(d2aCanvasOFlagsMask mask, bool check)
 {
-    return TakeChosen(*this, *this, true, mask, check);
+    Base& entries = Entries();
+    return TakeChosen(entries, entries, true, mask, check);
 }
 
 bool d2aCanvasObjectList::ChangeLayer(std::uint16_t layer, d2aCanvasOFlagsMask mask)
@@ -364,7 +366,7 @@ bool d2aCanvasObjectList::SetSpecificFlags(bool value, d2aCanvasOFlagsMask flags
 
 void d2aCanvasObjectList::MakeUnique()
 {
-    for (d2aCanvasObjectPtr& object : *this)
+    for (d2aCanvasObjectPtr& object : Entries())
         if (object && object->GetRefCount() > 2)
             object = static_cast<d2aCanvasObject*>(object->Clone(clone_deep));
 }
@@ -389,5 +391,5 @@ void d2aCanvasObjectList::SortOn(const Compare& goesBefore)
 {
     // The list's own merge sort is stable and takes the comparison with it,
     // so sorts need no shared slot and may nest.
-    sort(goesBefore);
+    Entries().sort(goesBefore);
 }

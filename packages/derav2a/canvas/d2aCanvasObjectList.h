@@ -7,9 +7,11 @@
 #include <derav2a/artbase/d2aBoundingBox.h>
 #include <derav2a/canvas/d2aCanvasOFlags.h>
 #include <derav2a/general/d2aObject.h>
+#include <derav2a/general/d2aRevision.h>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <list>
 #include <vector>
 
@@ -24,19 +26,96 @@ using d2aIndexList = std::vector<int>;
 // The first entry is drawn first (at the back), the last on top. The same
 // object may stand in the list more than once. Null entries are passed over
 // by every operation.
-class d2aCanvasObjectList : public std::list<d2aCanvasObjectPtr>
+//
+// The entries are read in order and changed only through the members
+// below: a list that is an object's child list raises the revision
+// (d2aRevision) with every change, so that results derived from a drawing
+// know when its structure changed. No member hands out a way to replace an
+// entry in place.
+class d2aCanvasObjectList : private std::list<d2aCanvasObjectPtr>
 {
 public:
     using Base = std::list<d2aCanvasObjectPtr>;
     // True when the first object goes before the second.
     using Compare = std::function<bool(const d2aCanvasObjectPtr&, const d2aCanvasObjectPtr&)>;
+    using Base::const_iterator;
+    using Base::const_reference;
+    using Base::const_reverse_iterator;
+    using Base::size_type;
+    using Base::value_type;
+    using iterator = Base::const_iterator;
+    using reverse_iterator = Base::const_reverse_iterator;
+    using reference = Base::const_reference;
 
     d2aCanvasObjectList() = default;
     d2aCanvasObjectList(const d2aCanvasObjectList& other) : Base(other) {}
-    virtual ~d2aCanvasObjectList() = default;
+    d2aCanvasObjectList(std::initializer_list<d2aCanvasObjectPtr> objects) : Base(objects) {}
+    virtual ~d2aCanvasObjectList() { Touch(); }
 
     // Empties this list, then refers to each object of the other in order.
     d2aCanvasObjectList& operator=(const d2aCanvasObjectList& other);
+
+    // Reading.
+    const_iterator begin() const { return Base::cbegin(); }
+    const_iterator end() const { return Base::cend(); }
+    using Base::cbegin;
+    using Base::cend;
+    using Base::crbegin;
+    using Base::crend;
+    const_reverse_iterator rbegin() const { return Base::crbegin(); }
+    const_reverse_iterator rend() const { return Base::crend(); }
+    using Base::empty;
+    using Base::max_size;
+    using Base::size;
+    const d2aCanvasObjectPtr& front() const { return Base::front(); }
+    const d2aCanvasObjectPtr& back() const { return Base::back(); }
+
+    // Changing.
+    void push_back(const d2aCanvasObjectPtr& object) { Touch(), Base::push_back(object); }
+    void push_front(const d2aCanvasObjectPtr& object) { Touch(), Base::push_front(object); }
+    void pop_back() { Touch(), Base::pop_back(); }
+    void pop_front() { Touch(), Base::pop_front(); }
+    const_iterator insert(const_iterator at, const d2aCanvasObjectPtr& object)
+    {
+        return Touch(), Base::insert(at, object);
+    }
+    template <class It> const_iterator insert(const_iterator at, It first, It last)
+    {
+        return Touch(), Base::insert(at, first, last);
+    }
+    const_iterator erase(const_iterator at) { return Touch(), Base::erase(at); }
+    const_iterator erase(const_iterator first, const_iterator last)
+    {
+        return Touch(), Base::erase(first, last);
+    }
+    void clear() { Touch(), Base::clear(); }
+    void splice(const_iterator at, d2aCanvasObjectList& other)
+    {
+        Touch(), other.Touch(), Base::splice(at, other);
+    }
+    void splice(const_iterator at, d2aCanvasObjectList& other, const_iterator it)
+    {
+        Touch(), other.Touch(), Base::splice(at, other, it);
+    }
+    void splice(const_iterator at, d2aCanvasObjectList& other, const_iterator first, const_iterator last)
+    {
+        Touch(), other.Touch(), Base::splice(at, other, first, last);
+    }
+    void remove(const d2aCanvasObjectPtr& object) { Touch(), Base::remove(object); }
+    template <class P> void remove_if(P predicate) { Touch(), Base::remove_if(predicate); }
+    void reverse() { Touch(), Base::reverse(); }
+    void swap(d2aCanvasObjectList& other) { Touch(), other.Touch(), Base::swap(other); }
+    // The entry at becomes object.
+    void Replace(const_iterator at, const d2aCanvasObjectPtr& object)
+    {
+        Touch();
+        *Base::erase(at, at) = object;
+    }
+
+    // Marks the list as the child list of an object: from now on every
+    // change raises the revision. Other lists (results of searches, the
+    // selection, the corridor) change without it.
+    void CountChanges() { m_counted = true; }
 
     // Moves the matching objects to the end, keeping their order.
     int ToTop(d2aCanvasOFlagsMask mask, bool check = false);
@@ -89,6 +168,14 @@ public:
 
 private:
     bool IsNull() const;
+    void Touch() const
+    {
+        if (m_counted)
+            d2aRevision::Bump();
+    }
+    Base& Entries() { return Touch(), *this; }
+
+    bool m_counted = false;
 };
 
 // The one shared list that stands for "no children"; never written.

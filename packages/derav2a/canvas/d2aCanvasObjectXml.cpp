@@ -188,8 +188,9 @@ void d2aCanvasObject::LoadAttributes(d2aIOHandlerXmlSerIn& in)
     const bool selected2 = GetSelected2();
     // The line is looked up only for a message: a reader may have to find it.
     m_flags.ApplyText(in.GetAttributeValue("flags"), [&in](const wxString& word, const wxString& message) {
-        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, _("could not parse %s, %s, will be skipped line %d"),
-                                       word, message, in.GetCurrentLineNumber());
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                       _("could not parse %s, %s, will be skipped line %d"), word, message,
+                                       in.GetCurrentLineNumber());
     });
     // A mark read from a file counts as one made.
     if (GetBin() && !bin)
@@ -285,10 +286,10 @@ bool d2aCanvasObject::LinkReference(d2aObject* other)
                                        _("Reference %s refused: the object would hold itself"), id);
         return false;
     }
-    for (d2aCanvasObjectPtr& child : *m_childobjects) {
-        if (!IsStandIn(child.Get(), id) || child.Get() == object)
+    for (auto it = m_childobjects->begin(); it != m_childobjects->end(); ++it) {
+        if (!IsStandIn(it->Get(), id) || it->Get() == object)
             continue;
-        child = object;
+        m_childobjects->Replace(it, object);
         return true;
     }
     return false;

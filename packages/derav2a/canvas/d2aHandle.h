@@ -44,7 +44,14 @@ public:
     // Stores the look and sets the handle pending, so it is redrawn.
     void SetMode(int mode) override;
     int GetMode() const override { return m_mode; }
-    void SetParent(d2aCanvasObject* parent) override { m_parent = parent; }
+    // The parent decides which element a pin belongs to: a change raises
+    // the revision.
+    void SetParent(d2aCanvasObject* parent) override
+    {
+        if (m_parent.Get() != parent)
+            d2aRevision::Bump();
+        m_parent = parent;
+    }
     d2aCanvasObject* GetParent() const override { return m_parent.Get(); }
 
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
@@ -83,9 +90,11 @@ protected:
     double m_height = 0;
     double m_radius = 0;
     int m_mode;
-    // The object the handle belongs to; cleared when that object dies.
-    d2aAutoZeroPtr<d2aCanvasObject> m_parent;
 
 private:
+    // The object the handle belongs to; cleared when that object dies.
+    // Written only by SetParent.
+    d2aAutoZeroPtr<d2aCanvasObject> m_parent;
+
     wxDECLARE_EVENT_TABLE();
 };

@@ -91,7 +91,7 @@ d2aPin::d2aPin(const d2aPin& other, d2aCloneOptions options, d2aRefMap* refs)
         return;
     // Joins inside a cloned group are remade between the copies once the
     // whole group is copied and the map links.
-    for (const d2aPin* peer : other.m_connections) {
+    for (const d2aPin* peer : other.m_connections.Get()) {
         if (!PinLive(peer))
             continue;
         wxASSERT_MSG(peer->GetUniqueId() != 0, "id != 0");
@@ -101,11 +101,12 @@ d2aPin::d2aPin(const d2aPin& other, d2aCloneOptions options, d2aRefMap* refs)
 
 d2aPin::~d2aPin()
 {
-    for (d2aPin* peer : m_connections) {
+    for (d2aPin* peer : m_connections.Get()) {
         if (!peer)
             continue;
-        std::replace(peer->m_connections.begin(), peer->m_connections.end(), this,
-                     static_cast<d2aPin*>(nullptr));
+        peer->m_connections.Edit([this](std::vector<d2aPin*>& back) {
+            std::replace(back.begin(), back.end(), this, static_cast<d2aPin*>(nullptr));
+        });
         peer->SetConnectionLook();
     }
 }
@@ -145,8 +146,8 @@ void d2aPin::ConnectTo(d2aPin* pin)
 {
     wxCHECK_RET(pin, "connect pin should not be NULL");
     wxCHECK_RET(pin != this, "connect pin should not be itself");
-    m_connections.push_back(pin);
-    pin->m_connections.push_back(this);
+    m_connections.Edit([pin](std::vector<d2aPin*>& mine) { mine.push_back(pin); });
+    pin->m_connections.Edit([this](std::vector<d2aPin*>& back) { back.push_back(this); });
     pin->SetMode(PinConnected);
     SetMode(PinConnected);
 }
@@ -154,28 +155,37 @@ void d2aPin::ConnectTo(d2aPin* pin)
 bool d2aPin::Disconnect(d2aPin* pin, bool erase)
 {
     bool removed = false;
-    for (auto it = m_connections.begin(); it != m_connections.end();) {
-        d2aPin* other = *it;
-        if (!other || (pin && other != pin)) {
-            ++it;
-            continue;
+    // The peers' looks follow their lists, so they are set once this list
+    // is done with.
+    std::vector<d2aPin*> peers;
+    m_connections.Edit([&](std::vector<d2aPin*>& mine) {
+        for (auto it = mine.begin(); it != mine.end();) {
+            d2aPin* other = *it;
+            if (!other || (pin && other != pin)) {
+                ++it;
+                continue;
+            }
+            bool found = false;
+            other->m_connections.Edit([&](std::vector<d2aPin*>& back) {
+                found = std::find(back.begin(), back.end(), this) != back.end();
+                if (erase)
+                    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+                else
+                    std::replace(back.begin(), back.end(), this, static_cast<d2aPin*>(nullptr));
+            });
+            peers.push_back(other);
+            wxASSERT_MSG(found, "connection not found in other pin");
+            if (erase) {
+                it = mine.erase(it);
+            } else {
+                *it = nullptr;
+                ++it;
+            }
+            removed = true;
         }
-        std::vector<d2aPin*>& back = other->m_connections;
-        const bool found = std::find(back.begin(), back.end(), this) != back.end();
-        if (erase)
-            back.erase(std::remove(back.begin(), back.end(), this), back.end());
-        else
-            std::replace(back.begin(), back.end(), this, static_cast<d2aPin*>(nullptr));
+    });
+    for (d2aPin* other : peers)
         other->SetConnectionLook();
-        wxASSERT_MSG(found, "connection not found in other pin");
-        if (erase) {
-            it = m_connections.erase(it);
-        } else {
-            *it = nullptr;
-            ++it;
-        }
-        removed = true;
-    }
     SetConnectionLook();
     return removed;
 }
@@ -183,12 +193,13 @@ bool d2aPin::Disconnect(d2aPin* pin, bool erase)
 d2aPin* d2aPin::IsConnectedTo(const d2aPin* pin) const
 {
     if (!pin) {
-        for (d2aPin* other : m_connections)
+        for (d2aPin* other : m_connections.Get())
             if (other)
                 return other;
         return nullptr;
     }
-    if (std::find(m_connections.begin(), m_connections.end(), pin) == m_connections.end())
+    const std::vector<d2aPin*>& mine = m_connections;
+    if (std::find(mine.begin(), mine.end(), pin) == mine.end())
         return nullptr;
     const std::vector<d2aPin*>& back = pin->m_connections;
     wxASSERT_MSG(std::find(back.begin(), back.end(), this) != back.end(),
@@ -198,13 +209,17 @@ d2aPin* d2aPin::IsConnectedTo(const d2aPin* pin) const
 
 int d2aPin::GetConnectedPinsNr() const
 {
-    return int(std::count_if(m_connections.begin(), m_connections.end(), [](const d2aPin* p) { return p; }));
+    const std::vector<d2aPin*>& mine = m_connections;
+    return int(std::count_if(mine.begin(), mine.end(), [](const d2aPin* p) { return p; }));
 }
 
 void d2aPin::RemoveEmptyConnections()
 {
-    m_connections.erase(std::remove(m_connections.begin(), m_connections.end(), nullptr),
-                        m_connections.end());
+    if (std::find(m_connections->begin(), m_connections->end(), nullptr) == m_connections->end())
+        return;
+    m_connections.Edit([](std::vector<d2aPin*>& mine) {
+        mine.erase(std::remove(mine.begin(), mine.end(), nullptr), mine.end());
+    });
 }
 
 bool d2aPin::MayConnectTo(d2aPin* pin)
@@ -334,7 +349,7 @@ d2aPin* d2aPin::FindApartConnectedPin() const
     double boundX = PinAccuracy(this), boundY = boundX;
     const wxPoint2DDouble here = GetAbsXY();
     d2aPin* found = nullptr;
-    for (d2aPin* other : m_connections) {
+    for (d2aPin* other : m_connections.Get()) {
         if (!PinLive(other))
             continue;
         const wxPoint2DDouble there = other->GetAbsXY();
@@ -350,7 +365,7 @@ d2aPin* d2aPin::FindApartConnectedPin() const
 
 d2aPin* d2aPin::FindConnectedNonWirePin(d2aCanvasOFlagsMask mask) const
 {
-    for (d2aPin* other : m_connections) {
+    for (d2aPin* other : m_connections.Get()) {
         const d2aCanvasObject* parent = PinLive(other) ? other->GetParent() : nullptr;
         if (parent && !parent->IsConnect() && parent->CheckMask(mask))
             return other;
@@ -360,7 +375,7 @@ d2aPin* d2aPin::FindConnectedNonWirePin(d2aCanvasOFlagsMask mask) const
 
 d2aPin* d2aPin::FindConnectedWirePin(d2aCanvasOFlagsMask mask) const
 {
-    for (d2aPin* other : m_connections) {
+    for (d2aPin* other : m_connections.Get()) {
         const d2aCanvasObject* parent = PinLive(other) ? other->GetParent() : nullptr;
         if (parent && parent->IsConnect() && parent->CheckMask(mask))
             return other;
@@ -382,7 +397,7 @@ void d2aPin::Set(double x, double y, double angle, const wxString& name, bool dy
 
 void d2aPin::SetParent(d2aCanvasObject* parent)
 {
-    m_parent = parent;
+    d2aHandle::SetParent(parent);
     if (!parent)
         return;
     parent->SetHasPins(true);
@@ -417,7 +432,7 @@ bool d2aPin::DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundin
 
 bool d2aPin::AllConnectedHere() const
 {
-    return std::all_of(m_connections.begin(), m_connections.end(),
+    return std::all_of(m_connections->begin(), m_connections->end(),
                        [this](const d2aPin* other) { return !PinLive(other) || IsSameLocation(other); });
 }
 
@@ -427,7 +442,7 @@ void d2aPin::DependencyPending(d2aWalkerIOHandler& walker)
     const d2aCanvasObject* parent = GetParent();
     if (!GetPending() && !(parent && parent->GetPending()))
         return;
-    for (d2aPin* other : m_connections)
+    for (d2aPin* other : m_connections.Get())
         if (PinLive(other) && !other->GetPending())
             other->SetPending(true);
 }
@@ -510,7 +525,7 @@ void d2aPin::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMod
     }
     if (connected < 2)
         return;
-    for (const d2aPin* other : m_connections) {
+    for (const d2aPin* other : m_connections.Get()) {
         if (!other)
             continue;
         out.WriteStartElementAttributes("connect");
@@ -525,7 +540,7 @@ void d2aPin::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode 
         auto* object = dynamic_cast<d2aCanvasObject*>(parent);
         wxASSERT_MSG(object || !parent, "wxStaticCast() used incorrectly");
         if (object) {
-            m_parent = object;
+            d2aHandle::SetParent(object);
             object->SetHasPins(true);
         }
     }

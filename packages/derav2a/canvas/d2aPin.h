@@ -5,6 +5,7 @@
 #pragma once
 
 #include <derav2a/canvas/d2aHandle.h>
+#include <derav2a/general/d2aRevision.h>
 
 #include <vector>
 
@@ -118,11 +119,11 @@ private:
     void LoadAttributes(d2aIOHandlerXmlSerIn& in);
     void LoadConnects(d2aIOHandlerXmlSerIn& in);
 
-    d2aPinClass* m_pinClass;
+    d2aTracked<d2aPinClass*> m_pinClass;
     bool m_dynamic = false;
     bool m_temporaryPin = false;
     bool m_renderConnected = false;
     bool m_internal = false;
     bool m_otherFlag = false;
-    std::vector<d2aPin*> m_connections;
+    d2aTracked<std::vector<d2aPin*>> m_connections;
 };

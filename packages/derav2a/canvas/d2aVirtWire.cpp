@@ -36,7 +36,7 @@ d2aObject* d2aVirtWire::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 
 void d2aVirtWire::ShowName()
 {
-    SetText(" " + m_name);
+    SetText(" " + m_name.Get());
 }
 
 // ----------------------------------------------------------------- search
@@ -48,7 +48,7 @@ bool d2aVirtWire::FindConnectedPins(d2aCanvasObjectList& result, d2aPin* pin, bo
     SetBin(true);
     const auto sameName = [this](const d2aCanvasObject& object) {
         auto* other = wxDynamicCast(&object, d2aVirtWire);
-        return other && other->m_name == m_name;
+        return other && other->m_name.Get() == m_name.Get();
     };
     for (const d2aCanvasObjectPtr& other : d2aNamedNetPeers(*this, m_parent.Get(), sameName))
         if (!other->GetBin())
@@ -64,7 +64,7 @@ wxArrayString d2aVirtWire::GetSiblingNames() const
         return names;
     for (const d2aCanvasObjectPtr& child : *parent->GetChildObjectList())
         if (auto* other = wxDynamicCast(child.Get(), d2aVirtWire);
-            other && !other->GetRelease() && names.Index(other->m_name, true) == wxNOT_FOUND)
+            other && !other->GetRelease() && names.Index(other->m_name.Get(), true) == wxNOT_FOUND)
             names.Add(other->m_name);
     return names;
 }
@@ -114,7 +114,7 @@ void d2aVirtWire::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSer
 {
     d2aText::DoSave(parent, out, part, towrite);
     if (part == d2aXmlSer_attrib)
-        out.WriteAttribute("virtName", m_name);
+        out.WriteAttribute("virtName", m_name.Get());
 }
 
 void d2aVirtWire::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

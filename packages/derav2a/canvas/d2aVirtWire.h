@@ -6,6 +6,7 @@
 
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/general/d2aCommand.h>
+#include <derav2a/general/d2aRevision.h>
 
 #include <wx/dialog.h>
 
@@ -26,7 +27,12 @@ public:
     void ShowName();
 
     bool IsVirtualConnect() const override { return true; }
-    void SetParent(d2aCanvasObject* parent) override { m_parent = parent; }
+    void SetParent(d2aCanvasObject* parent) override
+    {
+        if (m_parent.Get() != parent)
+            d2aRevision::Bump();
+        m_parent = parent;
+    }
     d2aCanvasObject* GetParent() const override { return m_parent.Get(); }
     // What the own pins reach, and what the pins of every virtual wire of
     // the same name under the same parent reach.
@@ -44,7 +50,9 @@ protected:
     D2A_DECLARE_COPY_AND_XML()
 
 private:
-    wxString m_name;
+    // The name joins the wire to its namesakes: every change raises the
+    // revision, as the parent's does.
+    d2aTracked<wxString> m_name;
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;
 };
 

@@ -3,6 +3,7 @@
 // and event dispatch with subscriptions of one object to another.
 #pragma once
 
+#include <derav2a/general/d2aRevision.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <wx/event.h>
@@ -220,7 +221,14 @@ public:
     // whole tree before a save is needed only while some object does.
     static std::ptrdiff_t CheckedObjects() { return s_checkedObjects; }
     bool GetRelease() const { return m_release; }
-    void SetRelease(bool release) { m_release = release; }
+    // Released objects drop out of every derived result: a change raises the
+    // revision.
+    void SetRelease(bool release)
+    {
+        if (m_release != release)
+            d2aRevision::Bump();
+        m_release = release;
+    }
 
     // Event dispatch: the toolkit's order of lookups, with a search of the
     // dynamic table that keeps subscribers alive and defers removals while
