@@ -803,14 +803,16 @@ protected:
     void RotateByHandle(double wx, double wy, const d2aBoundingBox& box);
 
     d2aDrawing* m_root = nullptr;
+    // The flags and the children side by side: a walk over the objects asks
+    // for both, and the rest of the object mostly stays out of its way.
     d2aCanvasOFlags m_flags;
+    d2aCanvasObjectList* m_childobjects = wxNullCanvasObjectList;
     std::uint8_t m_hitflags = d2aHitVisible;
     d2aBoundingBox m_bbox;
     float m_worldExtend = 0.0f;
     std::uint16_t m_pixelExtend = 0;
     std::uint16_t m_layer = 0;
     d2aAffineMatrix m_lworld;
-    d2aCanvasObjectList* m_childobjects = wxNullCanvasObjectList;
 
 private:
     // Keeps BinMarksHeld after a change of the flags; before: the mark then.
