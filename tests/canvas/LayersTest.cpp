@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aStyleProperties.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
@@ -251,4 +252,49 @@ TEST(LayerFile, ReservedLayerNumbersAreSkipped)
     EXPECT_TRUE(log.Contains("Layer 32767 of file"));
     EXPECT_EQ(layers->GetLayerIndex().size(), 2u);
     EXPECT_EQ(layers->GetLayerIndex().count(32767), 0u);
+}
+
+// A save writes a fill or stroke equal to one it wrote before as the bytes
+// it kept of that one: layers that differ in one colour channel or in a
+// stroke's width, and a fill changed between two saves through the same
+// writer, must each read back as they are.
+TEST(LayerFile, EqualFillsAndStrokesShareTheirBytesButNoOtherDoes)
+{
+    d2aSmrtPtr<d2aLayers> layers(new d2aLayers);
+    struct Layer {
+        wxColour fill;
+        double width;
+    } const table[] = {{wxColour(10, 20, 30), 2},
+                       {wxColour(10, 20, 30), 2},
+                       {wxColour(10, 20, 31), 2},
+                       {wxColour(10, 20, 30), 3},
+                       {wxColour(10, 20, 30, 128), 2}};
+    for (std::uint16_t n = 1; n <= std::size(table); ++n) {
+        AddInfo(*layers, n, wxString::Format("layer %d", n));
+        layers->SetFill(n, d2aFill(table[n - 1].fill, d2aFILL_SOLID));
+        layers->SetStroke(n, d2aStroke(wxColour(1, 2, 3), table[n - 1].width, d2aSTROKE_SOLID));
+    }
+    d2aIOHandlerXmlSerOut out;
+    const auto saved = [&out, &layers] {
+        std::ostringstream stream;
+        EXPECT_TRUE(out.Save(stream, layers.Get()));
+        return canvastest::LoadText<d2aLayers>(stream.str());
+    };
+    d2aSmrtPtr<d2aLayers> read = saved();
+    for (std::uint16_t n = 1; n <= std::size(table); ++n) {
+        EXPECT_EQ(read->GetFill(n).GetColour(), table[n - 1].fill) << n;
+        EXPECT_EQ(read->GetStroke(n).GetWidth(), table[n - 1].width) << n;
+        EXPECT_EQ(read->GetStroke(n).GetColour(), wxColour(1, 2, 3)) << n;
+    }
+
+    // In place: the layer's own fill data takes the new colour.
+    auto* fill = dynamic_cast<d2aFillProperty*>(
+        layers->GetLayerInfo(2)->FindLocalProperty(d2aCanvasObject::PropIdFill, 0));
+    ASSERT_TRUE(fill);
+    const wxObjectRefData* before = fill->GetValue().GetRefData();
+    fill->GetValueRef().SetColour(wxColour(10, 20, 32));
+    ASSERT_EQ(fill->GetValue().GetRefData(), before);
+    read = saved();
+    for (std::uint16_t n = 1; n <= std::size(table); ++n)
+        EXPECT_EQ(read->GetFill(n).GetColour(), n == 2 ? wxColour(10, 20, 32) : table[n - 1].fill) << n;
 }

@@ -6,7 +6,12 @@
 
 #include <wx/intl.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <typeinfo>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aFillProperty, d2aNamedProperty);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aStrokeProperty, d2aNamedProperty);
@@ -33,7 +38,64 @@ void LoadStyle(Style& style, wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlS
         style.Load(parent, in);
 }
 
+// What the save of a property of one of the two kinds that layers hold is
+// made from, or none for the other kinds: they are written as they come.
+std::optional<d2aIOHandlerXMLWrite::KeptKey> KeyOf(const d2aNamedProperty& property, const d2aFill& fill)
+{
+    const d2aFillRefData* data = fill.GetData();
+    if (!data || typeid(*data) != typeid(d2aOneColourFillData))
+        return std::nullopt;
+    const auto& one = static_cast<const d2aOneColourFillData&>(*data);
+    if (!one.m_colour.IsOk())
+        return std::nullopt;
+    return d2aIOHandlerXMLWrite::KeptKey{&typeid(property),
+                                         {reinterpret_cast<std::uintptr_t>(property.GetId()),
+                                          std::uint64_t(std::uint32_t(one.m_style)), one.m_colour.GetRGBA(),
+                                          0}};
+}
+
+std::optional<d2aIOHandlerXMLWrite::KeptKey> KeyOf(const d2aNamedProperty& property, const d2aStroke& stroke)
+{
+    const d2aStrokeRefData* data = stroke.GetData();
+    if (!data || typeid(*data) != typeid(d2aOneColourStrokeData))
+        return std::nullopt;
+    const auto& one = static_cast<const d2aOneColourStrokeData&>(*data);
+    // A width that is no number is reported each time it is left out.
+    if (!one.m_colour.IsOk() || !std::isfinite(one.m_width))
+        return std::nullopt;
+    const auto pair = [](auto low, auto high) {
+        return std::uint64_t(std::uint32_t(low)) | std::uint64_t(std::uint32_t(high)) << 32;
+    };
+    return d2aIOHandlerXMLWrite::KeptKey{
+        &typeid(property),
+        {reinterpret_cast<std::uintptr_t>(property.GetId()), pair(one.m_style, one.m_pixelwidth),
+         pair(one.m_cap, one.m_join),
+         pair(std::bit_cast<std::uint32_t>(one.m_width), one.m_colour.GetRGBA())}};
+}
+
+template <class Property>
+void SaveKept(Property& property, wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
+{
+    const auto key = KeyOf(property, property.GetValue());
+    if (key && out.WriteKept(*key))
+        return;
+    const d2aIOHandlerXMLWrite::KeptStart start = out.BeginKept();
+    property.d2aNamedProperty::Save(parent, out, towrite);
+    if (key)
+        out.EndKept(*key, start);
+}
+
 } // namespace
+
+void d2aFillProperty::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
+{
+    SaveKept(*this, parent, out, towrite);
+}
+
+void d2aStrokeProperty::Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite)
+{
+    SaveKept(*this, parent, out, towrite);
+}
 
 bool d2aFillProperty::CanSave() const
 {

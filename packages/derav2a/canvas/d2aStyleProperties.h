@@ -43,6 +43,10 @@ public:
     // carries that in its "fill" attribute.
     bool CanSave() const override;
 
+    // Written as the bytes kept from an equal one where the save has met
+    // one: every layer of every drawing holds one.
+    void Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite) override;
+
 protected:
     D2A_DECLARE_XML()
 };
@@ -54,6 +58,10 @@ class d2aStrokeProperty : public d2aStylePropertyT<d2aStrokeProperty, d2aStroke>
 public:
     D2A_STYLE_PROPERTY_CTORS(d2aStrokeProperty, d2aStroke)
     bool CanSave() const override;
+
+    // Written as the bytes kept from an equal one where the save has met
+    // one: every layer of every drawing holds one.
+    void Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite) override;
 
 protected:
     D2A_DECLARE_XML()

@@ -145,6 +145,7 @@ void d2aIOHandlerStrOut::PassPending()
     if (!m_stream || !m_stream->write(m_block.get(), size))
         m_failed = true;
     m_pos = m_block.get();
+    ++m_passes;
 }
 
 void d2aIOHandlerStrOut::MakeRoom(size_t count)

@@ -10,6 +10,7 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -163,6 +164,11 @@ protected:
         return m_pos;
     }
     void Advance(char* end) { m_pos = end; }
+    // Where the next byte goes, and how often the block was passed on to
+    // the stream: bytes put since a position are there to be read back as
+    // long as the count is the same.
+    const char* Position() const { return m_pos; }
+    std::uint64_t Passes() const { return m_passes; }
     void PassPending();
     void WriteLines(const char* bytes, size_t length);
 
@@ -184,5 +190,6 @@ private:
     std::unique_ptr<char[]> m_block;
     char* m_pos = nullptr;
     char* m_end = nullptr;
+    std::uint64_t m_passes = 0;
     bool m_failed = false;
 };

@@ -98,6 +98,7 @@ void d2aIOHandlerXMLWrite::InitializeSave()
     m_place = Place::BeforeFirst;
     m_droppedReported = false;
     m_leaf = false;
+    m_kept.clear();
 }
 
 void d2aIOHandlerXMLWrite::ResetSave()
@@ -416,6 +417,39 @@ void d2aIOHandlerXMLWrite::WriteInteger(long long value)
 void d2aIOHandlerXMLWrite::WriteUnsigned(unsigned long long value)
 {
     Advance(d2aPutDecimal(Room(24), std::uint64_t(value)));
+}
+
+namespace
+{
+// More kinds of elements than this are not kept: looking through them would
+// cost what writing one does.
+constexpr size_t MaxKeptElements = 16;
+} // namespace
+
+bool d2aIOHandlerXMLWrite::WriteKept(const KeptKey& key)
+{
+    wxASSERT_MSG(!m_leaf, "an element without children holds no other element");
+    // Inside an element whose start tag is closed, where the kept bytes were
+    // made: they open and end the element, so the open ones stay as they are.
+    if (m_open.empty() || m_open.back().takesAttributes)
+        return false;
+    for (const KeptElement& kept : m_kept)
+        if (kept.depth == m_depth && kept.key == key) {
+            WriteRaw(kept.bytes.data(), kept.bytes.size());
+            m_currentTag = nullptr;
+            return true;
+        }
+    return false;
+}
+
+void d2aIOHandlerXMLWrite::EndKept(const KeptKey& key, KeptStart start)
+{
+    // Bytes passed on to the stream meanwhile are not there to be read back;
+    // an element written elsewhere than WriteKept looks is not kept either.
+    if (start.passes != Passes() || m_kept.size() >= MaxKeptElements || m_open.empty() ||
+        m_open.back().takesAttributes)
+        return;
+    m_kept.push_back({key, m_depth, std::string(start.at, Position())});
 }
 
 void d2aIOHandlerXMLWrite::WriteEndAttributes(bool close)

@@ -208,6 +208,28 @@ public:
         LeafEnded();
     }
 
+    // Elements a save writes over and over with the same bytes, as the fill
+    // and the stroke of every layer of every drawing. The caller puts into
+    // a key everything the element's bytes are made from; an element met
+    // again with an equal key at the same depth is put as the bytes kept
+    // from its first time. What is kept lasts for one save.
+    struct KeptKey {
+        // What the words mean, told apart by address (a class's info).
+        const void* kind = nullptr;
+        std::array<std::uint64_t, 4> words{};
+        bool operator==(const KeptKey&) const = default;
+    };
+    // Puts the kept bytes and returns true, or returns false when none are
+    // kept for the key here: the caller then writes the element between
+    // BeginKept and EndKept, which keeps its bytes.
+    bool WriteKept(const KeptKey& key);
+    struct KeptStart {
+        const char* at;
+        std::uint64_t passes;
+    };
+    KeptStart BeginKept() const { return {Position(), Passes()}; }
+    void EndKept(const KeptKey& key, KeptStart start);
+
     void WriteEndAttributes(bool close = false);
     void WriteEndElement(bool newLine = true);
     // A whole element with escaped text; an empty text gives a start and an
@@ -361,4 +383,11 @@ private:
         std::string bytes;
     };
     std::array<ClassNameBytes, 64> m_classNames;
+    struct KeptElement {
+        KeptKey key;
+        int depth;
+        std::string bytes;
+    };
+    // A few: the fills and strokes a drawing's layers differ in.
+    std::vector<KeptElement> m_kept;
 };
