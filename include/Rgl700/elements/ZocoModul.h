@@ -104,8 +104,10 @@ public:
     // One input (output) record and its pin; variable index -1 makes a
     // placeholder row that has only its label. SetPins sizes the record
     // lists (SetPinAnz) and then sets every row.
-    virtual void SetFip(int32_t varIndex, int32_t rank, const wxString& pinName, const wxString& label);
-    virtual void SetFop(int32_t varIndex, int32_t rank, const wxString& pinName, const wxString& label);
+    // The label is taken over (the record keeps it), so that a text made for
+    // the call is not copied again.
+    virtual void SetFip(int32_t varIndex, int32_t rank, const wxString& pinName, wxString label);
+    virtual void SetFop(int32_t varIndex, int32_t rank, const wxString& pinName, wxString label);
     // Rows, visibility and positions of all records from the variables'
     // show-pin flags; true when anything moved or the row count changed.
     virtual bool UpdatePinLayout();

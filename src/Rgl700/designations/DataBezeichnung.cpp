@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -24,7 +25,13 @@ namespace
 // element valid.
 uint8_t LiesBezAttr(d2aIOHandlerXMLPull& reader, const char* name)
 {
-    const std::string text = reader.RequireAttributeValue(name).utf8_string();
+    // Read from the file's bytes (every element of a controller has three):
+    // a missing one fails as a required attribute does.
+    const std::string_view* found =
+        reader.GetEventType() == START_TAG ? reader.GetCurrent()->FindAttribute(name) : nullptr;
+    if (!found)
+        reader.RequireAttributeValue(name);
+    const std::string_view text = found ? *found : std::string_view();
     long long value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);

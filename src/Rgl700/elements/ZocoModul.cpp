@@ -178,20 +178,21 @@ ZocoPin* r700ZocoModul::PinNamed(const wxString& name)
     return pin;
 }
 
-void r700ZocoModul::SetFip(int32_t varIndex, int32_t rank, const wxString& pinName, const wxString& label)
+void r700ZocoModul::SetFip(int32_t varIndex, int32_t rank, const wxString& pinName, wxString label)
 {
     wxCHECK_RET(rank >= 0 && size_t(rank) < m_FipDatas.size(), "rank < m_FipDatas.size()");
     FPinData& d = m_FipDatas[rank];
     d.m_Show = true;
     d.m_Row = rank;
-    d.m_Label = label;
     if (varIndex == -1) {
+        d.m_Text = label;
+        d.m_Label = std::move(label);
         d.m_Pin = nullptr;
         d.m_EinVar = nullptr;
         d.m_TextStroke = &r700ModulStyle::Black();
-        d.m_Text = label;
         return;
     }
+    d.m_Label = std::move(label);
     d.m_Pin = PinNamed(pinName);
     d.m_Y = (rank * 3 + 9) * 100.0;
     d.m_Pin->Set(FunctionPinIn, 0, d.m_Y);
@@ -199,14 +200,14 @@ void r700ZocoModul::SetFip(int32_t varIndex, int32_t rank, const wxString& pinNa
     d.m_TextStroke = d.m_EinVar ? &EinVarStroke(*d.m_EinVar) : &r700ModulStyle::Green();
 }
 
-void r700ZocoModul::SetFop(int32_t varIndex, int32_t rank, const wxString& pinName, const wxString& label)
+void r700ZocoModul::SetFop(int32_t varIndex, int32_t rank, const wxString& pinName, wxString label)
 {
     wxCHECK_RET(rank >= 0 && size_t(rank) < m_FopDatas.size(), "rank < m_FopDatas.size()");
     FPinData& d = m_FopDatas[rank];
     d.m_Show = true;
     d.m_Row = rank;
-    d.m_Label = label;
     d.m_Text = label;
+    d.m_Label = std::move(label);
     if (varIndex == -1) {
         d.m_Pin = nullptr;
         d.m_AusVar = nullptr;

@@ -150,26 +150,29 @@ wxString FunkPinText(const PinText& pin)
     return pin.nummer > 0 ? wxString::Format(text, pin.nummer) : text;
 }
 
+// The pin's name: its own, else its variable's key (used where it is kept),
+// else its text; a name that is no kept text is made in made.
+template <class Var> const wxString& FunkPinName(const PinText& pin, const Var* var, wxString& made)
+{
+    if (!pin.name && var)
+        return var->GetXmlName();
+    made = wxString::FromUTF8(pin.name ? pin.name : pin.text);
+    return made;
+}
+
 void FunkSetPins(r700ZocoModul& modul, const PinText* fip, size_t anzFip, const PinText* fop, size_t anzFop)
 {
     modul.SetPinAnz(anzFip, anzFop);
+    wxString made;
     for (size_t rank = 0; rank < anzFip; ++rank) {
         const PinText& pin = fip[rank];
         const r700EinVar* var = pin.var >= 0 ? modul.GetEV(pin.var) : nullptr;
-        modul.SetFip(pin.var, int32_t(rank),
-                     pin.name ? wxString::FromUTF8(pin.name)
-                     : var    ? var->GetXmlName()
-                              : wxString::FromUTF8(pin.text),
-                     FunkPinText(pin));
+        modul.SetFip(pin.var, int32_t(rank), FunkPinName(pin, var, made), FunkPinText(pin));
     }
     for (size_t rank = 0; rank < anzFop; ++rank) {
         const PinText& pin = fop[rank];
         const r700AusVar* var = pin.var >= 0 ? modul.GetAV(pin.var) : nullptr;
-        modul.SetFop(pin.var, int32_t(rank),
-                     pin.name ? wxString::FromUTF8(pin.name)
-                     : var    ? var->GetXmlName()
-                              : wxString::FromUTF8(pin.text),
-                     FunkPinText(pin));
+        modul.SetFop(pin.var, int32_t(rank), FunkPinName(pin, var, made), FunkPinText(pin));
     }
     modul.Relayout();
 }
