@@ -177,12 +177,7 @@ private:
     }
     // Every write of the bits passes here: a change of a flag that is not
     // one of the passing marks raises the revision.
-    void Bits(std::uint64_t bits)
-    {
-        if ((bits ^ m_bits) & ~PassingMarkBits())
-            d2aRevision::Bump();
-        m_bits = bits;
-    }
+    void Bits(std::uint64_t bits);
     // The places of the marks that searches, selection, the mouse and the
     // redraw set and clear as they pass, which no derived result reads.
     static constexpr std::uint64_t PassingMarkBits()
@@ -199,3 +194,11 @@ private:
 };
 
 static_assert(sizeof(d2aCanvasOFlags) == 8);
+
+inline void d2aCanvasOFlags::Bits(std::uint64_t bits)
+{
+    constexpr std::uint64_t passing = PassingMarkBits();
+    if ((bits ^ m_bits) & ~passing)
+        d2aRevision::Bump();
+    m_bits = bits;
+}
