@@ -80,8 +80,9 @@ using GraphCheck = std::function<bool(const Graph& graph)>;
 // A walk without deleting over a drawing that has not changed since its
 // last walk (no change anywhere raised the revision, see d2aRevision) hands
 // the check the graphs of that walk again, in the same order, without
-// walking; a walk that met a virtual connection or reported something is
-// not kept.
+// walking; a walk that reported something is not kept. Virtual
+// connections are kept like wires: the names that join them raise the
+// revision when they change.
 void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty);
 // While true, every walk walks (for comparing with the kept graphs).
 bool& NeuSchneiden();

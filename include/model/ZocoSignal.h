@@ -12,6 +12,7 @@
 #include "model/ZocoEinAus.h"
 
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
+#include <derav2a/general/d2aRevision.h>
 #include <derav2a/general/d2aSmrtPtr.h>
 
 class wxComboBox;
@@ -40,7 +41,7 @@ public:
 
     SignalTyp GetSignalTyp() const { return m_typ; }
     // The signal name (the object's own name is another thing).
-    const wxString& GetSignalName() const { return m_name; }
+    const wxString& GetSignalName() const { return m_name.Get(); }
     // The name alone; the shown name follows on the next update.
     void SetSignalName(const wxString& name) { m_name = name; }
     const wxString& GetShownName() const { return m_shownName; }
@@ -79,7 +80,9 @@ protected:
     void RenderSignal(d2aIterC& ic, double w, double textX = 275);
 
     SignalTyp m_typ;
-    wxString m_name;
+    // The name joins the element to every other of that name under its
+    // parent, as a wire would: every change raises the revision.
+    d2aTracked<wxString> m_name;
     wxString m_shownName;
 
 private:

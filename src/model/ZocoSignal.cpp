@@ -42,14 +42,14 @@ void ZocoSignal::AssignSignal(const ZocoSignal& src)
 
 wxString ZocoSignal::GetZocoLongBez() const
 {
-    return _("Signal (Übergabe/Übernahme)") + " " + m_name;
+    return _("Signal (Übergabe/Übernahme)") + " " + m_name.Get();
 }
 
 bool ZocoSignal::Update(int mode)
 {
     bool changed = false;
-    if (GetUpdateFlag() && m_shownName != m_name) {
-        m_shownName = m_name;
+    if (GetUpdateFlag() && m_shownName != m_name.Get()) {
+        m_shownName = m_name.Get();
         changed = true;
     }
     return Zoco::Update(mode) || changed;
@@ -114,7 +114,7 @@ d2aCanvasObjectList ZocoSignal::NamePeers() const
 {
     const auto sameName = [this](const d2aCanvasObject& object) {
         const auto* other = wxDynamicCast(&object, ZocoSignal);
-        return other && other->m_name == m_name;
+        return other && other->m_name.Get() == m_name.Get();
     };
     return d2aNamedNetPeers(*this, m_parent.Get(), sameName);
 }
@@ -163,14 +163,14 @@ int ZocoSignal::CollectSignals(wxString& common, wxArrayString& names, const d2a
         auto* signal = wxDynamicCast(object.Get(), ZocoSignal);
         if (!signal || signal->GetRelease())
             continue;
-        if (names.Index(signal->m_name, true) == wxNOT_FOUND)
-            names.Add(signal->m_name);
+        if (names.Index(signal->m_name.Get(), true) == wxNOT_FOUND)
+            names.Add(signal->m_name.Get());
         if (!signal->CheckMask(mask))
             continue;
         signal->SetBin2(true);
         if (count == 0)
-            common = signal->m_name;
-        else if (common != signal->m_name)
+            common = signal->m_name.Get();
+        else if (common != signal->m_name.Get())
             common.clear();
         ++count;
     }
@@ -186,7 +186,7 @@ void ZocoSignal::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
     if (part != d2aXmlSer_attrib)
         return;
     m_typ.Save(out, "typ");
-    out.WriteAttribute("name", m_name);
+    out.WriteAttribute("name", m_name.Get());
 }
 
 void ZocoSignal::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

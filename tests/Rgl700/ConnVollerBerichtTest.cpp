@@ -17,6 +17,7 @@
 #include "Rgl700/values/DataEinVar.h"
 #include "TestSupport.h"
 #include "model/ZoConnGraph.h"
+#include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
@@ -196,6 +197,14 @@ struct VollMitFunden : rgltest::VollesRgl700 {
     }
 
     wxString Quellen() const { return QuellenVon(*rgl, *Root()); }
+
+    ZocoSignal* SignalNamens(const wxString& name) const
+    {
+        for (const d2aCanvasObjectPtr& objekt : *Root()->GetChildObjectList())
+            if (auto* s = wxDynamicCast(objekt.Get(), ZocoSignal); s && s->GetSignalName() == name)
+                return s;
+        return nullptr;
+    }
 };
 
 int Draehte(const d2aCanvasObject& root)
@@ -359,6 +368,19 @@ TEST(ConnCheckVoll, AfterAnEditOfTheWiringTheCheckReportsAsAWalkAnew)
           }}},
         {"a wire's end taken off its pin",
          {[=](VollMitFunden& z) { zeile(z.funks[2], 1)->IsConnectedTo()->Disconnect(); }}},
+        {"a signal renamed in its dialog to join another's net, the rename undone and redone",
+         {[](VollMitFunden& z) {
+              pelkotest::ModalAnswers antwort;
+              antwort.Then([](wxDialog* dialog) {
+                  auto* namen = dynamic_cast<ZocoSignalDlg*>(dialog);
+                  if (!namen)
+                      return int(wxID_CANCEL);
+                  namen->SetSignalName("Brenner");
+                  return int(wxID_OK);
+              });
+              ASSERT_TRUE(ZoRenameSignals(z.SignalNamens("Pumpe"), z.Root(), nullptr));
+          },
+          [=](VollMitFunden& z) { prozessor(z)->Undo(); }, [=](VollMitFunden& z) { prozessor(z)->Redo(); }}},
     };
     // The report, then the sources it left.
     const auto pruefe = [](VollMitFunden& z) {
