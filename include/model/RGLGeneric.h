@@ -197,6 +197,7 @@ public:
     d2aCanvasObject* GetParent() const override { return m_parent.Get(); }
     bool LinkReference(d2aObject* other) override;
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    bool WalksPropertiesAndChildrenOnly() const override { return false; }
 
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,

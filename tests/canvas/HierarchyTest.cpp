@@ -1,6 +1,8 @@
 #include "CanvasTestObjects.h"
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aClipPathProperty.h>
+#include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
@@ -93,4 +95,42 @@ TEST(Hierarchy, EliminateMatrixMovesItIntoTheChildren)
     EXPECT_EQ(At(child), wxPoint2DDouble(6, 6));
     EXPECT_TRUE(child->GetPending());
     EXPECT_TRUE(object->GetTransformMatrix().IsIdentity());
+}
+
+TEST(Hierarchy, AppendGivesTheRootToAllAWalkReaches)
+{
+    // Under a group appended to the drawing: a child with a child of its
+    // own, a released child, and a line with an object at its end, which
+    // only the line's own walk reaches; the group's clip path, which only
+    // the property's walk reaches.
+    static d2aPropertyIdClipPath* const rootClipId = [] {
+        auto* id = new d2aPropertyIdClipPath("rootclip", 0);
+        d2aObject::AddPropertyId(id);
+        return id;
+    }();
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing;
+    d2aSmrtPtr<C> group = new C;
+    d2aSmrtPtr<d2aPolygonL> clip = new d2aPolygonL;
+    clip->AddPoint(0, 0);
+    clip->AddPoint(0, 5);
+    clip->AddPoint(5, 5);
+    group->SetProperty(new d2aClipPathProperty(rootClipId, clip.Get()));
+    d2aSmrtPtr<C> child = new C;
+    d2aSmrtPtr<C> grandchild = new C;
+    d2aSmrtPtr<C> released = new C;
+    d2aSmrtPtr<d2aPolylineL> line = new d2aPolylineL;
+    line->AddPoint(0, 0);
+    line->AddPoint(10, 0);
+    d2aSmrtPtr<C> end = new C;
+    line->SetEnd(end.Get());
+    child->Append(grandchild.Get());
+    group->Append(child.Get());
+    group->Append(released.Get());
+    group->Append(line.Get());
+    released->SetRelease(true);
+    drawing->GetRootObject()->Append(group.Get());
+    for (const C* object : {group.Get(), child.Get(), grandchild.Get(), static_cast<C*>(line.Get()),
+                            end.Get(), static_cast<C*>(clip.Get())})
+        EXPECT_EQ(object->GetRoot(), drawing.Get());
+    EXPECT_EQ(released->GetRoot(), nullptr);
 }

@@ -36,6 +36,10 @@ void d2aDrawPlaceholder(d2aIterC& ic, double width, double height, double radius
 #define D2A_DECLARE_STEP_INTO_OVERRIDES()                                                                    \
     d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;                                             \
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;                                    \
+    bool WalksPropertiesAndChildrenOnly() const override                                                     \
+    {                                                                                                        \
+        return false;                                                                                        \
+    }                                                                                                        \
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;                                         \
     void DoRender(d2aIterC& ic, int clipparent) override;                                                    \
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
@@ -206,6 +210,7 @@ public:
     d2aDrawing* GetDrawing() const override { return m_drawing.Get(); }
     d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    bool WalksPropertiesAndChildrenOnly() const override { return false; }
     bool LinkReference(d2aObject* other) override;
 
 protected:

@@ -549,6 +549,13 @@ public:
     // Visits by walkers (d2aCanvasObjectWalk.cpp): the object and its
     // properties, then its children, containers first when the walker asks.
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    // A walk over it reaches nothing but its properties and its children.
+    // A class whose DoWalker walks more answers false (where it has more to
+    // walk), so that setting the root may pass the walker by.
+    virtual bool WalksPropertiesAndChildrenOnly() const
+    {
+        return true;
+    }
     // The visit by a walker that carries an iteration context: a level is
     // pushed for the object around its children.
     void WalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalkerIOHandler& walker);

@@ -49,6 +49,7 @@ public:
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
     void DoRender(d2aIterC& ic, int clipparent) override;
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    bool WalksPropertiesAndChildrenOnly() const override { return false; }
     void DoWalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalkerIOHandler& walker) override;
     void OnPendingAreaHook(d2aIterC& ic) override;
     bool HasPendingAreaHook() const override { return true; }
@@ -141,6 +142,7 @@ public:
     d2aNameReference(const d2aNameReference& other, d2aCloneOptions options, d2aRefMap* refs);
 
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    bool WalksPropertiesAndChildrenOnly() const override { return false; }
     void OnPendingAreaHook(d2aIterC& ic) override;
     bool HasPendingAreaHook() const override { return true; }
     d2aCanvasObject* PushInto(d2aCanvasObject* parent) override;

@@ -11,6 +11,7 @@
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/general/d2aCachedCast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -55,9 +56,28 @@ private:
 
 void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
 {
-    // The walker also reaches the objects shown through properties.
-    const RootWalkers walkers;
-    walkers.Get().Start(this, root);
+    // The walker also reaches the objects shown through properties and
+    // those a class walks of its own. Where there are none, the walk would
+    // set the root here and go on to the children that are not released:
+    // every append of an object walks its tree, and the walker's visit costs
+    // far more than setting a pointer.
+    if (!WalksPropertiesAndChildrenOnly()) {
+        const RootWalkers walkers;
+        walkers.Get().Start(this, root);
+        return;
+    }
+    m_root = root;
+    const d2aNamedPropertyList& properties = GetPropertyList();
+    if (std::any_of(properties.begin(), properties.end(), [](const d2aNamedPropertyPtr& property) {
+            return property && !property->WalksNoObject();
+        })) {
+        const RootWalkers walkers;
+        walkers.Get().WalkProperties(*this, root);
+    }
+    if (HasChildren())
+        for (const d2aCanvasObjectPtr& child : *GetChildObjectList())
+            if (child && !child->GetRelease())
+                child->SetRootRecursive(root);
 }
 
 void d2aCanvasObject::SetRoot(d2aDrawing* root, bool recurse)

@@ -36,6 +36,7 @@ public:
     bool CanRender() const override { return m_canRender; }
     void SetCanRender(bool canRender) { m_canRender = canRender; }
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    bool WalksNoObject() const override { return false; }
     // A file may name the property freely: an unknown name gets an id.
     const d2aPropertyId* FindOrCreateId(d2aObject* object, const wxString& name) override;
 

@@ -29,6 +29,7 @@ protected:
     }
 
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    bool WalksPropertiesAndChildrenOnly() const override { return false; }
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                 d2aObjectList* towrite) override;
     void DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;

@@ -44,6 +44,7 @@ public:
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
     // After its own walk the library object's and the name text's.
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    bool WalksPropertiesAndChildrenOnly() const override { return false; }
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;

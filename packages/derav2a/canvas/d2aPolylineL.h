@@ -102,6 +102,11 @@ public:
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
+    // The end objects are walked too.
+    bool WalksPropertiesAndChildrenOnly() const override
+    {
+        return !GetBegin() && !GetEnd() && d2aPolygonL::WalksPropertiesAndChildrenOnly();
+    }
     bool DoUpdate(int mode, const d2aBoundingBox& childbox, const d2aBoundingBox& clipbox,
                   const d2aBoundingBox& propbox) override;
     void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,

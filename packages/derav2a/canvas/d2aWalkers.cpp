@@ -234,6 +234,13 @@ bool d2aWalker_SetRoot::Start(d2aObject* object)
     return true;
 }
 
+void d2aWalker_SetRoot::WalkProperties(d2aCanvasObject& object, d2aDrawing* root)
+{
+    d2aWalkerIOHandler::Initialize();
+    m_root = root;
+    object.d2aObject::DoWalker(nullptr, *this);
+}
+
 bool d2aWalker_SetRoot::Start(d2aObject* object, d2aDrawing* root)
 {
     d2aWalkerIOHandler::Initialize();

@@ -170,6 +170,9 @@ public:
     bool Start(d2aObject* object);
     // Walks again from its start, for another root.
     bool Start(d2aObject* object, d2aDrawing* root);
+    // The object's properties only, for that root, as a walk over the
+    // object visits them.
+    void WalkProperties(d2aCanvasObject& object, d2aDrawing* root);
 
 private:
     d2aDrawing* m_root;

@@ -60,6 +60,9 @@ public:
     virtual bool IsVisible() const { return true; }
     virtual bool CanRender() const { return false; }
     virtual void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker);
+    // A walk over the property reaches no object: a property class whose
+    // DoWalker walks one answers false.
+    virtual bool WalksNoObject() const { return true; }
 
     virtual void Save(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aObjectList* towrite);
     virtual void Load(wxObject* parent, d2aIOHandlerXmlSerIn& in);
