@@ -69,6 +69,11 @@ TEST(NumberText, WholeNumbersAreTheirPercentGText)
 TEST(NumberText, DecimalDigitsAtEveryLength)
 {
     std::vector<std::uint64_t> values = {0, UINT64_MAX, 1798493131578468, 100000001, 1000000000000000001u};
+    // Ids one after another share their leading digits, until they do not.
+    for (const std::uint64_t id : std::initializer_list<std::uint64_t>{
+             1798493131578468, 1798493100000000, 1798493199999999, 1798493200000000, 179849320000000,
+             1798493131578468, 1000000000, 1798493131578469})
+        values.push_back(id);
     for (std::uint64_t power = 1; power <= UINT64_MAX / 10; power *= 10)
         for (const std::uint64_t v : {power - 1, power, power + 1, power * 9 + 9})
             values.push_back(v);

@@ -218,6 +218,26 @@ char* PutLeadingDigits(char* at, std::uint32_t value)
     std::memcpy(at, &shown, 8);
     return at + 8 - zeros;
 }
+// The same for the leading part of a number of nine to sixteen digits. The
+// ids of one run are such numbers and share their leading digits (their
+// first eight change once in a hundred million ids): those of the last
+// number are kept and put again.
+char* PutKnownLeadingDigits(char* at, std::uint32_t value)
+{
+    struct Known {
+        std::uint32_t value = 0;
+        std::uint64_t shown = '0';
+        size_t length = 1;
+    };
+    thread_local Known known;
+    if (value != known.value) {
+        char digits[8] = {};
+        known = {value, 0, size_t(PutLeadingDigits(digits, value) - digits)};
+        std::memcpy(&known.shown, digits, 8);
+    }
+    std::memcpy(at, &known.shown, 8);
+    return at + known.length;
+}
 } // namespace
 
 char* d2aPutDecimal(char* at, std::uint64_t value)
@@ -226,7 +246,7 @@ char* d2aPutDecimal(char* at, std::uint64_t value)
     if (value < eightDigits)
         return PutLeadingDigits(at, std::uint32_t(value));
     if (value < eightDigits * eightDigits) {
-        at = PutLeadingDigits(at, std::uint32_t(value / eightDigits));
+        at = PutKnownLeadingDigits(at, std::uint32_t(value / eightDigits));
         return PutEightDigits(at, std::uint32_t(value % eightDigits));
     }
     at = PutLeadingDigits(at, std::uint32_t(value / (eightDigits * eightDigits)));

@@ -261,9 +261,19 @@ void d2aIOHandlerXMLWrite::WriteClassName(const wxClassInfo* info)
         known.bytes.assign(" classname=\"");
         known.bytes.append(text.begin(), text.end());
         known.bytes.push_back('"');
+        known.length = known.bytes.size();
+        // Padded to whole runs of sixteen, which are copied without a call.
+        known.bytes.resize((known.length + 15) / 16 * 16, ' ');
     }
     CheckTakesAttributes();
-    WriteRaw(known.bytes.data(), known.bytes.size());
+    if (known.bytes.size() > BlockSize / 2) [[unlikely]] {
+        WriteRaw(known.bytes.data(), known.length);
+        return;
+    }
+    char* at = Room(known.bytes.size());
+    for (size_t i = 0; i < known.bytes.size(); i += 16)
+        std::memcpy(at + i, known.bytes.data() + i, 16);
+    Advance(at + known.length);
 }
 
 void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, const wxString& value)

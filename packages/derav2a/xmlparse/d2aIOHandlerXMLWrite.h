@@ -381,6 +381,8 @@ private:
     struct ClassNameBytes {
         const wxClassInfo* info = nullptr;
         std::string bytes;
+        // Of the bytes, the rest is padding.
+        size_t length = 0;
     };
     std::array<ClassNameBytes, 64> m_classNames;
     struct KeptElement {
