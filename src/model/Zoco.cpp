@@ -13,6 +13,8 @@
 #include <wx/intl.h>
 #include <wx/numdlg.h>
 
+#include <algorithm>
+#include <charconv>
 #include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(Zoco, d2aCanvasObject);
@@ -108,9 +110,14 @@ bool Zoco::SetBez(const wxString& bez)
 void Zoco::SetNum(int number)
 {
     m_num = number;
-    // A paste renumbers every element it brings: the decimal text without
-    // the formatter, which converts its format and runs a printf each time.
-    m_numText = std::to_wstring(number);
+    // Every element made, read or pasted is numbered: the decimal text
+    // without a formatter or the library's wide printf.
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    wchar_t wide[16];
+    const size_t length = size_t(end - digits);
+    std::copy(static_cast<const char*>(digits), end, wide);
+    m_numText.assign(wide, length);
 }
 
 void Zoco::SetSize(double width, double height)
@@ -211,9 +218,10 @@ d2aVertexArray* Zoco::GetAlignmentPoints()
     const double xc = (x0 + x1) / 2, yc = (y0 + y1) / 2;
     auto* points = new d2aVertexArray;
     // The ninth repeats the fifth.
-    for (const wxPoint2DDouble& p : {wxPoint2DDouble(x0, y0), wxPoint2DDouble(x0, y1), wxPoint2DDouble(x1, y1),
-                                     wxPoint2DDouble(x1, y0), wxPoint2DDouble(x0, yc), wxPoint2DDouble(xc, y1),
-                                     wxPoint2DDouble(x1, yc), wxPoint2DDouble(xc, y0), wxPoint2DDouble(x0, yc)}) {
+    for (const wxPoint2DDouble& p :
+         {wxPoint2DDouble(x0, y0), wxPoint2DDouble(x0, y1), wxPoint2DDouble(x1, y1), wxPoint2DDouble(x1, y0),
+          wxPoint2DDouble(x0, yc), wxPoint2DDouble(xc, y1), wxPoint2DDouble(x1, yc), wxPoint2DDouble(xc, y0),
+          wxPoint2DDouble(x0, yc)}) {
         wxPoint2DDouble mapped;
         GetTransformMatrix().TransformPoint(p, mapped);
         points->AddPoint(mapped);

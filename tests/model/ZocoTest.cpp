@@ -1,7 +1,7 @@
 #include "ElementPinsSupport.h"
+#include "TestSupport.h"
 #include "model/RGLGeneric.h"
 #include "model/RglEinAus.h"
-#include "TestSupport.h"
 #include "model/ZoPin.h"
 #include "model/ZocoDemo.h"
 #include "model/ZocoEinAus.h"
@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 #include <wx/intl.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -82,6 +84,12 @@ TEST_F(ZocoFixture, NewInputOutputElementAndItsDesignationAndNumber)
     EXPECT_TRUE(element->SetBez("Vorlauf"));
     element->SetNum(12);
     EXPECT_EQ(element->GetNumText(), "12");
+    for (const auto& [number, text] :
+         {std::pair{-7, "-7"}, std::pair{1000000, "1000000"}, std::pair{INT32_MIN, "-2147483648"},
+          std::pair{INT32_MAX, "2147483647"}}) {
+        element->SetNum(number);
+        EXPECT_EQ(element->GetNumText(), text);
+    }
     element->SetNumBez(3, "Rücklauf");
     EXPECT_EQ(element->GetNum(), 3);
     EXPECT_EQ(element->GetNumText(), "3");
@@ -134,7 +142,7 @@ TEST_F(ZocoFixture, SnapGeometryAndSnapPoints)
     EXPECT_EQ(all->size(), 2u);
 
     std::unique_ptr<d2aVertexArray> snaps(element->GetAlignmentPoints());
-    const wxPoint2DDouble expected[] = {{100, 200}, {100, 800}, {1100, 800}, {1100, 200}, {100, 500},
+    const wxPoint2DDouble expected[] = {{100, 200}, {100, 800},  {1100, 800}, {1100, 200}, {100, 500},
                                         {600, 800}, {1100, 500}, {600, 200},  {100, 500}};
     ASSERT_EQ(snaps->size(), 9u);
     for (std::size_t i = 0; i < 9; ++i) {

@@ -14,6 +14,7 @@
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class ReglerQ9;
@@ -133,7 +134,7 @@ public:
 
     int32_t GetArt() const { return m_Art.GetWert(); }
     const wxString& GetTypName() const { return m_TypName; }
-    void SetTypName(const wxString& name) { m_TypName = name; }
+    void SetTypName(wxString name) { m_TypName = std::move(name); }
     int32_t GetId() const { return m_Id; }
     int32_t GetNr() const { return m_Nr; }
     // Both mark the module changed when the value differs.

@@ -11,6 +11,7 @@
 #include <wx/intl.h>
 
 #include <array>
+#include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(r700Funktion, r700ZocoModul);
 
@@ -43,7 +44,12 @@ r700EinVar Freigabe(ZocoAccess* funk)
 r700Funktion::r700Funktion(int typ)
     : r700ZocoModul(r700ZocoModul::Funktion), m_Fg(Freigabe(this)), m_Typ("typ", typ, S8)
 {
-    SetTypName(L" " + m_Typ.GetText() + L" ");
+    // " name ", made in one text: every block made or read names its type.
+    const wxString text = m_Typ.GetText();
+    wxString name;
+    name.reserve(text.length() + 2);
+    name << L' ' << text << L' ';
+    SetTypName(std::move(name));
 }
 
 r700Funktion::r700Funktion(const r700Funktion& src, d2aCloneOptions options, d2aRefMap* refs)
