@@ -240,7 +240,7 @@ void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty)
     ungedeckt = false;
     ++WalksCut();
     Schnitt neu;
-    const GraphCheck pruefe = [&](const Graph& graph) {
+    const auto pruefe = [&](const Graph& graph) {
         if (!deleteFaulty) {
             neu.pins.insert(neu.pins.end(), graph.begin(), graph.end());
             neu.enden.push_back(std::uint32_t(neu.pins.size()));

@@ -366,6 +366,12 @@ TEST(ConnCheckVoll, AfterAnEditOfTheWiringTheCheckReportsAsAWalkAnew)
               z.funks[3]->GetAV(0)->SetShowPin(true);
               z.funks[3]->Relayout();
           }}},
+        // Edits of the controller's data leave the graphs as they are: the
+        // rules read the data anew on every check.
+        {"a block renumbered in its designation (the graphs stay)",
+         {[](VollMitFunden& z) { z.funks[5]->SetBezNr(z.funks[5]->GetBezNr() + 1); }}},
+        {"an input out of use (the graphs stay)",
+         {[](VollMitFunden& z) { (*z.rgl->GetEingaenge())[2].SetTyp(0); }}},
         {"a wire's end taken off its pin",
          {[=](VollMitFunden& z) { zeile(z.funks[2], 1)->IsConnectedTo()->Disconnect(); }}},
         {"a signal renamed in its dialog to join another's net, the rename undone and redone",
@@ -398,14 +404,18 @@ TEST(ConnCheckVoll, AfterAnEditOfTheWiringTheCheckReportsAsAWalkAnew)
         for (size_t n = 0; n < schritte.size(); ++n) {
             SCOPED_TRACE(n);
             schritte[n](z);
+            const std::uint64_t walksVorher = ZoConnGraph::WalksCut();
             const wxString kept = pruefe(z);
+            if (std::string(name).ends_with("graphs stay)")) {
+                EXPECT_EQ(ZoConnGraph::WalksCut(), walksVorher);
+            }
             ZoConnGraph::NeuSchneiden() = true;
             const wxString neu = pruefe(z);
             ZoConnGraph::NeuSchneiden() = false;
             EXPECT_EQ(Vergleich(kept, neu.utf8_string()), "gleich");
             // The first edit of a row shows, so that a check that missed it
             // would be seen.
-            if (n == 0 && !std::string(name).ends_with("stay)")) {
+            if (n == 0 && !std::string(name).ends_with("(the pin and its graph stay)")) {
                 EXPECT_NE(kept, vorher);
             }
             vorher = kept;
