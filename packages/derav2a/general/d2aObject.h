@@ -299,23 +299,27 @@ private:
     inline static std::vector<std::uint32_t> s_openSaves;
     inline static std::uint32_t s_lastSave = 0;
 
+    // What the walks over many objects read of every one (the count of
+    // its holders and its release mark) stands last, next to what derived
+    // classes keep first; what only dispatch, saving and the pointers that
+    // clear themselves use stands before it.
+    // The save that wrote the object last; it counts while that save lasts.
+    std::uint32_t m_savedIn = 0;
+    // Entries disconnected while a search was running; deleted when the
+    // outermost search ends.
+    std::vector<const wxDynamicEventTableEntry*> m_markedConnections;
+    d2aAutoZeroPtrBase* m_autoZeroPointers = nullptr;
+    std::int64_t m_uniqueId;
+    // Own properties in insertion order; the name is one of them.
+    d2aNamedPropertyList m_properties;
     std::int32_t m_refcount = 0;
     bool m_check : 1 = false;
     bool m_release : 1 = false;
     bool m_recursion_active : 1 = false;
     // How deep the object's own dispatch is nested; the stack would run out
-    // long before this count does. Narrow, so that the save mark after it
-    // fits the room the object has always had.
+    // long before this count does. Narrow, so that the object keeps the
+    // room it has always had.
     std::uint16_t m_dispatchDepth = 0;
-    // The save that wrote the object last; it counts while that save lasts.
-    std::uint32_t m_savedIn = 0;
-    d2aAutoZeroPtrBase* m_autoZeroPointers = nullptr;
-    std::int64_t m_uniqueId;
-    // Own properties in insertion order; the name is one of them.
-    d2aNamedPropertyList m_properties;
-    // Entries disconnected while a search was running; deleted when the
-    // outermost search ends.
-    std::vector<const wxDynamicEventTableEntry*> m_markedConnections;
 
     wxDECLARE_ABSTRACT_CLASS(d2aObject);
 };
