@@ -202,12 +202,7 @@ void d2aCanvasObject::SetFlagPendingFirst(d2aCanvasOFlagsMask mask, bool value, 
     SetPending(true);
     if (value && (mask & d2aCanvasOFlags::Bin))
         ++BinMarksMade;
-    const bool before = GetBin();
-    const bool selected = GetSelected();
-    const bool selected2 = GetSelected2();
-    m_flags.Set(mask, value);
-    CountBinHeld(before);
-    CountSelectedHeld(selected, selected2);
+    ChangeFlagsCounted([&](d2aCanvasOFlags& flags) { flags.Set(mask, value); });
 }
 
 void d2aCanvasObject::SetFilled(bool value)

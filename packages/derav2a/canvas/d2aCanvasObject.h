@@ -141,12 +141,7 @@ public:
     {
         if (value && (mask & d2aCanvasOFlags::Bin))
             ++BinMarksMade;
-        const bool bin = GetBin();
-        const bool selected = GetSelected();
-        const bool selected2 = GetSelected2();
-        m_flags.SetSpecificFlags(value, mask);
-        CountBinHeld(bin);
-        CountSelectedHeld(selected, selected2);
+        ChangeFlagsCounted([&](d2aCanvasOFlags& flags) { flags.SetSpecificFlags(value, mask); });
     }
 
 #define D2A_CANVAS_FLAG(Name)                                                                                \
@@ -827,12 +822,15 @@ private:
     {
         BinMarksHeld += std::int64_t(GetBin()) - std::int64_t(before);
     }
-    // Keeps SelectedHeld and Selected2Held after a change of the flags;
-    // before: the marks then.
-    void CountSelectedHeld(bool before, bool before2)
+    // Changes the flags through change, keeping the counts of the marks
+    // held (BinMarksHeld, SelectedHeld, Selected2Held) as they follow.
+    template <class F> void ChangeFlagsCounted(F&& change)
     {
-        SelectedHeld += std::int64_t(GetSelected()) - std::int64_t(before);
-        Selected2Held += std::int64_t(GetSelected2()) - std::int64_t(before2);
+        const bool bin = GetBin(), selected = GetSelected(), selected2 = GetSelected2();
+        change(m_flags);
+        CountBinHeld(bin);
+        SelectedHeld += std::int64_t(GetSelected()) - std::int64_t(selected);
+        Selected2Held += std::int64_t(GetSelected2()) - std::int64_t(selected2);
     }
     // Accessors by value for the property ids.
     d2aAffineMatrix GetTransformMatrixValue() const

@@ -184,19 +184,17 @@ void d2aCanvasObject::LoadAttributes(d2aIOHandlerXmlSerIn& in)
     }
     m_layer = in.GetAttributeValueNumber<std::uint16_t>("layer", 0);
     const bool bin = GetBin();
-    const bool selected = GetSelected();
-    const bool selected2 = GetSelected2();
-    // The line is looked up only for a message: a reader may have to find it.
-    m_flags.ApplyText(in.GetAttributeValue("flags"), [&in](const wxString& word, const wxString& message) {
-        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
-                                       _("could not parse %s, %s, will be skipped line %d"), word, message,
-                                       in.GetCurrentLineNumber());
+    ChangeFlagsCounted([&in](d2aCanvasOFlags& flags) {
+        // The line is looked up only for a message: a reader may have to find it.
+        flags.ApplyText(in.GetAttributeValue("flags"), [&in](const wxString& word, const wxString& message) {
+            TheGeneralGlobal->ReportErrorF(d2aError_XMLparse,
+                                           _("could not parse %s, %s, will be skipped line %d"), word,
+                                           message, in.GetCurrentLineNumber());
+        });
     });
     // A mark read from a file counts as one made.
     if (GetBin() && !bin)
         ++BinMarksMade;
-    CountBinHeld(bin);
-    CountSelectedHeld(selected, selected2);
     if (in.HasAttribute("hitflags"))
         m_hitflags = HitFlagsFromText(in.GetAttributeValue("hitflags"), m_hitflags);
     else
