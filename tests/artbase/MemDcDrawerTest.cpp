@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using pelkotest::EnsureStockStyles;
@@ -359,4 +361,109 @@ TEST(MemDcDrawer, RepeatedLabelGivesTheSamePixels)
     ASSERT_FALSE(Ink(first).IsEmpty());
     EXPECT_EQ(Ink(first), Ink(second));
     EXPECT_EQ(0, std::memcmp(first.GetData(), second.GetData(), size_t(160) * 40 * 3));
+}
+
+// A checkerboard of four colours with a period of 16 pixels: shapes drawn
+// 16 pixels apart lie on equal pixels, shapes 8 apart on other ones.
+void Checker(MemScene& s)
+{
+    const wxColour colours[] = {wxColour(250, 250, 240), wxColour(30, 90, 160), wxColour(200, 40, 40),
+                                wxColour(90, 200, 90)};
+    for (int y = 0; y < s.drawer.GetBufferHeight(); y += 8)
+        for (int x = 0; x < s.drawer.GetBufferWidth(); x += 8)
+            s.Fill(colours[(x / 8) % 2 + 2 * ((y / 8) % 2)], wxRect(x, y, 8, 8));
+}
+
+TEST(MemDcDrawer, KeptStampsGiveThePixelsTheShapesWouldDraw)
+{
+    // Each shape over equal pixels at several places (taken from the kept
+    // stamp after the first), over other pixels (drawn), in other colours
+    // over the same pixels, and across the clip's edge: the buffer must
+    // come out as the drawer that keeps none draws it.
+    struct Shape {
+        const char* name;
+        wxColour stroke;
+        double width;
+        wxColour fill;
+        std::function<void(d2aDrawer2D&, double, double)> draw;
+    };
+    const wxColour none;
+    auto polyline = [](d2aDrawer2D& d, double x, double y) {
+        d2aSmrtPtr<d2aVertexList> points = new d2aVertexList;
+        points->AddPoint(x, y), points->AddPoint(x + 9, y + 3), points->AddPoint(x + 4, y + 11);
+        d.DrawLines(points.Get());
+    };
+    auto triangle = [](d2aDrawer2D& d, double x, double y) {
+        d2aSmrtPtr<d2aVertexList> points = new d2aVertexList;
+        points->AddPoint(x, y), points->AddPoint(x + 10, y + 2), points->AddPoint(x + 3, y + 9);
+        d.DrawPolygon(points.Get());
+    };
+    const Shape shapes[] = {
+        {"dot", wxColour(0, 0, 0), 1, wxColour(0, 0, 0),
+         [](auto& d, double x, double y) { d.DrawCircle(x, y, 3); }},
+        {"red dot", wxColour(220, 0, 0), 1, wxColour(220, 0, 0),
+         [](auto& d, double x, double y) { d.DrawCircle(x, y, 3); }},
+        {"ring", wxColour(0, 0, 160), 2, none, [](auto& d, double x, double y) { d.DrawCircle(x, y, 4); }},
+        {"ring, filled", wxColour(0, 0, 160), 2, wxColour(255, 255, 0),
+         [](auto& d, double x, double y) { d.DrawCircle(x, y, 4); }},
+        {"cross", wxColour(0, 0, 0), 1, none, [](auto& d, double x, double y) { d.DrawXCross(x, y, 6, 6); }},
+        {"wide cross", wxColour(0, 120, 0), 2, none,
+         [](auto& d, double x, double y) { d.DrawXCross(x, y, 7, 7); }},
+        {"slant", wxColour(80, 0, 80), 2, none,
+         [](auto& d, double x, double y) { d.DrawLine(x, y, x + 9, y + 4); }},
+        {"thin slant", wxColour(0, 0, 0), 1, none,
+         [](auto& d, double x, double y) { d.DrawLine(x, y + 9, x + 5, y); }},
+        {"pale stroke", wxColour(0, 0, 255, 120), 3, none,
+         [](auto& d, double x, double y) { d.DrawLine(x, y, x + 10, y + 10); }},
+        {"polyline", wxColour(0, 0, 0), 2, none, polyline},
+        {"triangle", wxColour(0, 0, 0), 1, wxColour(0, 160, 160), triangle},
+        {"rounded box", wxColour(60, 60, 60), 1, wxColour(255, 200, 0),
+         [](auto& d, double x, double y) { d.DrawRoundedRectangle(x, y, 10, 7, 3); }},
+    };
+    auto paint = [&](MemScene& s) {
+        Checker(s);
+        s.drawer.BeginDraw();
+        s.drawer.SetClippingRegionDev(0, 0, 300, 420);
+        s.drawer.PushIdentityTransform();
+        int row = 0;
+        for (const Shape& shape : shapes) {
+            d2aStroke stroke(shape.stroke, shape.width, d2aSTROKE_SOLID);
+            s.drawer.SetDrawerStroke(stroke);
+            s.drawer.SetDrawerFill(shape.fill.IsOk() ? d2aFill(shape.fill, d2aFILL_SOLID)
+                                                     : *d2aStockFillTransparent);
+            const double y = 20 + 32 * row++ + 0.3;
+            for (const double x : {21.0, 37.0, 69.0, 133.0, 45.0, 77.2, 101.0})
+                shape.draw(s.drawer, x, y);
+            // Across the clip's right edge, over the pixels of the first.
+            shape.draw(s.drawer, 293, y);
+            // The same over the same pixels with another brush, then with
+            // another pen.
+            if (shape.fill.IsOk()) {
+                s.drawer.SetDrawerFill(d2aFill(wxColour(120, 0, 200), d2aFILL_SOLID));
+                shape.draw(s.drawer, 197, y);
+            }
+            s.drawer.SetDrawerStroke(d2aStroke(wxColour(255, 128, 0), shape.width, d2aSTROKE_SOLID));
+            shape.draw(s.drawer, 229, y);
+        }
+        s.drawer.PopTransform();
+        s.drawer.DestroyClippingRegion();
+        s.drawer.EndDraw();
+    };
+    MemScene kept(320, 420), drawn(320, 420);
+    drawn.drawer.SetKeepStamps(false);
+    paint(kept);
+    paint(drawn);
+    const wxImage a = kept.Image(), b = drawn.Image();
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (At(a, x, y) != At(b, x, y)) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " of "
+                              << shapes[std::min(std::max(y - 8, 0) / 32, int(std::size(shapes)) - 1)].name
+                              << " differs";
+                return;
+            }
+    // The repeats over equal pixels were taken, not drawn: three per shape
+    // at least.
+    EXPECT_GE(kept.drawer.StampsTaken(), 3 * std::size(shapes));
+    EXPECT_EQ(drawn.drawer.StampsTaken(), 0u);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aShapeStamps.h>
 
 #include <wx/dc.h>
 #include <wx/region.h>
@@ -82,6 +83,8 @@ protected:
     // as whole strings.
     static bool IsUprightUniform(const d2aAffineMatrix& m);
     void SetClipRect(const wxRect& rect);
+    // An ellipse of the DC's pen and brush in the device rectangle.
+    void DeviceEllipse(const wxRect& r);
     // A line in the DC's pen, or in a thin pen of the stroke colour.
     void DrawStrokeLine(int x1, int y1, int x2, int y2, bool useStrokeColour);
 
@@ -118,6 +121,30 @@ protected:
     void DrawClosedOutline(int n, const wxPoint* points);
     int PenWidth(float width, bool pixels) const;
     wxPoint DeviceOrigin() const;
+
+    // How a small shape of the device primitives is drawn: through the DC,
+    // from the pixels kept of an earlier drawing of it (done), or through
+    // the DC and then kept.
+    enum class StampState { Direct, Done, Keep };
+    // The DC drawer draws every shape itself; a drawer that owns its pixels
+    // may answer from the stamps it keeps. box: the device pixels the shape
+    // may touch.
+    virtual StampState BeginStamp(const d2aStampKey&, const wxRect&) { return StampState::Direct; }
+    // The shape that BeginStamp wanted kept has been drawn.
+    virtual void EndStamp() {}
+    // The key of a shape of the given kind through device points, and in box
+    // the points' box widened by the pen and what smoothing adds to it; kind
+    // 0 where the key has no room for the points.
+    d2aStampKey StampOf(int kind, const wxPoint* points, int n, wxRect& box) const;
+    template <typename Draw> void DrawStamped(const d2aStampKey& key, const wxRect& box, Draw&& draw)
+    {
+        const StampState state = BeginStamp(key, box);
+        if (state == StampState::Done)
+            return;
+        draw();
+        if (state == StampState::Keep)
+            EndStamp();
+    }
 
     // A stroke's colour becomes the DC's text colour only when something that
     // uses it is drawn: DC text, a bitmap, a stipple. A graphics context

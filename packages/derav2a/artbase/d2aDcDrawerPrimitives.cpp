@@ -8,6 +8,7 @@
 #include <wx/debug.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -33,7 +34,28 @@ void FillWithoutPen(wxDC& dc, const std::function<void()>& fill)
     dc.SetPen(pen);
 }
 
+// The kinds of shapes kept as stamps: each kind's points mean the same.
+enum StampKind { StampLines = 1, StampLine, StampCross, StampEllipse, StampRoundedRectangle, StampPolygon };
+
 } // namespace
+
+d2aStampKey d2aDcDrawer::StampOf(int kind, const wxPoint* points, int n, wxRect& box) const
+{
+    d2aStampKey key;
+    if (n < 1 || !m_renderDC)
+        return key;
+    box = wxRect(points[0], wxSize(1, 1));
+    for (int i = 1; i < n; ++i)
+        box.Union(wxRect(points[i], wxSize(1, 1)));
+    // Half the pen either side, round caps and joins, the half pixel a thin
+    // pen is moved by, and the smoothed edge: the pen's width and a little.
+    box.Inflate(std::max(m_renderDC->GetPen().GetWidth(), 1) + 3);
+    key.kind = kind;
+    for (int i = 0; i < n; ++i)
+        if (!key.Add(points[i].x - box.x) || !key.Add(points[i].y - box.y))
+            return d2aStampKey();
+    return key;
+}
 
 bool d2aDcDrawer::HatchFill() const
 {
@@ -184,7 +206,11 @@ void d2aDcDrawer::DeviceDrawPolygon(int n, bool spline, int fillStyle)
         DrawClosedOutline(n, points.data());
         return;
     }
-    m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule);
+    wxRect box;
+    d2aStampKey key = StampOf(StampPolygon, points.data(), n, box);
+    if (!key.Add(int(rule)))
+        key = d2aStampKey();
+    DrawStamped(key, box, [&] { m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule); });
 }
 
 void d2aDcDrawer::FillGradient(int n, const wxPoint2DDouble* points)
@@ -240,14 +266,17 @@ void d2aDcDrawer::DeviceDrawLines(int n, bool spline)
         return;
     }
     const std::vector<wxPoint>& points = ToIntegerPoints(n, m_devicePoints.data());
-    if (n == 1) {
-        m_renderDC->DrawEllipse(points[0].x - 2, points[0].y - 2, 4, 4);
-        return;
-    }
-    m_renderDC->DrawLines(n, points.data());
-    // A one-pixel line leaves its end pixel out; the polyline owns it.
-    if (m_renderDC->GetPen().GetWidth() <= 1)
-        m_renderDC->DrawPoint(points[n - 1]);
+    wxRect box;
+    DrawStamped(StampOf(StampLines, points.data(), n, box), box, [&] {
+        if (n == 1) {
+            m_renderDC->DrawEllipse(points[0].x - 2, points[0].y - 2, 4, 4);
+            return;
+        }
+        m_renderDC->DrawLines(n, points.data());
+        // A one-pixel line leaves its end pixel out; the polyline owns it.
+        if (m_renderDC->GetPen().GetWidth() <= 1)
+            m_renderDC->DrawPoint(points[n - 1]);
+    });
 }
 
 void d2aDcDrawer::DeviceDrawLine(double startX, double startY, double endX, double endY)
@@ -260,7 +289,9 @@ void d2aDcDrawer::DeviceDrawLine(double startX, double startY, double endX, doub
         DrawInverted(box, [&] { DeviceDrawLine(startX, startY, endX, endY); });
         return;
     }
-    m_renderDC->DrawLine(Round(startX), Round(startY), Round(endX), Round(endY));
+    const wxPoint ends[] = {wxPoint(Round(startX), Round(startY)), wxPoint(Round(endX), Round(endY))};
+    wxRect box;
+    DrawStamped(StampOf(StampLine, ends, 2, box), box, [&] { m_renderDC->DrawLine(ends[0], ends[1]); });
 }
 
 void d2aDcDrawer::DrawStrokeLine(int x1, int y1, int x2, int y2, bool useStrokeColour)
@@ -355,14 +386,18 @@ void d2aDcDrawer::DrawXCross(double x, double y, double width, double height)
         return;
     const int left = Round(x - width / 2), right = Round(x + width / 2);
     const int bottom = Round(y - height / 2), top = Round(y + height / 2);
-    if (m_renderDC->GetPen().GetWidth() > 1) {
-        m_renderDC->DrawLine(left, bottom, right, top);
-        m_renderDC->DrawLine(left, top, right, bottom);
-    } else {
-        // A thin line leaves out its end pixel: one further reaches it.
-        m_renderDC->DrawLine(left, bottom, right + 1, top + 1);
-        m_renderDC->DrawLine(left, top, right + 1, bottom - 1);
-    }
+    const wxPoint corners[] = {wxPoint(left, bottom), wxPoint(right, top)};
+    wxRect box;
+    DrawStamped(StampOf(StampCross, corners, 2, box), box, [&] {
+        if (m_renderDC->GetPen().GetWidth() > 1) {
+            m_renderDC->DrawLine(left, bottom, right, top);
+            m_renderDC->DrawLine(left, top, right, bottom);
+        } else {
+            // A thin line leaves out its end pixel: one further reaches it.
+            m_renderDC->DrawLine(left, bottom, right + 1, top + 1);
+            m_renderDC->DrawLine(left, top, right + 1, bottom - 1);
+        }
+    });
 }
 
 void d2aDcDrawer::DrawRoundedRectangle(double x, double y, double width, double height, double radius,
@@ -384,7 +419,13 @@ void d2aDcDrawer::DrawRoundedRectangle(double x, double y, double width, double 
             height = -height;
     }
     const wxRect r = Normalised(Round(x), Round(y), Round(width), Round(height));
-    m_renderDC->DrawRoundedRectangle(r, Round(radius));
+    const int corner = Round(radius);
+    const wxPoint corners[] = {r.GetTopLeft(), wxPoint(r.GetRight() + 1, r.GetBottom() + 1)};
+    wxRect box;
+    d2aStampKey key = StampOf(StampRoundedRectangle, corners, 2, box);
+    if (!key.Add(corner))
+        key = d2aStampKey();
+    DrawStamped(key, box, [&] { m_renderDC->DrawRoundedRectangle(r, corner); });
 }
 
 void d2aDcDrawer::DrawEllipse(double xc, double yc, double width, double height)
@@ -397,8 +438,15 @@ void d2aDcDrawer::DrawEllipse(double xc, double yc, double width, double height)
     }
     if (MissingDC())
         return;
-    m_renderDC->DrawEllipse(
-        Normalised(Round(xc - width / 2), Round(yc - height / 2), Round(width), Round(height)));
+    DeviceEllipse(Normalised(Round(xc - width / 2), Round(yc - height / 2), Round(width), Round(height)));
+}
+
+void d2aDcDrawer::DeviceEllipse(const wxRect& r)
+{
+    const wxPoint corners[] = {r.GetTopLeft(), wxPoint(r.GetRight() + 1, r.GetBottom() + 1)};
+    wxRect box;
+    DrawStamped(StampOf(StampEllipse, corners, 2, box), box,
+                [&] { m_renderDC->DrawEllipse(r.x, r.y, r.width, r.height); });
 }
 
 void d2aDcDrawer::DrawCircle(double x, double y, double radius)
@@ -409,7 +457,7 @@ void d2aDcDrawer::DrawCircle(double x, double y, double radius)
         if (MissingDC())
             return;
         const int cx = Round(x), cy = Round(y), r = Round(radius);
-        m_renderDC->DrawEllipse(cx - r, cy - r, 2 * r, 2 * r);
+        DeviceEllipse(wxRect(cx - r, cy - r, 2 * r, 2 * r));
         return;
     }
     const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
@@ -441,7 +489,7 @@ void d2aDcDrawer::DrawCircle(double x, double y, double radius)
     }
     if (!m_renderDC)
         return;
-    m_renderDC->DrawEllipse(Round(dx - h), Round(dy - v), Round(2 * h), Round(2 * v));
+    DeviceEllipse(wxRect(Round(dx - h), Round(dy - v), Round(2 * h), Round(2 * v)));
 }
 
 // All the points in one go: a device context draws each point as a stroke

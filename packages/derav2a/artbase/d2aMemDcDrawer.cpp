@@ -110,6 +110,52 @@ bool PlainImageSurface(cairo_t* cr, cairo_surface_t* surface)
            m.xy == 0 && m.yx == 0 && m.x0 == 0 && m.y0 == 0;
 }
 
+// Pixels around a stamp's box that its drawing must leave as they were
+// for it to be kept: proof that the box holds all the shape touched.
+constexpr int kStampRing = 2;
+// Stamps are small shapes: beyond this many pixels a shape is drawn each
+// time, it is seldom drawn again over the same pixels.
+constexpr int kStampLargest = 48 * 48;
+
+void ReadStampPixels(cairo_surface_t* surface, const wxRect& box, d2aShapeStamps::Pixels& pixels)
+{
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    pixels.resize(std::size_t(box.width) * box.height);
+    for (int row = 0; row < box.height; ++row)
+        std::memcpy(pixels.data() + std::size_t(row) * box.width,
+                    data + std::size_t(box.y + row) * stride + std::size_t(box.x) * 4,
+                    std::size_t(box.width) * 4);
+}
+
+void WriteStampPixels(cairo_surface_t* surface, const wxRect& box, const d2aShapeStamps::Pixels& pixels)
+{
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int row = 0; row < box.height; ++row)
+        std::memcpy(data + std::size_t(box.y + row) * stride + std::size_t(box.x) * 4,
+                    pixels.data() + std::size_t(row) * box.width, std::size_t(box.width) * 4);
+    cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
+}
+
+// The pixels of the ring around the box inside equal before and after.
+bool StampRingKept(const wxRect& box, const d2aShapeStamps::Pixels& before,
+                   const d2aShapeStamps::Pixels& after)
+{
+    auto same = [&](int row, int from, int to) {
+        const std::size_t start = std::size_t(row) * box.width;
+        return std::equal(before.begin() + start + from, before.begin() + start + to,
+                          after.begin() + start + from);
+    };
+    for (int row = 0; row < box.height; ++row) {
+        const bool edge = row < kStampRing || row >= box.height - kStampRing;
+        if (edge ? !same(row, 0, box.width)
+                 : !same(row, 0, kStampRing) || !same(row, box.width - kStampRing, box.width))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 d2aMemDcDrawer::d2aMemDcDrawer(int width, int height)
@@ -275,6 +321,68 @@ void d2aMemDcDrawer::EndDraw()
         m_drawDC.reset();
     }
     m_renderDC = nullptr;
+}
+
+// ------------------------------------------------------------------ stamps
+
+void d2aMemDcDrawer::SetKeepStamps(bool keep)
+{
+    m_keepStamps = keep;
+    if (!keep)
+        m_stamps.Clear();
+}
+
+d2aDcDrawer::StampState d2aMemDcDrawer::BeginStamp(const d2aStampKey& key, const wxRect& box)
+{
+    if (!m_keepStamps || key.kind == 0 || m_invertingPass || Inverting() || !m_renderDC ||
+        m_renderDC->GetLogicalFunction() != wxCOPY)
+        return StampState::Direct;
+    const wxRect outer = wxRect(box).Inflate(kStampRing);
+    if (outer.width * outer.height > kStampLargest)
+        return StampState::Direct;
+    // Inside the surface and the clip: a clip or an edge through the box
+    // would cut the shape where another drawing of it is whole.
+    cairo_surface_t* surface = DirectSurface();
+    if (!surface || (!m_clipRegion.IsEmpty() && m_clipRegion.Contains(m_clipRegion.GetBox()) != wxInRegion) ||
+        !GetClipRect().Contains(outer) ||
+        !wxRect(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface))
+             .Contains(outer))
+        return StampState::Direct;
+    // Everything of the context that the rasteriser takes besides the pen
+    // and the brush.
+    wxGraphicsContext* gc = m_renderDC->GetGraphicsContext();
+    auto* cr = static_cast<cairo_t*>(gc->GetNativeContext());
+    PendingStamp& stamp = m_pendingStamp;
+    stamp.key = key;
+    if (!stamp.key.Add(int(cairo_image_surface_get_format(surface))) ||
+        !stamp.key.Add(int(cairo_get_operator(cr))) || !stamp.key.Add(int(cairo_get_antialias(cr))) ||
+        !stamp.key.Add(gc->OffsetEnabled() ? 1 : 0) ||
+        !stamp.key.Add(int(std::lround(cairo_get_tolerance(cr) * 1e6))) || !stamp.key.Add(outer.width))
+        return StampState::Direct;
+    stamp.box = outer;
+    stamp.pen = m_renderDC->GetPen();
+    stamp.brush = m_renderDC->GetBrush();
+    cairo_surface_flush(surface);
+    ReadStampPixels(surface, outer, stamp.before);
+    if (const d2aShapeStamps::Pixels* after =
+            m_stamps.Find(stamp.key, stamp.pen, stamp.brush, outer.GetSize(), stamp.before)) {
+        WriteStampPixels(surface, outer, *after);
+        ++m_stampsTaken;
+        return StampState::Done;
+    }
+    return StampState::Keep;
+}
+
+void d2aMemDcDrawer::EndStamp()
+{
+    cairo_surface_t* surface = DirectSurface();
+    if (!surface)
+        return;
+    PendingStamp& stamp = m_pendingStamp;
+    cairo_surface_flush(surface);
+    ReadStampPixels(surface, stamp.box, stamp.after);
+    if (StampRingKept(stamp.box, stamp.before, stamp.after))
+        m_stamps.Store(stamp.key, stamp.pen, stamp.brush, stamp.box.GetSize(), stamp.before, stamp.after);
 }
 
 // ---------------------------------------------------------- shapes, images

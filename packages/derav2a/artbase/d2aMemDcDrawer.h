@@ -78,12 +78,22 @@ public:
     void DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
                    unsigned char opacity = 255) override;
 
+    // Small shapes are kept with the pixels under them and taken again where
+    // they are drawn over equal pixels (on by default); off draws every
+    // shape through the DC.
+    void SetKeepStamps(bool keep);
+    // Shapes whose pixels were taken from the kept ones since the drawer
+    // was made.
+    std::size_t StampsTaken() const { return m_stampsTaken; }
+
 protected:
     void DrawCharFreetype(wxChar c) override;
     // Gradients are computed into a copy of the pixels under the shape and
     // put back as one image, not pixel by pixel through the DC.
     void FillGradient(int n, const wxPoint2DDouble* points) override;
     void DrawTextFreetype(const wxString& text, double x, double y) override;
+    StampState BeginStamp(const d2aStampKey& key, const wxRect& box) override;
+    void EndStamp() override;
 
 private:
     // Pixels of a device rectangle, read and written back as 24-bit rows:
@@ -124,7 +134,21 @@ private:
     void DrawCharFreetypeHorizontal(const d2aGlyph& glyph, const FT_BBox& box, int pen,
                                     d2aSpanTarget& target);
 
+    // The shape BeginStamp left to be drawn and kept.
+    struct PendingStamp {
+        d2aStampKey key;
+        wxRect box;
+        wxPen pen;
+        wxBrush brush;
+        d2aShapeStamps::Pixels before;
+        d2aShapeStamps::Pixels after;
+    };
+
     wxBitmap m_buffer;
+    bool m_keepStamps = true;
+    d2aShapeStamps m_stamps;
+    PendingStamp m_pendingStamp;
+    std::size_t m_stampsTaken = 0;
     std::unique_ptr<wxMemoryDC> m_drawDC;
     mutable wxMemoryDC m_copyDC1;
     mutable wxMemoryDC m_copyDC2;
