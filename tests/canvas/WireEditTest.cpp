@@ -353,6 +353,204 @@ TEST_F(WireMoveTest, MarksLeftByAnEarlierSearchDoNotHideWires)
     }
 }
 
+// Moves whose searches reach wires and pins outside the moved objects'
+// parent, through groups, loops and chains of wires, in place and with
+// copies: after the move, its undo and its redo no object anywhere keeps
+// a search mark, and the count of marks held is back where it was.
+struct MarkScene {
+    const char* name;
+    // Whether every wire end lies on its pin after each move; a loop's
+    // merged end stays behind.
+    bool endsFollow;
+    // Builds the drawing and gives the parent whose selected children move.
+    d2aCanvasObject* (*build)(d2aCanvasObject& root);
+};
+
+class MoveMarks : public WireFixture, public ::testing::WithParamInterface<std::tuple<MarkScene, int>>
+{
+public:
+    static canvastest::Box* Block(d2aCanvasObject& into, const char* name, double x, double y)
+    {
+        d2aSmrtPtr<canvastest::Box> block = pintest::Block(name, x, y, {{"p", {10, 5}}, {"q", {0, 5}}});
+        into.Append(block.Get());
+        return block.Get();
+    }
+    static d2aWirePolylineL* WireIn(d2aCanvasObject& into, std::initializer_list<wxPoint2DDouble> points)
+    {
+        d2aSmrtPtr<d2aWirePolylineL> wire = wiretest::Wire(points);
+        into.Append(wire.Get());
+        return wire.Get();
+    }
+    static d2aCanvasObject* Group(d2aCanvasObject& into, const char* name)
+    {
+        d2aSmrtPtr<d2aCanvasObject> group = new d2aCanvasObject(0, 0);
+        group->SetName(name);
+        into.Append(group.Get());
+        return group.Get();
+    }
+    static void Join(d2aCanvasObject* block, const char* pin, d2aPin* end)
+    {
+        PinOf(block, pin)->ConnectTo(end);
+    }
+    // The objects anywhere below the root that carry the search mark.
+    static std::string Marked(const d2aCanvasObject& object)
+    {
+        std::string text;
+        if (!object.HasChildren())
+            return text;
+        for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList()) {
+            if (!child)
+                continue;
+            if (child->GetBin())
+                text += " " + std::string(child->GetName().utf8_str());
+            text += Marked(*child);
+        }
+        return text;
+    }
+    // The wire ends anywhere below the root that lie off a pin they are
+    // joined to.
+    static std::string Loose(const d2aCanvasObject& object)
+    {
+        std::string text;
+        if (!object.HasChildren())
+            return text;
+        for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList()) {
+            if (!child || child->GetRelease())
+                continue;
+            if (auto* wire = wxDynamicCast(child.Get(), d2aWirePolylineL))
+                for (const d2aSmrtPtr<d2aPin>& end : wire->GetLivePins())
+                    for (const d2aPin* peer : end->GetConnections())
+                        if (peer && peer->GetAbsXY() != end->GetAbsXY())
+                            text += " " + std::string(end->GetName().utf8_str());
+            text += Loose(*child);
+        }
+        return text;
+    }
+};
+
+const MarkScene markScenes[] = {
+    {"plain", true,
+     [](d2aCanvasObject& root) {
+         canvastest::Box* moved = MoveMarks::Block(root, "M", 0, 0);
+         d2aWirePolylineL* wire = MoveMarks::WireIn(root, {{10, 5}, {20, 30}, {10, 60}});
+         MoveMarks::Join(moved, "p", wire->FindBeginPin());
+         MoveMarks::Join(MoveMarks::Block(root, "F", 10, 55), "q", wire->FindEndPin());
+         moved->SetSelected(true);
+         return &root;
+     }},
+    {"wireOutsideTheGroup", true,
+     [](d2aCanvasObject& root) {
+         d2aCanvasObject* group = MoveMarks::Group(root, "G");
+         canvastest::Box* moved = MoveMarks::Block(*group, "M", 0, 0);
+         d2aWirePolylineL* wire = MoveMarks::WireIn(root, {{10, 5}, {20, 30}, {10, 60}});
+         MoveMarks::Join(moved, "p", wire->FindBeginPin());
+         MoveMarks::Join(MoveMarks::Block(root, "F", 10, 55), "q", wire->FindEndPin());
+         moved->SetSelected(true);
+         return group;
+     }},
+    {"fixedOutsideNestedGroups", true,
+     [](d2aCanvasObject& root) {
+         d2aCanvasObject* outer = MoveMarks::Group(root, "G1");
+         d2aCanvasObject* inner = MoveMarks::Group(*outer, "G2");
+         canvastest::Box* moved = MoveMarks::Block(*inner, "M", 0, 0);
+         d2aWirePolylineL* wire = MoveMarks::WireIn(*inner, {{10, 5}, {20, 30}, {10, 60}});
+         d2aWirePolylineL* across = MoveMarks::WireIn(*outer, {{0, 5}, {-20, 5}, {-20, 60}});
+         MoveMarks::Join(moved, "p", wire->FindBeginPin());
+         MoveMarks::Join(moved, "q", across->FindBeginPin());
+         MoveMarks::Join(MoveMarks::Block(root, "F", 10, 55), "q", wire->FindEndPin());
+         MoveMarks::Join(MoveMarks::Block(*outer, "H", -30, 55), "p", across->FindEndPin());
+         moved->SetSelected(true);
+         return inner;
+     }},
+    {"loop", false,
+     [](d2aCanvasObject& root) {
+         canvastest::Box* moved = MoveMarks::Block(root, "M", 0, 0);
+         d2aWirePolylineL* loop = MoveMarks::WireIn(root, {{0, 5}, {-15, 20}, {0, 5}});
+         MoveMarks::Join(moved, "q", loop->FindBeginPin());
+         MoveMarks::Join(moved, "q", loop->FindEndPin());
+         d2aWirePolylineL* wire = MoveMarks::WireIn(root, {{10, 5}, {20, 30}, {10, 60}});
+         MoveMarks::Join(moved, "p", wire->FindBeginPin());
+         MoveMarks::Join(MoveMarks::Block(root, "F", 10, 55), "q", wire->FindEndPin());
+         moved->SetSelected(true);
+         return &root;
+     }},
+    {"chainOfWires", true,
+     [](d2aCanvasObject& root) {
+         canvastest::Box* moved = MoveMarks::Block(root, "M", 0, 0);
+         d2aWirePolylineL* first = MoveMarks::WireIn(root, {{10, 5}, {20, 30}});
+         d2aWirePolylineL* second = MoveMarks::WireIn(root, {{20, 30}, {10, 60}});
+         first->FindEndPin()->ConnectTo(second->FindBeginPin());
+         MoveMarks::Join(moved, "p", first->FindBeginPin());
+         MoveMarks::Join(MoveMarks::Block(root, "F", 10, 55), "q", second->FindEndPin());
+         moved->SetSelected(true);
+         return &root;
+     }},
+    {"chainOfWiresOutsideTheGroup", true,
+     [](d2aCanvasObject& root) {
+         d2aCanvasObject* group = MoveMarks::Group(root, "G");
+         canvastest::Box* moved = MoveMarks::Block(*group, "M", 0, 0);
+         canvastest::Box* other = MoveMarks::Block(*group, "N", 40, 0);
+         d2aWirePolylineL* first = MoveMarks::WireIn(root, {{10, 5}, {20, 30}});
+         d2aWirePolylineL* second = MoveMarks::WireIn(root, {{20, 30}, {10, 60}});
+         first->FindEndPin()->ConnectTo(second->FindBeginPin());
+         MoveMarks::Join(moved, "p", first->FindBeginPin());
+         MoveMarks::Join(MoveMarks::Block(root, "F", 10, 55), "q", second->FindEndPin());
+         d2aWirePolylineL* between = MoveMarks::WireIn(root, {{10, 5}, {40, 5}});
+         MoveMarks::Join(moved, "p", between->FindBeginPin());
+         MoveMarks::Join(other, "q", between->FindEndPin());
+         moved->SetSelected(true);
+         other->SetSelected(true);
+         return group;
+     }},
+    {"movedGroupHoldingTheBlock", true,
+     [](d2aCanvasObject& root) {
+         d2aCanvasObject* group = MoveMarks::Group(root, "G");
+         canvastest::Box* inside = MoveMarks::Block(*group, "M", 0, 0);
+         d2aWirePolylineL* wire = MoveMarks::WireIn(root, {{10, 5}, {20, 30}, {10, 60}});
+         MoveMarks::Join(inside, "p", wire->FindBeginPin());
+         MoveMarks::Join(MoveMarks::Block(root, "F", 10, 55), "q", wire->FindEndPin());
+         group->SetSelected(true);
+         return &root;
+     }},
+};
+
+TEST_P(MoveMarks, NoObjectKeepsAMarkAfterTheMoveItsUndoAndItsRedo)
+{
+    const auto& [scene, method] = GetParam();
+    m_generator->SetRouteMethod(method);
+    d2aCanvasObject* parent = scene.build(*Parent());
+    const std::int64_t held = d2aCanvasObject::BinMarksHeld;
+    ASSERT_EQ(Marked(*Parent()), "");
+    ASSERT_EQ(Loose(*Parent()), "");
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(parent, 5, -5)));
+    EXPECT_EQ(Marked(*Parent()), "") << "move";
+    if (scene.endsFollow) {
+        EXPECT_EQ(Loose(*Parent()), "") << "move";
+    }
+    EXPECT_EQ(d2aCanvasObject::BinMarksHeld, held) << "move";
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(Marked(*Parent()), "") << "undo";
+    ASSERT_TRUE(Processor()->Redo());
+    EXPECT_EQ(Marked(*Parent()), "") << "redo";
+    EXPECT_EQ(d2aCanvasObject::BinMarksHeld, held) << "redo";
+    // A second move in the same parent finds every wire again.
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(parent, 5, -5)));
+    EXPECT_EQ(Marked(*Parent()), "") << "second move";
+    if (scene.endsFollow) {
+        EXPECT_EQ(Loose(*Parent()), "") << "second move";
+    }
+    EXPECT_EQ(d2aCanvasObject::BinMarksHeld, held) << "second move";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlaceAndWithCopies, MoveMarks,
+    ::testing::Combine(::testing::ValuesIn(markScenes),
+                       ::testing::Values(int(d2aConnectionGenerator::StraightEndSegment),
+                                         int(d2aConnectionGenerator::ManhattanSegments))),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param));
+    });
+
 TEST_F(WireMoveTest, BlocksJoinedDirectlyGrowAWireWhenMovedApart)
 {
     Parent()->ReleaseChild(m_wire, false, false, true);

@@ -15,6 +15,8 @@
 #include <wx/gdicmn.h>
 #include <wx/geometry.h>
 
+#include <vector>
+
 class d2aBaseTool;
 class d2aCanvasObjectMouseEvent;
 class d2aComEvent;
@@ -635,9 +637,13 @@ public:
     // through wires with walkWires. Bin marks what was visited.
     virtual bool FindConnectedPins(d2aCanvasObjectList& result, d2aPin* pin = nullptr, bool walkWires = true,
                                    d2aPinClass* pinClass = nullptr, d2aCanvasObject* isConnectedTo = nullptr);
-    // The wires reachable from this object's pins, each once.
+    // The wires reachable from this object's pins, each once. Bin marks what
+    // was visited: each object and pin it marks is added to marked when
+    // given, so that the marks can be cleared on those alone, wherever they
+    // are by then.
     bool FindConnectedWires(d2aCanvasObjectList& result, d2aPin* pin = nullptr, bool walkWires = true,
-                            bool selectedOnly = false, bool stopAtSelectedWire = false, bool addSelf = false);
+                            bool selectedOnly = false, bool stopAtSelectedWire = false, bool addSelf = false,
+                            std::vector<d2aCanvasObjectPtr>* marked = nullptr);
     // Whether a chain of wires leads from a pin of this object to pin.
     virtual bool FindWiresToPin(d2aIterC& ic, d2aPin* pin, d2aCanvasObjectList* result,
                                 d2aSmrtPtr<d2aPin>& foundPin);

@@ -358,20 +358,26 @@ bool d2aCanvasObject::FindConnectedPins(d2aCanvasObjectList& result, d2aPin* pin
 }
 
 bool d2aCanvasObject::FindConnectedWires(d2aCanvasObjectList& result, d2aPin* pin, bool walkWires,
-                                         bool selectedOnly, bool stopAtSelectedWire, bool addSelf)
+                                         bool selectedOnly, bool stopAtSelectedWire, bool addSelf,
+                                         std::vector<d2aCanvasObjectPtr>* marked)
 {
     if (!HasChildren() || !GetHasPins())
         return false;
-    SetBin(true);
+    const auto mark = [marked](d2aCanvasObject* object) {
+        object->SetBin(true);
+        if (marked)
+            marked->emplace_back(object);
+    };
+    mark(this);
     const std::vector<d2aSmrtPtr<d2aPin>> pins = PinsOf(this);
     if (selectedOnly && !addSelf)
         for (const d2aSmrtPtr<d2aPin>& p : pins)
-            p->SetBin(true);
+            mark(p.Get());
     bool found = false;
     for (const d2aSmrtPtr<d2aPin>& p : pins) {
         if (pin && p.Get() != pin)
             continue;
-        p->SetBin(true);
+        mark(p.Get());
         if (!p->IsConnectedTo(nullptr) && !selectedOnly)
             found = true;
         const std::vector<d2aPin*> connections = p->GetConnections();
@@ -394,7 +400,7 @@ bool d2aCanvasObject::FindConnectedWires(d2aCanvasObjectList& result, d2aPin* pi
                 continue;
             }
             if (walkWires && !(stopAtSelectedWire && o->GetSelected()))
-                found |= o->FindConnectedWires(result, nullptr, walkWires, selectedOnly, false, true);
+                found |= o->FindConnectedWires(result, nullptr, walkWires, selectedOnly, false, true, marked);
         }
     }
     if (addSelf && found)

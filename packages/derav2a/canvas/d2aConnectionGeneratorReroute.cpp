@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -97,6 +98,21 @@ void ClearBinTree(d2aCanvasObject& parent, std::initializer_list<const ObjectSet
     ClearBinTree(parent);
 }
 
+// Clears the marks a search left on the objects and pins it marked,
+// wherever they are now (a merge takes pins over into another wire or out
+// of the drawing), and then any other mark in the parent's tree: the walk
+// over the whole tree is left out when none is held any more.
+void ClearBinMarked(d2aCanvasObject& parent, const std::vector<d2aCanvasObjectPtr>& marked)
+{
+    for (const d2aCanvasObjectPtr& object : marked) {
+        if (d2aCanvasObject::BinMarksHeld == 0)
+            return;
+        object->SetBin(false);
+    }
+    if (d2aCanvasObject::BinMarksHeld != 0)
+        ClearBinTree(parent);
+}
+
 // A hidden wire is shown while it is rerouted.
 void ShowWhileEdited(d2aCanvasObject& object)
 {
@@ -169,11 +185,16 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
         }
         found.clear();
     };
+    // What the search marks: objects and pins.
+    std::vector<d2aCanvasObjectPtr> marked;
     for (const d2aCanvasObjectPtr& object : objects) {
         if (!object)
             continue;
         object->SetBin(true);
-        object->FindConnectedWires(found, nullptr, a, b, c, false);
+        const std::size_t before = marked.size();
+        object->FindConnectedWires(found, nullptr, a, b, c, false, &marked);
+        if (marked.size() == before)
+            marked.push_back(object);
         // Independent wires are made ready as each object's search finds
         // them, while they are still in the cache, in the order a search
         // over all objects would list them. What that changes on a wire the
@@ -190,9 +211,10 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     }
     m_editsIndependent = independent;
     // The search marks the moved objects, the wires it went through and
-    // their pins; a mark it left anywhere else is found by the walk over
-    // the whole tree that this falls back to.
-    ClearBinTree(*parent, {&moved, &listed});
+    // their pins, also where they lie outside the parent; a mark left in
+    // the parent's tree by anything else is found by the walk over the whole
+    // tree that this falls back to.
+    ClearBinMarked(*parent, marked);
 }
 
 void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire)
