@@ -270,6 +270,8 @@ class d2aWalker_SetRegler : public d2aWalkerIOHandler
 public:
     explicit d2aWalker_SetRegler(Regler* regler) : m_regler(regler) {}
     bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    // Walks the tree below an object that has no parent.
+    bool Start(d2aObject* object);
 
 private:
     Regler* m_regler;

@@ -487,6 +487,15 @@ bool Regler::ReadTransfer(d2aIOHandlerXmlSerIn& in)
 
 // ------------------------------------------------------ set-controller walk
 
+bool d2aWalker_SetRegler::Start(d2aObject* object)
+{
+    // Every update pass walks the whole drawing: plain objects and pins are
+    // passed without the walker's visit, symbol instances and the other
+    // classes that walk members of their own take it.
+    d2aWalkQuickly(*object, nullptr, *this, d2aWalkEvent_ObjectStart, true);
+    return true;
+}
+
 bool d2aWalker_SetRegler::WalkTask(wxObject*, wxObject* object, int event)
 {
     // A symbol instance is no element of its own; the walk goes on through

@@ -1,7 +1,9 @@
 #include "CanvasTestObjects.h"
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aClipPathProperty.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
 #include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -403,4 +405,43 @@ TEST(Walkers, LayersAvailableAreThoseOfTheTree)
     EXPECT_FALSE(layers->GetLayerInfo(3)->GetAvailable());
     EXPECT_TRUE(layers->GetLayerInfo(5)->GetAvailable());
     EXPECT_TRUE(layers->GetLayerInfo(9)->GetAvailable());
+}
+
+// The walk that passes the walker's visit by reaches what the walker's own
+// walk reaches, with the same parents' depths: a released child is left
+// out, a line's end object and a clip path are reached only through their
+// own walks, and a flag walker never enters the clip path's property.
+TEST(Walkers, QuickWalkReachesWhatTheWalkReaches)
+{
+    static d2aPropertyIdClipPath* const quickClipId = [] {
+        auto* id = new d2aPropertyIdClipPath("quickclip", 0);
+        d2aObject::AddPropertyId(id);
+        return id;
+    }();
+    Tree tree;
+    tree.at["b2"]->SetRelease(true);
+    d2aSmrtPtr<d2aPolygonL> clip = new d2aPolygonL;
+    clip->SetName("clip");
+    clip->AddPoint(0, 0);
+    clip->AddPoint(0, 5);
+    clip->AddPoint(5, 5);
+    tree.at["b3"]->SetProperty(new d2aClipPathProperty(quickClipId, clip.Get()));
+    auto* line = new d2aPolylineL;
+    line->SetName("line");
+    line->AddPoint(0, 0);
+    line->AddPoint(10, 0);
+    line->SetEnd(new Box("end"));
+    tree.at["a1"]->Append(line);
+    for (const WalkRecorder::Kind kind : {WalkRecorder::Plain, WalkRecorder::Flags}) {
+        WalkRecorder walked(kind);
+        tree.root->Walker(nullptr, walked);
+        WalkRecorder quick(kind);
+        d2aWalkQuickly(*tree.root, nullptr, quick, d2aWalkEvent_CanvasObjectBegin,
+                       kind == WalkRecorder::Plain);
+        EXPECT_EQ(quick.log, walked.log) << kind;
+        EXPECT_EQ(quick.GetDepth(), 0);
+    }
+    WalkRecorder plain;
+    d2aWalkQuickly(*tree.root, nullptr, plain, d2aWalkEvent_CanvasObjectBegin, true);
+    EXPECT_EQ(plain.log, "root:1 a:2 a1:3 line:4 end:5 a2:3 b:2 b1:3 b3:3 clip:5 b31:4 c:2");
 }

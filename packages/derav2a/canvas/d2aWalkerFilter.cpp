@@ -1,6 +1,7 @@
 #include <derav2a/canvas/d2aWalkerFilter.h>
 
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aWalkers.h>
 
 #include <algorithm>
 
@@ -204,6 +205,16 @@ void d2aWalker_SetPendingFlags::Apply(d2aCanvasObject* object)
 {
     object->SetPending(GetValue());
     object->SetPendingSelect(GetValue());
+}
+
+bool d2aWalker_ResetPendingFlags::Clear(d2aObject* tree)
+{
+    if (!tree)
+        return false;
+    SetValue(false);
+    // A flag walker never enters properties.
+    d2aWalkQuickly(*tree, nullptr, *this, d2aWalkEvent_CanvasObjectBegin, false);
+    return m_result;
 }
 
 bool d2aWalker_ResetPendingFlags::WalkTask(wxObject*, wxObject* object, int event)

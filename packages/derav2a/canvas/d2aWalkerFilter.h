@@ -147,6 +147,7 @@ protected:
     // The change made to one object that passed.
     virtual void Apply(d2aCanvasObject* object);
     bool GetValue() const { return m_value; }
+    void SetValue(bool value) { m_value = value; }
 
 private:
     d2aCanvasOFlagsMask m_flags;
@@ -177,4 +178,7 @@ class d2aWalker_ResetPendingFlags : public d2aWalker_SetPendingFlags
 public:
     d2aWalker_ResetPendingFlags() = default;
     bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+    // Clears the marks in the tree, as a start with false would; false for
+    // a null tree or one where nothing was pending.
+    bool Clear(d2aObject* tree);
 };

@@ -18,6 +18,48 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_RemovePropertyCandoc, d2aWalkerIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetAvailable, d2aWalkerIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetRoot, d2aWalkerIOHandler);
 
+// ------------------------------------------------------------------ quickly
+
+namespace
+{
+
+bool PropertiesWalkNoObject(const d2aObject& object)
+{
+    const d2aNamedPropertyList& properties = object.GetPropertyList();
+    return std::all_of(properties.begin(), properties.end(), [](const d2aNamedPropertyPtr& property) {
+        return !property || property->WalksNoObject();
+    });
+}
+
+void WalkCanvasQuickly(d2aCanvasObject& object, wxObject* parent, d2aWalkerIOHandler& walker, int phase,
+                       bool entersProperties)
+{
+    if (!object.WalksPropertiesAndChildrenOnly() || (entersProperties && !PropertiesWalkNoObject(object))) {
+        object.Walker(parent, walker);
+        return;
+    }
+    walker.IncDepth();
+    walker.WalkTask(parent, &object, phase);
+    if (object.HasChildren())
+        for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
+            if (child && !child->GetRelease())
+                WalkCanvasQuickly(*child, &object, walker, phase, entersProperties);
+    walker.DecDepth();
+}
+
+} // namespace
+
+void d2aWalkQuickly(d2aObject& object, wxObject* parent, d2aWalkerIOHandler& walker, int phase,
+                    bool entersProperties)
+{
+    auto* canvasObject = wxDynamicCast(&object, d2aCanvasObject);
+    if (!canvasObject || walker.GetUseCheck()) {
+        object.Walker(parent, walker);
+        return;
+    }
+    WalkCanvasQuickly(*canvasObject, parent, walker, phase, entersProperties);
+}
+
 // --------------------------------------------------------------- call member
 
 bool d2aWalker_CallMemberFuncW::WalkTask(wxObject* parent, wxObject* object, int event)
@@ -31,7 +73,7 @@ bool d2aWalker_CallMemberFuncW::WalkTask(wxObject* parent, wxObject* object, int
 bool d2aWalker_CallMemberFuncW::Start(d2aObject* object, Member member)
 {
     m_member = member;
-    object->Walker(nullptr, *this);
+    d2aWalkQuickly(*object, nullptr, *this, d2aWalkEvent_CanvasObjectBegin, true);
     return true;
 }
 
@@ -184,7 +226,8 @@ bool d2aWalker_RemovePropertyCandoc::WalkTask(wxObject*, wxObject* object, int e
 
 bool d2aWalker_RemovePropertyCandoc::Start(d2aObject* object)
 {
-    object->Walker(nullptr, *this);
+    // The walk stops at every body: properties are never entered.
+    d2aWalkQuickly(*object, nullptr, *this, d2aWalkEvent_CanvasObjectBegin, false);
     return m_result;
 }
 
@@ -205,7 +248,7 @@ bool d2aWalker_SetAvailable::Start(d2aObject* object)
 {
     // A cameleon's layers are the same through each of its instances.
     SetCameleonsOnce(true);
-    object->Walker(nullptr, *this);
+    d2aWalkQuickly(*object, nullptr, *this, d2aWalkEvent_CanvasObjectBegin, true);
     return m_result;
 }
 

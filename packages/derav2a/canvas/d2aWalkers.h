@@ -15,6 +15,19 @@ class d2aDrawing;
 class d2aDrawingPart;
 class d2aLayers;
 
+// Walks the tree from the object for a walker whose task acts at one phase
+// of each canvas object and at nothing else, as object.Walker(parent, walker)
+// would, and reaches the same objects with the same parent and depth. The
+// walker's visit costs far more than its task: where an object's walk
+// reaches nothing but its properties and children, and no property of it
+// walks an object (or the walker never enters properties), the task is
+// called for the phase and the walk goes on to the children that are not
+// released. Classes that walk members of their own take the walker from
+// where they stand, as the walk did when it reached them. The walker's task
+// must not change the child lists it passes.
+void d2aWalkQuickly(d2aObject& object, wxObject* parent, d2aWalkerIOHandler& walker, int phase,
+                    bool entersProperties);
+
 // Calls a member function of every canvas object with the walker; the
 // parent of each phase is kept as the current parent for it.
 class d2aWalker_CallMemberFuncW : public d2aWalkerIOHandler

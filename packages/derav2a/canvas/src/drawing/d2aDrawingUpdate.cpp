@@ -54,10 +54,8 @@ void d2aDrawing::SetUpdatesPending(bool pending)
 void d2aDrawing::ResetPendingFlags()
 {
     d2aWalker_ResetPendingFlags reset;
-    if (m_rootObject)
-        reset.Start(m_rootObject.Get(), false);
-    if (m_layersetup)
-        reset.Start(m_layersetup.Get(), false);
+    reset.Clear(m_rootObject.Get());
+    reset.Clear(m_layersetup.Get());
 }
 
 void d2aDrawing::PropagatePendingDependencies()
