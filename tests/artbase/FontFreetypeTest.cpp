@@ -185,3 +185,31 @@ TEST_F(FreetypeData, OutlineOfOIsTwoClosedContours)
     EXPECT_TRUE(data->GetVpath(' ', blank, d2aAffineMatrix()));
     EXPECT_EQ(blank.size(), 0u);
 }
+
+TEST_F(FreetypeData, TextExtentsFollowTheDeviceHeightAndTheSize)
+{
+    // Asked again and again, at one height and the next, and after a change
+    // of size: each extent as a font that never measured anything gives it.
+    d2aSetFreetypeLoadFlags(FT_LOAD_FORCE_AUTOHINT);
+    d2aFontFreetypeData* data = Make(liberationSans, 10);
+    auto width = [](d2aFontFreetypeData* font, const wxString& text) {
+        double w = 0, h = 0, d = 0, l = 0;
+        font->GetTextExtent(text, w, h, d, l);
+        return w;
+    };
+    for (const double height : {13.0, 20.0, 13.0, 1000.0, 13.0}) {
+        data->SetDeviceHeight(height);
+        d2aFont fresh;
+        auto* other = new d2aFontFreetypeData(liberationSans, 10);
+        fresh.SetData(other);
+        other->SetDeviceHeight(height);
+        for (const wxString text : {"Vorlauf 42", "AV", "Vorlauf 42"}) {
+            EXPECT_EQ(width(data, text), width(other, text)) << text << " at " << height;
+            EXPECT_GT(width(data, text), 0);
+        }
+        EXPECT_EQ(width(data, ""), 0);
+    }
+    const double at10 = width(data, "Vorlauf 42");
+    data->m_info.SetSize(20);
+    EXPECT_DOUBLE_EQ(width(data, "Vorlauf 42"), 2 * at10);
+}

@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <wx/translation.h>
 
@@ -169,6 +170,7 @@ void d2aFontFreetypeData::ReleaseFace()
 
 void d2aFontFreetypeData::ReleaseGlyphs()
 {
+    m_textPixels.clear();
     m_lastChar = static_cast<wxChar>(-1);
     m_lastGlyph = nullptr;
     // Characters missing in the font share the question mark's image:
@@ -359,12 +361,8 @@ double d2aFontFreetypeData::GetWidth(wxChar c)
     return glyph->m_image->advance.x * GetSize() / (m_deviceHeight * 64.0);
 }
 
-void d2aFontFreetypeData::GetTextExtent(const wxString& text, double& width, double& height, double& descent,
-                                        double& externalLeading)
+double d2aFontFreetypeData::TextPixels(const wxString& text)
 {
-    width = height = descent = externalLeading = 0;
-    if (!m_ok)
-        return;
     double x = 0;
     double left = 0;
     bool first = true;
@@ -391,8 +389,27 @@ void d2aFontFreetypeData::GetTextExtent(const wxString& text, double& width, dou
         x += glyph.m_image->advance.x / 64.0;
         previous = glyph;
     }
-    if (!first)
-        width = (x + 1 - left) * GetSize() / m_deviceHeight;
+    return first ? std::numeric_limits<double>::quiet_NaN() : x + 1 - left;
+}
+
+void d2aFontFreetypeData::GetTextExtent(const wxString& text, double& width, double& height, double& descent,
+                                        double& externalLeading)
+{
+    width = height = descent = externalLeading = 0;
+    if (!m_ok)
+        return;
+    // A few labels, drawn again and again: beyond that many texts the
+    // widths are worked out afresh.
+    constexpr std::size_t kTextsKept = 4096;
+    const std::wstring_view key(text.wc_str(), text.length());
+    auto it = m_textPixels.find(key);
+    if (it == m_textPixels.end()) {
+        if (m_textPixels.size() >= kTextsKept)
+            m_textPixels.clear();
+        it = m_textPixels.emplace(std::wstring(key), TextPixels(text)).first;
+    }
+    if (!std::isnan(it->second))
+        width = it->second * GetSize() / m_deviceHeight;
     height = m_heightFactor * GetSize();
     descent = m_descentFactor * GetSize();
     externalLeading = m_externalLeadingFactor * GetSize();

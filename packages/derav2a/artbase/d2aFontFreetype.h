@@ -10,6 +10,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -78,6 +80,18 @@ private:
     bool LoadGlyph(d2aGlyph& entry, wxChar c);
     // The kerning vector in 26.6 pixels; 0 on any error.
     FT_Pos KerningX(const d2aGlyph& first, const d2aGlyph& second) const;
+
+    // The width of a text in pixels of the glyphs at the device height:
+    // the culling of a label and its drawing both ask for it, and so does
+    // every redraw. Not a number where no character had a glyph. Goes with
+    // the glyphs.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+    };
+    std::unordered_map<std::wstring, double, TextHash, std::equal_to<>> m_textPixels;
+    // The width in pixels worked out from the glyphs.
+    double TextPixels(const wxString& text);
 
     wxString m_filename;
     std::array<d2aGlyph, 95> m_table{};
