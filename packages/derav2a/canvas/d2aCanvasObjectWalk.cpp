@@ -119,10 +119,12 @@ void d2aCanvasObject::WalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalke
 
 void d2aCanvasObject::DependencyPending(d2aWalkerIOHandler& walker)
 {
-    // Most objects are not pending: the parent's class is asked only then.
+    // Most objects are not pending: the parent's class is asked only then,
+    // by the toolkit's class check (a dynamic_cast from wxObject compares
+    // type names along the deep class chains of the elements).
     if (!GetPending())
         return;
-    auto* parent = dynamic_cast<d2aCanvasObject*>(walker.GetCurrentParent());
+    auto* parent = wxDynamicCast(walker.GetCurrentParent(), d2aCanvasObject);
     if (parent && parent->GetHighLight() && !parent->GetPending())
         parent->SetPending(true);
 }
