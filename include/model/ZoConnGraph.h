@@ -84,7 +84,8 @@ using GraphCheck = std::function<bool(const Graph& graph)>;
 // connections are kept like wires: the names that join them raise the
 // revision when they change.
 void Walk(d2aDrawing& drawing, const GraphCheck& check, bool deleteFaulty);
-// While true, every walk walks (for comparing with the kept graphs).
+// While true, every walk walks and every pick of ZoListenAuswahl is made
+// anew (for comparing with what is kept).
 bool& NeuSchneiden();
 // The walks on this thread that cut their graphs anew.
 std::uint64_t& WalksCut();

@@ -7,6 +7,7 @@
 #include "Rgl700/elements/ZocoBusKanal.h"
 #include "Rgl700/elements/ZocoModbus.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoListenAuswahl.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
@@ -115,9 +116,8 @@ void Doppelt(const d2aCanvasObjectList& objekte, std::vector<K>& kanaele, int fo
     // How often each channel is drawn, and its first element.
     std::vector<int> anzahl(kanaele.size(), 0);
     std::vector<const T*> erstes(kanaele.size(), nullptr);
-    for (const d2aCanvasObjectPtr& objekt : objekte) {
-        const auto* element = ZoKindCast<T>(objekt.Get());
-        if (!element || objekt->GetRelease() || !passt(*element))
+    for (const T* element : ZoObjekteDerKlasse<T>(objekte)) {
+        if (element->GetRelease() || !passt(*element))
             continue;
         const int n = element->GetNum();
         if (n >= 1 && size_t(n) < kanaele.size() && echt(kanaele[size_t(n)]) && anzahl[size_t(n)]++ == 0)

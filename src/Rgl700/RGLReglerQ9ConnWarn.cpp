@@ -18,6 +18,7 @@
 #include "Rgl700/functions/DataFunktion.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoListenAuswahl.h"
 #include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/d2aCanvasObjectList.h>
@@ -285,6 +286,24 @@ bool IsAutomatik(const r700AusBetrieb& betr)
     return betr.GetWert() == r700Ausgang::Automatik;
 }
 
+// The input/output elements among objects with their kinds, in order.
+struct EinAusElement {
+    const ZocoEinAus* element;
+    RGLReglerQ9Conn::ZocoArt art;
+};
+const std::vector<EinAusElement>& EinAusElemente(const d2aCanvasObjectList& objects)
+{
+    using RGLReglerQ9Conn::ZocoArt;
+    return ZoListenAuswahl<EinAusElement>(objects,
+                                          [](const d2aCanvasObject* o) -> std::optional<EinAusElement> {
+                                              const ZocoArt art = RGLReglerQ9Conn::ArtVon(o);
+                                              if (art == ZocoArt::Keine || art == ZocoArt::VexaGeraet ||
+                                                  art == ZocoArt::Modul || art == ZocoArt::AndereZoco)
+                                                  return std::nullopt;
+                                              return EinAusElement{static_cast<const ZocoEinAus*>(o), art};
+                                          });
+}
+
 } // namespace
 
 // ----------------------------------------------------------- not drawn
@@ -328,12 +347,9 @@ void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayStri
                          "KNX Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxAus());
 
     using RGLReglerQ9Conn::ZocoArt;
-    for (const d2aCanvasObjectPtr& objekt : objects) {
-        const ZocoArt art = RGLReglerQ9Conn::ArtVon(objekt.Get());
-        if (art == ZocoArt::Keine || art == ZocoArt::VexaGeraet || art == ZocoArt::Modul ||
-            art == ZocoArt::AndereZoco || objekt->GetRelease())
+    for (const auto& [e, art] : EinAusElemente(objects)) {
+        if (e->GetRelease())
             continue;
-        const auto* e = static_cast<const ZocoEinAus*>(objekt.Get());
         const int n = e->GetNum();
         switch (art) {
         case ZocoArt::Eingang:

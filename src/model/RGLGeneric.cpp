@@ -5,6 +5,7 @@
 #include "model/ZoDrawing.h"
 #include "model/ZoHabitat.h"
 #include "model/ZoKindCast.h"
+#include "model/ZoListenAuswahl.h"
 #include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -249,13 +250,12 @@ void Regler::GetElementTexte(std::vector<FindCategory>*, wxArrayString* selected
 void Regler::CheckSignals(const d2aCanvasObjectList& objects, wxArrayString& report)
 {
     std::map<wxString, int> takeOvers, handOvers;
-    for (const d2aCanvasObjectPtr& object : objects)
-        if (auto* signal = ZoKindCast<ZocoSignal>(object.Get())) {
-            if (signal->GetSignalTyp() == SignalTyp::Von)
-                ++takeOvers[signal->GetSignalName()];
-            else if (signal->GetSignalTyp() == SignalTyp::Nach)
-                ++handOvers[signal->GetSignalName()];
-        }
+    for (const ZocoSignal* signal : ZoObjekteDerKlasse<ZocoSignal>(objects)) {
+        if (signal->GetSignalTyp() == SignalTyp::Von)
+            ++takeOvers[signal->GetSignalName()];
+        else if (signal->GetSignalTyp() == SignalTyp::Nach)
+            ++handOvers[signal->GetSignalName()];
+    }
     // The names of one table that the other lacks, with their total count.
     const auto unmatched = [](const std::map<wxString, int>& names, const std::map<wxString, int>& others,
                               int& total) {

@@ -12,11 +12,14 @@
 #include "Rgl700/devices/DataVexaAusgang.h"
 #include "Rgl700/devices/DataVexaEingang.h"
 #include "Rgl700/devices/VexaGePgk.h"
+#include "Rgl700/elements/ZocoBusKanal.h"
+#include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/elements/ZocoSignal700.h"
 #include "Rgl700/values/DataAusVar.h"
 #include "Rgl700/values/DataEinVar.h"
 #include "TestSupport.h"
 #include "model/ZoConnGraph.h"
+#include "model/ZoKindCast.h"
 #include "model/ZocoSignal.h"
 
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
@@ -340,6 +343,15 @@ TEST(ConnCheckVoll, AfterAnEditOfTheWiringTheCheckReportsAsAWalkAnew)
     const Aendern loescheBlock = [=](VollMitFunden& z) {
         befehl(z, new d2aCommand_ReleaseObject(z.Root(), z.funks[7]));
     };
+    // The first element of class T under the root that passes welches.
+    const auto loescheErstes = [=]<class T>(VollMitFunden& z, auto welches) {
+        for (const d2aCanvasObjectPtr& o : *z.Root()->GetChildObjectList())
+            if (auto* e = ZoKindCast<T>(o.Get()); e && !e->GetRelease() && welches(*e))
+                return befehl(z, new d2aCommand_ReleaseObject(z.Root(), e));
+        FAIL() << "none";
+    };
+    const auto undo = [=](VollMitFunden& z) { prozessor(z)->Undo(); };
+    const auto redo = [=](VollMitFunden& z) { prozessor(z)->Redo(); };
     // Each edit, then the edits after it in its row, each followed by the
     // comparison.
     const std::pair<const char*, std::vector<Aendern>> reihen[] = {
@@ -354,6 +366,20 @@ TEST(ConnCheckVoll, AfterAnEditOfTheWiringTheCheckReportsAsAWalkAnew)
         {"a block deleted by command, the delete undone and redone",
          {loescheBlock, [=](VollMitFunden& z) { prozessor(z)->Undo(); },
           [=](VollMitFunden& z) { prozessor(z)->Redo(); }}},
+        // The checks pick the elements of a kind from the root's objects.
+        {"an input, a CAN output and a signal deleted by command, each delete undone and redone",
+         {[=](VollMitFunden& z) {
+              loescheErstes.operator()<r700ZocoEingang>(
+                  z, [](const r700ZocoEingang& e) { return e.GetNum() == 5; });
+          },
+          [=](VollMitFunden& z) {
+              loescheErstes.operator()<r700ZocoCANAusgang>(z, [](const r700ZocoCANAusgang&) { return true; });
+          },
+          [=](VollMitFunden& z) {
+              loescheErstes.operator()<ZocoSignal>(
+                  z, [](const ZocoSignal& s) { return s.GetSignalName() == "Kessel"; });
+          },
+          undo, undo, undo, redo, redo, redo}},
         {"a wire's end released in place and taken back",
          {[=](VollMitFunden& z) { zeile(z.funks[0], 2)->IsConnectedTo()->SetRelease(true); },
           [=](VollMitFunden& z) { zeile(z.funks[0], 2)->IsConnectedTo()->SetRelease(false); }}},

@@ -116,6 +116,9 @@ public:
     // change raises the revision. Other lists (results of searches, the
     // selection, the corridor) change without it.
     void CountChanges() { m_counted = true; }
+    // Whether every change of the list raises the revision, so that what is
+    // worked out from its entries holds while the revision stands.
+    bool CountsChanges() const { return m_counted; }
 
     // Moves the matching objects to the end, keeping their order.
     int ToTop(d2aCanvasOFlagsMask mask, bool check = false);
