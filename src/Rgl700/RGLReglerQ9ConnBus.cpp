@@ -12,7 +12,6 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
 #include <limits>
-#include <map>
 #include <set>
 #include <tuple>
 #include <type_traits>
@@ -94,10 +93,9 @@ void GleicheSchluessel(const std::vector<K>& kanaele, int fokus, InUse&& inUse, 
     if (fokus < 0)
         return;
     std::vector<size_t> erster, naechster;
-    RGLReglerQ9Conn::VerketteGleiche(
+    RGLReglerQ9Conn::VerketteGleicheSortiert(
         1, kanaele.size(), [&](size_t i) { return inUse(kanaele[i]); },
-        [&](size_t i) { return schluessel(kanaele[i]); },
-        std::map<std::invoke_result_t<Schluessel&, const K&>, size_t>(), erster, naechster);
+        [&](size_t i) { return schluessel(kanaele[i]); }, erster, naechster);
     KanalGruppen(
         kanaele, fokus, inUse, [](size_t, size_t) { return true; }, [&](size_t i) { return erster[i]; },
         [&](size_t j) { return naechster[j]; }, kopf, fehler);

@@ -16,6 +16,9 @@
 #include "controller/ReglerQ9Kanaele.h"
 #include "model/ZoKindCast.h"
 
+#include <algorithm>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace RGLReglerQ9Conn
@@ -90,6 +93,33 @@ void VerketteGleiche(size_t von, size_t n, Teil&& teil, Key&& key, Map&& letzter
         naechster[it->second] = i;
         erster[i] = erster[it->second];
         it->second = i;
+    }
+}
+
+// The same links for keys that sort (operator<), made by sorting the
+// elements that take part by key and place once, without a map.
+template <class Teil, class Key>
+void VerketteGleicheSortiert(size_t von, size_t n, Teil&& teil, Key&& key, std::vector<size_t>& erster,
+                             std::vector<size_t>& naechster)
+{
+    erster.assign(n, n);
+    naechster.assign(n, n);
+    using K = std::decay_t<std::invoke_result_t<Key&, size_t>>;
+    std::vector<std::pair<K, size_t>> folge;
+    for (size_t i = von; i < n; ++i)
+        if (teil(i))
+            folge.emplace_back(key(i), i);
+    std::sort(folge.begin(), folge.end());
+    for (size_t k = 0; k < folge.size(); ++k) {
+        const bool neu = k == 0 || folge[k - 1].first < folge[k].first;
+        const size_t i = folge[k].second;
+        if (neu) {
+            erster[i] = i;
+            continue;
+        }
+        const size_t vorher = folge[k - 1].second;
+        naechster[vorher] = i;
+        erster[i] = erster[vorher];
     }
 }
 

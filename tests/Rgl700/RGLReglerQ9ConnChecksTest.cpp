@@ -77,6 +77,34 @@ TEST(ConnChecks, AnalogCANInputsReadingOneValueFormOneGroup)
     EXPECT_TRUE(fehler.empty());
 }
 
+TEST(ConnChecks, GroupsOfInputsComeInTheOrderOfTheirLowestMember)
+{
+    // The group of the larger key starts first, and the groups interleave.
+    Q9TestModell rgl({.drawing = true});
+    std::vector<r700CANEingang>& ana = rgl.GetCANBus()->m_CanAnaEs;
+    const auto lies = [&](std::initializer_list<int> kanaele, int knoten, int ausgang) {
+        for (int i : kanaele) {
+            ana[size_t(i)].m_Knoten = knoten;
+            ana[size_t(i)].m_Ausgang = ausgang;
+        }
+    };
+    lies({2, 6, 9}, 7, 1);
+    lies({3, 5}, 1, 2);
+    lies({4, 8}, 7, 3);
+    wxArrayString fehler;
+    rgl.CheckForCANDuplicates(nullptr, Objekte(rgl), fehler);
+    const auto gruppe = [&](int knoten, int ausgang, std::initializer_list<int> kanaele) {
+        wxString text =
+            wxString::Format(wxString::FromUTF8("Mehrere analoge CAN-Eingänge lesen denselben "
+                                                "Parameter (Knotennummer %d, Ausgangsnummer %d):\n"),
+                             knoten, ausgang);
+        for (int i : kanaele)
+            text << KanalZeile(ana[size_t(i)]);
+        return text;
+    };
+    EXPECT_EQ(fehler, Funde({gruppe(7, 1, {2, 6, 9}), gruppe(1, 2, {3, 5}), gruppe(7, 3, {4, 8})}));
+}
+
 TEST(ConnChecks, CANOutputDrawnTwiceLosesItsSource)
 {
     Q9TestModell rgl({.drawing = true});
