@@ -165,8 +165,8 @@ void ZoPin::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode p
     if (in.HasAttribute(PTR_("x")))
         SetPosXY(in.GetAttributeValueDouble(PTR_("x"), 0) * in.GetScale(),
                  in.GetAttributeValueDouble("y", 0) * in.GetScale());
-    m_name = in.GetAttributeValue("name", m_name);
-    SetPinClass(ClassNamed(in.RequireAttributeValue("pinclass"), m_name));
+    SetHandleName(in.GetAttributeValue("name", GetHandleName()));
+    SetPinClass(ClassNamed(in.RequireAttributeValue("pinclass"), GetHandleName()));
     const d2aPin* look = GetPinClass()->GetTemplatePin();
     m_width = look->GetWidth();
     m_height = look->GetHeight();
@@ -193,7 +193,7 @@ void ZocoPin::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
     out.WritePreparedAttribute(" id=\"", IdOf(this));
     out.WritePreparedFlag(" dynamicPin=\"", IsDynamicPin());
     out.WritePreparedFlag(" internal=\"", IsInternal());
-    out.WritePreparedAttribute(" name=\"", m_name);
+    out.WritePreparedAttribute(" name=\"", GetHandleName());
     if (connects) {
         out.WriteEndAttributes();
         WriteConnects(*this, out);
@@ -218,7 +218,7 @@ void ZocoPin::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
         in.SetObject(read.id, this);
     if (!read.name)
         in.RequireAttributeValue("name");
-    m_name = d2aXMLFromUTF8(*read.name);
+    SetHandleName(d2aXMLFromUTF8(*read.name));
     SetDynamicPin(read.dynamicPin);
     SetInternal(read.internal);
     if (read.resolveId)

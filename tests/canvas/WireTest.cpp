@@ -113,6 +113,46 @@ TEST(WireXml, UnknownPinClassBecomesStandardWithOneReport)
 
 // -------------------------------------------------------------------- pins
 
+// A wire tells its end pins by the end name each pin keeps beside its name:
+// whichever way a pin got its name (made with it, renamed, set again,
+// copied, read back from a file), the wire finds the very pins a search by
+// the names "begin" and "end" finds, and a released one is passed by.
+TEST(WirePins, EndsAreFoundAsByTheirNamesWhicheverWayTheNamesCame)
+{
+    const char* names[] = {"begin", "end", "Begin", "end ", "ende", "", "dynamic"};
+    const auto expectEnds = [](d2aWirePolylineL& wire, const std::string& where) {
+        EXPECT_EQ(wire.FindBeginPin(), wire.HasPinNamed("begin")) << where;
+        EXPECT_EQ(wire.FindEndPin(), wire.HasPinNamed("end")) << where;
+        for (const d2aCanvasObjectPtr& child : *wire.GetChildObjectList()) {
+            const auto* pin = wxDynamicCast(child.Get(), d2aPin);
+            const wxString& name = pin->GetHandleName();
+            const d2aHandle::EndName end = name == "begin" ? d2aHandle::EndName::Begin
+                                           : name == "end" ? d2aHandle::EndName::End
+                                                           : d2aHandle::EndName::None;
+            EXPECT_EQ(pin->GetEndName(), end) << where << " '" << name << "'";
+            EXPECT_EQ(d2aWirePolylineL::IsEndPin(pin), end != d2aHandle::EndName::None) << where;
+        }
+    };
+    for (const char* made : names)
+        for (const char* renamed : names) {
+            const std::string where = std::string(made) + "/" + renamed;
+            d2aSmrtPtr<d2aWirePolylineL> wire = new d2aWirePolylineL();
+            wire->AddPoint(0, 0);
+            wire->AddPoint(10, 0);
+            wire->AddPin("begin", 0, 0, 0, d2aPinClass::Standard)->SetRelease(true);
+            wire->AddPin(made, 0, 0, 0, d2aPinClass::Standard);
+            wire->AddPin("begin", 0, 0, 0, d2aPinClass::Standard)->SetName(renamed);
+            wire->AddPin("end", 5, 0, 0, d2aPinClass::Standard)->Set(5, 0, 0, made, false);
+            wire->AddPin("end", 10, 0, 0, d2aPinClass::Standard);
+            expectEnds(*wire, where + " made");
+            d2aSmrtPtr<d2aWirePolylineL> copy = wxDynamicCast(wire->Clone(clone_deep), d2aWirePolylineL);
+            expectEnds(*copy, where + " copied");
+            d2aSmrtPtr<d2aWirePolylineL> read = LoadText<d2aWirePolylineL>(SaveText(*wire));
+            expectEnds(*read, where + " read");
+        }
+}
+
+
 TEST(WirePins, GeneratedPinsFollowTheCursorAlongTheWire)
 {
     d2aSmrtPtr<d2aWirePolylineL> wire = Wire({{0, 0}, {10, 10}, {30, 10}});

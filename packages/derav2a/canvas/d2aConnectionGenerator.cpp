@@ -307,8 +307,8 @@ void d2aConnectionGenerator::ExtendWireEnds(d2aWirePolylineL& wire, d2aPin* pin,
     // A new end vertex at the pin keeps the end segment where it is, so
     // that pins in the middle of that segment stay on the wire.
     d2aSmrtPtr<d2aVertexList> points = new d2aVertexList(*wire.GetSegments());
-    const bool atBegin = other->GetName() == "begin";
-    const bool atEnd = other->GetName() == "end";
+    const bool atBegin = other->GetEndName() == d2aHandle::EndName::Begin;
+    const bool atEnd = other->GetEndName() == d2aHandle::EndName::End;
     const wxPoint2DDouble at = other->GetPosition();
     bool add = points->size() < 3;
     if (!add) {

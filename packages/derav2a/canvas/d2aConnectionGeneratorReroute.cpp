@@ -367,8 +367,8 @@ int d2aConnectionGenerator::PassLimit(int method) const
 
 bool d2aConnectionGenerator::RouteEnd(int method, d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer)
 {
-    const bool begin = pin.GetHandleName() == wxS("begin");
-    if (!begin && pin.GetHandleName() != wxS("end"))
+    const bool begin = pin.GetEndName() == d2aHandle::EndName::Begin;
+    if (!begin && pin.GetEndName() != d2aHandle::EndName::End)
         return false;
     if (method >= ManhattanSegments && method <= ManhattanEndSegmentsConvertAndStay)
         return RouteManhattan(method, wire, pin, peer);

@@ -22,12 +22,12 @@ constexpr double vertical = DBL_MAX;
 
 bool IsBegin(const d2aPin& pin)
 {
-    return pin.GetHandleName() == wxS("begin");
+    return pin.GetEndName() == d2aHandle::EndName::Begin;
 }
 
 bool IsEnd(const d2aPin& pin)
 {
-    return pin.GetHandleName() == wxS("end");
+    return pin.GetEndName() == d2aHandle::EndName::End;
 }
 
 d2aLineSegment* NewPoint(const d2aCanvasObject& wire, const d2aManhattanRouter::Point& point, bool mark)

@@ -7,7 +7,9 @@
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/general/d2aValueUtils.h>
+
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
+#include <utility>
 
 #include <cmath>
 
@@ -58,7 +60,8 @@ d2aHandle::d2aHandle() : m_mode(HandleNormal)
 
 d2aHandle::d2aHandle(d2aCanvasObject* parent, double x, double y, const wxString& name, double width,
                      double height, double angle, double radius)
-    : m_name(name), m_width(width), m_height(height), m_radius(radius), m_mode(HandleNormal), m_parent(parent)
+    : m_name(name), m_width(width), m_height(height), m_radius(radius), m_mode(HandleNormal),
+      m_endName(EndNameOf(m_name)), m_parent(parent)
 {
     m_lworld.Rotate(angle);
     m_lworld.Translate(x, y);
@@ -69,8 +72,22 @@ d2aHandle::d2aHandle(d2aCanvasObject* parent, double x, double y, const wxString
 
 d2aHandle::d2aHandle(const d2aHandle& other, d2aCloneOptions options, d2aRefMap* refs)
     : d2aCanvasObject(other, options, refs), m_name(other.m_name), m_width(other.m_width),
-      m_height(other.m_height), m_radius(other.m_radius), m_mode(other.m_mode), m_parent(other.m_parent.Get())
+      m_height(other.m_height), m_radius(other.m_radius), m_mode(other.m_mode), m_endName(other.m_endName),
+      m_parent(other.m_parent.Get())
 {
+}
+
+d2aHandle::EndName d2aHandle::EndNameOf(const wxString& name)
+{
+    if (name == wxS("begin"))
+        return EndName::Begin;
+    return name == wxS("end") ? EndName::End : EndName::None;
+}
+
+void d2aHandle::SetHandleName(wxString name)
+{
+    m_name = std::move(name);
+    m_endName = EndNameOf(m_name);
 }
 
 d2aObject* d2aHandle::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
@@ -211,7 +228,7 @@ void d2aHandle::LoadSizes(d2aIOHandlerXmlSerIn& in)
     m_width = WholeNumber(in.RequireAttributeValue("width"));
     m_height = WholeNumber(in.RequireAttributeValue("height"));
     m_radius = WholeNumber(in.GetAttributeValue("radius", "0"));
-    m_name = in.GetAttributeValue("name", m_name);
+    SetHandleName(in.GetAttributeValue("name", m_name));
 }
 
 void d2aHandle::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,

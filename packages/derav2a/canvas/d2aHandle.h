@@ -6,6 +6,8 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
 
+#include <cstdint>
+
 class d2aHandle : public d2aCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(d2aHandle);
@@ -28,12 +30,19 @@ public:
               double angle = 0, double radius = 0);
     d2aHandle(const d2aHandle& other, d2aCloneOptions options, d2aRefMap* refs);
 
+    // Which of the two names a line's end pins go by the handle has ("begin",
+    // "end"), kept beside its name: a wire finds its ends and tells them
+    // apart on every step of a move and a reroute without reading the
+    // name's text, which lies elsewhere.
+    enum class EndName : std::uint8_t { None, Begin, End };
+
     wxString GetName() const final { return m_name; }
     bool KeepsNameOfItsOwn() const final { return true; }
     // The name itself, without the copy GetName makes: pins are found and
     // told apart by name on every step of a reroute.
     const wxString& GetHandleName() const { return m_name; }
-    void SetName(const wxString& name) override { m_name = name; }
+    void SetName(const wxString& name) override { SetHandleName(name); }
+    EndName GetEndName() const { return m_endName; }
     double GetWidth() const { return m_width; }
     double GetHeight() const { return m_height; }
     double GetRadius() const { return m_radius; }
@@ -84,14 +93,24 @@ protected:
     virtual void OnEnter(d2aCanvasObjectMouseEvent& event);
     virtual void OnLeave(d2aCanvasObjectMouseEvent& event);
     void SendToParent(d2aCanvasObjectMouseEvent& event, wxEventType type);
+    // Every change of the name goes through here, which keeps the end name
+    // it stands for.
+    void SetHandleName(wxString name);
+
+private:
+    static EndName EndNameOf(const wxString& name);
 
     wxString m_name;
+
+protected:
     double m_width = 0;
     double m_height = 0;
     double m_radius = 0;
     int m_mode;
 
 private:
+    // Beside the mode, where the handle had room to spare.
+    EndName m_endName = EndName::None;
     // The object the handle belongs to; cleared when that object dies.
     // Written only by SetParent.
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;

@@ -392,7 +392,7 @@ void d2aPin::Set(double x, double y, double angle, const wxString& name, bool dy
     m_lworld.Translate(x, y);
     SetPending(true);
     if (!name.empty())
-        m_name = name;
+        SetHandleName(name);
 }
 
 void d2aPin::SetParent(d2aCanvasObject* parent)

@@ -37,7 +37,7 @@ public:
     d2aPolyHandleL(const d2aPolyHandleL& other, d2aCloneOptions options, d2aRefMap* refs);
 
     // The role by name, without a copy of it: drags ask at every motion.
-    bool IsNamed(const wxString& name) const { return m_name == name; }
+    bool IsNamed(const wxString& name) const { return GetHandleName() == name; }
     d2aLineSegment* GetSegment() const { return m_segment.Get(); }
     d2aLineSegment* GetOriginalSegment() const { return m_originalSegment.Get(); }
     void SetSegments(d2aLineSegment* segment, d2aLineSegment* originalSegment);

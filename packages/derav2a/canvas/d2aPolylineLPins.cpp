@@ -137,18 +137,34 @@ int PolylineRedundantAxisPoint(const d2aVertexList& list)
 
 // --------------------------------------------------------------------- pins
 
+namespace
+{
+
+// The first live pin named for that end, as HasPinNamed finds it by the
+// name, told by the end name each pin keeps: wires ask for their ends in
+// every rerouting pass.
+d2aPin* LivePinWithEndName(const d2aCanvasObject& line, d2aHandle::EndName end)
+{
+    if (!line.HasChildren())
+        return nullptr;
+    for (const d2aCanvasObjectPtr& child : *line.GetChildObjectList()) {
+        auto* pin = dynamic_cast<d2aPin*>(child.Get());
+        if (pin && !pin->GetRelease() && pin->GetEndName() == end)
+            return pin;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 d2aPin* d2aPolylineL::FindBeginPin() const
 {
-    // Names made once: a name from a narrow literal is converted on every
-    // call, and wires ask for their ends in every rerouting pass.
-    static const wxString name(wxS("begin"));
-    return HasPinNamed(name);
+    return LivePinWithEndName(*this, d2aHandle::EndName::Begin);
 }
 
 d2aPin* d2aPolylineL::FindEndPin() const
 {
-    static const wxString name(wxS("end"));
-    return HasPinNamed(name);
+    return LivePinWithEndName(*this, d2aHandle::EndName::End);
 }
 
 bool d2aPolylineL::GeneratePins(d2aPinClass* toConnectTo, int task, double x, double y, double)

@@ -120,7 +120,7 @@ void d2aWirePolylineL::SetWireFlag(std::uint8_t flag, bool value)
 
 bool d2aWirePolylineL::IsEndPin(const d2aPin* pin)
 {
-    return pin && (pin->GetHandleName() == wxS("begin") || pin->GetHandleName() == wxS("end"));
+    return pin && pin->GetEndName() != d2aHandle::EndName::None;
 }
 
 // --------------------------------------------------------------------- pins
@@ -263,9 +263,10 @@ bool d2aWirePolylineL::UpdatePinPositions(bool final)
             changed |= MoveDynamicPinCloseTo(pin, pin->GetAbsXY(), final);
             continue;
         }
-        const d2aLineSegment* vertex = pin->GetHandleName() == wxS("begin") ? m_segments->front()
-                                       : pin->GetHandleName() == wxS("end") ? m_segments->back()
-                                                                            : nullptr;
+        const d2aHandle::EndName end = pin->GetEndName();
+        const d2aLineSegment* vertex = end == d2aHandle::EndName::Begin ? m_segments->front()
+                                       : end == d2aHandle::EndName::End ? m_segments->back()
+                                                                        : nullptr;
         if (!vertex || pin->GetPosition() == wxPoint2DDouble(vertex->m_x, vertex->m_y))
             continue;
         if (processor)

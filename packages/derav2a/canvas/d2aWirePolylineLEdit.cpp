@@ -200,8 +200,8 @@ bool d2aWirePolylineL::MergAtPin(d2aCanvasObject* parent, d2aPin* joinPin, d2aPi
     wxCHECK_MSG(other && other != this, false, "wxStaticCast() used incorrectly");
     const d2aSmrtPtr<d2aWirePolylineL> keep(other);
     const d2aSmrtPtr<d2aPin> keepJoin(joinPin);
-    const bool joinAtBegin = joinPin->GetName() == "begin";
-    const bool otherAtBegin = otherPin->GetName() == "begin";
+    const bool joinAtBegin = joinPin->GetEndName() == d2aHandle::EndName::Begin;
+    const bool otherAtBegin = otherPin->GetEndName() == d2aHandle::EndName::Begin;
     // The other wire's vertices from the join outwards, the shared one
     // first, and for each the vertex that holds the arc of its edge towards
     // the join: a vertex holds the arc of the edge that ends at it, so the
@@ -303,7 +303,8 @@ void d2aWirePolylineL::MergeNeighbours(d2aCanvasObject* parent, bool allowRevers
         SetPending(true);
         if (!SameStroke(GetStroke(), wire->GetStroke()) && wire->GetSegments()->Length() > editOnWire)
             continue;
-        const bool sameName = pin->GetHandleName() == other->GetHandleName();
+        // Both are end pins: their names are alike when their end names are.
+        const bool sameName = pin->GetEndName() == other->GetEndName();
         if (sameName && !allowReverse)
             continue;
         if (processor) {
