@@ -467,3 +467,182 @@ TEST(MemDcDrawer, KeptStampsGiveThePixelsTheShapesWouldDraw)
     EXPECT_GE(kept.drawer.StampsTaken(), 3 * std::size(shapes));
     EXPECT_EQ(drawn.drawer.StampsTaken(), 0u);
 }
+
+// Paints a scene twice, keeping stamps and keeping none: the buffers must be
+// equal pixel for pixel.
+void ExpectStampsPaintAsDrawn(const char* name, int w, int h, const std::function<void(MemScene&)>& paint)
+{
+    MemScene kept(w, h), drawn(w, h);
+    drawn.drawer.SetKeepStamps(false);
+    paint(kept);
+    paint(drawn);
+    const wxImage a = kept.Image(), b = drawn.Image();
+    int wrong = 0;
+    wxPoint first;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            if (At(a, x, y) != At(b, x, y) && wrong++ == 0)
+                first = wxPoint(x, y);
+    EXPECT_EQ(wrong, 0) << name << ": first wrong pixel " << first.x << "," << first.y << ", "
+                        << kept.drawer.StampsTaken() << " stamps taken";
+}
+
+// One shape drawn at places whose pixels are all equal (a plain ground),
+// one pixel further right each time, so that a pattern tied to the buffer
+// and not to the shape lies differently under each.
+void DrawAlong(MemScene& s, const std::function<void(d2aDrawer2D&, double, double)>& draw)
+{
+    s.drawer.BeginDraw();
+    s.drawer.PushIdentityTransform();
+    for (int i = 0; i < 8; ++i)
+        draw(s.drawer, 10 + 41 * i, 12);
+    s.drawer.PopTransform();
+    s.drawer.EndDraw();
+}
+
+wxBitmap StipplePattern()
+{
+    wxImage image(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const unsigned char v = (x + 2 * y) % 3 == 0 ? 0 : 255;
+            image.SetRGB(x, y, v, v, v);
+        }
+    return wxBitmap(image);
+}
+
+TEST(MemDcDrawer, KeptStampsMatchPaintingWherePatternsAndJoinsReachFar)
+{
+    struct Case {
+        const char* name;
+        d2aStroke stroke;
+        d2aFill fill;
+        std::function<void(d2aDrawer2D&, double, double)> draw;
+    };
+    // Sharp corners whose mitre tips thin out past the pen's width and,
+    // without smoothing, leave out the pixels just around the shape's box
+    // while they still reach pixels further out.
+    auto sharp = [](d2aDrawer2D& d, double x, double y) {
+        d2aSmrtPtr<d2aVertexList> points = new d2aVertexList;
+        points->AddPoint(x + 16, y + 1), points->AddPoint(x, y), points->AddPoint(x + 15, y + 6);
+        d.DrawLines(points.Get());
+    };
+    auto sharper = [](d2aDrawer2D& d, double x, double y) {
+        d2aSmrtPtr<d2aVertexList> points = new d2aVertexList;
+        points->AddPoint(x + 1, y + 4), points->AddPoint(x + 11, y), points->AddPoint(x, y + 2);
+        d.DrawLines(points.Get());
+    };
+    auto wedge = [](d2aDrawer2D& d, double x, double y) {
+        d2aSmrtPtr<d2aVertexList> points = new d2aVertexList;
+        points->AddPoint(x, y), points->AddPoint(x + 17, y + 9), points->AddPoint(x + 3, y + 4);
+        d.DrawPolygon(points.Get());
+    };
+    auto slant = [](d2aDrawer2D& d, double x, double y) { d.DrawLine(x, y, x + 12, y + 7); };
+    auto box = [](d2aDrawer2D& d, double x, double y) { d.DrawRoundedRectangle(x, y, 14, 9, 2); };
+    auto dot = [](d2aDrawer2D& d, double x, double y) { d.DrawCircle(x + 6, y + 6, 5); };
+    d2aStroke mitred(wxColour(0, 0, 0), 3, d2aSTROKE_SOLID),
+        thinMitred(wxColour(0, 0, 0), 2, d2aSTROKE_SOLID);
+    mitred.SetJoin(wxJOIN_MITER);
+    thinMitred.SetJoin(wxJOIN_MITER);
+    const d2aStroke black(wxColour(0, 0, 0), 1, d2aSTROKE_SOLID);
+    const d2aFill none = *d2aStockFillTransparent, teal(wxColour(0, 160, 160), d2aFILL_SOLID);
+    const Case cases[] = {
+        {"mitred polyline", mitred, none, sharp},
+        {"thin mitred polyline", thinMitred, none, sharper},
+        {"mitred polygon", mitred, teal, wedge},
+        {"hatched pen", d2aStroke(wxColour(200, 0, 0), 5, d2aSTROKE_BDIAGONAL_HATCH), none, slant},
+        {"stippled box", black, d2aFill(StipplePattern(), d2aFILL_STIPPLE), box},
+        {"stippled dot", black, d2aFill(StipplePattern(), d2aFILL_STIPPLE), dot},
+        {"hatched dot", black, d2aFill(wxColour(0, 0, 220), d2aFILL_BDIAGONAL_HATCH), dot},
+    };
+    for (const Case& c : cases)
+        ExpectStampsPaintAsDrawn(c.name, 340, 40, [&](MemScene& s) {
+            s.drawer.SetDrawerStroke(c.stroke);
+            s.drawer.SetDrawerFill(c.fill);
+            DrawAlong(s, c.draw);
+        });
+}
+
+TEST(MemDcDrawer, KeptStampsTellApartPensAndBrushesThatDifferInOneThing)
+{
+    // The same shapes over equal pixels, each time in a stroke and fill that
+    // differ from the one before in one setting only.
+    auto translucent = [](unsigned char alpha) { return wxColour(0, 0, 200, alpha); };
+    auto stroke = [](const wxColour& colour, int width, int32_t style, int cap, int join) {
+        d2aStroke s(colour, width, style);
+        s.SetCap(cap);
+        s.SetJoin(join);
+        return s;
+    };
+    wxImage other = StipplePattern().ConvertToImage();
+    other.SetRGB(1, 1, 0, 0, 0);
+    const wxBitmap stipples[] = {StipplePattern(), wxBitmap(other)};
+    const d2aFill solid(wxColour(250, 200, 0), d2aFILL_SOLID);
+    const std::pair<d2aStroke, d2aFill> styles[] = {
+        {stroke(translucent(120), 5, d2aSTROKE_SOLID, wxCAP_ROUND, wxJOIN_ROUND), solid},
+        {stroke(translucent(200), 5, d2aSTROKE_SOLID, wxCAP_ROUND, wxJOIN_ROUND), solid},
+        {stroke(translucent(200), 5, d2aSTROKE_SOLID, wxCAP_BUTT, wxJOIN_ROUND), solid},
+        {stroke(translucent(200), 5, d2aSTROKE_SOLID, wxCAP_BUTT, wxJOIN_BEVEL), solid},
+        {stroke(translucent(200), 5, d2aSTROKE_SHORT_DASH, wxCAP_BUTT, wxJOIN_BEVEL), solid},
+        {stroke(translucent(200), 5, d2aSTROKE_DOT, wxCAP_BUTT, wxJOIN_BEVEL), solid},
+        {stroke(translucent(200), 5, d2aSTROKE_DOT, wxCAP_BUTT, wxJOIN_BEVEL),
+         d2aFill(wxColour(250, 200, 0, 90), d2aFILL_SOLID)},
+        {stroke(translucent(200), 5, d2aSTROKE_DOT, wxCAP_BUTT, wxJOIN_BEVEL),
+         d2aFill(wxColour(250, 200, 0, 160), d2aFILL_SOLID)},
+        {stroke(translucent(200), 5, d2aSTROKE_DOT, wxCAP_BUTT, wxJOIN_BEVEL),
+         d2aFill(stipples[0], d2aFILL_STIPPLE)},
+        {stroke(translucent(200), 5, d2aSTROKE_DOT, wxCAP_BUTT, wxJOIN_BEVEL),
+         d2aFill(stipples[1], d2aFILL_STIPPLE)},
+    };
+    ExpectStampsPaintAsDrawn("one setting apart", 15 * 30, 40, [&](MemScene& s) {
+        s.drawer.BeginDraw();
+        s.drawer.PushIdentityTransform();
+        double x = 10;
+        for (const auto& [pen, brush] : styles) {
+            s.drawer.SetDrawerStroke(pen);
+            s.drawer.SetDrawerFill(brush);
+            d2aSmrtPtr<d2aVertexList> points = new d2aVertexList;
+            points->AddPoint(x, 10), points->AddPoint(x + 8, 16), points->AddPoint(x, 22);
+            s.drawer.DrawLines(points.Get());
+            s.drawer.DrawRoundedRectangle(x + 12, 10, 9, 9, 0);
+            // Fifteen pixels apart: a pattern of five by three lies alike.
+            x += 30;
+        }
+        s.drawer.PopTransform();
+        s.drawer.EndDraw();
+    });
+}
+
+TEST(MemDcDrawer, KeptStampsMatchPaintingUnderAClipWithAHoleAndWhenInverting)
+{
+    // A clip of the whole buffer but a hole through the third place, and the
+    // inverting style, which gives each pixel back from the one under it.
+    const d2aFill teal(wxColour(0, 160, 160), d2aFILL_SOLID);
+    auto shapes = [](d2aDrawer2D& d, double x, double y) {
+        d.DrawCircle(x + 6, y + 6, 5);
+        d.DrawXCross(x + 20, y + 6, 6, 6);
+        d.DrawLine(x + 28, y, x + 34, y + 11);
+    };
+    ExpectStampsPaintAsDrawn("clip with a hole", 340, 40, [&](MemScene& s) {
+        s.drawer.SetDrawerStroke(d2aStroke(wxColour(0, 0, 0), 2, d2aSTROKE_SOLID));
+        s.drawer.SetDrawerFill(teal);
+        s.drawer.BeginDraw();
+        d2aSmrtPtr<d2aVertexList> all = new d2aVertexList, hole = new d2aVertexList;
+        all->AddPoint(0, 0), all->AddPoint(340, 0), all->AddPoint(340, 40), all->AddPoint(0, 40);
+        hole->AddPoint(95, 15), hole->AddPoint(110, 15), hole->AddPoint(110, 22), hole->AddPoint(95, 22);
+        s.drawer.PushIdentityTransform();
+        s.drawer.SetClippingRegion(all.Get());
+        s.drawer.ExtendClippingRegion(hole.Get(), false, wxODDEVEN_RULE, wxRGN_DIFF);
+        s.drawer.PopTransform();
+        // Inside the pass that holds the clip.
+        DrawAlong(s, shapes);
+        s.drawer.EndDraw();
+    });
+    ExpectStampsPaintAsDrawn("inverting", 340, 40, [&](MemScene& s) {
+        s.drawer.SetDrawerStroke(d2aStroke(wxColour(0, 0, 0), 2, d2aSTROKE_SOLID));
+        s.drawer.SetDrawerFill(teal);
+        DrawAlong(s, shapes);
+        s.drawer.SetDrawStyle(d2aWIREFRAME_INVERT);
+        DrawAlong(s, shapes);
+    });
+}

@@ -49,7 +49,11 @@ d2aStampKey d2aDcDrawer::StampOf(int kind, const wxPoint* points, int n, wxRect&
         box.Union(wxRect(points[i], wxSize(1, 1)));
     // Half the pen either side, round caps and joins, the half pixel a thin
     // pen is moved by, and the smoothed edge: the pen's width and a little.
-    box.Inflate(std::max(m_renderDC->GetPen().GetWidth(), 1) + 3);
+    // A mitred corner of three points or more reaches further: up to five
+    // pen widths past its point at the context's mitre limit of ten.
+    const wxPen& pen = m_renderDC->GetPen();
+    const int width = std::max(pen.GetWidth(), 1);
+    box.Inflate((n >= 3 && pen.GetJoin() == wxJOIN_MITER ? 5 * width : width) + 3);
     key.kind = kind;
     for (int i = 0; i < n; ++i)
         if (!key.Add(points[i].x - box.x) || !key.Add(points[i].y - box.y))

@@ -138,6 +138,20 @@ void WriteStampPixels(cairo_surface_t* surface, const wxRect& box, const d2aShap
     cairo_surface_mark_dirty_rectangle(surface, box.x, box.y, box.width, box.height);
 }
 
+// A hatch or a stipple repeats from the surface's corner, not from the
+// shape's: the same shape moved by whole pixels shows another part of it.
+bool PatternOfSurface(const wxPen& pen, const wxBrush& brush)
+{
+    const wxPenStyle line = pen.IsOk() ? pen.GetStyle() : wxPENSTYLE_TRANSPARENT;
+    const wxBrushStyle fill = brush.IsOk() ? brush.GetStyle() : wxBRUSHSTYLE_TRANSPARENT;
+    return line == wxPENSTYLE_STIPPLE || line == wxPENSTYLE_STIPPLE_MASK ||
+           line == wxPENSTYLE_STIPPLE_MASK_OPAQUE ||
+           (line >= wxPENSTYLE_FIRST_HATCH && line <= wxPENSTYLE_LAST_HATCH) ||
+           fill == wxBRUSHSTYLE_STIPPLE || fill == wxBRUSHSTYLE_STIPPLE_MASK ||
+           fill == wxBRUSHSTYLE_STIPPLE_MASK_OPAQUE ||
+           (fill >= wxBRUSHSTYLE_FIRST_HATCH && fill <= wxBRUSHSTYLE_LAST_HATCH);
+}
+
 // The pixels of the ring around the box inside equal before and after.
 bool StampRingKept(const wxRect& box, const d2aShapeStamps::Pixels& before,
                    const d2aShapeStamps::Pixels& after)
@@ -362,6 +376,10 @@ d2aDcDrawer::StampState d2aMemDcDrawer::BeginStamp(const d2aStampKey& key, const
     stamp.box = outer;
     stamp.pen = m_renderDC->GetPen();
     stamp.brush = m_renderDC->GetBrush();
+    // Drawn each time: a pattern of the surface, and mitres longer than the
+    // limit of ten that StampOf widened the box for.
+    if (PatternOfSurface(stamp.pen, stamp.brush) || cairo_get_miter_limit(cr) > 10)
+        return StampState::Direct;
     cairo_surface_flush(surface);
     ReadStampPixels(surface, outer, stamp.before);
     if (const d2aShapeStamps::Pixels* after =
