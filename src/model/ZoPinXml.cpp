@@ -50,9 +50,11 @@ void WriteConnects(const d2aPin& pin, d2aIOHandlerXmlSerOut& out)
 
 // Temporary pins are removed before a drawing is saved; one that still
 // carries a connection would make a file that links to nothing.
+// The connections are read first: a save reads them anyway, while the
+// temporary mark lies apart from what it reads of an unconnected pin.
 void CheckNotTemporary(const d2aPin& pin)
 {
-    wxASSERT_MSG(!pin.IsTemporaryPin() || pin.GetConnectedPinsNr() == 0,
+    wxASSERT_MSG(pin.GetConnectedPinsNr() == 0 || !pin.IsTemporaryPin(),
                  "temporary pins should have bin deleted");
 }
 

@@ -113,6 +113,43 @@ TEST(XMLWrite, LeavesStandAmongOpenElements)
     EXPECT_EQ(none.Count(), 0u);
 }
 
+// Lines are indented in runs of blanks of a fixed size: at the depths where
+// one run ends and the next begins the blanks must come out exact, on the
+// lines of leaves and of open elements alike.
+TEST(XMLWrite, EveryDepthIsIndentedByFourBlanks)
+{
+    for (const int depth : {1, 3, 4, 23, 24, 25, 47, 48, 49, 60}) {
+        Writer w;
+        w.Begin();
+        w.WriteStartElementAttributes("root", false);
+        w.WriteEndAttributes();
+        std::string expected = "<root>";
+        for (int d = 1; d < depth; ++d) {
+            w.WritePreparedStart("o");
+            w.WriteEndAttributes();
+            expected += "\r\n" + std::string(size_t(4 * d), ' ') + "<o>";
+        }
+        // Bytes before the leaf that are not blanks, where an indentation
+        // written short would show them.
+        w.WriteContent(std::string(200, 'x'));
+        expected += std::string(200, 'x');
+        const std::string blanks(size_t(4 * depth), ' ');
+        w.BeginLeaf("ev");
+        w.WritePreparedAttribute(" qu=\"", 7);
+        w.EndLeafOnNextLine("ev");
+        w.BeginLeaf("av");
+        w.EndLeaf();
+        expected += "\r\n" + blanks + "<ev qu=\"7\">\r\n" + blanks + "</ev>\r\n" + blanks + "<av/>";
+        for (int d = depth - 1; d >= 1; --d) {
+            w.WriteEndElement();
+            expected += "\r\n" + std::string(size_t(4 * d), ' ') + "</o>";
+        }
+        w.WriteEndElement();
+        w.WriteEndDocument();
+        EXPECT_EQ(w.End(), expected + "\r\n</root>") << depth;
+    }
+}
+
 TEST(XMLWrite, EmptyRootEndsWithoutLineEnd)
 {
     Writer w;
@@ -227,6 +264,13 @@ TEST(XMLWrite, EscapingTable)
         {"R&amp;D", "R&amp;amp;D", "R&amp;amp;D"},
         {"&lt;", "&amp;lt;", "&amp;lt;"},
         {"it's", "it's", "it's"},
+        // The longest text kept in its plain form, and one byte more.
+        {"12345678901234567890123456789012", "12345678901234567890123456789012",
+         "12345678901234567890123456789012"},
+        {"123456789012345678901234567890123", "123456789012345678901234567890123",
+         "123456789012345678901234567890123"},
+        {"1234567890123456789012345678901&", "1234567890123456789012345678901&amp;",
+         "1234567890123456789012345678901&amp;"},
         {"a\nb", "a&#10;b", "a\r\nb"},
         {"a\r\nb", "a&#13;&#10;b", "a&#13;\r\nb"},
         {"a\tb", "a&#9;b", "a\tb"},
@@ -259,13 +303,16 @@ TEST(XMLWrite, EscapingTable)
         w.WriteAttribute("b", text);
         w.WriteAttribute("c", c.text);
         w.WriteAttribute("d", text.wc_str());
+        // A text kept in its plain form where it has one (as the keys of a
+        // block's members are), which must give the same bytes.
+        w.WritePreparedAttribute(" g=\"", d2aXMLPlainText::Of(c.text), text);
         w.WriteEndAttributes(false);
         w.WriteStringEnt(text);
         w.WriteEndElement(false);
         w.WriteElement("f", text, false);
         const std::string a(c.attribute), t(c.content);
-        EXPECT_EQ(w.End(), "<e a=\"" + a + "\" b=\"" + a + "\" c=\"" + a + "\" d=\"" + a + "\">" + t +
-                               "</e><f>" + t + "</f>")
+        EXPECT_EQ(w.End(), "<e a=\"" + a + "\" b=\"" + a + "\" c=\"" + a + "\" d=\"" + a + "\" g=\"" + a +
+                               "\">" + t + "</e><f>" + t + "</f>")
             << c.text;
     }
 }

@@ -85,10 +85,19 @@ public:
     r700GliedListe() {}
     r700GliedListe(std::initializer_list<T> werte) { assign(werte.begin(), werte.end()); }
     r700GliedListe(const r700GliedListe& src) { assign(src.begin(), src.end()); }
+    // A list handed on (as every list a block's member listing is made of)
+    // takes the heap over, or copies just the members it holds in place.
+    r700GliedListe(r700GliedListe&& src) noexcept { TakeOver(src); }
     r700GliedListe& operator=(const r700GliedListe& src)
     {
         if (this != &src)
             assign(src.begin(), src.end());
+        return *this;
+    }
+    r700GliedListe& operator=(r700GliedListe&& src) noexcept
+    {
+        if (this != &src)
+            TakeOver(src);
         return *this;
     }
     r700GliedListe& operator=(std::initializer_list<T> werte)
@@ -145,6 +154,16 @@ public:
     }
 
 private:
+    void TakeOver(r700GliedListe& src) noexcept
+    {
+        m_Heap = std::move(src.m_Heap);
+        src.m_Heap.clear();
+        // Most of the lists handed on are empty.
+        if (m_Heap.empty() && src.m_Anz != 0)
+            std::memcpy(static_cast<void*>(m_Platz), src.m_Platz, src.m_Anz * sizeof(T));
+        m_Anz = src.m_Anz;
+        src.m_Anz = 0;
+    }
     T* Daten() { return m_Heap.empty() ? reinterpret_cast<T*>(m_Platz) : m_Heap.data(); }
     const T* Daten() const { return m_Heap.empty() ? reinterpret_cast<const T*>(m_Platz) : m_Heap.data(); }
     void Reserviere(size_t anz)
@@ -179,8 +198,9 @@ struct r700FunkGlieder {
     r700FunkGlieder(EvListe ev_ = {}, WertListe werte_ = {}, AvListe av_ = {}, EvListe evPins_ = {},
                     SatzListe satz_ = {}, r700BetModulList* bet_ = nullptr, XmlListe wa_ = {},
                     XmlVorWertenListe waVorWerten_ = {}, AltListe alt_ = {})
-        : ev(ev_), werte(werte_), av(av_), evPins(evPins_), satz(satz_), bet(bet_), wa(wa_),
-          waVorWerten(waVorWerten_), alt(alt_)
+        : ev(std::move(ev_)), werte(std::move(werte_)), av(std::move(av_)), evPins(std::move(evPins_)),
+          satz(std::move(satz_)), bet(bet_), wa(std::move(wa_)), waVorWerten(std::move(waVorWerten_)),
+          alt(std::move(alt_))
     {
     }
 

@@ -6,6 +6,8 @@
 // key from a narrow text nor allocates.
 #pragma once
 
+#include <derav2a/xmlparse/d2aXMLPlainText.h>
+
 #include <wx/string.h>
 
 #include <string>
@@ -30,11 +32,15 @@ public:
     // The key as a project file holds it (UTF-8), kept with the text, so
     // that a reader compares the file's names byte for byte.
     std::string_view Utf8() const { return m_Kept->utf8; }
+    // The key as an attribute value puts it, where that is the key as it
+    // stands: a save writes the keys of every block's members.
+    const d2aXMLPlainText& Plain() const { return m_Kept->plain; }
 
     // A kept key: its text and the same text in UTF-8.
     struct Kept {
         wxString text;
         std::string utf8;
+        d2aXMLPlainText plain;
     };
 
 private:

@@ -197,7 +197,12 @@ public:
     std::int32_t GetRefCount() const { return m_refcount; }
     // Set by a walk, or by a save that has written the object and has not
     // ended yet (a written object met again is written as a reference).
-    bool GetCheck() const { return m_check || (m_savedIn != 0 && IsOpenSave(m_savedIn)); }
+    // The walk's flag is looked at only while some object carries it: a save
+    // asks every object, and the flag lies apart from the save's mark.
+    bool GetCheck() const
+    {
+        return (s_checkedObjects != 0 && m_check) || (m_savedIn != 0 && IsOpenSave(m_savedIn));
+    }
     // Clearing also takes the mark of a save under way, as a walk that
     // clears a tree before writing it expects.
     void SetCheck(bool check)

@@ -5,6 +5,7 @@
 
 #include <derav2a/general/d2aNumberText.h>
 #include <derav2a/xmlparse/d2aIOHandler.h>
+#include <derav2a/xmlparse/d2aXMLPlainText.h>
 #include <derav2a/xmlparse/d2aXMLTag.h>
 
 #include <wx/longlong.h>
@@ -38,15 +39,6 @@ private:
     const char* m_text;
     size_t m_size;
 };
-
-// Printable ASCII that escaping leaves as it is, by character: one load
-// tells it.
-inline constexpr std::array<bool, 128> d2aXMLPlainAscii = [] {
-    std::array<bool, 128> plain{};
-    for (unsigned c = 0x20; c < 0x80; ++c)
-        plain[c] = c != '"' && c != '&' && c != '<' && c != '>';
-    return plain;
-}();
 
 class d2aIOHandlerXMLWrite : public d2aIOHandlerStrOut
 {
@@ -121,6 +113,20 @@ public:
         WriteEscaped(std::wstring_view(value.wx_str(), value.length()), Escape::Attribute);
         EndAttribute();
     }
+    // The text, put from its plain form where it has one: the same bytes.
+    [[gnu::always_inline]] void WritePreparedAttribute(d2aXMLPiece piece, const d2aXMLPlainText& plain,
+                                                       const wxString& text)
+    {
+        if (plain.empty()) {
+            WritePreparedAttribute(piece, text);
+            return;
+        }
+        CheckTakesAttributes();
+        char* at = PutPiece(Room(piece.Size() + d2aXMLPlainText::Room + 1), piece);
+        std::memcpy(at, plain.bytes.data(), d2aXMLPlainText::Room);
+        at[plain.length] = '"';
+        Advance(at + plain.length + 1);
+    }
     // Text already in UTF-8, escaped as any attribute value.
     void WritePreparedUtf8(d2aXMLPiece piece, std::string_view utf8)
     {
@@ -158,10 +164,12 @@ public:
 
     // An element without children, as a save writes them by the thousand
     // (a pin, a variable): it never enters the stack of open elements.
+    // Put in place at each call, where the name's size is known: a call of
+    // its own would copy the name through the library.
     // BeginLeaf starts it on a new line; only attributes follow, then
     // EndLeaf closes it as an empty-element tag ("/>"), or EndLeafOnNextLine
     // ends the start tag and puts the end tag on a line of its own.
-    void BeginLeaf(d2aXMLPiece name)
+    [[gnu::always_inline]] void BeginLeaf(d2aXMLPiece name)
     {
         wxASSERT_MSG(!m_leaf, "an element without children holds no other element");
         const size_t indentation = Indentation();
@@ -176,7 +184,7 @@ public:
         }
         m_leaf = true;
     }
-    void EndLeaf()
+    [[gnu::always_inline]] void EndLeaf()
     {
         CheckTakesAttributes();
         char* at = Room(2);
@@ -185,7 +193,7 @@ public:
         Advance(at + 2);
         LeafEnded();
     }
-    void EndLeafOnNextLine(d2aXMLPiece name)
+    [[gnu::always_inline]] void EndLeafOnNextLine(d2aXMLPiece name)
     {
         CheckTakesAttributes();
         const size_t indentation = Indentation();
@@ -320,17 +328,33 @@ protected:
         return at + length;
     }
     // CR LF and the indentation. Every line starts with one, so the blanks
-    // go sixteen at a time, without a call: up to NewLineSlack bytes after
-    // the indentation are overwritten, for which the room must be made.
-    static constexpr size_t NewLineSlack = 16;
+    // go without a call, NewLineSlack at a time, which covers the depths of
+    // nearly every line (a pin in a block of a controller is indented by 80)
+    // in one run of fixed-size copies: up to NewLineSlack bytes after the
+    // indentation are overwritten, for which the room must be made.
+    static constexpr size_t NewLineSlack = 96;
     static char* PutNewLine(char* at, size_t indentation)
     {
         at[0] = '\r';
         at[1] = '\n';
         char* blanks = at + 2;
-        for (size_t i = 0; i < indentation; i += NewLineSlack)
-            std::memcpy(blanks + i, "                ", NewLineSlack);
+        size_t i = 0;
+        do {
+            PutBlanks(blanks + i);
+            i += NewLineSlack;
+        } while (i < indentation);
         return blanks + indentation;
+    }
+    static void PutBlanks(char* at)
+    {
+        static constexpr char Sixteen[] = "                ";
+        static_assert(NewLineSlack == 6 * 16);
+        std::memcpy(at, Sixteen, 16);
+        std::memcpy(at + 16, Sixteen, 16);
+        std::memcpy(at + 32, Sixteen, 16);
+        std::memcpy(at + 48, Sixteen, 16);
+        std::memcpy(at + 64, Sixteen, 16);
+        std::memcpy(at + 80, Sixteen, 16);
     }
     // After the last element, the document is done.
     void LeafEnded()

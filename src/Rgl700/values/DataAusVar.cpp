@@ -172,7 +172,7 @@ void r700AusVar::LiesEeprom(DatEeprom&, const char*& pos)
 void r700AusVar::Save(d2aIOHandlerXMLWrite& writer) const
 {
     writer.BeginLeaf("av");
-    writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
+    writer.WritePreparedAttribute(" name=\"", m_XmlName.Plain(), m_XmlName.Get());
     writer.WritePreparedFlag(" spin=\"", m_ShowPin);
     writer.WritePreparedAttribute(" bits=\"", m_Ausgaenge);
     SaveAttrs(writer);

@@ -499,7 +499,7 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) cons
 {
     // Written for every input of every block: the names go as prepared pieces.
     writer.BeginLeaf("ev");
-    writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
+    writer.WritePreparedAttribute(" name=\"", m_XmlName.Plain(), m_XmlName.Get());
     writer.WritePreparedAttribute(" qu=\"", m_QTyp);
     writer.WritePreparedFlag(" inv=\"", m_Invers);
     writer.WritePreparedAttribute(" fid=\"", m_QFunkId);

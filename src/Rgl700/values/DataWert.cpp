@@ -144,7 +144,7 @@ void WertBase::Save(d2aIOHandlerXMLWrite& writer) const
 {
     wxASSERT_MSG(!m_XmlName.empty(), "WertBase::Save: value without key");
     writer.BeginLeaf("wert");
-    writer.WritePreparedAttribute(" name=\"", m_XmlName.Get());
+    writer.WritePreparedAttribute(" name=\"", m_XmlName.Plain(), m_XmlName.Get());
     writer.WritePreparedAttribute(" val=\"", m_Wert);
     writer.EndLeaf();
 }

@@ -35,6 +35,7 @@ public:
         kept.text = text ? *text : wxString(chars.data(), chars.size());
         const wxScopedCharBuffer utf8 = kept.text.utf8_str();
         kept.utf8.assign(utf8.data(), utf8.length());
+        kept.plain = d2aXMLPlainText::Of(kept.utf8);
         m_Index.emplace(std::wstring_view(kept.text.wc_str(), kept.text.length()), &kept);
         return kept;
     }

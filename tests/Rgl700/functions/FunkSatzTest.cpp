@@ -201,4 +201,39 @@ TEST_F(FunkSatz, ParticipantsStandInTheirElementAfterTheParameters)
     EXPECT_ANY_THROW(r700FunkRahmen::LoadGlieder(ohne.reader, g));
 }
 
+// A block's member lists are handed on when they are listed: whether they
+// hold their members in place or on the heap, the list that takes them over
+// holds the same members in the same order, and the one handed on none.
+TEST(FunkGliedListe, ListsHandedOnKeepTheirMembers)
+{
+    using Liste = r700GliedListe<int, 4>;
+    for (const size_t anz : {size_t(0), size_t(1), size_t(4), size_t(5), size_t(9)}) {
+        const auto voll = [&] {
+            Liste liste;
+            for (size_t i = 0; i < anz; ++i)
+                liste.push_back(int(i) * 10 + 1);
+            return liste;
+        };
+        const std::vector<int> erwartet = voll();
+        Liste quelle = voll();
+        Liste genommen(std::move(quelle));
+        EXPECT_EQ(std::vector<int>(genommen), erwartet) << anz;
+        EXPECT_TRUE(quelle.empty()) << anz;
+        // Onto a list that held members of its own, in place and on the heap.
+        for (const size_t vorher : {size_t(2), size_t(7)}) {
+            Liste ziel;
+            for (size_t i = 0; i < vorher; ++i)
+                ziel.push_back(-1);
+            Liste zweite = voll();
+            ziel = std::move(zweite);
+            EXPECT_EQ(std::vector<int>(ziel), erwartet) << anz << " " << vorher;
+            EXPECT_TRUE(zweite.empty());
+            // Still a list of its own: it grows as any list does.
+            ziel.push_back(99);
+            EXPECT_EQ(ziel.size(), anz + 1);
+            EXPECT_EQ(ziel.back(), 99);
+        }
+    }
+}
+
 } // namespace
