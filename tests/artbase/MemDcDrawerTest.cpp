@@ -374,6 +374,23 @@ void Checker(MemScene& s)
             s.Fill(colours[(x / 8) % 2 + 2 * ((y / 8) % 2)], wxRect(x, y, 8, 8));
 }
 
+// A drawer that keeps stamps and one that keeps none, over the same
+// checkerboard, painted alike.
+struct StampScenes {
+    StampScenes(int w, int h) : kept(w, h), drawn(w, h)
+    {
+        drawn.drawer.SetKeepStamps(false);
+        Checker(kept);
+        Checker(drawn);
+    }
+    void Paint(const std::function<void(MemScene&)>& paint)
+    {
+        paint(kept);
+        paint(drawn);
+    }
+    MemScene kept, drawn;
+};
+
 TEST(MemDcDrawer, KeptStampsGiveThePixelsTheShapesWouldDraw)
 {
     // Each shape over equal pixels at several places (taken from the kept
@@ -421,7 +438,6 @@ TEST(MemDcDrawer, KeptStampsGiveThePixelsTheShapesWouldDraw)
          [](auto& d, double x, double y) { d.DrawRoundedRectangle(x, y, 10, 7, 3); }},
     };
     auto paint = [&](MemScene& s) {
-        Checker(s);
         s.drawer.BeginDraw();
         s.drawer.SetClippingRegionDev(0, 0, 300, 420);
         s.drawer.PushIdentityTransform();
@@ -449,11 +465,9 @@ TEST(MemDcDrawer, KeptStampsGiveThePixelsTheShapesWouldDraw)
         s.drawer.DestroyClippingRegion();
         s.drawer.EndDraw();
     };
-    MemScene kept(320, 420), drawn(320, 420);
-    drawn.drawer.SetKeepStamps(false);
-    paint(kept);
-    paint(drawn);
-    const wxImage a = kept.Image(), b = drawn.Image();
+    StampScenes scenes(320, 420);
+    scenes.Paint(paint);
+    const wxImage a = scenes.kept.Image(), b = scenes.drawn.Image();
     for (int y = 0; y < a.GetHeight(); ++y)
         for (int x = 0; x < a.GetWidth(); ++x)
             if (At(a, x, y) != At(b, x, y)) {
@@ -464,8 +478,42 @@ TEST(MemDcDrawer, KeptStampsGiveThePixelsTheShapesWouldDraw)
             }
     // The repeats over equal pixels were taken, not drawn: three per shape
     // at least.
-    EXPECT_GE(kept.drawer.StampsTaken(), 3 * std::size(shapes));
-    EXPECT_EQ(drawn.drawer.StampsTaken(), 0u);
+    EXPECT_GE(scenes.kept.drawer.StampsTaken(), 3 * std::size(shapes));
+    EXPECT_EQ(scenes.drawn.drawer.StampsTaken(), 0u);
+}
+
+TEST(MemDcDrawer, KeptTextStampsGiveThePixelsTheTextWouldDraw)
+{
+    // Labels over equal pixels at several places, other labels of the same
+    // length, another colour, another height and across the clip's edge:
+    // pixel for pixel as the drawer that keeps none draws them.
+    auto paint = [](MemScene& s) {
+        s.drawer.BeginDraw();
+        s.drawer.SetClippingRegionDev(0, 0, 400, 200);
+        s.drawer.SetDrawerFill(*d2aStockFillTransparent);
+        int row = 0;
+        for (const int height : {13, 17, 13}) {
+            s.drawer.SetFont(pelkotest::TestFont(height));
+            for (const char* text : {"Vorlauf 68 C", "Vorlauf 86 C", "Ruecklauf"}) {
+                for (const wxColour& colour : {wxColour(20, 60, 200), wxColour(200, 0, 0)}) {
+                    s.drawer.SetDrawerStroke(d2aStroke(colour, 1, d2aSTROKE_SOLID));
+                    const double y = 8 + 32 * (row++ % 6);
+                    for (const double x : {5.0, 101.0, 197.0, 293.0, 349.0, 365.0})
+                        s.drawer.DrawText(text, x, y, wxMINX | wxMINY, false);
+                }
+            }
+        }
+        s.drawer.DestroyClippingRegion();
+        s.drawer.EndDraw();
+    };
+    StampScenes scenes(420, 200);
+    const std::size_t taken = scenes.kept.drawer.StampsTaken();
+    scenes.Paint(paint);
+    const wxImage a = scenes.kept.Image(), b = scenes.drawn.Image();
+    ASSERT_EQ(0, std::memcmp(a.GetData(), b.GetData(), size_t(420) * 200 * 3));
+    // Beyond the checker's squares, the first six labels alone were taken
+    // three times each.
+    EXPECT_GE(scenes.kept.drawer.StampsTaken() - taken, 18u);
 }
 
 // Paints a scene twice, keeping stamps and keeping none: the buffers must be

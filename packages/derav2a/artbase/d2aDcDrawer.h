@@ -133,8 +133,8 @@ protected:
     // The shape that BeginStamp wanted kept has been drawn.
     virtual void EndStamp() {}
     // The key of a shape of the given kind through device points, and in box
-    // the points' box widened by the pen and what smoothing adds to it; kind
-    // 0 where the key has no room for the points.
+    // the points' box widened by the pen and what smoothing adds to it; no
+    // kind where the key has no room for the points.
     d2aStampKey StampOf(int kind, const wxPoint* points, int n, wxRect& box) const;
     template <typename Draw> void DrawStamped(const d2aStampKey& key, const wxRect& box, Draw&& draw)
     {

@@ -34,9 +34,6 @@ void FillWithoutPen(wxDC& dc, const std::function<void()>& fill)
     dc.SetPen(pen);
 }
 
-// The kinds of shapes kept as stamps: each kind's points mean the same.
-enum StampKind { StampLines = 1, StampLine, StampCross, StampEllipse, StampRoundedRectangle, StampPolygon };
-
 } // namespace
 
 d2aStampKey d2aDcDrawer::StampOf(int kind, const wxPoint* points, int n, wxRect& box) const

@@ -170,6 +170,8 @@ void d2aFontFreetypeData::ReleaseFace()
 
 void d2aFontFreetypeData::ReleaseGlyphs()
 {
+    static std::uint64_t serials = 0;
+    m_glyphSerial = ++serials;
     m_textPixels.clear();
     m_lastChar = static_cast<wxChar>(-1);
     m_lastGlyph = nullptr;

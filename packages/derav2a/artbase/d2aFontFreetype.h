@@ -9,6 +9,7 @@
 #include FT_GLYPH_H
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ public:
     void SetDeviceHeight(double height);
     double GetDeviceHeight() const { return m_deviceHeight; }
     const d2aGlyph* GetGlyph(wxChar c);
+    // A number of the glyphs held, new for every font data and every time
+    // the glyphs are let go: what was drawn from glyphs of one number is
+    // drawn again alike, whatever other font data the process makes.
+    std::uint64_t GetGlyphSerial() const { return m_glyphSerial; }
     const wxString& GetFilename() const { return m_filename; }
     bool HasFace() const { return m_face != nullptr; }
 
@@ -93,6 +98,7 @@ private:
     // The width in pixels worked out from the glyphs.
     double TextPixels(const wxString& text);
 
+    std::uint64_t m_glyphSerial = 0;
     wxString m_filename;
     std::array<d2aGlyph, 95> m_table{};
     bool m_tableMade = false;

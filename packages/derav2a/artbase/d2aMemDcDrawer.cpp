@@ -115,7 +115,7 @@ bool PlainImageSurface(cairo_t* cr, cairo_surface_t* surface)
 constexpr int kStampRing = 2;
 // Stamps are small shapes: beyond this many pixels a shape is drawn each
 // time, it is seldom drawn again over the same pixels.
-constexpr int kStampLargest = 48 * 48;
+constexpr int kStampLargest = 64 * 64;
 
 void ReadStampPixels(cairo_surface_t* surface, const wxRect& box, d2aShapeStamps::Pixels& pixels)
 {
@@ -348,7 +348,7 @@ void d2aMemDcDrawer::SetKeepStamps(bool keep)
 
 d2aDcDrawer::StampState d2aMemDcDrawer::BeginStamp(const d2aStampKey& key, const wxRect& box)
 {
-    if (!m_keepStamps || key.kind == 0 || m_invertingPass || Inverting() || !m_renderDC ||
+    if (!m_keepStamps || key.kind == StampNone || m_invertingPass || Inverting() || !m_renderDC ||
         m_renderDC->GetLogicalFunction() != wxCOPY)
         return StampState::Direct;
     const wxRect outer = wxRect(box).Inflate(kStampRing);
@@ -381,13 +381,16 @@ d2aDcDrawer::StampState d2aMemDcDrawer::BeginStamp(const d2aStampKey& key, const
     if (PatternOfSurface(stamp.pen, stamp.brush) || cairo_get_miter_limit(cr) > 10)
         return StampState::Direct;
     cairo_surface_flush(surface);
-    ReadStampPixels(surface, outer, stamp.before);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* under =
+        cairo_image_surface_get_data(surface) + std::size_t(outer.y) * stride + std::size_t(outer.x) * 4;
     if (const d2aShapeStamps::Pixels* after =
-            m_stamps.Find(stamp.key, stamp.pen, stamp.brush, outer.GetSize(), stamp.before)) {
+            m_stamps.Find(stamp.key, stamp.pen, stamp.brush, outer.GetSize(), under, stride)) {
         WriteStampPixels(surface, outer, *after);
         ++m_stampsTaken;
         return StampState::Done;
     }
+    ReadStampPixels(surface, outer, stamp.before);
     return StampState::Keep;
 }
 

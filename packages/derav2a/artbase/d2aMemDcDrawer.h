@@ -17,6 +17,7 @@
 #include <vector>
 
 struct d2aGlyph;
+class d2aTextStrip;
 typedef struct _cairo_surface cairo_surface_t;
 
 // Where the FreeType span callback blends: a copy of buffer pixels, rows
@@ -130,6 +131,7 @@ private:
     void WriteSurfacePixels(const PixelCopy& copy);
     // The fast path of horizontal text: one strip for the whole line.
     void DrawTextStrip(const wxString& text);
+    void DrawStrip(const d2aTextStrip& strip);
     // One glyph of the strip, its left edge at the pen position.
     void DrawCharFreetypeHorizontal(const d2aGlyph& glyph, const FT_BBox& box, int pen,
                                     d2aSpanTarget& target);

@@ -334,6 +334,26 @@ void d2aMemDcDrawer::DrawTextStrip(const wxString& text)
     d2aTextStrip strip;
     if (!strip.Layout(text, m_font, m_userToDevice))
         return;
+    // A label is drawn again over the same pixels at every redraw: its
+    // pixels are kept as a stamp of its glyphs, colour and place in the strip.
+    d2aStampKey key;
+    const auto* data = dynamic_cast<const d2aFontFreetypeData*>(m_font.GetData());
+    const wxRect reach = strip.Reach();
+    const wxRect line = strip.Strip();
+    const std::uint64_t serial = data ? data->GetGlyphSerial() : 0;
+    if (data && serial != 0) {
+        key.kind = StampText;
+        key.text.assign(text.wc_str(), text.length());
+        for (const int value : {int(serial & 0x7fffffff), int(serial >> 31), line.x - reach.x,
+                                line.y - reach.y, line.width, line.height, strip.Baseline(), int(m_strokeR),
+                                int(m_strokeG), int(m_strokeB), int(m_strokeAlpha)})
+            key.Add(value);
+    }
+    DrawStamped(key, reach, [&] { DrawStrip(strip); });
+}
+
+void d2aMemDcDrawer::DrawStrip(const d2aTextStrip& strip)
+{
     PixelCopy copy;
     const bool inPlace = BlendInPlace(strip.Strip(), copy);
     if (!inPlace && !ReadPixels(strip.Strip(), copy))

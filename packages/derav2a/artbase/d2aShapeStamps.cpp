@@ -1,6 +1,7 @@
 #include <derav2a/artbase/d2aShapeStamps.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -16,28 +17,34 @@ constexpr std::size_t kStampBytesKept = 8u << 20;
 bool d2aStampKey::operator==(const d2aStampKey& other) const
 {
     return kind == other.kind && count == other.count &&
-           std::equal(values.begin(), values.begin() + count, other.values.begin());
+           std::equal(values.begin(), values.begin() + count, other.values.begin()) && text == other.text;
 }
 
-std::size_t d2aShapeStamps::Hash(const d2aStampKey& key, const Pixels& before)
+std::size_t d2aShapeStamps::Hash(const d2aStampKey& key)
 {
-    const std::hash<std::string_view> bytes;
-    const std::size_t shape = bytes(std::string_view(reinterpret_cast<const char*>(key.values.data()),
-                                                     std::size_t(key.count) * sizeof(int)));
-    const std::size_t under = bytes(std::string_view(reinterpret_cast<const char*>(before.data()),
-                                                     before.size() * sizeof(std::uint32_t)));
-    return (shape * 1000003u + std::size_t(key.kind)) ^ under;
+    const std::size_t shape = std::hash<std::string_view>()(std::string_view(
+        reinterpret_cast<const char*>(key.values.data()), std::size_t(key.count) * sizeof(int)));
+    const std::size_t text = std::hash<std::wstring>()(key.text);
+    return (shape ^ text) * 1000003u + std::size_t(key.kind);
 }
 
 const d2aShapeStamps::Pixels* d2aShapeStamps::Find(const d2aStampKey& key, const wxPen& pen,
                                                    const wxBrush& brush, const wxSize& size,
-                                                   const Pixels& before) const
+                                                   const unsigned char* before, int stride) const
 {
-    const auto [first, last] = m_entries.equal_range(Hash(key, before));
+    const std::size_t rowBytes = std::size_t(size.x) * sizeof(std::uint32_t);
+    auto sameRows = [&](const Pixels& kept) {
+        for (int row = 0; row < size.y; ++row)
+            if (std::memcmp(kept.data() + std::size_t(row) * size.x, before + std::size_t(row) * stride,
+                            rowBytes))
+                return false;
+        return true;
+    };
+    const auto [first, last] = m_entries.equal_range(Hash(key));
     for (auto it = first; it != last; ++it) {
         const Entry& entry = it->second;
         if (entry.size == size && entry.key == key && entry.pen == pen && entry.brush == brush &&
-            entry.before == before)
+            sameRows(entry.before))
             return &entry.after;
     }
     return nullptr;
@@ -49,7 +56,7 @@ void d2aShapeStamps::Store(const d2aStampKey& key, const wxPen& pen, const wxBru
     const std::size_t bytes = (before.size() + after.size()) * sizeof(std::uint32_t) + sizeof(Entry);
     if (m_bytes + bytes > kStampBytesKept)
         Clear();
-    m_entries.emplace(Hash(key, before), Entry{key, pen, brush, size, before, after});
+    m_entries.emplace(Hash(key), Entry{key, pen, brush, size, before, after});
     m_bytes += bytes;
 }
 

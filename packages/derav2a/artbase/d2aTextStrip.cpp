@@ -106,6 +106,18 @@ bool d2aTextStrip::Layout(const wxString& text, const d2aFont& font, const d2aAf
     return m_width > 0 && m_up > 0;
 }
 
+wxRect d2aTextStrip::Reach() const
+{
+    wxRect reach = Strip();
+    for (const Glyph& g : m_glyphs) {
+        const FT_BBox& box = g.box;
+        reach.Union(wxRect(m_bx + g.pen + int(box.xMin), m_bottom - m_up, std::max(g.advance, 1), m_up));
+        reach.Union(wxRect(m_bx + g.pen + int(box.xMin), m_by - int(box.yMax),
+                           std::max(int(box.xMax - box.xMin), 1), std::max(int(box.yMax - box.yMin), 1)));
+    }
+    return reach;
+}
+
 bool d2aTextStrip::ForVisible(const wxRect& clip, const std::function<void(const Glyph&)>& draw) const
 {
     bool drawn = false;

@@ -41,6 +41,9 @@ public:
     // pixel row y (counted up from the baseline).
     int Column(const Glyph& g) const { return m_bx + g.pen; }
     int Row(int y) const { return m_bottom - m_down - y; }
+    // The strip and every glyph's cell and pixel box: where drawing the
+    // line looks for the clip.
+    wxRect Reach() const;
 
     // The glyphs that meet the clip rectangle, left to right; the walk ends
     // at the first glyph right of it once something was drawn. True when
