@@ -282,6 +282,12 @@ void d2aLayers::AddDefaultLayer()
 
 d2aLayerInfo* d2aLayers::GetLayerInfo(std::uint16_t layer)
 {
+    // Every object of an update pass and every stroke of a layer asks: a
+    // layer in the table is found by one search, not by a count and then
+    // the search again.
+    UpdateIndexes();
+    if (const auto found = m_layerIndex.find(layer); found != m_layerIndex.end())
+        return found->second.Get();
     AddIfMissing(layer);
     return m_layerIndex[layer].Get();
 }
