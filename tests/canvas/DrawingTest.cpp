@@ -8,8 +8,12 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aClipPathProperty.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aPolygonL.h>
 #include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -220,6 +224,93 @@ TEST(Drawing, RootWalkOfOneDrawingLeavesAnotherDrawingItsObjects)
     walker.Start(inner.Get());
     EXPECT_EQ(box->GetRoot(), inner.Get());
     EXPECT_EQ(inner->GetRootObject()->GetRoot(), inner.Get());
+}
+
+// --------------------------------------------------------------------- end
+
+namespace
+{
+
+const d2aPropertyIdClipPath& EndingClipId()
+{
+    static auto* id = [] {
+        auto* made = new d2aPropertyIdClipPath("endingClip", 0);
+        d2aObject::AddPropertyId(made);
+        return made;
+    }();
+    return *id;
+}
+
+} // namespace
+
+// Whatever can still hold an object of a drawing that ends (an undo step, the
+// clipboard, a reference, a kept graph) holds it by a counted pointer, at any
+// depth of the tree, of a nested drawing, through a property or released.
+// Those objects lose their root with their subtrees; the others die, and
+// what they tell on the way (a dying pin tells its peers) reaches nothing
+// freed. Run under valgrind, it shows no access to freed memory.
+TEST(DrawingEnd, ObjectsHeldBeyondTheDrawingLoseTheirRootAndTheRestDie)
+{
+    const int aliveBefore = Box::alive;
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    d2aCanvasObject* root = drawing->GetRootObject();
+
+    auto* kept = new Box("kept");
+    auto* keptChild = new Box("kept child");
+    kept->Append(keptChild);
+    auto* parent = new Box("parent");
+    auto* grandchild = new Box("grandchild");
+    auto* deep = new Box("deep");
+    grandchild->Append(deep);
+    parent->Append(grandchild);
+    parent->Append(new Box("dies with parent"));
+    auto* released = new Box("released");
+    d2aSmrtPtr<d2aPolygonL> clip = new d2aPolygonL();
+    clip->AddPoint(0, 0);
+    clip->AddPoint(0, 5);
+    clip->AddPoint(5, 5);
+    auto* clipped = new Box("clipped");
+    clipped->SetProperty(new d2aClipPathProperty(&EndingClipId(), clip.Get()));
+    auto* wired = new Box("wired");
+    auto* peer = new Box("peer");
+    d2aPin* dying = wired->AddPin("out", 0, 0, 0, d2aPinClass::Standard);
+    d2aPin* living = peer->AddPin("in", 10, 0, 0, d2aPinClass::Standard);
+    dying->ConnectTo(living);
+    for (d2aCanvasObject* child :
+         {static_cast<d2aCanvasObject*>(kept), static_cast<d2aCanvasObject*>(parent),
+          static_cast<d2aCanvasObject*>(released), static_cast<d2aCanvasObject*>(clipped),
+          static_cast<d2aCanvasObject*>(wired), static_cast<d2aCanvasObject*>(peer)})
+        root->Append(child);
+    released->SetRelease(true);
+
+    // A cameleon in the tree with a drawing of its own.
+    auto* cameleon = new d2aCameleon("nested");
+    auto* diagram = new d2aDiagram(cameleon, 0, 0);
+    cameleon->AddAppearance(diagram);
+    d2aDrawing* nested = diagram->GetDrawing();
+    ASSERT_TRUE(nested);
+    auto* inNested = new Box("in nested");
+    nested->Append(inNested);
+    root->Append(cameleon);
+
+    const std::vector<d2aCanvasObjectPtr> held = {kept, grandchild, released, clip.Get(), peer, inNested};
+    clip = nullptr;
+    for (const d2aCanvasObjectPtr& object : held)
+        ASSERT_NE(object->GetRoot(), nullptr) << object->GetName();
+    ASSERT_EQ(released->GetRoot(), drawing.Get());
+    drawing = nullptr;
+
+    for (const d2aCanvasObjectPtr& object : held)
+        EXPECT_EQ(object->GetRoot(), nullptr) << object->GetName();
+    EXPECT_EQ(keptChild->GetRoot(), nullptr);
+    EXPECT_EQ(deep->GetRoot(), nullptr);
+    EXPECT_EQ(living->GetRoot(), nullptr);
+    EXPECT_EQ(living->IsConnectedTo(nullptr), nullptr);
+    // The held boxes and their children live on; every other box died.
+    EXPECT_EQ(Box::alive - aliveBefore, 7);
+    for (const d2aCanvasObjectPtr& object : held)
+        object->SetPending(true);
+    living->SetPending(true);
 }
 
 // ----------------------------------------------------------------- updates

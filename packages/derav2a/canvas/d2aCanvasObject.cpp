@@ -1,5 +1,7 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
 #include <derav2a/general/d2aRefMap.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCanvasObject, d2aObject);
@@ -59,8 +61,15 @@ d2aCanvasObject::~d2aCanvasObject()
         --SelectedHeld;
     if (GetSelected2())
         --Selected2Held;
-    if (m_childobjects != wxNullCanvasObjectList)
+    if (m_childobjects != wxNullCanvasObjectList) {
+        // Released children too: one held by an undo step of another
+        // drawing, or by the clipboard, must not keep the ending root.
+        if (d2aDrawing::AnyEnding())
+            for (const d2aCanvasObjectPtr& child : *m_childobjects)
+                if (child)
+                    child->LeaveEndingDrawing();
         delete m_childobjects;
+    }
 }
 
 d2aObject* d2aCanvasObject::DoClone(d2aCloneOptions options, d2aRefMap* refs) const

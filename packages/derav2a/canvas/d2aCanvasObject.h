@@ -259,6 +259,12 @@ public:
     void SetRoot(d2aDrawing* root, bool recurse = true);
     // Gives this object and its whole subtree the drawing root.
     void SetRootRecursive(d2aDrawing* root);
+    // Called as the drawing this object belongs to ends and lets it go:
+    // the object gives its root up before it dies. One that others still
+    // hold has its whole subtree cleared, as it may outlive the drawing;
+    // one that dies leaves its children to its own end, where each is let
+    // go in turn, so that the tree is walked once, by its destruction.
+    void LeaveEndingDrawing();
     // The drawing root's habitat, else the canvas globals' one.
     d2aHabitat* GetHabitat() const;
     // The layer table of the drawing root, or null.

@@ -80,6 +80,29 @@ void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
                 child->SetRootRecursive(root);
 }
 
+void d2aCanvasObject::LeaveEndingDrawing()
+{
+    if (!m_root || !d2aDrawing::IsEnding(m_root))
+        return;
+    // Held beyond the one that lets it go: it may outlive the drawing.
+    if (GetRefCount() > 1) {
+        SetRootRecursive(nullptr);
+        return;
+    }
+    const d2aNamedPropertyList& properties = GetPropertyList();
+    if (WalksPropertiesAndChildrenOnly() &&
+        std::none_of(properties.begin(), properties.end(), [](const d2aNamedPropertyPtr& property) {
+            return property && !property->WalksNoObject();
+        })) {
+        m_root = nullptr;
+        return;
+    }
+    // What the class and its properties reach is set as a root walk sets
+    // it; the children are let go at this object's end.
+    const RootWalkers walkers;
+    walkers.Get().StartLeavingChildren(this);
+}
+
 void d2aCanvasObject::SetRoot(d2aDrawing* root, bool recurse)
 {
     if (recurse)

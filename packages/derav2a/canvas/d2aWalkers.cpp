@@ -261,6 +261,9 @@ d2aWalker_SetRoot::d2aWalker_SetRoot(d2aDrawing* root) : m_root(root)
 
 bool d2aWalker_SetRoot::WalkTask(wxObject*, wxObject* object, int event)
 {
+    if (object == m_childrenLater &&
+        (event == d2aWalkEvent_ChildrenPass || event == d2aWalkEvent_SecondChildrenPass))
+        return false;
     if (d2aCanvasObject* o = d2aCanvasObjectBegun(object, event))
         o->SetRoot(m_root, false);
     // A drawing held inside the tree (a cameleon's) is the root of its own
@@ -289,4 +292,13 @@ bool d2aWalker_SetRoot::Start(d2aObject* object, d2aDrawing* root)
     d2aWalkerIOHandler::Initialize();
     m_root = root;
     return Start(object);
+}
+
+void d2aWalker_SetRoot::StartLeavingChildren(d2aCanvasObject* object)
+{
+    d2aWalkerIOHandler::Initialize();
+    m_root = nullptr;
+    m_childrenLater = object;
+    object->Walker(nullptr, *this);
+    m_childrenLater = nullptr;
 }

@@ -186,7 +186,12 @@ public:
     // The object's properties only, for that root, as a walk over the
     // object visits them.
     void WalkProperties(d2aCanvasObject& object, d2aDrawing* root);
+    // Clears the roots of the object and of what it reaches, but not of
+    // its children: those are let go one by one as the object dies.
+    void StartLeavingChildren(d2aCanvasObject* object);
 
 private:
     d2aDrawing* m_root;
+    // The object whose children this walk does not enter.
+    const wxObject* m_childrenLater = nullptr;
 };

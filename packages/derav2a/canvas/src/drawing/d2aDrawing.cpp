@@ -12,6 +12,8 @@
 #include <derav2a/general/d2aRefMap.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(d2aDrawing, d2aObject);
 
 namespace
@@ -98,12 +100,46 @@ d2aDrawing::~d2aDrawing()
     // the tree. Objects dying with the drawing must not make a new one.
     m_wantsCommandProcessor = false;
     m_commandProcessor = nullptr;
-    // Objects that outlive the drawing (a root shared with a copy, a table
-    // held elsewhere) must not report to it any more.
-    if (m_rootObject && m_rootObject->GetRefCount() > 1 && m_rootObject->GetRoot() == this)
-        m_rootObject->SetRootRecursive(nullptr);
+    // Objects that outlive the drawing (a root shared with a copy, an
+    // object held elsewhere, a table held elsewhere) must not report to it
+    // any more.
+    if (m_rootObject && m_rootObject->GetRoot() == this) {
+        if (m_rootObject->GetRefCount() > OwnHoldsOfRoot())
+            m_rootObject->SetRootRecursive(nullptr);
+        else
+            EndTree();
+    }
     if (m_layersetup && m_layersetup->GetRefCount() > 1 && m_layersetup->GetRoot() == this)
         m_layersetup->SetRootRecursive(nullptr);
+}
+
+std::vector<const d2aDrawing*>& d2aDrawing::Ending()
+{
+    thread_local std::vector<const d2aDrawing*> ending;
+    return ending;
+}
+
+bool d2aDrawing::IsEnding(const d2aDrawing* drawing)
+{
+    const std::vector<const d2aDrawing*>& ending = Ending();
+    return std::find(ending.rbegin(), ending.rend(), drawing) != ending.rend();
+}
+
+int d2aDrawing::OwnHoldsOfRoot() const
+{
+    return m_contentObject == m_rootObject ? 2 : 1;
+}
+
+void d2aDrawing::EndTree()
+{
+    Ending().push_back(this);
+    // The root and the content go before the rest of the drawing, which
+    // stays whole for what the dying objects still tell it.
+    m_contentObject = nullptr;
+    d2aSmrtPtr<d2aCanvasObject> root = std::move(m_rootObject);
+    root->LeaveEndingDrawing();
+    root = nullptr;
+    Ending().pop_back();
 }
 
 bool d2aDrawing::SmrtPtrRelease()

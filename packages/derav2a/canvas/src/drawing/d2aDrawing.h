@@ -15,6 +15,8 @@
 
 #include <wx/datetime.h>
 
+#include <vector>
+
 class d2aCanvasCommandProcessor;
 class d2aCommandProcessorEvent;
 class d2aHabitat;
@@ -39,6 +41,11 @@ public:
     ~d2aDrawing() override;
 
     bool SmrtPtrRelease() override;
+
+    // While a drawing ends, its tree is let go object by object (see
+    // d2aCanvasObject::LeaveEndingDrawing); these tell whether one does.
+    static bool AnyEnding() { return !Ending().empty(); }
+    static bool IsEnding(const d2aDrawing* drawing);
 
     d2aCanvasObject* GetRootObject() const { return m_rootObject.Get(); }
     // An empty root is refused; the old one stays.
@@ -206,6 +213,14 @@ protected:
     D2A_DECLARE_COPY_AND_XML()
 
 private:
+    // The drawings whose trees are being let go, innermost last.
+    static std::vector<const d2aDrawing*>& Ending();
+    // Lets the tree go while the drawing is whole: each object gives up its
+    // root as its holder lets it go, and those held elsewhere are cleared
+    // with their subtrees.
+    void EndTree();
+    // The holds of the root that are the drawing's own.
+    int OwnHoldsOfRoot() const;
     // The habitat's layer table, else the default habitat's; and a clone.
     d2aLayers* HabitatLayerSource() const;
     d2aLayers* HabitatLayerSetup() const;
