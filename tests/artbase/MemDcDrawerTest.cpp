@@ -694,3 +694,37 @@ TEST(MemDcDrawer, KeptStampsMatchPaintingUnderAClipWithAHoleAndWhenInverting)
         DrawAlong(s, shapes);
     });
 }
+
+TEST(MemDcDrawer, KeptStampsMatchPaintingUnderAnotherClip)
+{
+    // Translucent shapes kept where nothing clips and taken where a clip
+    // holds them whole, and the other way round: the context composites
+    // through the clip in the one place and not in the other.
+    auto shapes = [](d2aDrawer2D& d, double x, double y) {
+        d.DrawCircle(x + 6, y + 6, 5);
+        d.DrawLine(x + 14, y, x + 24, y + 11);
+        d.DrawRoundedRectangle(x + 26, y + 1, 9, 9, 2);
+    };
+    std::size_t taken = 0;
+    ExpectStampsPaintAsDrawn("another clip", 340, 80, [&](MemScene& s) {
+        Checker(s);
+        const std::size_t before = s.drawer.StampsTaken();
+        s.drawer.SetDrawerStroke(d2aStroke(wxColour(0, 0, 200, 140), 3, d2aSTROKE_SOLID));
+        s.drawer.SetDrawerFill(d2aFill(wxColour(250, 120, 0, 90), d2aFILL_SOLID));
+        s.drawer.BeginDraw();
+        s.drawer.PushIdentityTransform();
+        for (int i = 0; i < 8; ++i) {
+            const int x = 16 + 64 * (i / 2), y = i % 2 ? 13 : 45;
+            if (i % 4 < 2)
+                s.drawer.SetClippingRegionDev(x - 12, y - 12, 64, 36);
+            else
+                s.drawer.DestroyClippingRegion();
+            shapes(s.drawer, x, y);
+        }
+        s.drawer.PopTransform();
+        s.drawer.EndDraw();
+        taken = std::max(taken, s.drawer.StampsTaken() - before);
+    });
+    // All but the first three were taken.
+    EXPECT_EQ(taken, 3u * 7);
+}
