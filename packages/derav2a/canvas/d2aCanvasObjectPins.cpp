@@ -380,7 +380,8 @@ bool d2aCanvasObject::FindConnectedWires(d2aCanvasObjectList& result, d2aPin* pi
         mark(p.Get());
         if (!p->IsConnectedTo(nullptr) && !selectedOnly)
             found = true;
-        const std::vector<d2aPin*> connections = p->GetConnections();
+        // Nothing below changes a pin's connections.
+        const std::vector<d2aPin*>& connections = p->GetConnections();
         for (d2aPin* q : connections) {
             if (!q) {
                 found |= !selectedOnly;

@@ -250,11 +250,20 @@ bool d2aWirePolylineL::UpdatePinPositions(bool final)
 {
     if (!HasChildren() || m_segments->empty())
         return false;
+    if (!final)
+        return UpdatePinPositionsOf(*GetChildObjectList(), false, nullptr);
+    // A moved pin may be released by a command, which only a final update
+    // submits: walk a copy then. Otherwise nothing here changes the list,
+    // which is walked where it is: a reroute asks on every pass.
     d2aDrawing* drawing = GetRoot();
-    d2aCanvasCommandProcessor* processor = final && drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-    bool changed = false;
-    // A moved pin may be released by a command: walk a copy.
     const d2aCanvasObjectList children = *GetChildObjectList();
+    return UpdatePinPositionsOf(children, true, drawing ? drawing->GetCanvasCommandProcessor() : nullptr);
+}
+
+bool d2aWirePolylineL::UpdatePinPositionsOf(const d2aCanvasObjectList& children, bool final,
+                                            d2aCanvasCommandProcessor* processor)
+{
+    bool changed = false;
     for (const d2aCanvasObjectPtr& child : children) {
         auto* pin = wxDynamicCast(child.Get(), d2aPin);
         if (!pin || pin->GetRelease())

@@ -139,6 +139,10 @@ private:
     // Merges the wires that continue this one at an end pin (through
     // commands of the processor when given).
     void MergeNeighbours(d2aCanvasObject* parent, bool allowReverse, d2aCanvasCommandProcessor* processor);
+    // UpdatePinPositions over the children given (through commands of the
+    // processor when given).
+    bool UpdatePinPositionsOf(const d2aCanvasObjectList& children, bool final,
+                              d2aCanvasCommandProcessor* processor);
     // Moves the offered temporary pin to the local point, or adds it.
     void OfferPinAt(double x, double y, d2aPinClass* pinClass);
     // Steps of the Delete key.
