@@ -517,8 +517,9 @@ TEST(MemDcDrawer, KeptTextStampsGiveThePixelsTheTextWouldDraw)
 }
 
 // Paints a scene twice, keeping stamps and keeping none: the buffers must be
-// equal pixel for pixel.
-void ExpectStampsPaintAsDrawn(const char* name, int w, int h, const std::function<void(MemScene&)>& paint)
+// equal pixel for pixel. Gives the count of shapes taken from stamps.
+std::size_t ExpectStampsPaintAsDrawn(const char* name, int w, int h,
+                                     const std::function<void(MemScene&)>& paint)
 {
     MemScene kept(w, h), drawn(w, h);
     drawn.drawer.SetKeepStamps(false);
@@ -533,17 +534,18 @@ void ExpectStampsPaintAsDrawn(const char* name, int w, int h, const std::functio
                 first = wxPoint(x, y);
     EXPECT_EQ(wrong, 0) << name << ": first wrong pixel " << first.x << "," << first.y << ", "
                         << kept.drawer.StampsTaken() << " stamps taken";
+    return kept.drawer.StampsTaken();
 }
 
-// One shape drawn at places whose pixels are all equal (a plain ground),
-// one pixel further right each time, so that a pattern tied to the buffer
-// and not to the shape lies differently under each.
+// One shape drawn at places whose pixels are all equal (a plain ground) but
+// for the tail of the shape before, 61 pixels apart, so that a pattern tied
+// to the buffer and not to the shape lies differently under each.
 void DrawAlong(MemScene& s, const std::function<void(d2aDrawer2D&, double, double)>& draw)
 {
     s.drawer.BeginDraw();
     s.drawer.PushIdentityTransform();
     for (int i = 0; i < 8; ++i)
-        draw(s.drawer, 10 + 41 * i, 12);
+        draw(s.drawer, 24 + 61 * i, 24);
     s.drawer.PopTransform();
     s.drawer.EndDraw();
 }
@@ -603,12 +605,17 @@ TEST(MemDcDrawer, KeptStampsMatchPaintingWherePatternsAndJoinsReachFar)
         {"stippled dot", black, d2aFill(StipplePattern(), d2aFILL_STIPPLE), dot},
         {"hatched dot", black, d2aFill(wxColour(0, 0, 220), d2aFILL_BDIAGONAL_HATCH), dot},
     };
-    for (const Case& c : cases)
-        ExpectStampsPaintAsDrawn(c.name, 340, 40, [&](MemScene& s) {
+    for (const Case& c : cases) {
+        const std::size_t taken = ExpectStampsPaintAsDrawn(c.name, 520, 64, [&](MemScene& s) {
             s.drawer.SetDrawerStroke(c.stroke);
             s.drawer.SetDrawerFill(c.fill);
             DrawAlong(s, c.draw);
         });
+        // Mitred shapes are still kept, in a box that holds the mitres.
+        if (c.stroke.GetJoin() == wxJOIN_MITER) {
+            EXPECT_GE(taken, 6u) << c.name;
+        }
+    }
 }
 
 TEST(MemDcDrawer, KeptStampsTellApartPensAndBrushesThatDifferInOneThing)
@@ -671,13 +678,13 @@ TEST(MemDcDrawer, KeptStampsMatchPaintingUnderAClipWithAHoleAndWhenInverting)
         d.DrawXCross(x + 20, y + 6, 6, 6);
         d.DrawLine(x + 28, y, x + 34, y + 11);
     };
-    ExpectStampsPaintAsDrawn("clip with a hole", 340, 40, [&](MemScene& s) {
+    ExpectStampsPaintAsDrawn("clip with a hole", 520, 64, [&](MemScene& s) {
         s.drawer.SetDrawerStroke(d2aStroke(wxColour(0, 0, 0), 2, d2aSTROKE_SOLID));
         s.drawer.SetDrawerFill(teal);
         s.drawer.BeginDraw();
         d2aSmrtPtr<d2aVertexList> all = new d2aVertexList, hole = new d2aVertexList;
-        all->AddPoint(0, 0), all->AddPoint(340, 0), all->AddPoint(340, 40), all->AddPoint(0, 40);
-        hole->AddPoint(95, 15), hole->AddPoint(110, 15), hole->AddPoint(110, 22), hole->AddPoint(95, 22);
+        all->AddPoint(0, 0), all->AddPoint(520, 0), all->AddPoint(520, 64), all->AddPoint(0, 64);
+        hole->AddPoint(148, 27), hole->AddPoint(168, 27), hole->AddPoint(168, 34), hole->AddPoint(148, 34);
         s.drawer.PushIdentityTransform();
         s.drawer.SetClippingRegion(all.Get());
         s.drawer.ExtendClippingRegion(hole.Get(), false, wxODDEVEN_RULE, wxRGN_DIFF);
@@ -686,7 +693,7 @@ TEST(MemDcDrawer, KeptStampsMatchPaintingUnderAClipWithAHoleAndWhenInverting)
         DrawAlong(s, shapes);
         s.drawer.EndDraw();
     });
-    ExpectStampsPaintAsDrawn("inverting", 340, 40, [&](MemScene& s) {
+    ExpectStampsPaintAsDrawn("inverting", 520, 64, [&](MemScene& s) {
         s.drawer.SetDrawerStroke(d2aStroke(wxColour(0, 0, 0), 2, d2aSTROKE_SOLID));
         s.drawer.SetDrawerFill(teal);
         DrawAlong(s, shapes);
@@ -727,4 +734,38 @@ TEST(MemDcDrawer, KeptStampsMatchPaintingUnderAnotherClip)
     });
     // All but the first three were taken.
     EXPECT_EQ(taken, 3u * 7);
+}
+
+TEST(MemDcDrawer, KeptStampsMatchPaintingAtAScaleWithTheAxisUp)
+{
+    // World units of half a pixel, the y axis up, and places whose device
+    // coordinates lie on equal pixels up to a fraction that differs from
+    // place to place: what rounds alike is taken, the rest is drawn.
+    d2aStroke mitred(wxColour(0, 0, 0), 1.5, d2aSTROKE_SOLID);
+    mitred.SetJoin(wxJOIN_MITER);
+    const double fractions[] = {0, 0.25, 0.5, 0.75, 0.49, 0.51, 0, 0.25};
+    auto paint = [&](MemScene& s) {
+        s.drawer.SetYaxis(true);
+        s.drawer.SetMapping(0, 0, 400, 96, 0, 0, 0.5, 0.5);
+        s.drawer.BeginDraw();
+        s.drawer.SetFont(pelkotest::TestFont(8));
+        s.drawer.SetDrawerFill(d2aFill(wxColour(0, 160, 160), d2aFILL_SOLID));
+        for (int i = 0; i < 8; ++i) {
+            const double x = (16 + 48 * i + fractions[i]) / 2, y = (16 + fractions[7 - i]) / 2;
+            s.drawer.SetDrawerStroke(mitred);
+            d2aSmrtPtr<d2aVertexList> points = new d2aVertexList;
+            points->AddPoint(x, y), points->AddPoint(x + 8, y + 1.5), points->AddPoint(x, y + 3);
+            s.drawer.DrawLines(points.Get());
+            s.drawer.DrawCircle(x + 12, y + 3, 2.5);
+            s.drawer.DrawXCross(x + 18, y + 3, 3, 3);
+            s.drawer.DrawRoundedRectangle(x, y + 8, 7, 4, 1);
+            s.drawer.SetDrawerStroke(d2aStroke(wxColour(150, 0, 0), 1, d2aSTROKE_SOLID));
+            s.drawer.DrawText("T1 68", x, y + 16, wxMINX | wxMINY, false);
+        }
+        s.drawer.EndDraw();
+    };
+    ExpectStampsPaintAsDrawn("scaled, axis up", 400, 96, [&](MemScene& s) {
+        Checker(s);
+        paint(s);
+    });
 }
