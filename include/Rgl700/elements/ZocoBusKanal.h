@@ -121,7 +121,7 @@ class r700ZocoCANSignal
 public:
     virtual ~r700ZocoCANSignal() = default;
 
-    r700NWTyp GetNWTyp() const { return m_NWTyp; }
+    const r700NWTyp& GetNWTyp() const { return m_NWTyp; }
     // The value only; the texts follow at the next SetBusKanal or update.
     // A kind outside 0..2 becomes 0.
     void SetNWTyp(int32_t typ) { m_NWTyp = typ; }
