@@ -1,6 +1,7 @@
 // The driver of the connection check, and the module that installs it as
 // the check of every controller of the current generation.
 #include "Rgl700/RGLReglerQ9Conn.h"
+#include "RGLReglerQ9ConnBez.h"
 #include "Rgl700/bus/DataCAN.h"
 #include "Rgl700/bus/DataKNX.h"
 #include "Rgl700/bus/DataModbus.h"
@@ -173,6 +174,8 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
         wxArrayString warnungen;
         Warnungen(regler, liste, warnungen);
         ergebnis.warnungen += ZoConnGraph::AppendFindings(rest, warnungen, prefixe.warnung);
+        // The search for designations used twice lent its warnings.
+        BezSpurenZurueck(warnungen);
     }
     if (ergebnis.warnungen != 0)
         rest << "\n";

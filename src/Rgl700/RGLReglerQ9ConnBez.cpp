@@ -71,7 +71,8 @@ std::vector<size_t> BezFeld::Gleiche(const std::vector<bool>& teil) const
 bool BezSpur::Gleich(const void* art, const Worte& worte, const std::vector<bool>& teil, const BezFeld& bez,
                      const std::vector<int>& zahlen) const
 {
-    if (!art || art != m_Art || worte.size() != m_Worte.size() || teil != m_Teil || zahlen != m_Zahlen)
+    if (m_Verliehen || !art || art != m_Art || worte.size() != m_Worte.size() || teil != m_Teil ||
+        zahlen != m_Zahlen)
         return false;
     for (size_t w = 0; w < worte.size(); ++w)
         if (*worte[w] != m_Worte[w])
@@ -109,12 +110,47 @@ void BezSpur::Merke(const void* art, const Worte& worte, const std::vector<bool>
         m_Idx[i] = teile.idx;
     }
     m_Warnungen.assign(warnungen.begin() + std::ptrdiff_t(ab), warnungen.end());
+    m_Verliehen = false;
 }
 
-void BezSpur::Gib(wxArrayString& warnungen) const
+namespace
 {
-    for (const wxString& warnung : m_Warnungen)
-        warnungen.Add(warnung);
+
+// The warnings lent: which record, to which list, from where.
+struct Leihe {
+    BezSpur* spur;
+    const wxArrayString* an;
+    size_t ab;
+};
+thread_local std::vector<Leihe> leihen;
+
+} // namespace
+
+void BezSpur::Leihe(wxArrayString& warnungen)
+{
+    leihen.push_back({this, &warnungen, warnungen.size()});
+    for (wxString& warnung : m_Warnungen) {
+        warnungen.Add(wxString());
+        warnungen.Last().swap(warnung);
+    }
+    m_Verliehen = true;
+}
+
+void BezSpurenZurueck(wxArrayString& warnungen)
+{
+    for (const auto& [spur, an, ab] : leihen) {
+        if (an != &warnungen || ab + spur->m_Warnungen.size() > warnungen.size())
+            continue;
+        for (size_t k = 0; k < spur->m_Warnungen.size(); ++k)
+            spur->m_Warnungen[k].swap(warnungen[ab + k]);
+        spur->m_Verliehen = false;
+    }
+    leihen.clear();
+}
+
+void VergissLeihen()
+{
+    leihen.clear();
 }
 
 namespace
@@ -138,6 +174,7 @@ BezSpur& BezSpurBei(size_t stelle)
 
 void VergissBezSpuren()
 {
+    leihen.clear();
     Spuren().clear();
 }
 

@@ -62,7 +62,11 @@ public:
     // Records the reading and the warnings from ab on.
     void Merke(const void* art, const Worte& worte, const std::vector<bool>& teil, const BezFeld& bez,
                const std::vector<int>& zahlen, const wxArrayString& warnungen, size_t ab);
-    void Gib(wxArrayString& warnungen) const;
+    // Hands the recorded warnings over to the end of warnungen, lent: the
+    // record keeps none until BezSpurenZurueck gives them back, and reads
+    // as unlike any search meanwhile. A warning runs to thousands of
+    // characters; the report copies it once more anyway.
+    void Leihe(wxArrayString& warnungen);
 
 private:
     const void* m_Art = nullptr;
@@ -75,7 +79,18 @@ private:
     std::vector<std::pair<size_t, size_t>> m_Stellen;
     std::vector<int> m_Idx;
     std::vector<wxString> m_Warnungen;
+    bool m_Verliehen = false;
+
+    friend void BezSpurenZurueck(wxArrayString& warnungen);
 };
+
+// Takes back the warnings the records lent to warnungen since the last
+// search began (none lent to another list); warnungen keeps empty texts in
+// their place. Records whose warnings are not given back search anew.
+void BezSpurenZurueck(wxArrayString& warnungen);
+// Forgets what was lent: called when a search for designations used twice
+// begins, so that only the lending of the latest can be given back.
+void VergissLeihen();
 
 // The record of the search at place stelle of a check (the searches of a
 // check run in a fixed order for a controller; another controller's

@@ -172,6 +172,7 @@ bool AusBezeichnet(const r700Bezeichnung& k)
 // and zahlen every number its partners and lines follow but the element's
 // place.
 struct Suchen {
+    Suchen() { RGLReglerQ9Conn::VergissLeihen(); }
     const wxString heading = ZOTr("Bezeichnung mehrfach verwendet:");
     size_t stelle = 0;
 };
@@ -188,7 +189,7 @@ void Doppelte(const std::vector<bool>& teil, const RGLReglerQ9Conn::BezFeld& bez
     const wxString& heading = suchen.heading;
     worte.push_back(&heading);
     if (spur.Gleich(&art, worte, teil, bez, zahlen)) {
-        spur.Gib(warnings);
+        spur.Leihe(warnings);
         return;
     }
     const size_t ab = warnings.size();

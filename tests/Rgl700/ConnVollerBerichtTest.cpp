@@ -263,8 +263,9 @@ TEST(ConnCheckVoll, EveryFindingOfAFullControllerReportsAsTheFileHoldsIt)
     VollMitFunden z;
     ASSERT_EQ(z.rgl->GetFunktionen()->GetAnz(), 130);
 
-    // Twice: nothing of the first check may linger into the second.
-    for (int runde = 0; runde < 2; ++runde) {
+    // Three times: nothing of the first check may linger into the second,
+    // and the third reads what the second kept and handed on.
+    for (int runde = 0; runde < 3; ++runde) {
         SCOPED_TRACE(runde);
         EXPECT_EQ(Vergleich(z.Pruefe(nullptr), soll.at("bericht")), "gleich");
         EXPECT_EQ(Vergleich(z.Quellen(), soll.at("quellen")), "gleich");
