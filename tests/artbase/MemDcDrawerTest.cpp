@@ -769,3 +769,50 @@ TEST(MemDcDrawer, KeptStampsMatchPaintingAtAScaleWithTheAxisUp)
         paint(s);
     });
 }
+
+TEST(MemDcDrawer, KeptStampsMatchPaintingOnAnotherDcWithAnOriginOrAScale)
+{
+    // A page drawn through a DC of the caller's, moved by a device origin or
+    // scaled: the drawer's device points are not the surface's pixels.
+    for (const bool scaled : {false, true}) {
+        wxImage images[2];
+        std::size_t taken = 0;
+        for (const bool keep : {true, false}) {
+            wxBitmap page(400, 80, 24);
+            wxMemoryDC dc(page);
+            for (int y = 0; y < 80; y += 8)
+                for (int x = 0; x < 400; x += 8) {
+                    const wxColour c = (x / 8 + y / 8) % 2 ? wxColour(30, 90, 160) : wxColour(250, 250, 240);
+                    dc.SetPen(*wxTRANSPARENT_PEN);
+                    dc.SetBrush(wxBrush(c));
+                    dc.DrawRectangle(x, y, 8, 8);
+                }
+            if (scaled)
+                dc.SetUserScale(2, 2);
+            else
+                dc.SetDeviceOrigin(5, 3);
+            d2aMemDcDrawer drawer(400, 80);
+            drawer.SetKeepStamps(keep);
+            drawer.SetMapping(0, 0, 400, 80, 0, 0, 1, 1);
+            drawer.SetRenderDC(&dc);
+            drawer.BeginDraw();
+            drawer.PushIdentityTransform();
+            drawer.SetDrawerStroke(d2aStroke(wxColour(0, 0, 200, 140), 2, d2aSTROKE_SOLID));
+            drawer.SetDrawerFill(d2aFill(wxColour(250, 120, 0), d2aFILL_SOLID));
+            for (int i = 0; i < 6; ++i) {
+                const double x = 16 + 32 * i + (scaled ? 0 : 0.5 * (i % 2)), y = 12;
+                drawer.DrawCircle(x + 6, y + 6, 5);
+                drawer.DrawLine(x + 2, y + 14, x + 12, y + 20);
+            }
+            drawer.PopTransform();
+            drawer.EndDraw();
+            drawer.SetRenderDC(nullptr);
+            dc.SelectObject(wxNullBitmap);
+            images[keep ? 0 : 1] = page.ConvertToImage();
+            if (keep)
+                taken = drawer.StampsTaken();
+        }
+        EXPECT_EQ(0, std::memcmp(images[0].GetData(), images[1].GetData(), size_t(400) * 80 * 3))
+            << (scaled ? "scaled" : "moved") << ", " << taken << " stamps taken";
+    }
+}
