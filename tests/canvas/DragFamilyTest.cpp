@@ -197,3 +197,25 @@ TEST_F(DragFamily, AMultiCopySelectsTheDuplicatesAndUndoesAsOne)
     ASSERT_TRUE(Processor()->Undo());
     EXPECT_EQ(Shapes().size(), 2u);
 }
+
+// A drag parts the pins of a dragged object that are joined to each other,
+// and undo joins them again; pins joined to a wire stay joined.
+TEST_F(DragFamily, ADraggedObjectIsPartedFromItselfOnly)
+{
+    d2aRect* a = AddRect("a", 0, 0, 20, 20, {{"p", {0, 10}}, {"q", {20, 10}}, {"r", {10, 0}}});
+    d2aRect* b = AddRect("b", 40, 0, 20, 20, {{"p", {0, 10}}});
+    d2aWirePolylineL* wire = AddWire(PinOf(a, "r"), PinOf(b, "p"), {{10, 0}, {40, 10}});
+    PinOf(a, "p")->ConnectTo(PinOf(a, "q"));
+    ASSERT_TRUE(PinOf(a, "p")->IsConnectedTo(PinOf(a, "q")));
+    a->SetSelected(true);
+    Push(new d2aDragMultiTool(Contr()));
+    Kit().Drag(10, 10, 50, 60);
+    EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(40, 50));
+    EXPECT_FALSE(PinOf(a, "p")->IsConnectedTo(PinOf(a, "q")));
+    EXPECT_FALSE(PinOf(a, "q")->IsConnectedTo(PinOf(a, "p")));
+    EXPECT_TRUE(PinOf(a, "r")->IsConnectedTo(wire->FindBeginPin()));
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(0, 0));
+    EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(PinOf(a, "q")));
+    EXPECT_TRUE(PinOf(a, "r")->IsConnectedTo(wire->FindBeginPin()));
+}

@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/d2aWireCommands.h>
@@ -17,11 +18,13 @@
 #include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+#include <derav2a/general/d2aCachedCast.h>
 #include <derav2a/general/d2aRefMap.h>
 
 #include <wx/translation.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -54,6 +57,27 @@ wxEND_EVENT_TABLE()
     bool IsArrowKey(int key)
     {
         return key == WXK_LEFT || key == WXK_RIGHT || key == WXK_UP || key == WXK_DOWN;
+    }
+
+    // Whether a pin of the object is joined to another pin among its
+    // children: only then has parting the object from itself anything to
+    // part. Every dragged object asks, and most have a dozen pins joined to
+    // wires, which the parting would compare with each of its own pins.
+    bool JoinedToItself(const d2aCanvasObject& object)
+    {
+        if (!object.HasChildren())
+            return false;
+        const d2aCanvasObjectList& children = *object.GetChildObjectList();
+        for (const d2aCanvasObjectPtr& child : children) {
+            const auto* pin = d2aCachedCast<d2aPin>(child.Get());
+            if (!pin)
+                continue;
+            for (const d2aPin* other : pin->GetConnections())
+                if (other && std::any_of(children.begin(), children.end(),
+                                         [other](const d2aCanvasObjectPtr& c) { return c.Get() == other; }))
+                    return true;
+        }
+        return false;
     }
 
     void ClearBinBelow(d2aCanvasObject & parent)
@@ -192,7 +216,8 @@ void d2aDragMultiTool::GatherSet(d2aCanvasObject& parent)
     ClearBinBelow(parent);
     d2aCanvasObjectList wires;
     for (const d2aCanvasObjectPtr& object : m_objects) {
-        object->DisConnectWith(object.Get(), wxEmptyString, true);
+        if (JoinedToItself(*object))
+            object->DisConnectWith(object.Get(), wxEmptyString, true);
         if (!object->IsConnect())
             object->FindConnectedWires(wires, nullptr, true, true, false, false);
     }
