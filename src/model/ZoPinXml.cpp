@@ -195,7 +195,7 @@ void ZocoPin::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
     out.WritePreparedAttribute(" id=\"", IdOf(this));
     out.WritePreparedFlag(" dynamicPin=\"", IsDynamicPin());
     out.WritePreparedFlag(" internal=\"", IsInternal());
-    out.WritePreparedAttribute(" name=\"", GetHandleName());
+    out.WritePreparedAttribute(" name=\"", GetPlainName(), GetHandleName());
     if (connects) {
         out.WriteEndAttributes();
         WriteConnects(*this, out);

@@ -112,6 +112,35 @@ TEST_F(PinXml, ElementPinsWriteIdentityNameAndConnectionsOnly)
     EXPECT_NE(text.find("num=\"0\""), std::string::npos);
 }
 
+// A save keeps each pin's name in the form it writes: a name changed after a
+// save, on the pin or on a copy of it, is written as it is then.
+TEST_F(PinXml, APinRenamedAfterASaveWritesItsNewName)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    auto* element = new ZocoEinAus;
+    sheet->Append(element);
+    ZocoPin* pin = element->AddZocoPin("a", SensorPinOut, 0, 0);
+    EXPECT_NE(PinElementXml(SaveText(*sheet), "a"), "");
+    pin->SetName("x&y");
+    std::string text = SaveText(*sheet);
+    EXPECT_EQ(PinElementXml(text, "a"), "") << text;
+    EXPECT_EQ(PinElementXml(text, "x&amp;y"), "<o classname=\"ZocoPin\" id=\"#\" name=\"x&amp;y\"></o>")
+        << text;
+    pin->SetName("b");
+    EXPECT_NE(PinElementXml(SaveText(*sheet), "b"), "");
+
+    d2aSmrtPtr<d2aCanvasObject> copy = new d2aCanvasObject;
+    d2aSmrtPtr<d2aObject> clone = element->Clone(clone_deep);
+    copy->Append(static_cast<d2aCanvasObject*>(clone.Get()));
+    EXPECT_NE(PinElementXml(SaveText(*copy), "b"), "");
+    auto* copied = wxDynamicCast(static_cast<ZocoEinAus*>(clone.Get())->HasPinNamed("b"), ZocoPin);
+    ASSERT_NE(copied, nullptr);
+    copied->SetName(wxString(40, 'L'));
+    text = SaveText(*copy);
+    EXPECT_NE(PinElementXml(text, std::string(40, 'L')), "") << text;
+    EXPECT_NE(PinElementXml(SaveText(*sheet), "b"), "");
+}
+
 // Pins as a save writes them by the thousand, byte for byte: ids of every
 // length of digits, both flags, none, one and three connections, and names
 // that need escaping, are not ASCII, hold line ends or are long.

@@ -87,11 +87,13 @@ protected:
     // Whether output n exists and is allowed; n = 0 is an internal error.
     bool Erlaubt(int ausg) const;
 
+    // What the element of every output of every block holds stands together
+    // with the key, before the label: a save reads them from one place.
     WertKey m_XmlName;
     int32_t m_Index = 0;
     r700AusVarTyp m_Typ = r700AusVarTyp::Unbenutzt;
-    wxString m_Label;
     uint32_t m_Ausgaenge = 0;
+    wxString m_Label;
 };
 
 // The output variable of a peripheral device, with what the device delivers

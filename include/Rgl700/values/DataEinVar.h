@@ -183,18 +183,21 @@ private:
     // The source without its type: nothing stored but the type.
     void LeereQuelle();
 
+    // What the element of every input of every block holds stands together
+    // with the key and before the own value, whose number follows: a save
+    // reads them from one place, not from three apart.
     WertKey m_XmlName;
     int32_t m_Index = 0;
-    Wert m_Wert;
-    wxString m_Label;
-    r700EinVarTyp m_Typ;
-    bool m_Pflicht = false;
-    r700BenTyp m_BenTyp;
     bool m_Invers = false;
     int32_t m_QTyp = QKeine;
     int32_t m_QEANr = 0;
     int32_t m_QFunkId = 0;
     int32_t m_QAvIndex = 0;
+    Wert m_Wert;
+    wxString m_Label;
+    r700EinVarTyp m_Typ;
+    bool m_Pflicht = false;
+    r700BenTyp m_BenTyp;
     int32_t m_QTypAlt = QKeine;
     int32_t m_QAvIndexAlt = 0;
     bool m_OhneWert = false;

@@ -73,7 +73,7 @@ d2aHandle::d2aHandle(d2aCanvasObject* parent, double x, double y, const wxString
 d2aHandle::d2aHandle(const d2aHandle& other, d2aCloneOptions options, d2aRefMap* refs)
     : d2aCanvasObject(other, options, refs), m_name(other.m_name), m_width(other.m_width),
       m_height(other.m_height), m_radius(other.m_radius), m_mode(other.m_mode), m_endName(other.m_endName),
-      m_parent(other.m_parent.Get())
+      m_plainName(other.m_plainName), m_parent(other.m_parent.Get())
 {
 }
 
@@ -88,6 +88,7 @@ void d2aHandle::SetHandleName(wxString name)
 {
     m_name = std::move(name);
     m_endName = EndNameOf(m_name);
+    m_plainName = d2aXMLPlainTexts::Unknown;
 }
 
 d2aObject* d2aHandle::DoClone(d2aCloneOptions options, d2aRefMap* refs) const

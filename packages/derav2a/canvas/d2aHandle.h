@@ -5,6 +5,7 @@
 
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
+#include <derav2a/xmlparse/d2aXMLPlainText.h>
 
 #include <cstdint>
 
@@ -43,6 +44,16 @@ public:
     const wxString& GetHandleName() const { return m_name; }
     void SetName(const wxString& name) override { SetHandleName(name); }
     EndName GetEndName() const { return m_endName; }
+    // The name in the form a save writes it, where it has a plain one: kept
+    // by number beside the name from the first save after the name was set,
+    // so that the saves of a drawing's many pins copy those bytes instead of
+    // reading each name's text, which lies on the heap apart from the pin.
+    const d2aXMLPlainText& GetPlainName() const
+    {
+        if (m_plainName == d2aXMLPlainTexts::Unknown) [[unlikely]]
+            m_plainName = d2aXMLPlainTexts::NumberOf(std::wstring_view(m_name.wc_str(), m_name.length()));
+        return d2aXMLPlainTexts::Text(m_plainName);
+    }
     double GetWidth() const { return m_width; }
     double GetHeight() const { return m_height; }
     double GetRadius() const { return m_radius; }
@@ -111,6 +122,9 @@ protected:
 private:
     // Beside the mode, where the handle had room to spare.
     EndName m_endName = EndName::None;
+    // The number of the name's plain form, in the same room; found when a
+    // save first asks for it.
+    mutable std::uint16_t m_plainName = d2aXMLPlainTexts::Unknown;
     // The object the handle belongs to; cleared when that object dies.
     // Written only by SetParent.
     d2aAutoZeroPtr<d2aCanvasObject> m_parent;
