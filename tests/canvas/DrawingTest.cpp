@@ -313,6 +313,67 @@ TEST(DrawingEnd, ObjectsHeldBeyondTheDrawingLoseTheirRootAndTheRestDie)
     living->SetPending(true);
 }
 
+// Deleted objects stay in their parent's list, marked released, for the
+// undo step that brings them back. Under an object that outlives the
+// drawing (held by something else, or the root held beyond the drawing)
+// they outlive it too and must not keep its root: a later change to one of
+// them (a dying pin tells its peers) would write to the freed drawing.
+TEST(DrawingEnd, DeletedObjectsUnderASurvivorLoseTheirRoot)
+{
+    for (const bool rootHeld : {false, true}) {
+        SCOPED_TRACE(rootHeld ? "root held" : "group held");
+        d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+        d2aCanvasObjectPtr root = drawing->GetRootObject();
+        d2aCanvasObjectPtr group = new Box("group");
+        root->Append(group.Get());
+        auto* deleted = new Box("deleted");
+        auto* insideDeleted = new Box("inside deleted");
+        auto* deletedInside = new Box("deleted inside deleted");
+        deleted->Append(insideDeleted);
+        deleted->Append(deletedInside);
+        group->Append(deleted);
+        deletedInside->SetRelease(true);
+        deleted->SetRelease(true);
+        auto* deletedAtTop = new Box("deleted at top");
+        root->Append(deletedAtTop);
+        deletedAtTop->SetRelease(true);
+        std::vector<d2aCanvasObjectPtr> survivors = {deleted, insideDeleted, deletedInside};
+        if (rootHeld)
+            survivors.push_back(deletedAtTop);
+        else
+            root = nullptr;
+        drawing = nullptr;
+
+        for (const d2aCanvasObjectPtr& object : survivors) {
+            EXPECT_EQ(object->GetRoot(), nullptr) << object->GetName();
+            object->SetPending(true);
+        }
+    }
+}
+
+// A root replaced by another (a program imported over a controller's) is
+// kept by the undo step that brings it back, and the drawing still holds it
+// as its content. Should the step outlive the drawing, the old root and its
+// objects must not keep it.
+TEST(DrawingEnd, AReplacedRootKeptByAnUndoStepLosesTheRoot)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    d2aCanvasObjectPtr kept = drawing->GetRootObject();
+    auto* inKept = new Box("in kept");
+    auto* deletedInKept = new Box("deleted in kept");
+    kept->Append(inKept);
+    kept->Append(deletedInKept);
+    deletedInKept->SetRelease(true);
+    drawing->SetRootObject(new d2aCanvasObject);
+    drawing = nullptr;
+
+    for (d2aCanvasObject* object :
+         {kept.Get(), static_cast<d2aCanvasObject*>(inKept), static_cast<d2aCanvasObject*>(deletedInKept)}) {
+        EXPECT_EQ(object->GetRoot(), nullptr) << object->GetName();
+        object->SetPending(true);
+    }
+}
+
 // ----------------------------------------------------------------- updates
 
 TEST(DrawingUpdates, PassSendsItsHintsThenTheAvailabilityOfLayers)

@@ -265,6 +265,11 @@ public:
     // one that dies leaves its children to its own end, where each is let
     // go in turn, so that the tree is walked once, by its destruction.
     void LeaveEndingDrawing();
+    // Clears the root of this object and its whole subtree for good, the
+    // released objects in it that still name drawing too: deleted objects
+    // stay in their parent's list, where a root walk passes them by, and
+    // live on with an object that outlives the drawing.
+    void LeaveDrawingWithReleased(const d2aDrawing* drawing);
     // The drawing root's habitat, else the canvas globals' one.
     d2aHabitat* GetHabitat() const;
     // The layer table of the drawing root, or null.
@@ -829,6 +834,9 @@ protected:
     d2aAffineMatrix m_lworld;
 
 private:
+    // Below an object whose root was cleared: the released children that
+    // name drawing lose it with their subtrees, at any depth.
+    void LeaveDrawingReleasedChildren(const d2aDrawing* drawing);
     // Keeps BinMarksHeld after a change of the flags; before: the mark then.
     void CountBinHeld(bool before)
     {

@@ -86,7 +86,7 @@ void d2aCanvasObject::LeaveEndingDrawing()
         return;
     // Held beyond the one that lets it go: it may outlive the drawing.
     if (GetRefCount() > 1) {
-        SetRootRecursive(nullptr);
+        LeaveDrawingWithReleased(m_root);
         return;
     }
     const d2aNamedPropertyList& properties = GetPropertyList();
@@ -101,6 +101,27 @@ void d2aCanvasObject::LeaveEndingDrawing()
     // it; the children are let go at this object's end.
     const RootWalkers walkers;
     walkers.Get().StartLeavingChildren(this);
+}
+
+void d2aCanvasObject::LeaveDrawingWithReleased(const d2aDrawing* drawing)
+{
+    SetRootRecursive(nullptr);
+    LeaveDrawingReleasedChildren(drawing);
+}
+
+void d2aCanvasObject::LeaveDrawingReleasedChildren(const d2aDrawing* drawing)
+{
+    if (!HasChildren())
+        return;
+    for (const d2aCanvasObjectPtr& child : *GetChildObjectList()) {
+        if (!child)
+            continue;
+        if (child->GetRelease() && child->m_root == drawing)
+            child->SetRootRecursive(nullptr);
+        // One released that lies in another drawing keeps its subtree.
+        if (!child->m_root)
+            child->LeaveDrawingReleasedChildren(drawing);
+    }
 }
 
 void d2aCanvasObject::SetRoot(d2aDrawing* root, bool recurse)

@@ -104,10 +104,13 @@ d2aDrawing::~d2aDrawing()
     // object held elsewhere, a table held elsewhere) must not report to it
     // any more.
     if (m_rootObject && m_rootObject->GetRoot() == this) {
-        if (m_rootObject->GetRefCount() > OwnHoldsOfRoot())
-            m_rootObject->SetRootRecursive(nullptr);
-        else
+        if (m_rootObject->GetRefCount() > OwnHoldsOfRoot()) {
+            m_rootObject->LeaveDrawingWithReleased(this);
+            if (m_contentObject && m_contentObject->GetRoot() == this)
+                m_contentObject->LeaveDrawingWithReleased(this);
+        } else {
             EndTree();
+        }
     }
     if (m_layersetup && m_layersetup->GetRefCount() > 1 && m_layersetup->GetRoot() == this)
         m_layersetup->SetRootRecursive(nullptr);
@@ -134,9 +137,14 @@ void d2aDrawing::EndTree()
 {
     Ending().push_back(this);
     // The root and the content go before the rest of the drawing, which
-    // stays whole for what the dying objects still tell it.
-    m_contentObject = nullptr;
+    // stays whole for what the dying objects still tell it. A content that
+    // is not the root (a root replaced, kept by the undo step that brings
+    // it back) leaves as a child does.
+    d2aSmrtPtr<d2aCanvasObject> content = std::move(m_contentObject);
     d2aSmrtPtr<d2aCanvasObject> root = std::move(m_rootObject);
+    if (content && content != root)
+        content->LeaveEndingDrawing();
+    content = nullptr;
     root->LeaveEndingDrawing();
     root = nullptr;
     Ending().pop_back();
