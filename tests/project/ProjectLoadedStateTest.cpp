@@ -4,6 +4,7 @@
 // object by object in walk order, its flags, the drawing it takes as its
 // root, which of the document's events it sends, and for each block its pin
 // records. Nothing opens selected, unless the caller keeps the selection.
+#include "Rgl700Project.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
@@ -35,12 +36,7 @@ const char* const LoadedStateFile = "/Rgl700/projekt-alle-bloecke-state.txt";
 
 d2aSmrtPtr<ZoDocument> OpenedBytes(const std::string& bytes)
 {
-    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
-    document->SetFilename(wxFileName("zustand.pdw"));
-    std::istringstream in(bytes);
-    d2aIOHandlerPelkoIn reader;
-    EXPECT_TRUE(reader.CanLoad(in, document.Get()));
-    document->LoadFromStream(in, &reader);
+    d2aSmrtPtr<ZoDocument> document = projecttest::OpenedProject(bytes, "zustand.pdw");
     EXPECT_EQ(document->GetLastError(), d2aError_NoError);
     return document;
 }

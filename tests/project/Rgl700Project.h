@@ -7,10 +7,14 @@
 #include "Rgl700/functions/Funktionen.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
+#include "model/d2aIOHandlerPelko.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "project/ZoNotebookConnector.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+
+#include <sstream>
+#include <string>
 
 namespace projecttest
 {
@@ -41,6 +45,21 @@ inline r700Funktion* PlaceBlock(ReglerQ9& regler, int typ, int n)
     regler.GetDrawing()->GetRootObject()->Append(block);
     regler.GetFunktionen()->FunkAdded(block, true);
     return block;
+}
+
+// A document opened from the bytes of a project file as the program opens
+// one; a file the reader does not take leaves the document's last error set.
+inline d2aSmrtPtr<ZoDocument> OpenedProject(const std::string& bytes, const wxString& name)
+{
+    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+    document->SetFilename(wxFileName(name));
+    std::istringstream in(bytes);
+    d2aIOHandlerPelkoIn reader;
+    if (reader.CanLoad(in, document.Get()))
+        document->LoadFromStream(in, &reader);
+    else
+        document->SetLastError(d2aError_CouldNotLoad);
+    return document;
 }
 
 } // namespace projecttest
