@@ -152,6 +152,37 @@ TEST_F(DragFamily, APasteFollowsTheMouseAndIsAddedByTheRelease)
     EXPECT_TRUE(Shapes().empty());
 }
 
+// A drag inside a group shown on its own: the tool's search for the wires to
+// take along reaches a wire at the top, outside the group. Its mark is
+// written into files as the bin flag and hides the wire from the next
+// search, which leaves the wire's end behind.
+TEST_F(DragFamily, ADragInsideAGroupLeavesNoMarkOnAWireOutsideIt)
+{
+    const std::int64_t held = d2aCanvasObject::BinMarksHeld;
+    d2aSmrtPtr<d2aCanvasObject> group = new d2aCanvasObject(0, 0);
+    group->SetName("G");
+    Root()->Append(group.Get());
+    d2aSmrtPtr<d2aRect> a = new d2aRect(0, 0, 20, 20);
+    a->AddPin("q", 20, 10, 0, d2aPinClass::Standard);
+    group->Append(a.Get());
+    d2aRect* c = AddRect("c", 200, 0, 20, 20, {{"p", {0, 10}}});
+    d2aWirePolylineL* wire = AddWire(PinOf(a.Get(), "q"), PinOf(c, "p"), {{20, 10}, {200, 10}});
+    ASSERT_TRUE(Kit().Part()->SetShowObject(group.Get()));
+    Kit().Idle();
+    a->SetSelected(true);
+    Push(new d2aDragMultiTool(Contr()));
+    Kit().Drag(10, 10, 10, 50);
+    ASSERT_EQ(a->GetPosition(), wxPoint2DDouble(0, 40));
+    EXPECT_EQ(wire->FindBeginPin()->GetAbsXY(), wxPoint2DDouble(20, 50));
+    EXPECT_FALSE(wire->GetBin());
+    EXPECT_FALSE(wire->FindBeginPin()->GetBin());
+    EXPECT_FALSE(wire->FindEndPin()->GetBin());
+    EXPECT_EQ(d2aCanvasObject::BinMarksHeld, held);
+    Kit().Idle();
+    Kit().Drag(10, 50, 10, 90);
+    EXPECT_EQ(wire->FindBeginPin()->GetAbsXY(), wxPoint2DDouble(20, 90)) << "second drag";
+}
+
 TEST_F(DragFamily, ACopyLiesAtLeastTheMinimumDistanceFromItsSource)
 {
     struct Case {

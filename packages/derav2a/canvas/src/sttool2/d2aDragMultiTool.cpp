@@ -215,11 +215,14 @@ void d2aDragMultiTool::GatherSet(d2aCanvasObject& parent)
 {
     ClearBinBelow(parent);
     d2aCanvasObjectList wires;
+    // What the search marks, wherever it lies: the clones of a paste are
+    // outside the drawing, and a wire may hang outside the parent.
+    std::vector<d2aCanvasObjectPtr> marked;
     for (const d2aCanvasObjectPtr& object : m_objects) {
         if (JoinedToItself(*object))
             object->DisConnectWith(object.Get(), wxEmptyString, true);
         if (!object->IsConnect())
-            object->FindConnectedWires(wires, nullptr, true, true, false, false);
+            object->FindConnectedWires(wires, nullptr, true, true, false, false, &marked);
     }
     d2aCanvasObjectList added;
     for (const d2aCanvasObjectPtr& wire : wires) {
@@ -233,6 +236,8 @@ void d2aDragMultiTool::GatherSet(d2aCanvasObject& parent)
         }
         added.push_back(wire);
     }
+    for (const d2aCanvasObjectPtr& object : marked)
+        object->SetBin(false);
     ClearBinBelow(parent);
     m_objects.insert(m_objects.end(), added.begin(), added.end());
 }
