@@ -25,6 +25,15 @@ protected:
         m_holder.SetData(data);
         return data;
     }
+    // Data of the same font at the height that has measured and laid out
+    // nothing yet, held by holder.
+    static d2aFontFreetypeData* FreshAt(d2aFont& holder, double height)
+    {
+        auto* data = new d2aFontFreetypeData(liberationSans, 10);
+        holder.SetData(data);
+        data->SetDeviceHeight(height);
+        return data;
+    }
     void TearDown() override
     {
         d2aSetFreetypeLoadFlags(0);
@@ -200,9 +209,7 @@ TEST_F(FreetypeData, TextExtentsFollowTheDeviceHeightAndTheSize)
     for (const double height : {13.0, 20.0, 13.0, 1000.0, 13.0}) {
         data->SetDeviceHeight(height);
         d2aFont fresh;
-        auto* other = new d2aFontFreetypeData(liberationSans, 10);
-        fresh.SetData(other);
-        other->SetDeviceHeight(height);
+        d2aFontFreetypeData* other = FreshAt(fresh, height);
         for (const wxString text : {"Vorlauf 42", "AV", "Vorlauf 42"}) {
             EXPECT_EQ(width(data, text), width(other, text)) << text << " at " << height;
             EXPECT_GT(width(data, text), 0);
@@ -212,4 +219,30 @@ TEST_F(FreetypeData, TextExtentsFollowTheDeviceHeightAndTheSize)
     const double at10 = width(data, "Vorlauf 42");
     data->m_info.SetSize(20);
     EXPECT_DOUBLE_EQ(width(data, "Vorlauf 42"), 2 * at10);
+}
+
+TEST_F(FreetypeData, LinesOfGlyphsFollowTheDeviceHeight)
+{
+    // Laid out again and again at one height and the next: each line as a
+    // font that never laid out anything gives it, made of the data's glyphs.
+    d2aSetFreetypeLoadFlags(FT_LOAD_FORCE_AUTOHINT);
+    d2aFontFreetypeData* data = Make(liberationSans, 10);
+    for (const double height : {13.0, 20.0, 13.0}) {
+        data->SetDeviceHeight(height);
+        d2aFont fresh;
+        d2aFontFreetypeData* other = FreshAt(fresh, height);
+        for (const wxString text : {"AVATAR 42", "To", "AVATAR 42"}) {
+            const d2aGlyphLine line = data->GetLine(text);
+            const d2aGlyphLine& expected = other->GetLine(text);
+            ASSERT_EQ(line.glyphs.size(), expected.glyphs.size()) << text;
+            EXPECT_EQ(line.width, expected.width) << text << " at " << height;
+            for (size_t i = 0; i < line.glyphs.size(); ++i) {
+                EXPECT_EQ(line.glyphs[i].glyph, data->GetGlyph(text[i])) << text << " " << i;
+                EXPECT_EQ(line.glyphs[i].pen, expected.glyphs[i].pen) << text << " " << i;
+                EXPECT_EQ(line.glyphs[i].advance, expected.glyphs[i].advance) << text << " " << i;
+                EXPECT_EQ(line.glyphs[i].box.xMax, expected.glyphs[i].box.xMax) << text << " " << i;
+            }
+        }
+    }
+    EXPECT_TRUE(data->GetLine("").glyphs.empty());
 }

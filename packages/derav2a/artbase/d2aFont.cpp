@@ -399,6 +399,15 @@ const d2aGlyph* d2aFont::GetGlyphFreetype(wxChar c) const
     return nullptr;
 }
 
+d2aFontFreetypeData* d2aFont::GetFreetypeData() const
+{
+    if (GetType() == 1)
+        return static_cast<d2aFontDcData*>(GetData())->GetCompanion().GetFreetypeData();
+    if (GetType() == 2)
+        return static_cast<d2aFontFreetypeData*>(GetData());
+    return nullptr;
+}
+
 const d2aStrokeGlyph* d2aFont::GetGlyphStroke(wxChar c) const
 {
     wxCHECK_MSG(GetType() == 3, nullptr, "need stroked font d2aFontStrokeData");

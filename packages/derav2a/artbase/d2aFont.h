@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class d2aFontFreetypeData;
 class d2aAffineMatrix;
 class d2aVpath;
 class d2aVertexList;
@@ -153,6 +154,9 @@ public:
     const wxFont& GetFont() const;
     d2aFont GetFreetypeFont() const;
     const d2aGlyph* GetGlyphFreetype(wxChar c) const;
+    // The FreeType data whose glyphs GetGlyphFreetype gives: the font's own,
+    // or a window font's companion; null for other fonts.
+    d2aFontFreetypeData* GetFreetypeData() const;
     const d2aStrokeGlyph* GetGlyphStroke(wxChar c) const;
 
     // The window-font description of a wxFont at a size; type 1 ("Device

@@ -2,6 +2,7 @@
 
 #include <derav2a/artbase/d2aAffineMatrix.h>
 #include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/artbase/d2aTextStrip.h>
 #include <derav2a/artbase/d2aVpath.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
@@ -173,6 +174,7 @@ void d2aFontFreetypeData::ReleaseGlyphs()
     static std::uint64_t serials = 0;
     m_glyphSerial = ++serials;
     m_textPixels.clear();
+    m_lines.clear();
     m_lastChar = static_cast<wxChar>(-1);
     m_lastGlyph = nullptr;
     // Characters missing in the font share the question mark's image:
@@ -392,6 +394,39 @@ double d2aFontFreetypeData::TextPixels(const wxString& text)
         previous = glyph;
     }
     return first ? std::numeric_limits<double>::quiet_NaN() : x + 1 - left;
+}
+
+const d2aGlyphLine& d2aFontFreetypeData::GetLine(const wxString& text)
+{
+    constexpr std::size_t kLinesKept = 4096;
+    const std::wstring_view key(text.wc_str(), text.length());
+    if (auto it = m_lines.find(key); it != m_lines.end())
+        return it->second;
+    if (m_lines.size() >= kLinesKept)
+        m_lines.clear();
+    d2aGlyphLine line;
+    // Characters the font cannot give a glyph are left out; the others keep
+    // their places.
+    for (wxChar c : text) {
+        const d2aGlyph* g = GetGlyph(c);
+        if (g && g->m_image)
+            line.glyphs.push_back({g, 0, d2aGlyphPixelBox(g->m_image), int(g->m_image->advance.x / 64)});
+    }
+    // The line starts at the first glyph's left edge and ends where the
+    // pen ends, or where a glyph reaching past its advance ends.
+    if (!line.glyphs.empty()) {
+        int pen = -int(line.glyphs[0].box.xMin);
+        int right = 0;
+        for (size_t i = 0; i < line.glyphs.size(); ++i) {
+            if (i > 0)
+                pen += d2aKerningStep(*line.glyphs[i - 1].glyph, *line.glyphs[i].glyph);
+            line.glyphs[i].pen = pen;
+            right = std::max(right, pen + int(line.glyphs[i].box.xMax));
+            pen += line.glyphs[i].advance;
+        }
+        line.width = std::max(pen, right);
+    }
+    return m_lines.emplace(std::wstring(key), std::move(line)).first->second;
 }
 
 void d2aFontFreetypeData::GetTextExtent(const wxString& text, double& width, double& height, double& descent,

@@ -19,6 +19,24 @@
 
 class wxEncodingConverter;
 
+struct d2aGlyph;
+
+// A glyph of a line laid out at the glyphs' own pixel size: its pen position
+// from the line's left edge, its box in whole pixels and its advance.
+struct d2aLineGlyph {
+    const d2aGlyph* glyph;
+    int pen;
+    FT_BBox box;
+    int advance;
+};
+
+// A text's glyphs laid out, and the width from the first glyph's left edge
+// to the pen's end or the farthest glyph's right edge.
+struct d2aGlyphLine {
+    std::vector<d2aLineGlyph> glyphs;
+    int width = 0;
+};
+
 struct d2aGlyph {
     FT_UInt m_index = static_cast<FT_UInt>(-1);
     // Owned by the data; null until loaded.
@@ -74,6 +92,9 @@ public:
     // the glyphs are let go: what was drawn from glyphs of one number is
     // drawn again alike, whatever other font data the process makes.
     std::uint64_t GetGlyphSerial() const { return m_glyphSerial; }
+    // The text's line of glyphs: labels are laid out again at every redraw,
+    // so the lines go with the glyphs they were laid out from.
+    const d2aGlyphLine& GetLine(const wxString& text);
     const wxString& GetFilename() const { return m_filename; }
     bool HasFace() const { return m_face != nullptr; }
 
@@ -95,6 +116,7 @@ private:
         std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
     };
     std::unordered_map<std::wstring, double, TextHash, std::equal_to<>> m_textPixels;
+    std::unordered_map<std::wstring, d2aGlyphLine, TextHash, std::equal_to<>> m_lines;
     // The width in pixels worked out from the glyphs.
     double TextPixels(const wxString& text);
 

@@ -72,8 +72,6 @@ void d2aReplayGlyphSpans(const d2aGlyph& glyph, const FT_BBox& box, FT_SpanFunc 
     }
 }
 
-// Characters the font cannot give a glyph are left out; the others keep
-// their places.
 bool d2aTextStrip::Layout(const wxString& text, const d2aFont& font, const d2aAffineMatrix& m)
 {
     m_glyphs.clear();
@@ -84,25 +82,18 @@ bool d2aTextStrip::Layout(const wxString& text, const d2aFont& font, const d2aAf
     m_bx = Round(bxd), m_by = Round(byd);
     m_up = static_cast<uint16_t>(std::ceil(m.TransformDistance(font.GetLineHeight())) + 1);
     m_down = static_cast<uint16_t>(std::ceil(m.TransformDistance(font.GetDescent())) + 1);
-    for (wxChar c : text) {
-        const d2aGlyph* g = font.GetGlyphFreetype(c);
-        if (g && g->m_image)
-            m_glyphs.push_back({g, 0, d2aGlyphPixelBox(g->m_image), int(g->m_image->advance.x / 64)});
-    }
-    if (m_glyphs.empty())
+    d2aFontFreetypeData* data = font.GetFreetypeData();
+    if (!data) {
+        // Every character reports the font that has no FreeType glyphs.
+        for (wxChar c : text)
+            font.GetGlyphFreetype(c);
         return false;
-    // The strip starts at the first glyph's left edge and ends where the
-    // pen ends, or where a glyph reaching past its advance ends.
-    int pen = -int(m_glyphs[0].box.xMin);
-    int right = 0;
-    for (size_t i = 0; i < m_glyphs.size(); ++i) {
-        if (i > 0)
-            pen += d2aKerningStep(*m_glyphs[i - 1].glyph, *m_glyphs[i].glyph);
-        m_glyphs[i].pen = pen;
-        right = std::max(right, pen + int(m_glyphs[i].box.xMax));
-        pen += m_glyphs[i].advance;
     }
-    m_width = std::max(pen, right);
+    const d2aGlyphLine& line = data->GetLine(text);
+    if (line.glyphs.empty())
+        return false;
+    m_glyphs = line.glyphs;
+    m_width = line.width;
     return m_width > 0 && m_up > 0;
 }
 

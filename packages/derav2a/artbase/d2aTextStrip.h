@@ -20,13 +20,8 @@ bool d2aIsUprightUniform(const d2aAffineMatrix& m);
 class d2aTextStrip
 {
 public:
-    struct Glyph {
-        const d2aGlyph* glyph;
-        // Pen position in the strip, relative to its left edge.
-        int pen;
-        FT_BBox box;
-        int advance;
-    };
+    // Pen position in the strip relative to its left edge, box, advance.
+    using Glyph = d2aLineGlyph;
 
     // Lays the text out at the user origin; false when nothing is to be
     // drawn (no glyph at all, or an empty strip).
