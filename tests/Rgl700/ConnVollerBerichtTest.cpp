@@ -3,6 +3,7 @@
 // faulty graphs lose their wires, and the sources and switched outputs
 // every variable got, line for line as tests/data/Rgl700/conn-voll.txt
 // holds them.
+#include "BuiltCatalogLoader.h"
 #include "ConnTestSupport.h"
 #include "ConnVollesRgl700.h"
 #include "Rgl700/FunkKontrFunk/FunkKontrFunk.h"
@@ -12,6 +13,7 @@
 #include "Rgl700/devices/DataVexaAusgang.h"
 #include "Rgl700/devices/DataVexaEingang.h"
 #include "Rgl700/devices/VexaGePgk.h"
+#include "Rgl700/elements/ZocoBefehl.h"
 #include "Rgl700/elements/ZocoBusKanal.h"
 #include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/elements/ZocoSignal700.h"
@@ -26,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 namespace
@@ -545,4 +549,162 @@ TEST(ConnCheckVoll, EveryRuleOfASmallDrawingReportsAsTheFileHoldsIt)
         z.Pruefe(z.paarAufZwei);
         EXPECT_EQ(Vergleich(z.Report(), soll.at("block")), "gleich");
     }
+}
+
+// Six drawings checked in turn, more than the checks keep picks of one
+// kind for, each checked, edited the way its user edits it and checked
+// again: a CAN output given another number and kind by its dialog's
+// command (it stays in its list, of its class), an input deleted and a CAN
+// output placed by command, a designation used twice, the program switched
+// to English and back, the commands undone and redone, the designations
+// searched alone (whose warnings are never given back), drawings closed
+// and new ones made. Every drawing's check reports, and leaves the sources
+// and the controller's image, as a check from scratch that picks anew,
+// walks anew and searches the designations anew.
+TEST(ConnCheckVoll, DrawingsCheckedInTurnReportAsChecksFromScratch)
+{
+    using Schritt = std::function<void(std::unique_ptr<JedeRegel>&, size_t)>;
+    const auto befehl = [](JedeRegel& z, d2aCommand* c) {
+        ASSERT_TRUE(z.Rgl().GetDrawing()->GetCanvasCommandProcessor()->Submit(c, true));
+    };
+    const auto erstes = []<class T>(JedeRegel& z, auto welches) -> T* {
+        for (const d2aCanvasObjectPtr& o : *z.Root()->GetChildObjectList())
+            if (auto* e = ZoKindCast<T>(o.Get()); e && !e->GetRelease() && welches(*e))
+                return e;
+        ADD_FAILURE() << "none";
+        return nullptr;
+    };
+    // The digital CAN output 4 made analog output 3, which is then drawn
+    // twice, by the command its dialog gives.
+    const auto canNeu = [=](JedeRegel& z) {
+        auto* e = erstes.operator()<r700ZocoCANAusgang>(z, [](const r700ZocoCANAusgang& a) {
+            return a.GetNum() == 4 && a.GetNWTyp().GetWert() == r700NWEinAus::Digital;
+        });
+        ASSERT_TRUE(e);
+        d2aSmrtPtr<r700ZocoCANAusgang> kopie(static_cast<r700ZocoCANAusgang*>(e->Clone(0)));
+        ASSERT_TRUE(kopie->SetBusKanal(*z.Rgl().GetCANBus(), 3, r700NWEinAus::Analog));
+        befehl(z, new d2aCommand_r700ZocoCAN(e, kopie.Get(), new r700CANBus(*z.Rgl().GetCANBus())));
+    };
+    const auto eingangWeg = [=](JedeRegel& z) {
+        auto* e =
+            erstes.operator()<r700ZocoEingang>(z, [](const r700ZocoEingang& a) { return a.GetNum() == 1; });
+        ASSERT_TRUE(e);
+        befehl(z, new d2aCommand_ReleaseObject(z.Root(), e));
+    };
+    // A second analog CAN output 5, placed by command.
+    const auto canDazu = [=](JedeRegel& z) {
+        auto* e = new r700ZocoCANAusgang(true);
+        e->SetRegler(&z.Rgl());
+        e->SetNWTyp(r700NWEinAus::Analog);
+        e->SetNum(5);
+        e->SetPosXY(0, 40000);
+        befehl(z, new d2aCommand_AddObject(z.Root(), e));
+        e->Update(d2aCanvasObject::UpdateAll);
+    };
+    const auto prozessor = [](JedeRegel& z) { return z.Rgl().GetDrawing()->GetCanvasCommandProcessor(); };
+    const auto sprache = [](const char* welche) {
+        if (!welche) {
+            wxTranslations::Set(nullptr);
+            return;
+        }
+        auto* t = new wxTranslations;
+        t->SetLoader(new pelkotest::BuiltCatalogLoader(PELKO_CATALOGS));
+        t->SetLanguage(welche);
+        wxTranslations::Set(t);
+        ASSERT_TRUE(t->AddCatalog("pelko2"));
+    };
+    // Each round's edit of drawing i.
+    const std::pair<const char*, Schritt> runden[] = {
+        {"unchanged", [](std::unique_ptr<JedeRegel>&, size_t) {}},
+        {"an element's number and kind set by command, an input deleted and a CAN output placed, a "
+         "designation used twice",
+         [=](std::unique_ptr<JedeRegel>& z, size_t i) {
+             if (i % 3 == 0)
+                 canNeu(*z);
+             else if (i % 3 == 1) {
+                 eingangWeg(*z);
+                 canDazu(*z);
+             } else
+                 for (int nr : {3, 4})
+                     Benenne(z->Rgl(), (*z->Rgl().GetEingaenge())[size_t(nr)], 1, "Vorlauf");
+         }},
+        {"in English",
+         [=](std::unique_ptr<JedeRegel>&, size_t i) {
+             if (i == 0)
+                 sprache("en");
+         }},
+        {"the commands undone, in German",
+         [=](std::unique_ptr<JedeRegel>& z, size_t i) {
+             if (i == 0)
+                 sprache(nullptr);
+             if (i % 3 == 1)
+                 prozessor(*z)->Undo();
+             if (i % 3 != 2)
+                 prozessor(*z)->Undo();
+         }},
+        // A search alone keeps the warnings it was lent.
+        {"the commands redone, the designations searched alone before the check",
+         [=](std::unique_ptr<JedeRegel>& z, size_t i) {
+             if (i % 3 == 1)
+                 prozessor(*z)->Redo();
+             if (i % 3 != 2)
+                 prozessor(*z)->Redo();
+             wxArrayString allein;
+             z->Rgl().CheckForDuplicateBez({}, allein);
+             const auto vorlauf = [](const wxString& w) { return w.Contains("Vorlauf"); };
+             EXPECT_EQ(std::ranges::any_of(allein, vorlauf), i % 3 == 2);
+         }},
+        // The lists of a new drawing may lie where those of the old lay.
+        {"drawings closed and others made in their place",
+         [](std::unique_ptr<JedeRegel>& z, size_t i) {
+             if (i % 2 == 0) {
+                 z.reset();
+                 z = std::make_unique<JedeRegel>();
+             }
+         }},
+    };
+    std::vector<std::unique_ptr<JedeRegel>> zeichnungen;
+    for (int i = 0; i < 6; ++i)
+        zeichnungen.push_back(std::make_unique<JedeRegel>());
+    // The report, the sources and the image a check leaves.
+    const auto pruefe = [](JedeRegel& z) {
+        z.Pruefe();
+        wxString text = z.Report() + QuellenVon(z.Rgl(), *z.Root());
+        z.Pruefe(z.paarAufZwei);
+        return std::pair(text + z.Report(), rgltest::Bild(z.Rgl()));
+    };
+    std::vector<wxString> vorher(zeichnungen.size());
+    for (const auto& [name, schritt] : runden) {
+        SCOPED_TRACE(name);
+        std::vector<std::pair<wxString, std::vector<uint8_t>>> kept;
+        // Each drawing checked, edited and checked again: what the first
+        // check kept is there to be taken.
+        for (size_t i = 0; i < zeichnungen.size(); ++i) {
+            pruefe(*zeichnungen[i]);
+            schritt(zeichnungen[i], i);
+            kept.push_back(pruefe(*zeichnungen[i]));
+        }
+        // Once more in turn, with nothing changed in between.
+        for (size_t i = 0; i < zeichnungen.size(); ++i)
+            EXPECT_TRUE(pruefe(*zeichnungen[i]) == kept[i]) << i;
+        for (size_t i = 0; i < zeichnungen.size(); ++i) {
+            SCOPED_TRACE(i);
+            ZoConnGraph::NeuSchneiden() = true;
+            RGLReglerQ9Conn::VergissBezSpuren();
+            const auto neu = pruefe(*zeichnungen[i]);
+            ZoConnGraph::NeuSchneiden() = false;
+            EXPECT_EQ(Vergleich(kept[i].first, neu.first.utf8_string()), "gleich");
+            EXPECT_TRUE(kept[i].second == neu.second);
+            // Each edit shows, so that a check that missed it would be seen.
+            const std::string runde = name;
+            const bool zeigt = runde.starts_with("drawings closed")       ? i % 2 == 0
+                               : runde.starts_with("the commands redone") ? i % 3 != 2
+                                                                          : runde != "unchanged";
+            if (zeigt) {
+                EXPECT_NE(kept[i].first, vorher[i]);
+            }
+            vorher[i] = kept[i].first;
+        }
+    }
+    wxTranslations::Set(nullptr);
 }
