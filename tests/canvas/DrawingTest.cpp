@@ -8,6 +8,7 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCanvasObjectReference.h>
 #include <derav2a/canvas/d2aClipPathProperty.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -349,6 +350,29 @@ TEST(DrawingEnd, DeletedObjectsUnderASurvivorLoseTheirRoot)
             object->SetPending(true);
         }
     }
+}
+
+// An object reached through a reference before its own parent lets it go
+// has lost its root by then; held elsewhere, its deleted children must lose
+// theirs too.
+TEST(DrawingEnd, DeletedObjectsUnderAReferencedSurvivorLoseTheirRoot)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    d2aCanvasObject* root = drawing->GetRootObject();
+    d2aCanvasObjectPtr referenced = new Box("referenced");
+    auto* reference = new d2aCanvasObjectReference(0, 0, referenced.Get());
+    root->Append(reference);
+    root->Append(referenced.Get());
+    auto* deleted = new Box("deleted");
+    referenced->Append(deleted);
+    deleted->SetRelease(true);
+    ASSERT_EQ(deleted->GetRoot(), drawing.Get());
+    ASSERT_EQ(reference->GetRefCount(), 1);
+    drawing = nullptr;
+
+    EXPECT_EQ(referenced->GetRoot(), nullptr);
+    EXPECT_EQ(deleted->GetRoot(), nullptr);
+    deleted->SetPending(true);
 }
 
 // A root replaced by another (a program imported over a controller's) is

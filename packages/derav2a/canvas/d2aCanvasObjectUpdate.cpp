@@ -82,7 +82,14 @@ void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
 
 void d2aCanvasObject::LeaveEndingDrawing()
 {
-    if (!m_root || !d2aDrawing::IsEnding(m_root))
+    // Reached before through what another object walks (a reference to
+    // it): its released children were passed by, and live on with it.
+    if (!m_root) {
+        if (GetRefCount() > 1)
+            LeaveDrawingReleasedChildren(nullptr);
+        return;
+    }
+    if (!d2aDrawing::IsEnding(m_root))
         return;
     // Held beyond the one that lets it go: it may outlive the drawing.
     if (GetRefCount() > 1) {
@@ -116,8 +123,11 @@ void d2aCanvasObject::LeaveDrawingReleasedChildren(const d2aDrawing* drawing)
     for (const d2aCanvasObjectPtr& child : *GetChildObjectList()) {
         if (!child)
             continue;
-        if (child->GetRelease() && child->m_root == drawing)
+        if (child->GetRelease() && child->m_root &&
+            (child->m_root == drawing || d2aDrawing::IsEnding(child->m_root)))
             child->SetRootRecursive(nullptr);
+        // Released children of a drawing that ends lose it as well: below a
+        // survivor reached through a reference the drawing is not known.
         // One released that lies in another drawing keeps its subtree.
         if (!child->m_root)
             child->LeaveDrawingReleasedChildren(drawing);
