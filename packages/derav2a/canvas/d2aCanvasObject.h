@@ -564,6 +564,9 @@ public:
     {
         return true;
     }
+    // Whether one of its properties holds an object a walk enters (a clip
+    // path), so that a walk may not pass the properties by.
+    bool PropertiesWalkAnObject() const;
     // The visit by a walker that carries an iteration context: a level is
     // pushed for the object around its children.
     void WalkerWithContext(d2aIterC& ic, wxObject* parent, d2aWalkerIOHandler& walker);

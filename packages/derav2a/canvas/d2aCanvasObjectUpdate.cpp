@@ -54,6 +54,14 @@ private:
 };
 } // namespace
 
+bool d2aCanvasObject::PropertiesWalkAnObject() const
+{
+    const d2aNamedPropertyList& properties = GetPropertyList();
+    return std::any_of(properties.begin(), properties.end(), [](const d2aNamedPropertyPtr& property) {
+        return property && !property->WalksNoObject();
+    });
+}
+
 void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
 {
     // The walker also reaches the objects shown through properties and
@@ -67,10 +75,7 @@ void d2aCanvasObject::SetRootRecursive(d2aDrawing* root)
         return;
     }
     m_root = root;
-    const d2aNamedPropertyList& properties = GetPropertyList();
-    if (std::any_of(properties.begin(), properties.end(), [](const d2aNamedPropertyPtr& property) {
-            return property && !property->WalksNoObject();
-        })) {
+    if (PropertiesWalkAnObject()) {
         const RootWalkers walkers;
         walkers.Get().WalkProperties(*this, root);
     }
@@ -96,11 +101,7 @@ void d2aCanvasObject::LeaveEndingDrawing()
         LeaveDrawingWithReleased(m_root);
         return;
     }
-    const d2aNamedPropertyList& properties = GetPropertyList();
-    if (WalksPropertiesAndChildrenOnly() &&
-        std::none_of(properties.begin(), properties.end(), [](const d2aNamedPropertyPtr& property) {
-            return property && !property->WalksNoObject();
-        })) {
+    if (WalksPropertiesAndChildrenOnly() && !PropertiesWalkAnObject()) {
         m_root = nullptr;
         return;
     }

@@ -23,18 +23,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetRoot, d2aWalkerIOHandler);
 namespace
 {
 
-bool PropertiesWalkNoObject(const d2aObject& object)
-{
-    const d2aNamedPropertyList& properties = object.GetPropertyList();
-    return std::all_of(properties.begin(), properties.end(), [](const d2aNamedPropertyPtr& property) {
-        return !property || property->WalksNoObject();
-    });
-}
-
 void WalkCanvasQuickly(d2aCanvasObject& object, wxObject* parent, d2aWalkerIOHandler& walker, int phase,
                        bool entersProperties)
 {
-    if (!object.WalksPropertiesAndChildrenOnly() || (entersProperties && !PropertiesWalkNoObject(object))) {
+    if (!object.WalksPropertiesAndChildrenOnly() || (entersProperties && object.PropertiesWalkAnObject())) {
         object.Walker(parent, walker);
         return;
     }
