@@ -72,6 +72,11 @@ struct TiledScene {
     d2aSmrtPtr<d2aDrawingPartTiled> part;
 };
 
+// A rectangle marked on the tiles.
+struct TileMark {
+    int x, y, w, h;
+};
+
 bool SameBuffers(d2aDrawingPart& a, d2aDrawingPart& b)
 {
     const wxImage& first = static_cast<d2aAggDrawer*>(a.GetDrawer2D())->GetImageBuffer();
@@ -97,12 +102,9 @@ TEST(Tiles, CountsFollowTheBufferSize)
 
 TEST(Tiles, MarkedAreasMergeIntoFewRectangles)
 {
-    struct Mark {
-        int x, y, w, h;
-    };
     struct Case {
         const char* what;
-        std::vector<Mark> marks;
+        std::vector<TileMark> marks;
         const char* areas;
     } cases[] = {
         {"zero width", {{10, 10, 0, 5}}, ""},
@@ -116,7 +118,7 @@ TEST(Tiles, MarkedAreasMergeIntoFewRectangles)
     };
     for (const Case& c : cases) {
         d2aTiles tiles(1024, 768, 0);
-        for (const Mark& m : c.marks)
+        for (const TileMark& m : c.marks)
             tiles.MarkArea(m.x, m.y, m.w, m.h);
         d2aUpdateList areas;
         tiles.CollectAreas(areas);
@@ -133,6 +135,36 @@ TEST(Tiles, MarkingWithoutExpandStartsAfresh)
     tiles.CollectAreas(areas);
     EXPECT_EQ(TiledAreas(areas), "300,300 10x10;");
     EXPECT_EQ(areas.front().id, 1);
+}
+
+TEST(Tiles, CoverTheBufferOnlyWhenEveryPixelIsMarked)
+{
+    struct Case {
+        const char* what;
+        std::vector<TileMark> marks;
+        int width, height;
+        bool all;
+    } cases[] = {
+        {"nothing", {}, 600, 400, false},
+        {"the buffer", {{0, 0, 600, 400}}, 600, 400, true},
+        {"more than the buffer", {{-10, -10, 700, 500}}, 600, 400, true},
+        {"in pieces", {{0, 0, 300, 400}, {300, 0, 300, 200}, {250, 200, 350, 200}}, 600, 400, true},
+        {"but the last column", {{0, 0, 599, 400}}, 600, 400, false},
+        {"but the first row", {{0, 1, 600, 399}}, 600, 400, false},
+        {"but a row at a tile's edge", {{0, 0, 600, 255}, {0, 256, 600, 144}}, 600, 400, false},
+        // A tile keeps the box of its marks: a gap inside it is redrawn too.
+        {"but a row inside a tile", {{0, 0, 600, 300}, {0, 301, 600, 99}}, 600, 400, true},
+        {"for another size", {{0, 0, 600, 400}}, 800, 400, false},
+        {"an empty buffer", {{0, 0, 600, 400}}, 0, 400, false},
+    };
+    for (const Case& c : cases) {
+        d2aTiles tiles(600, 400, 0);
+        for (const TileMark& m : c.marks)
+            tiles.MarkArea(m.x, m.y, m.w, m.h);
+        EXPECT_EQ(tiles.CoversAll(c.width, c.height), c.all) << c.what;
+        tiles.ClearAll();
+        EXPECT_FALSE(tiles.CoversAll(c.width, c.height)) << c.what;
+    }
 }
 
 TEST(TiledPart, PendingAreasAccumulateAndAreClippedToTheBuffer)
@@ -296,6 +328,51 @@ TEST(TiledPart, IncrementalRedrawEqualsAFullRedrawPixelForPixel)
     const unsigned char* oldPlace = a.GetData() + (std::size_t(100) * 600 + 130) * 3;
     const unsigned char* newPlace = a.GetData() + (std::size_t(365) * 600 + 280) * 3;
     EXPECT_NE(std::memcmp(oldPlace, newPlace, 3), 0);
+    fresh->SetShowObject(nullptr);
+}
+
+TEST(TiledPart, WhileTheWholeViewIsMarkedTheUpdatePassAddsNoAreasButCountsItsObjects)
+{
+    TiledScene scene(600, 400, true);
+    for (int i = 0; i < 12; ++i)
+        scene.Add(wxString::Format("r%d", i), (i % 6) * 90 + 10, (i / 6) * 70 + 10, 60, 40);
+    Rect* moved = static_cast<Rect*>(scene.drawing->GetRootObject()->Find("r7"));
+    scene.part->Update(d2aUPD_DRAWING | d2aUPD_ALL | d2aUPD_AREAS_NOBLIT);
+    // What an update pass counts while it marks areas as ever.
+    moved->SetPosXY(300, 100);
+    scene.drawing->UpdatePendingObjects();
+    scene.part->Update(d2aUPD_AREAS_NOBLIT);
+    const int counted = scene.part->GetLayerRenderInfo(0).objectCount;
+    ASSERT_GT(counted, 0);
+    const auto moveAndUpdate = [&](double x, double y) {
+        moved->SetSelected(!moved->GetSelected());
+        moved->SetPendingSelect(true);
+        moved->SetPosXY(x, y);
+        scene.drawing->UpdatePendingObjects();
+    };
+
+    // Marked whole, the view is redrawn whole: the moved and selected
+    // object marks nothing more, in either set of tiles.
+    scene.part->Update(d2aUPD_ALL);
+    moveAndUpdate(250, 345);
+    EXPECT_EQ(scene.Collected(), "0,0 600x400;");
+    EXPECT_EQ(scene.part->GetLayerRenderInfo(0).objectCount, counted);
+    scene.part->Update(d2aUPD_ALL);
+    scene.part->Update(d2aUPD_AREAS_NOBLIT);
+    d2aSmrtPtr<d2aDrawingPartTiled> fresh = scene.MakePart(600, 400, true);
+    fresh->Update(d2aUPD_AREAS_NOBLIT);
+    EXPECT_TRUE(SameBuffers(*scene.part, *fresh));
+
+    // Once that redraw is done, the next change marks its own areas again.
+    moveAndUpdate(130, 100);
+    EXPECT_NE(scene.Collected(), "");
+    EXPECT_NE(scene.Collected(), "0,0 600x400;");
+    moveAndUpdate(400, 20);
+    scene.part->Update(d2aUPD_AREAS_NOBLIT);
+    fresh->SetShowObject(nullptr);
+    fresh = scene.MakePart(600, 400, true);
+    fresh->Update(d2aUPD_AREAS_NOBLIT);
+    EXPECT_TRUE(SameBuffers(*scene.part, *fresh));
     fresh->SetShowObject(nullptr);
 }
 

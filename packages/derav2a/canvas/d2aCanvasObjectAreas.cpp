@@ -152,6 +152,10 @@ void d2aCanvasObject::AddPending(d2aIterC& ic)
         return;
     if (GetRelease() && (ic.GetUpdateHint() & 0x200))
         --count;
+    // The view is redrawn whole in any case: the areas would add nothing. An
+    // object without a box still works it out here, as the walk always did.
+    if (part->GetWholeBufferWalk() && m_bbox.GetValid())
+        return;
     // The areas the object covered before it changed stand for it.
     bool oldAreas = false;
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {

@@ -270,6 +270,12 @@ public:
     // The areas of the pending objects of the shown tree; false without
     // pending updates.
     bool AddObjectPendingUpdates(unsigned flags);
+    // Whether every pixel of the buffer is marked for the next redraw
+    // already (tiled part): no area can add to that redraw then.
+    virtual bool WholeBufferPending() const { return false; }
+    // While the walk of AddObjectPendingUpdates runs: the whole buffer was
+    // marked when it began, so the objects only count themselves.
+    bool GetWholeBufferWalk() const { return m_wholeBufferWalk; }
     const d2aUpdateList& GetPendingAreas() const { return m_areas; }
     virtual void DeleteAllPendingAreas();
     // Turns marked tiles into areas (tiled part).
@@ -376,6 +382,7 @@ private:
     // origin cross, clipped to the area.
     void RenderArea(int x, int y, int width, int height, bool withObjects);
 
+    bool m_wholeBufferWalk = false;
     int m_freezeCount = 0;
     bool m_refreshOnThaw = false;
     d2aSmrtPtr<d2aCanvasObject> m_corridorStart;

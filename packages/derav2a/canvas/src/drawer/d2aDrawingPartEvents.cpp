@@ -374,7 +374,11 @@ bool d2aDrawingPart::AddObjectPendingUpdates(unsigned flags)
     d2aAffineMatrix inverse = m_top->GetTransformMatrix();
     inverse.Invert();
     d2aIterCU level(ic, inverse);
+    // Marks only add to the tiles: a buffer marked whole at the start stays
+    // so for the whole walk.
+    m_wholeBufferWalk = WholeBufferPending();
     m_top->AddPending(ic);
+    m_wholeBufferWalk = false;
     return true;
 }
 

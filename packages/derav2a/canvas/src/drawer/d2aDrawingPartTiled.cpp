@@ -85,6 +85,11 @@ bool d2aDrawingPartTiled::AnyTileFilled() const
     return m_tiles[0]->AnyFilled() || m_tiles[1]->AnyFilled();
 }
 
+bool d2aDrawingPartTiled::WholeBufferPending() const
+{
+    return m_tiles[0]->CoversAll(GetBufferWidth(), GetBufferHeight());
+}
+
 void d2aDrawingPartTiled::DeleteAllPendingAreas()
 {
     for (auto& tiles : m_tiles)

@@ -38,6 +38,7 @@ public:
     const d2aTiles& GetTiles(int id) const { return *m_tiles[id]; }
     // Whether a tile of either set is marked.
     bool AnyTileFilled() const;
+    bool WholeBufferPending() const override;
 
     void OnIdle(wxIdleEvent& event);
     void OnUpdate(d2aDrawingEvent& event);

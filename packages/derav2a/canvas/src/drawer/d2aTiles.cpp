@@ -42,6 +42,21 @@ bool d2aTiles::AnyFilled() const
     return std::any_of(m_tiles.begin(), m_tiles.end(), [](const d2aTile& tile) { return tile.filled; });
 }
 
+bool d2aTiles::CoversAll(int width, int height) const
+{
+    if (width <= 0 || height <= 0 || TileCount(width) != m_across || TileCount(height) != m_down)
+        return false;
+    for (int row = 0; row < m_down; ++row)
+        for (int column = 0; column < m_across; ++column) {
+            const d2aTile& tile = GetTile(column, row);
+            if (!tile.filled || tile.left != 0 || tile.top != 0 ||
+                tile.right < std::min(TileSize, width - column * TileSize) ||
+                tile.bottom < std::min(TileSize, height - row * TileSize))
+                return false;
+        }
+    return true;
+}
+
 void d2aTiles::ClearAll()
 {
     for (d2aTile& tile : m_tiles) {

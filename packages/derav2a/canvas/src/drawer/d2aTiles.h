@@ -40,6 +40,8 @@ public:
         return m_tiles[std::size_t(row) * m_across + column];
     }
     bool AnyFilled() const;
+    // Whether the marked rectangles fill a buffer of this size entirely.
+    bool CoversAll(int width, int height) const;
 
     // Marks the rectangle dirty; without expand the tiles are cleared first.
     void MarkArea(int x, int y, int width, int height, bool expand = true);
