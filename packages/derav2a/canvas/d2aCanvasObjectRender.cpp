@@ -9,6 +9,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/general/d2aCachedCast.h>
 
 #include <cmath>
 
@@ -77,7 +78,7 @@ void ApplyStyleProperty(const d2aCanvasObject& object, d2aIterC& ic, const d2aNa
                         StyleMarks& marks)
 {
     d2aDrawer2D* drawer = ic.GetDrawer2D();
-    if (const auto* fill = dynamic_cast<const d2aFillProperty*>(property)) {
+    if (const auto* fill = d2aCachedCast<const d2aFillProperty>(property)) {
         if (!object.GetFilled()) {
             drawer->SetDrawerFill(*d2aStockFillTransparent);
             marks.fillSet = true;
@@ -87,7 +88,7 @@ void ApplyStyleProperty(const d2aCanvasObject& object, d2aIterC& ic, const d2aNa
             drawer->SetDrawerFill(fill->GetValue());
             marks.fillSet = true;
         }
-    } else if (const auto* stroke = dynamic_cast<const d2aStrokeProperty*>(property)) {
+    } else if (const auto* stroke = d2aCachedCast<const d2aStrokeProperty>(property)) {
         if (RenderIsInherit(stroke->GetValue())) {
             marks.strokeSet = true;
         } else if (stroke->GetValue().GetData()) {
@@ -214,13 +215,13 @@ bool d2aCanvasObject::RenderAtLevel(d2aIterC& ic, int clipparent)
     bool clipPushed = false;
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
         d2aNamedProperty* p = property.Get();
-        if (const auto* clip = dynamic_cast<const d2aClipPathProperty*>(p)) {
+        if (const auto* clip = d2aCachedCast<d2aClipPathProperty>(p)) {
             // An edit copy shows all of itself, its handles included.
             if (!GetEditingRender()) {
                 clip->PushClip(ic.GetDrawingPart(), clipPushed ? wxRGN_OR : wxRGN_AND);
                 clipPushed = true;
             }
-        } else if (const auto* shadow = dynamic_cast<const d2aShadowStyleProperty*>(p)) {
+        } else if (const auto* shadow = d2aCachedCast<d2aShadowStyleProperty>(p)) {
             if (GetShowshadow()) {
                 // A style that a property set before the shadow stays the
                 // object's own: the object is not drawn in its shadow's colour.
@@ -231,7 +232,7 @@ bool d2aCanvasObject::RenderAtLevel(d2aIterC& ic, int clipparent)
                 if (marks.strokeSet)
                     drawer->SetDrawerStroke(before.GetStroke());
             }
-        } else if (const auto* held = dynamic_cast<const d2aCanvasObjectPtrProperty*>(p)) {
+        } else if (const auto* held = d2aCachedCast<d2aCanvasObjectPtrProperty>(p)) {
             if (d2aCanvasObject* object = RenderedObject(*this, *held, true))
                 object->Render(ic, clipparent);
         } else {
@@ -286,17 +287,17 @@ void d2aCanvasObject::PopClipPaths(d2aIterC& ic)
     if (GetEditingRender())
         return;
     for (const d2aNamedPropertyPtr& property : GetPropertyList())
-        if (const auto* clip = dynamic_cast<const d2aClipPathProperty*>(property.Get()))
+        if (const auto* clip = d2aCachedCast<d2aClipPathProperty>(property.Get()))
             clip->PopClip(ic.GetDrawingPart());
 }
 
 void d2aCanvasObject::RenderPostProperties(d2aIterC& ic, int clipparent)
 {
     for (const d2aNamedPropertyPtr& property : GetPropertyList()) {
-        if (const auto* clip = dynamic_cast<const d2aClipPathProperty*>(property.Get())) {
+        if (const auto* clip = d2aCachedCast<d2aClipPathProperty>(property.Get())) {
             if (!GetEditingRender())
                 clip->PopClip(ic.GetDrawingPart());
-        } else if (const auto* held = dynamic_cast<const d2aCanvasObjectPtrProperty*>(property.Get())) {
+        } else if (const auto* held = d2aCachedCast<d2aCanvasObjectPtrProperty>(property.Get())) {
             if (d2aCanvasObject* object = RenderedObject(*this, *held, false))
                 object->Render(ic, clipparent);
         } else if (property->CanRender() && property->IsVisible()) {
