@@ -80,7 +80,7 @@ inline size_t Graphen(d2aDrawing& drawing)
 {
     size_t graphen = 0;
     ZoConnGraph::Walk(
-        drawing, [&](const ZoConnGraph::Graph&) { return ++graphen, true; }, false);
+        drawing, [&](ZoConnGraph::GraphView) { return ++graphen, true; }, false);
     return graphen;
 }
 

@@ -72,10 +72,10 @@ R500_CONN_ERROR(CEAVDigNoA16, PTR_("Ausgangsvariable darf nicht mit Ausgang A16 
 
 // Sorts the graph, resetting on the way the source of every block input
 // and the outputs of every block output on it.
-void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, ZoConnGraph::RollenPins& pins);
+void ConnUpdatePreparePins(ZoConnGraph::GraphView graph, ZoConnGraph::RollenPins& pins);
 // Applies the rules to one graph and sets the data behind its pins: true
 // when it is sound.
-bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph);
+bool ConnCheckGraph(EntryListe& entries, ZoConnGraph::GraphView graph);
 // Gives target's variable the source; true.
 bool ConnectSourceEV(EntryListe& entries, ZocoPin* source, ZocoPin* target);
 // The rules; each is true when it added no entry.

@@ -131,7 +131,7 @@ struct SortiertePins {
 
     // Sorts graph into the emptied lists; a pin of no role is reported and
     // left out. The lists keep their room for the next graph.
-    void Sortiere(const ZoConnGraph::Graph& graph);
+    void Sortiere(ZoConnGraph::GraphView graph);
     void Clear();
     const GraphPin& operator[](std::uint32_t i) const { return pins[i]; }
     // The pins of a list, as the entries keep them: all, or those welche
@@ -149,9 +149,9 @@ struct SortiertePins {
 
 // Sorts the graph, clearing on the way the source and multiple-use mark of
 // every block input and the switched outputs of every block output.
-void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins);
+void ConnUpdatePreparePins(ZoConnGraph::GraphView graph, SortiertePins& pins);
 // Applies the rules to one graph: true when it is sound.
-bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph);
+bool ConnCheckGraph(EntryListe& entries, ZoConnGraph::GraphView graph);
 // Gives target's variable the source; true.
 bool ConnectSourceEV(EntryListe& entries, const GraphPin& source, const GraphPin& target);
 // The outputs funcOut's variable switches; true when no rule was violated.

@@ -59,7 +59,7 @@ struct RollenPins {
 
     // Sorts graph into the emptied lists; a pin of no role is reported and
     // left out.
-    void Sortiere(const Graph& graph);
+    void Sortiere(GraphView graph);
     void Clear();
 };
 

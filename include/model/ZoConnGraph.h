@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class d2aCanvasObject;
@@ -45,6 +46,9 @@ private:
 // The pins of one graph: those the wire walk reached, in walk order (a pin
 // follows the pins reached beyond it), then the start pin.
 using Graph = std::vector<PinRef>;
+// A graph as the checks are handed it: the pins lie where the walk keeps
+// them, so that a drawing walked before hands over its graphs uncopied.
+using GraphView = std::span<const PinRef>;
 
 // What a pin is in a graph, by its class. Sources feed values, targets take
 // them; pins of the wire, water, electric and any classes take no part.
@@ -68,7 +72,7 @@ inline bool IsQuelle(Rolle r)
 
 // Checks one graph: true when it is sound. It may change the elements'
 // data, but adds and releases no object of the drawing.
-using GraphCheck = std::function<bool(const Graph& graph)>;
+using GraphCheck = std::function<bool(GraphView graph)>;
 
 // Walks the graphs of the drawing's root: every element directly under it
 // but signal elements starts graphs at its pins not yet visited (the pins of

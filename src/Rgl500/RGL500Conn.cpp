@@ -238,7 +238,7 @@ wxString FormatPinLine(const wxString& label, const ZocoPin* pin)
 
 // ------------------------------------------------------------------ sorting
 
-void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, ZoConnGraph::RollenPins& pins)
+void ConnUpdatePreparePins(ZoConnGraph::GraphView graph, ZoConnGraph::RollenPins& pins)
 {
     pins.Sortiere(graph);
     for (const ZoConnGraph::PinRef& pin : pins.funcIns) {
@@ -257,7 +257,7 @@ void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, ZoConnGraph::RollenP
 
 // ---------------------------------------------------------------- the graph
 
-bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
+bool ConnCheckGraph(EntryListe& entries, ZoConnGraph::GraphView graph)
 {
     // One sorting per thread serves every graph: the lists keep their room
     // and are emptied before the graph is done, so that no pin stays held.

@@ -74,9 +74,7 @@ ConnErgebnis RGL500::ConnUpdate(Zoco* element, wxString& report, int& ramA, int&
     if (drawing)
         ZoConnGraph::Walk(
             *drawing,
-            [&entries](const ZoConnGraph::Graph& graph) {
-                return RGL500Conn::ConnCheckGraph(entries, graph);
-            },
+            [&entries](ZoConnGraph::GraphView graph) { return RGL500Conn::ConnCheckGraph(entries, graph); },
             cleanUp);
 
     wxString text;

@@ -134,7 +134,7 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
     d2aDrawing* drawing = regler.GetDrawing();
     if (drawing)
         ZoConnGraph::Walk(
-            *drawing, [&entries](const ZoConnGraph::Graph& graph) { return ConnCheckGraph(entries, graph); },
+            *drawing, [&entries](ZoConnGraph::GraphView graph) { return ConnCheckGraph(entries, graph); },
             deleteFaulty);
 
     // The quiet entry's report goes unread: its entries need no texts, and

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
+#include <deque>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -12,14 +13,27 @@
 namespace RGLReglerQ9Conn
 {
 
+void BezFeld::Leere(size_t n)
+{
+    m_Teile.assign(n, {});
+    m_Eigene.clear();
+}
+
 void BezFeld::Setze(size_t i, const r700Bezeichnung& b)
 {
     r700Bezeichnung::Teile teile = b.GetBezTeile();
     if (!teile.text) {
-        m_Eigene.push_back(b.GetBez());
-        teile = {&m_Eigene.back(), 0};
+        m_Eigene.push_front(b.GetBez());
+        teile = {&m_Eigene.front(), 0};
     }
     m_Teile[i] = teile;
+}
+
+void BezLesung::Beginne(size_t n)
+{
+    teil.assign(n, 0);
+    bez.Leere(n);
+    zahlen.clear();
 }
 
 void BezFeld::An(wxString& out, size_t i) const
@@ -32,7 +46,7 @@ void BezFeld::An(wxString& out, size_t i) const
     }
 }
 
-std::vector<size_t> BezFeld::Gleiche(const std::vector<bool>& teil) const
+std::vector<size_t> BezFeld::Gleiche(const std::vector<char>& teil) const
 {
     const size_t n = m_Teile.size();
     std::vector<size_t> nummer(n, n);
@@ -68,11 +82,33 @@ std::vector<size_t> BezFeld::Gleiche(const std::vector<bool>& teil) const
     return nummer;
 }
 
-bool BezSpur::Gleich(const void* art, const Worte& worte, const std::vector<bool>& teil, const BezFeld& bez,
-                     const std::vector<int>& zahlen) const
+BezSpur::Worte::Worte(std::initializer_list<const wxString*> worte)
 {
-    if (m_Verliehen || !art || art != m_Art || worte.size() != m_Worte.size() || teil != m_Teil ||
-        zahlen != m_Zahlen)
+    for (const wxString* wort : worte)
+        push_back(wort);
+}
+
+void BezSpur::Worte::push_back(const wxString* wort)
+{
+    if (m_Anz == m_Worte.size()) {
+        m_Voll = true;
+        return;
+    }
+    m_Worte[m_Anz++] = wort;
+}
+
+BezLesung& BezSpur::Lesung(size_t n)
+{
+    m_Lesung.Beginne(n);
+    return m_Lesung;
+}
+
+bool BezSpur::Gleich(const void* art, const Worte& worte, const BezLesung& lesung) const
+{
+    const std::vector<char>& teil = lesung.teil;
+    const BezFeld& bez = lesung.bez;
+    if (m_Verliehen || !art || art != m_Art || worte.Voll() || worte.size() != m_Worte.size() ||
+        teil != m_Teil || lesung.zahlen != m_Zahlen)
         return false;
     for (size_t w = 0; w < worte.size(); ++w)
         if (*worte[w] != m_Worte[w])
@@ -89,15 +125,17 @@ bool BezSpur::Gleich(const void* art, const Worte& worte, const std::vector<bool
     return true;
 }
 
-void BezSpur::Merke(const void* art, const Worte& worte, const std::vector<bool>& teil, const BezFeld& bez,
-                    const std::vector<int>& zahlen, const wxArrayString& warnungen, size_t ab)
+void BezSpur::Merke(const void* art, const Worte& worte, const BezLesung& lesung,
+                    const wxArrayString& warnungen, size_t ab)
 {
+    const std::vector<char>& teil = lesung.teil;
+    const BezFeld& bez = lesung.bez;
     m_Art = art;
     m_Worte.clear();
-    for (const wxString* wort : worte)
-        m_Worte.push_back(*wort);
+    for (size_t w = 0; w < worte.size(); ++w)
+        m_Worte.push_back(*worte[w]);
     m_Teil = teil;
-    m_Zahlen = zahlen;
+    m_Zahlen = lesung.zahlen;
     m_Texte.clear();
     m_Stellen.assign(teil.size(), {0, 0});
     m_Idx.assign(teil.size(), 0);

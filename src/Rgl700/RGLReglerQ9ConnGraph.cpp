@@ -217,13 +217,22 @@ r700ZocoModul* GraphPin::Modul() const
 
 void SortiertePins::Clear()
 {
+    // Each list on its own: a loop over their addresses cost more than the
+    // clearing itself, once for every graph.
     pins.clear();
-    for (Liste* liste : {&sources, &targets, &sensorOuts, &outputOuts, &networkOuts, &funcOuts, &outputIns,
-                         &networkIns, &funcIns, &requiredFuncIns})
-        liste->clear();
+    sources.clear();
+    targets.clear();
+    sensorOuts.clear();
+    outputOuts.clear();
+    networkOuts.clear();
+    funcOuts.clear();
+    outputIns.clear();
+    networkIns.clear();
+    funcIns.clear();
+    requiredFuncIns.clear();
 }
 
-void SortiertePins::Sortiere(const ZoConnGraph::Graph& graph)
+void SortiertePins::Sortiere(ZoConnGraph::GraphView graph)
 {
     Clear();
     for (const ZoConnGraph::PinRef& ref : graph) {
@@ -250,7 +259,7 @@ PinListe SortiertePins::Refs(const Liste& liste) const
     return refs;
 }
 
-void ConnUpdatePreparePins(const ZoConnGraph::Graph& graph, SortiertePins& pins)
+void ConnUpdatePreparePins(ZoConnGraph::GraphView graph, SortiertePins& pins)
 {
     pins.Sortiere(graph);
     for (std::uint32_t i : pins.funcIns) {
@@ -304,7 +313,7 @@ std::optional<bool> EinzelnerPin(EntryListe& entries, const GraphPin& pin)
 
 } // namespace
 
-bool ConnCheckGraph(EntryListe& entries, const ZoConnGraph::Graph& graph)
+bool ConnCheckGraph(EntryListe& entries, ZoConnGraph::GraphView graph)
 {
     if (graph.size() == 1)
         if (const std::optional<bool> ok = EinzelnerPin(entries, GraphPin(graph.front())))

@@ -107,16 +107,17 @@ void MeldeMitKopf(Regler& regler, const wxArrayString& zeilen, wxArrayString& wa
 struct UnbenutzteArt {
     const char* einer;
     const char* mehrere;
-    std::vector<bool> gezeichnet;
+    // A char for each number rather than a bit: set for every element.
+    std::vector<char> gezeichnet;
 
     explicit UnbenutzteArt(const char* e, const char* m, int anz)
-        : einer(e), mehrere(m), gezeichnet(size_t(std::max(anz, 0)) + 1, false)
+        : einer(e), mehrere(m), gezeichnet(size_t(std::max(anz, 0)) + 1, 0)
     {
     }
     void Markiere(int nr)
     {
         if (nr >= 0 && size_t(nr) < gezeichnet.size())
-            gezeichnet[size_t(nr)] = true;
+            gezeichnet[size_t(nr)] = 1;
     }
     // Lines of the channels 1..count not drawn for which zeile gives one.
     template <class Zeile> void Melde(ReglerQ9& regler, wxArrayString& warnings, Zeile&& zeile)
@@ -157,7 +158,8 @@ bool AusBezeichnet(const r700Bezeichnung& k)
 // ----------------------------------------------------- duplicate names
 
 // The duplicate search of one kind: elements 0..n-1 with their part,
-// designation and the partners they may have; each group one warning under
+// designation (as the search's reading holds them) and the partners they
+// may have; each group one warning under
 // the heading, E's line first, then its partners, every line in the form E
 // chooses, appended by zeile(out, element, E). Only elements of one
 // designation can meet, so each is compared with those of its own
@@ -165,33 +167,42 @@ bool AusBezeichnet(const r700Bezeichnung& k)
 // first and the next element of its designation. Each group's text is
 // written in one piece, with no text of its own per line.
 //
-// The searches of one check run in order (Suchen): each compares what it
-// reads with what the search of its place read in the check before and,
-// where all is the same, gives that search's warnings again. Besides the
-// heading, worte names every text its lines show but the designations,
-// and zahlen every number its partners and lines follow but the element's
-// place.
+// The searches of one check run in order (Suchen): each reads into the
+// reading of its place (Naechste), compares it with what the search of its
+// place read in the check before and, where all is the same, gives that
+// search's warnings again. Besides the heading, worte names every text its
+// lines show but the designations, and the reading's numbers are every
+// number its partners and lines follow but the element's place.
 struct Suchen {
     Suchen() { RGLReglerQ9Conn::VergissLeihen(); }
     const wxString heading = ZOTr("Bezeichnung mehrfach verwendet:");
     size_t stelle = 0;
+
+    // The record of the next search and its reading, emptied for n
+    // elements.
+    std::pair<RGLReglerQ9Conn::BezSpur&, RGLReglerQ9Conn::BezLesung&> Naechste(size_t n)
+    {
+        RGLReglerQ9Conn::BezSpur& spur = RGLReglerQ9Conn::BezSpurBei(stelle++);
+        return {spur, spur.Lesung(n)};
+    }
 };
 
 template <class Partner, class Zeile>
-void Doppelte(const std::vector<bool>& teil, const RGLReglerQ9Conn::BezFeld& bez, Partner&& partner,
-              Zeile&& zeile, Suchen& suchen, RGLReglerQ9Conn::BezSpur::Worte worte,
-              const std::vector<int>& zahlen, wxArrayString& warnings)
+void Doppelte(RGLReglerQ9Conn::BezSpur& spur, const RGLReglerQ9Conn::BezLesung& lesung, Partner&& partner,
+              Zeile&& zeile, const Suchen& suchen, RGLReglerQ9Conn::BezSpur::Worte worte,
+              wxArrayString& warnings)
 {
     // The lines and partners of this search follow the code of its place:
     // a record of another place's search, of other lines, never matches.
     static char art;
-    RGLReglerQ9Conn::BezSpur& spur = RGLReglerQ9Conn::BezSpurBei(suchen.stelle++);
     const wxString& heading = suchen.heading;
     worte.push_back(&heading);
-    if (spur.Gleich(&art, worte, teil, bez, zahlen)) {
+    if (spur.Gleich(&art, worte, lesung)) {
         spur.Leihe(warnings);
         return;
     }
+    const std::vector<char>& teil = lesung.teil;
+    const RGLReglerQ9Conn::BezFeld& bez = lesung.bez;
     const size_t ab = warnings.size();
     const size_t n = teil.size();
     std::vector<size_t> erster, naechster;
@@ -231,7 +242,7 @@ void Doppelte(const std::vector<bool>& teil, const RGLReglerQ9Conn::BezFeld& bez
             continue;
         ZoConnGraph::AddFinding(warnings, text);
     }
-    spur.Merke(&art, worte, teil, bez, zahlen, warnings, ab);
+    spur.Merke(&art, worte, lesung, warnings, ab);
 }
 
 bool JederPartner(size_t, size_t)
@@ -239,21 +250,18 @@ bool JederPartner(size_t, size_t)
     return true;
 }
 
-// The designations of records von..von+n-1, none for those that take no
-// part.
+// Reads which of records von..von+n-1 take part and their designations
+// into the reading, emptied for n.
 template <class Liste, class Teil>
-RGLReglerQ9Conn::BezFeld Bezeichnungen(const Liste& records, size_t von, size_t n, Teil&& teilt,
-                                       std::vector<bool>& teil)
+void Bezeichnungen(const Liste& records, size_t von, Teil&& teilt, RGLReglerQ9Conn::BezLesung& lesung)
 {
-    teil.assign(n, false);
-    RGLReglerQ9Conn::BezFeld bez(n);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < lesung.teil.size(); ++i) {
         const auto& k = records[von + i];
-        teil[i] = teilt(k);
-        if (teil[i])
-            bez.Setze(i, k);
+        if (teilt(k)) {
+            lesung.teil[i] = 1;
+            lesung.bez.Setze(i, k);
+        }
     }
-    return bez;
 }
 
 // A numbered kind: records 1..anz of the vector, lines "wort n - bez".
@@ -264,16 +272,17 @@ void DoppelteNummern(V* kanaele, int anz, const char* wort, Teil&& teilt, Suchen
     if (!kanaele || anz <= 0)
         return;
     const size_t n = std::min(size_t(anz), kanaele->size() - 1);
-    std::vector<bool> teil;
-    const RGLReglerQ9Conn::BezFeld bez = Bezeichnungen(*kanaele, 1, n, teilt, teil);
+    auto [spur, lesung] = suchen.Naechste(n);
+    Bezeichnungen(*kanaele, 1, teilt, lesung);
+    const RGLReglerQ9Conn::BezFeld& bez = lesung.bez;
     const wxString wortTr = ZOTr(wort);
     Doppelte(
-        teil, bez, JederPartner,
+        spur, lesung, JederPartner,
         [&](wxString& out, size_t i, size_t) {
             NrKopfAn(out, wortTr, int(i + 1));
             bez.An(out, i);
         },
-        suchen, {&wortTr}, {}, warnings);
+        suchen, {&wortTr}, warnings);
 }
 
 // Bus outputs take part while they send something or carry a designation.
@@ -461,16 +470,18 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
     // output meets every output in use and shows plain lines.
     if (const std::vector<r700Ausgang>* aus = GetAusgaenge(); aus && GetAnzAusgaenge() > 0) {
         const size_t n = std::min(size_t(GetAnzAusgaenge()), aus->size() - 1);
-        std::vector<bool> teil, paar(n);
-        std::vector<int> paare(n);
-        const RGLReglerQ9Conn::BezFeld bez = Bezeichnungen(
-            *aus, 1, n, [](const r700Ausgang& k) { return k.GetTyp().GetWert() != 0; }, teil);
+        auto [spur, lesung] = suchen.Naechste(n);
+        Bezeichnungen(
+            *aus, 1, [](const r700Ausgang& k) { return k.GetTyp().GetWert() != 0; }, lesung);
+        // Which outputs are pairs: 1 for a pair.
+        std::vector<int>& paar = lesung.zahlen;
         for (size_t i = 0; i < n; ++i)
-            paare[i] = paar[i] = (*aus)[i + 1].GetTyp().GetWert() == r700Ausgang::Ausgangspaar;
+            paar.push_back((*aus)[i + 1].GetTyp().GetWert() == r700Ausgang::Ausgangspaar);
+        const RGLReglerQ9Conn::BezFeld& bez = lesung.bez;
         const wxString ausgang = ZOTr(PTRNCC_("16", "22", "Ausgang"));
         const wxString paarKopf = ZOTr("Ausgangspaar %d/%d");
         Doppelte(
-            teil, bez, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
+            spur, lesung, [&](size_t e, size_t f) { return !paar[e] || paar[f]; },
             [&](wxString& out, size_t i, size_t e) {
                 if (paar[e])
                     PaarKopfAn(out, int(i + 1));
@@ -478,7 +489,7 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
                     NrKopfAn(out, ausgang, int(i + 1));
                 bez.An(out, i);
             },
-            suchen, {&ausgang, &paarKopf}, paare, warnings);
+            suchen, {&ausgang, &paarKopf}, warnings);
     }
 
     DoppelteNummern(
@@ -513,21 +524,22 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
 
     // Blocks and devices: all take part, compared by number.
     const auto module = [&](const auto& liste, const char* wort) {
-        const std::vector<bool> teil(liste.size(), true);
-        RGLReglerQ9Conn::BezFeld bez(liste.size());
-        for (size_t i = 0; i < liste.size(); ++i)
+        auto [spur, lesung] = suchen.Naechste(liste.size());
+        RGLReglerQ9Conn::BezFeld& bez = lesung.bez;
+        std::vector<int>& nummern = lesung.zahlen;
+        lesung.teil.assign(liste.size(), 1);
+        for (size_t i = 0; i < liste.size(); ++i) {
             bez.Setze(i, *liste[i]);
-        std::vector<int> nummern(liste.size());
-        for (size_t i = 0; i < liste.size(); ++i)
-            nummern[i] = liste[i]->GetNr();
+            nummern.push_back(liste[i]->GetNr());
+        }
         const wxString wortTr = ZOTr(wort);
         Doppelte(
-            teil, bez, [&](size_t e, size_t f) { return nummern[e] != nummern[f]; },
+            spur, lesung, [&](size_t e, size_t f) { return nummern[e] != nummern[f]; },
             [&](wxString& out, size_t i, size_t) {
                 NrKopfAn(out, wortTr, int(i + 1));
                 bez.An(out, i);
             },
-            suchen, {&wortTr}, nummern, warnings);
+            suchen, {&wortTr}, warnings);
     };
     if (const r700Funktionen* funks = GetFunktionen())
         module(funks->GetListe(), "Funktion");
@@ -536,26 +548,31 @@ void ReglerQ9::CheckForDuplicateBez(const d2aCanvasObjectList&, wxArrayString& w
         return;
     module(geraete->GetListe(), "VEXA-Gerät");
 
-    // The records of each device among themselves: inputs, then outputs.
+    // The records of each device among themselves: inputs, then outputs;
+    // each device's designation composed once for both.
     const wxString geraetWort = ZOTr("VEXA-Gerät");
+    std::vector<wxString> geraetBez;
+    geraetBez.reserve(geraete->GetListe().size());
+    for (const auto& g : geraete->GetListe())
+        geraetBez.push_back(g->GetBez());
     const auto records = [&](auto liste, const char* wort) {
         const wxString wortTr = ZOTr(wort);
         for (size_t d = 0; d < geraete->GetListe().size(); ++d) {
-            const r700VexaGeraet& g = *geraete->GetListe()[d];
-            const auto* recs = liste(g);
+            const auto* recs = liste(*geraete->GetListe()[d]);
             if (!recs)
                 continue;
-            std::vector<bool> teil;
-            const RGLReglerQ9Conn::BezFeld bez = Bezeichnungen(
-                *recs, 0, recs->size(), [](const auto& k) { return k.GetTyp().GetWert() != 0; }, teil);
-            const wxString geraetBez = g.GetBez();
+            auto [spur, lesung] = suchen.Naechste(recs->size());
+            Bezeichnungen(
+                *recs, 0, [](const auto& k) { return k.GetTyp().GetWert() != 0; }, lesung);
+            lesung.zahlen.push_back(int(d));
+            const RGLReglerQ9Conn::BezFeld& bez = lesung.bez;
             Doppelte(
-                teil, bez, JederPartner,
+                spur, lesung, JederPartner,
                 [&](wxString& out, size_t k, size_t) {
-                    VexaRecordKopfAn(out, geraetWort, int(d + 1), geraetBez, wortTr, int(k + 1));
+                    VexaRecordKopfAn(out, geraetWort, int(d + 1), geraetBez[d], wortTr, int(k + 1));
                     bez.An(out, k);
                 },
-                suchen, {&geraetWort, &geraetBez, &wortTr}, {int(d)}, warnings);
+                suchen, {&geraetWort, &geraetBez[d], &wortTr}, warnings);
         }
     };
     records([](const r700VexaGeraet& g) { return g.GetEingaenge(); }, PTRNC_("16", "Eingang"));

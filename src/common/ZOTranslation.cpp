@@ -112,15 +112,35 @@ const wxString& wxGetTranslation(const char* msgid)
     return ascii ? *ascii : wxGetTranslation(wxString(msgid));
 }
 
+namespace
+{
+
+// The id decoded from UTF-8 into id, a text kept per thread as the ASCII
+// ids are; the catalogs take it as FromUTF8 would give it. An id that is
+// not well formed goes through FromUTF8 itself.
+const wxString& Utf8Id(const char* utf8, wxString& id, wxString& eigene)
+{
+    if (utf8 && ZOWidenUtf8(utf8, id))
+        return id;
+    eigene = wxString::FromUTF8(utf8);
+    return eigene;
+}
+
+} // namespace
+
 wxString ZOTr(const char* utf8)
 {
-    const wxString* ascii = utf8 ? AsciiTranslation(utf8) : nullptr;
-    return ascii ? *ascii : wxGetTranslation(wxString::FromUTF8(utf8));
+    thread_local wxString id;
+    wxString eigene;
+    return wxGetTranslation(Utf8Id(utf8, id, eigene));
 }
 
 wxString ZOTrPlural(const char* singular, const char* plural, unsigned n)
 {
-    return wxGetTranslation(wxString::FromUTF8(singular), wxString::FromUTF8(plural), n);
+    thread_local wxString einzahl, mehrzahl;
+    wxString eigeneEinzahl, eigeneMehrzahl;
+    return wxGetTranslation(Utf8Id(singular, einzahl, eigeneEinzahl),
+                            Utf8Id(plural, mehrzahl, eigeneMehrzahl), n);
 }
 
 wxString ZOGetMenuLabel(const wxString& label)

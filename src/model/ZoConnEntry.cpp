@@ -14,7 +14,7 @@ void RollenPins::Clear()
         liste->clear();
 }
 
-void RollenPins::Sortiere(const Graph& graph)
+void RollenPins::Sortiere(GraphView graph)
 {
     Clear();
     for (const PinRef& pin : graph) {

@@ -74,11 +74,9 @@ void HalteSchnitt(const d2aDrawing& drawing, const d2aCanvasObject* root, std::u
 void Wiederhole(const Schnitt& schnitt, const GraphCheck& check, d2aCanvasObject* root)
 {
     const std::uint64_t stand = d2aCanvasObject::BinMarksMade;
-    Graph graph;
     std::uint32_t anfang = 0;
     for (const std::uint32_t ende : schnitt.enden) {
-        graph.assign(schnitt.pins.begin() + anfang, schnitt.pins.begin() + ende);
-        check(graph);
+        check(GraphView(schnitt.pins.data() + anfang, ende - anfang));
         anfang = ende;
     }
     if (d2aCanvasObject::BinMarksMade != stand)

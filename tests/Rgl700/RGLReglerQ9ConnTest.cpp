@@ -346,7 +346,7 @@ TEST(ConnCheck, TheWalkLeavesNoMarkBehind)
     size_t graphen = 0;
     ZoConnGraph::Walk(
         *z.Rgl().GetDrawing(),
-        [&](const ZoConnGraph::Graph&) {
+        [&](ZoConnGraph::GraphView) {
             e2->SetBin(true);
             return ++graphen, true;
         },

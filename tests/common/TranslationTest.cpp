@@ -1,6 +1,7 @@
 #include "TestCatalog.h"
 #include "TestSupport.h"
 #include "common/ZOArrayString.h"
+#include "common/ZOAsciiText.h"
 #include "common/ZOTranslation.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,63 @@ TEST(Translation, LiteralsAreLookedUpAsTheToolkitLooksThemUp)
     EXPECT_EQ(_("Wert A"), "Value A");
     EXPECT_EQ(wxGetTranslation(longId.c_str()), "long");
     EXPECT_EQ(_("Unbekannt"), "Unbekannt");
+}
+
+// Ids in UTF-8 are decoded by hand for the catalogs: a well-formed id as
+// the standard decodes it, anything else (an overlong form, a surrogate, a
+// code point past U+10FFFF, a lead byte without its continuation) left to
+// the toolkit's own conversion.
+TEST(Translation, Utf8IdsAreLookedUpAsTheirDecodedText)
+{
+    const std::string longId = std::string(150, 'x') + "\xc3\xa4";
+    TestCatalog catalog({{"Gr\xc3\xbc\xc3\x9f"
+                          "e",
+                          "Greetings"},
+                         {"VEXA-Ger\xc3\xa4t", "VEXA device"},
+                         {longId, "long"}});
+    EXPECT_EQ(ZOTr("Gr\xc3\xbc\xc3\x9f"
+                   "e"),
+              "Greetings");
+    EXPECT_EQ(ZOTr("VEXA-Ger\xc3\xa4t"), "VEXA device");
+    EXPECT_EQ(ZOTr(longId.c_str()), "long");
+    EXPECT_EQ(ZOTr("Unbekannt \xe2\x82\xac"), wxString(L"Unbekannt \u20ac"));
+    EXPECT_EQ(ZOTrPlural("Ger\xc3\xa4t", "Ger\xc3\xa4te", 1), wxString(L"Ger\u00e4t"));
+    EXPECT_EQ(ZOTrPlural("Ger\xc3\xa4t", "Ger\xc3\xa4te", 3), wxString(L"Ger\u00e4te"));
+
+    struct Case {
+        const char* utf8;
+        const wchar_t* wide; // null: not well formed
+    };
+    const Case cases[] = {
+        {"", L""},
+        {"Wert A", L"Wert A"},
+        {"Gr\xc3\xbc\xc3\x9f"
+         "e",
+         L"Gr\u00fc\u00dfe"},
+        {"\xc2\x80\xdf\xbf", L"\u0080\u07ff"},
+        {"\xe0\xa0\x80\xe2\x82\xac\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf", L"\u0800\u20ac\ud7ff\ue000\uffff"},
+        {"\xf0\x90\x80\x80\xf0\x9f\x98\x80\xf4\x8f\xbf\xbf", L"\U00010000\U0001f600\U0010ffff"},
+        {"\xc0\xaf", nullptr},
+        {"\xc1\xbf", nullptr},
+        {"\xe0\x9f\xbf", nullptr},
+        {"\xed\xa0\x80", nullptr},
+        {"\xf0\x8f\xbf\xbf", nullptr},
+        {"\xf4\x90\x80\x80", nullptr},
+        {"\xf5\x80\x80\x80", nullptr},
+        {"\x80", nullptr},
+        {"a\xc3", nullptr},
+        {"\xe2\x82", nullptr},
+        {"\xf0\x9f\x98", nullptr},
+        {"\xc3\x28", nullptr},
+    };
+    for (const Case& c : cases) {
+        wxString text = "vorher";
+        EXPECT_EQ(ZOWidenUtf8(c.utf8, text), c.wide != nullptr) << c.utf8;
+        if (!c.wide)
+            continue;
+        EXPECT_EQ(text, wxString(c.wide)) << c.utf8;
+        EXPECT_EQ(text, wxString::FromUTF8(c.utf8)) << c.utf8;
+    }
 }
 
 TEST(Translation, ArrayFromTables)

@@ -69,6 +69,9 @@ r700BezList r700VexaGeStdBezListe(int32_t typ);
 // Entry nr of that list's short texts alone, without building the list;
 // false for an entry past it.
 bool r700VexaGeStdBez(int32_t typ, int32_t nr, wxString& text);
+// That entry as the text a designation scope keeps (see
+// r700BezTexteScope); null outside a scope or for an entry past the list.
+const wxString* r700VexaGeStdBezGehalten(int32_t typ, int32_t nr);
 
 // Reads the 2-byte type of a definition record; a value outside the table
 // is reported and reads as 0.

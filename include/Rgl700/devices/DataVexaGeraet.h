@@ -142,6 +142,7 @@ public:
     // Designation: group 0 the type's standard list, group 1 the
     // controller's user-defined designations.
     wxString GetBez() const override;
+    Teile GetBezTeile() const override;
     const std::vector<r700BezList>& GetBezListe() override;
     int GetBezListLaenge(int grp) const override;
 

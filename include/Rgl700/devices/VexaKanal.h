@@ -20,7 +20,7 @@ class d2aIOHandlerXMLWrite;
 // record in the device's image area (pos moves on by the record's size
 // whatever the type), its element (written only for a used channel, taken
 // only when it is the channel's own), its documentation and its
-// designation.
+// designation with the parts it is composed from.
 #define R700_VEXA_KANAL(K)                                                                                   \
 public:                                                                                                      \
     K(const K&) = default;                                                                                   \
@@ -31,7 +31,8 @@ public:                                                                         
     void Save(d2aIOHandlerXMLWrite& writer) const;                                                           \
     void Load(d2aIOHandlerXMLPull& reader);                                                                  \
     void ZuText(DokuTextFile& doc) const;                                                                    \
-    wxString GetBez() const override
+    wxString GetBez() const override;                                                                        \
+    Teile GetBezTeile() const override
 
 class r700VexaKanal
 {

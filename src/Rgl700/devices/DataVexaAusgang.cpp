@@ -258,6 +258,12 @@ r700BezStandardListen r700VexaAusgang::StandardListen() const
     return r700Ausgang::GetBezStandardListen(m_Typ);
 }
 
+r700Bezeichnung::Teile r700VexaAusgang::GetBezTeile() const
+{
+    // An unused channel's designation is composed of its number.
+    return IsUnbenutzt() ? Teile{} : BezTeile();
+}
+
 wxString r700VexaAusgang::GetBez() const
 {
     if (IsUnbenutzt())

@@ -285,6 +285,12 @@ r700BezStandardListen r700VexaEingang::StandardListen() const
     return r700Eingang::GetBezStandardListen(m_Typ, m_Messgr, m_Prozgr, 0);
 }
 
+r700Bezeichnung::Teile r700VexaEingang::GetBezTeile() const
+{
+    // An unused channel's designation is composed of its number.
+    return IsUnbenutzt() ? Teile{} : BezTeile();
+}
+
 wxString r700VexaEingang::GetBez() const
 {
     if (IsUnbenutzt())

@@ -108,14 +108,37 @@ r700BezList r700VexaGeStdBezListe(int32_t typ)
     return r700BezList(tabelle.data(), tabelle.size(), Kontext);
 }
 
+namespace
+{
+
+bool IstStdBez(int32_t typ, int32_t nr)
+{
+    return GeTypIstTyp(typ) && nr >= 0 && size_t(nr) <= GeTypStdBez()[size_t(typ)].size();
+}
+
+// Entry nr of a type's short texts, translated; nr within the list.
+wxString StdBezText(int32_t typ, int32_t nr)
+{
+    return nr == 0 ? wxString(BezTrenner) : Uebersetzt(GeTypStdBez()[size_t(typ)][size_t(nr - 1)].kurz);
+}
+
+} // namespace
+
 bool r700VexaGeStdBez(int32_t typ, int32_t nr, wxString& text)
 {
-    if (!GeTypIstTyp(typ) || nr < 0 || size_t(nr) > GeTypStdBez()[size_t(typ)].size())
+    if (!IstStdBez(typ, nr))
         return false;
-    text = r700BezTexteScope::Text(r700BezTexteScope::VexaGeStd, std::uint16_t(typ), std::uint8_t(nr), [&] {
-        return nr == 0 ? wxString(BezTrenner) : Uebersetzt(GeTypStdBez()[size_t(typ)][size_t(nr - 1)].kurz);
-    });
+    text = r700BezTexteScope::Text(r700BezTexteScope::VexaGeStd, std::uint16_t(typ), std::uint8_t(nr),
+                                   [&] { return StdBezText(typ, nr); });
     return true;
+}
+
+const wxString* r700VexaGeStdBezGehalten(int32_t typ, int32_t nr)
+{
+    if (!IstStdBez(typ, nr))
+        return nullptr;
+    return r700BezTexteScope::Gehalten(r700BezTexteScope::VexaGeStd, std::uint16_t(typ), std::uint8_t(nr),
+                                       [&] { return StdBezText(typ, nr); });
 }
 
 r700VexaGeTyp r700LiesEepromVexaGeTyp(DatEeprom& ctx, const char*& pos)

@@ -167,21 +167,37 @@ void r700VexaGeraet::SchreibEepromDefLeer(char*& pos)
 
 // ---------------------------------------------------------------- designation
 
-wxString r700VexaGeraet::GetBez() const
+r700Bezeichnung::Teile r700VexaGeraet::GetBezTeile() const
 {
     if (m_BezGrp != 0) {
         const ReglerQ9Access* regler = GetReglerQ9();
-        if (!regler)
-            return wxString();
-        const wxString* text = r700GetBenDefText(regler, m_BezNr);
-        return text ? ComposeBez(*text, m_BezIdx) : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+        const wxString* text = regler ? r700GetBenDefText(regler, m_BezNr) : nullptr;
+        return text ? Teile{text, m_BezIdx} : Teile{};
     }
+    const wxString* text = r700VexaGeStdBezGehalten(m_Typ.GetWert(), m_BezNr);
+    return text ? Teile{text, m_BezIdx} : Teile{};
+}
+
+wxString r700VexaGeraet::GetBez() const
+{
     const int32_t typ = m_Typ.GetWert();
-    wxASSERT_MSG(m_BezNr <= BezAnz(typ), "m_BezNr <= GMBezAnz[m_Typ]");
-    // A number past the list shows as an error rather than reading past it.
-    wxString text;
-    return r700VexaGeStdBez(typ, m_BezNr, text) ? ComposeBez(text, m_BezIdx)
-                                                : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+    if (m_BezGrp == 0)
+        wxASSERT_MSG(m_BezNr <= BezAnz(typ), "m_BezNr <= GMBezAnz[m_Typ]");
+    // Without a kept text: outside a check, a user-defined designation past
+    // the list or without a controller, a number past the standard list
+    // (which shows as an error rather than reading past it).
+    return BezAusTeilen(r700VexaGeraet::GetBezTeile(), [this, typ] {
+        if (m_BezGrp != 0) {
+            const ReglerQ9Access* regler = GetReglerQ9();
+            if (!regler)
+                return wxString();
+            const wxString* text = r700GetBenDefText(regler, m_BezNr);
+            return text ? ComposeBez(*text, m_BezIdx) : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+        }
+        wxString text;
+        return r700VexaGeStdBez(typ, m_BezNr, text) ? ComposeBez(text, m_BezIdx)
+                                                    : ComposeBez(wxArrayString(), m_BezNr, m_BezIdx);
+    });
 }
 
 const std::vector<r700BezList>& r700VexaGeraet::GetBezListe()

@@ -99,7 +99,13 @@ bool r700AusVar::Erlaubt(int ausg) const
         wxFAIL_COND_MSG("ausg", "ausg");
         return false;
     }
-    return ausg > 0 && ausg <= MaxAusgaenge && (Erlaubt() & Bit(ausg));
+    if (ausg < 0 || ausg > MaxAusgaenge)
+        return false;
+    // The bit of Erlaubt() for this output alone: the connection check asks
+    // for every output a variable switches.
+    const uint32_t maske = ModusMaske(m_Typ);
+    const ReglerQ9Access* r = maske ? GetRGL() : nullptr;
+    return r && ausg <= r->GetAnzAusgaenge() && (r->GetAusgangTypMaske(ausg) & maske) != 0;
 }
 
 void r700AusVar::SetAusgang(int n, bool ein)

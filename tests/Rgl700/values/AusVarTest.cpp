@@ -42,8 +42,19 @@ TEST(AusVar, AllowedOutputsFollowTheModes)
         {r700AusVarTyp::Unbenutzt, 0}, {r700AusVarTyp::Schaltend, 0x00F}, {r700AusVarTyp::Modulierend, 0x1B0},
         {r700AusVarTyp::Paar, 0x040},  {r700AusVarTyp::KeinAusgang, 0},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(u.Var(c.typ).Erlaubt(), c.erlaubt) << int(c.typ);
+        // Switching one output asks for that output alone: it answers as its
+        // bit of the whole set, past the controller's outputs and the set's
+        // bits too.
+        for (int n = 1; n <= 40; ++n) {
+            r700AusVar av = u.Var(c.typ);
+            ExpectAsserts expect;
+            av.SetAusgang(n, true);
+            const bool erlaubt = n <= 32 && ((c.erlaubt >> (n - 1)) & 1) != 0;
+            EXPECT_EQ(expect.Saw("Erlaubt(ausg)"), !erlaubt) << int(c.typ) << " " << n;
+        }
+    }
 
     AusVarUmgebung alleSchalten;
     EXPECT_EQ(alleSchalten.Var(r700AusVarTyp::Schaltend).Erlaubt(), 0xFFFFu);
