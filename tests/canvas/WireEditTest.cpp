@@ -7,16 +7,19 @@
 #include <derav2a/canvas/d2aWireCommands.h>
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <typeinfo>
 
 using pelkotest::ExpectAsserts;
 using pelkotest::LogCapture;
@@ -684,6 +687,82 @@ TEST_F(WireFixture, WiresThatShrinkToNothingInAMoveGoAndComeBackExactly)
     EXPECT_TRUE(second == KeptFile("wire-move-zero-2.xml"));
 
     ExpectTwoStepsUndoAndRedo(*Processor(), *Drawing(), start, first, second);
+}
+
+// The steps of the move, in order: each with the object it sets or the
+// wire's points it commits.
+std::string MoveSteps(const d2aCommandGroup& move)
+{
+    std::string steps;
+    for (const d2aSmrtPtr<d2aCommand>& step : move.GetCommands()) {
+        const d2aCommand& command = *step.Get();
+        steps += typeid(command).name();
+        if (auto* property = dynamic_cast<const d2aCommand_SetProperty*>(step.Get()))
+            if (auto* object = wxDynamicCast(property->GetObject(), d2aCanvasObject))
+                steps += " " + object->GetName().ToStdString();
+        if (auto* shape = dynamic_cast<const d2aCommand_SetSegments*>(step.Get()))
+            for (const d2aLineSegment* point : *shape->GetSegments())
+                steps += wxString::Format(" %g,%g", point->m_x, point->m_y).ToStdString();
+        steps += "\n";
+    }
+    return steps;
+}
+
+// Blocks whose wires follow them in place, listed in an order their wires
+// are not reached in: a wire between two of them reached first from the
+// later block's second pin, a block with two wires. The wires
+// the check before the move found are taken as they are, and give the steps
+// and files of the search the move makes where a mark is held elsewhere.
+TEST_F(WireFixture, WiresFoundByTheCheckGiveTheStepsOfTheSearch)
+{
+    canvastest::Box* late = AddBlock("M1", 50, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
+    canvastest::Box* early = AddBlock("M0", 0, 0, {{"side", {10, 5}}, {"out", {5, 10}}, {"two", {0, 5}}});
+    canvastest::Box* fixed = AddBlock("F", 0, 80, {{"a", {5, 0}}, {"b", {10, 0}}, {"c", {0, 0}}});
+    d2aWirePolylineL* between = AddWire({{10, 5}, {30, 20}, {50, 5}}, "between");
+    d2aWirePolylineL* down0 = AddWire({{5, 10}, {5, 80}}, "down0");
+    d2aWirePolylineL* down1 = AddWire({{60, 5}, {30, 50}, {10, 80}}, "down1");
+    d2aWirePolylineL* left = AddWire({{0, 5}, {-10, 40}, {0, 80}}, "left");
+    PinOf(late, "side")->ConnectTo(between->FindEndPin());
+    PinOf(early, "side")->ConnectTo(between->FindBeginPin());
+    PinOf(early, "out")->ConnectTo(down0->FindBeginPin());
+    PinOf(fixed, "a")->ConnectTo(down0->FindEndPin());
+    PinOf(late, "out")->ConnectTo(down1->FindBeginPin());
+    PinOf(fixed, "b")->ConnectTo(down1->FindEndPin());
+    PinOf(early, "two")->ConnectTo(left->FindBeginPin());
+    PinOf(fixed, "c")->ConnectTo(left->FindEndPin());
+    late->SetSelected(true);
+    early->SetSelected(true);
+
+    struct Run {
+        std::string steps, moved, undone, redone;
+    };
+    const auto run = [&] {
+        Run result;
+        EXPECT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 5, -5)));
+        auto* move = dynamic_cast<d2aCommandGroup*>(Processor()->GetCurrentCommand());
+        result.steps = move ? MoveSteps(*move) : std::string();
+        result.moved = WireMoveFile(*Drawing());
+        EXPECT_TRUE(Processor()->Undo());
+        result.undone = WireMoveFile(*Drawing());
+        EXPECT_TRUE(Processor()->Redo());
+        result.redone = WireMoveFile(*Drawing());
+        EXPECT_TRUE(Processor()->Undo());
+        return result;
+    };
+    const std::string start = WireMoveFile(*Drawing());
+    const Run taken = run();
+    // A mark on an object of no drawing: the move searches for the wires.
+    d2aSmrtPtr<d2aCanvasObject> stray = new d2aCanvasObject(0, 0);
+    stray->SetBin(true);
+    const Run searched = run();
+    stray->SetBin(false);
+    EXPECT_EQ(taken.steps, searched.steps);
+    EXPECT_EQ(std::count(taken.steps.begin(), taken.steps.end(), '\n'), 6);
+    EXPECT_TRUE(taken.moved == searched.moved);
+    EXPECT_TRUE(taken.moved == taken.redone);
+    EXPECT_TRUE(taken.undone == start);
+    EXPECT_TRUE(searched.undone == start);
+    EXPECT_TRUE(searched.redone == searched.moved);
 }
 
 // Moved blocks whose wires follow them in place, one of them with a wire

@@ -150,6 +150,20 @@ public:
     // over all wires in turn: each wire takes the same steps either way.
     // Holds for that one call (and the reroute it prepares).
     void SetWiresIndependent(bool independent) { m_wiresIndependent = independent; }
+    // Told with the independent wires by a caller that went through the
+    // objects' pins for them: the wires the next PrepareForRerouteWires
+    // would find (walking wires, not only selected ones), in the order its
+    // search from the objects reaches them first, each without a matrix and
+    // with no pins but its two ends, each end joined once, to a pin of an
+    // object that is no wire. The preparation then takes them instead of
+    // searching again, where the search would mark nothing that changes
+    // what it finds: it is left without preparations of its own and without
+    // marks held before it. Holds for that one call.
+    void SetWiresFound(std::vector<d2aCanvasObjectPtr> wires)
+    {
+        m_wiresFound = std::move(wires);
+        m_wiresFoundGiven = true;
+    }
     d2aCanvasObject* GetParent() const;
     const d2aCanvasObjectList& GetWireList() const { return m_wireList; }
     const d2aCanvasObjectList& GetEditList() const { return m_editList; }
@@ -201,9 +215,11 @@ protected:
     // In place, for wires that follow no other wire: each is made ready and
     // kept (PrepareWire), or routed to its end, committed and tidied
     // (RerouteAndCommitEach, FinishWire), before the next.
-    void PrepareWire(const d2aCanvasObjectPtr& wire);
+    void PrepareWire(const d2aCanvasObjectPtr& wire, bool checked);
     void RerouteAndCommitEach(d2aCanvasCommandProcessor* processor);
     void FinishWire(const d2aCanvasObjectPtr& wire);
+    // Lets go of what the generator holds of a wire that is committed.
+    void ForgetWire(const d2aCanvasObject& wire);
     // In place the wires change while they are rerouted; their shapes from
     // before are kept, so that the commit can record the change for undo.
     void SaveShapes();
@@ -245,6 +261,9 @@ protected:
     bool m_reversed = false;
     bool m_inPlace = false;
     bool m_wiresIndependent = false;
+    // What SetWiresFound told, for the next preparation.
+    std::vector<d2aCanvasObjectPtr> m_wiresFound;
+    bool m_wiresFoundGiven = false;
     // The edit list was made of wires that follow no other wire.
     bool m_editsIndependent = false;
     // The object whose children move; it may go while the generator waits

@@ -149,6 +149,8 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     // Wires left from an earlier preparation were not checked by the caller.
     const bool independent =
         std::exchange(m_wiresIndependent, false) && m_inPlace && m_wireList.empty() && m_editList.empty();
+    const bool foundGiven = std::exchange(m_wiresFoundGiven, false);
+    const std::vector<d2aCanvasObjectPtr> given = std::exchange(m_wiresFound, {});
     m_editsIndependent = false;
     if (independent) {
         // The wires' shapes are kept one by one below, as SaveShapes keeps
@@ -172,39 +174,50 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     for (const d2aCanvasObjectPtr& wire : m_wireList)
         listed.insert(wire.Get());
     d2aCanvasObjectList found;
-    const auto takeFound = [&] {
-        for (const d2aCanvasObjectPtr& wire : found) {
+    const auto take = [&](const auto& wires, bool checked) {
+        for (const d2aCanvasObjectPtr& wire : wires) {
             if (!wire || moved.count(wire.Get()) || !listed.insert(wire.Get()).second)
                 continue;
             wire->SetBin(false);
             wire->EliminateMatrix();
             if (independent)
-                PrepareWire(wire);
+                PrepareWire(wire, checked);
             else
                 m_wireList.push_back(wire);
         }
+    };
+    const auto takeFound = [&] {
+        take(found, false);
         found.clear();
     };
     // What the search marks: objects and pins.
     std::vector<d2aCanvasObjectPtr> marked;
-    for (const d2aCanvasObjectPtr& object : objects) {
-        if (!object)
-            continue;
-        object->SetBin(true);
-        const std::size_t before = marked.size();
-        object->FindConnectedWires(found, nullptr, a, b, c, false, &marked);
-        if (marked.size() == before)
-            marked.push_back(object);
-        // Independent wires are made ready as each object's search finds
-        // them, while they are still in the cache, in the order a search
-        // over all objects would list them. What that changes on a wire the
-        // later searches do not read: they stop at its pins, which keep the
-        // marks of its own search until the end, and a wire that follows no
-        // other wire is never merged, cut or taken away here.
-        if (independent)
-            takeFound();
+    // The wires the caller found are the ones the search would find, in its
+    // order, when it starts from no marks and nothing was added above: the
+    // second walk over the same pins and wires is left out, whose memory a
+    // move of many objects has long left behind.
+    if (foundGiven && independent && !createWires && a && !b && !c && d2aCanvasObject::BinMarksHeld == 0) {
+        take(given, true);
+    } else {
+        for (const d2aCanvasObjectPtr& object : objects) {
+            if (!object)
+                continue;
+            object->SetBin(true);
+            const std::size_t before = marked.size();
+            object->FindConnectedWires(found, nullptr, a, b, c, false, &marked);
+            if (marked.size() == before)
+                marked.push_back(object);
+            // Independent wires are made ready as each object's search finds
+            // them, while they are still in the cache, in the order a search
+            // over all objects would list them. What that changes on a wire
+            // the later searches do not read: they stop at its pins, which
+            // keep the marks of its own search until the end, and a wire that
+            // follows no other wire is never merged, cut or taken away here.
+            if (independent)
+                takeFound();
+        }
+        takeFound();
     }
-    takeFound();
     if (!independent) {
         OptimizeRerouteWires(false);
         MakeEditList(objects, tool, refs);
@@ -217,11 +230,14 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     ClearBinMarked(*parent, marked);
 }
 
-void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire)
+void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire, bool checked)
 {
     // What OptimizeRerouteWires(false) and MakeEditList do in place, for this
-    // wire alone.
-    if (auto* polyline = wxDynamicCast(wire.Get(), d2aWirePolylineL); polyline && m_parent)
+    // wire alone. A wire the caller found and checked has only its two ends,
+    // each joined once, to an object that is no wire: tidying it would only
+    // fold its matrix, which follows here, and would go to the objects at
+    // its ends for nothing.
+    if (auto* polyline = wxDynamicCast(wire.Get(), d2aWirePolylineL); polyline && m_parent && !checked)
         polyline->OptimizeRerouteWires(m_parent.Get(), false, m_allowReverse, true);
     if (wire->GetRelease())
         return;
@@ -485,16 +501,33 @@ void d2aConnectionGenerator::RerouteAndCommitEach(d2aCanvasCommandProcessor* pro
     // A pass that moves nothing leaves a wire as it is, so the passes the
     // other wires still need would change nothing here: routing a wire
     // until it stays gives what the passes over all wires give.
+    // Each wire is let go by the lists and its kept shape right after its
+    // own commit, while it is still in the cache, instead of by walks over
+    // all of them at the end.
     const int limit = PassLimit(m_routeMethod);
-    const std::vector<d2aCanvasObjectPtr> edits(m_editList.begin(), m_editList.end());
-    for (const d2aCanvasObjectPtr& object : edits) {
+    d2aCanvasObjectList edits;
+    edits.swap(m_editList);
+    for (; !edits.empty(); edits.pop_front()) {
+        const d2aCanvasObjectPtr object = edits.front();
         if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL))
             for (int pass = 0; pass < limit && ReroutePass(m_routeMethod, *wire); ++pass) {
             }
         CommitEdit(object, processor);
         FinishWire(object);
+        ForgetWire(*object);
     }
     EndCommit(true);
+}
+
+void d2aConnectionGenerator::ForgetWire(const d2aCanvasObject& wire)
+{
+    if (const auto at = m_savedShapeAt.find(&wire); at != m_savedShapeAt.end()) {
+        m_savedShapes[at->second] = {};
+        m_savedShapeAt.erase(at);
+    }
+    // Independent wires stand in the wire list in the order of the edits.
+    if (!m_wireList.empty() && m_wireList.front().Get() == &wire)
+        m_wireList.pop_front();
 }
 
 void d2aConnectionGenerator::FinishWire(const d2aCanvasObjectPtr& wire)

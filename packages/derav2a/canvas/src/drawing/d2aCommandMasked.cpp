@@ -140,12 +140,19 @@ bool HoldsConnections(const d2aCanvasObject& object)
 // pins. The route methods that turn the wire's end pins or take the angle
 // of the far end's peer, and grid routing, which routes around the drawing
 // as it stands, keep the copies.
+//
+// The wires are listed as they are first reached from the objects' pins,
+// which is the order of the preparation's search. The list is what that
+// search finds where each wire's two ends hold one join each, to two
+// different pins, and every join of an object to a wire is known at both
+// ends; else listed is false and the search runs.
 bool WiresFollowInPlace(const d2aCanvasObjectList& objects, const d2aConnectionGenerator& generator,
-                        bool& leavesConnections)
+                        bool& leavesConnections, std::vector<d2aCanvasObjectPtr>& wires, bool& listed)
 {
     using RM = d2aConnectionGenerator;
     const int method = generator.GetRouteMethod();
     leavesConnections = true;
+    listed = true;
     if (method != RM::StraightSegment && method != RM::StraightEndSegment &&
         method != RM::StraightEndSegmentUnlessPins && method != RM::StraightSegmentUnlessPins &&
         method != RM::ManhattanEndSegmentsStay && method != RM::ManhattanEndSegmentsConvertAndStay)
@@ -159,6 +166,8 @@ bool WiresFollowInPlace(const d2aCanvasObjectList& objects, const d2aConnectionG
         if (!wire || !wire->GetTransformMatrix().IsIdentity() || !wire->HasChildren())
             return false;
         int ends = 0;
+        const d2aPin* firstPeer = nullptr;
+        listed = listed && wire->GetHasPins();
         for (const d2aCanvasObjectPtr& child : *wire->GetChildObjectList()) {
             const auto* pin = wxDynamicCast(child.Get(), d2aPin);
             if (!pin && child && HoldsConnections(*child))
@@ -168,7 +177,11 @@ bool WiresFollowInPlace(const d2aCanvasObjectList& objects, const d2aConnectionG
             if (pin->IsDynamicPin() || !d2aWirePolylineL::IsEndPin(pin))
                 return false;
             ++ends;
-            for (const d2aPin* peer : pin->GetConnections()) {
+            const std::vector<d2aPin*>& joins = pin->GetConnections();
+            const d2aPin* only = joins.size() == 1 ? joins.front() : nullptr;
+            listed = listed && only && !only->GetRelease() && only->GetParent() && only != firstPeer;
+            firstPeer = only;
+            for (const d2aPin* peer : joins) {
                 const d2aCanvasObject* owner = peer && !peer->GetRelease() ? peer->GetParent() : nullptr;
                 if (!owner)
                     continue;
@@ -204,8 +217,14 @@ bool WiresFollowInPlace(const d2aCanvasObjectList& objects, const d2aConnectionG
                         return false;
                     continue;
                 }
-                if (checked.insert(owner).second && !wireFits(owner))
+                if (!checked.insert(owner).second)
+                    continue;
+                if (!wireFits(owner))
                     return false;
+                // The search goes only from objects that say they have pins,
+                // and only over joins known at both ends.
+                listed = listed && object->GetHasPins() && peer->IsConnectedTo(pin);
+                wires.emplace_back(const_cast<d2aCanvasObject*>(owner));
             }
         }
     }
@@ -240,7 +259,9 @@ void d2aCommandMasked::PrepareWires()
     m_chosenForWires.clear();
     objects.remove_if([](const d2aCanvasObjectPtr& object) { return !object || object->IsConnect(); });
     bool leavesConnections = false;
-    m_wiresInPlace = WiresFollowInPlace(objects, *generator, leavesConnections);
+    std::vector<d2aCanvasObjectPtr> wires;
+    bool listed = false;
+    m_wiresInPlace = WiresFollowInPlace(objects, *generator, leavesConnections, wires, listed);
     if (m_wiresInPlace) {
         // The wires change themselves, with their shapes from before kept
         // for the commit: no copies of the objects, the wires and the ends
@@ -255,6 +276,8 @@ void d2aCommandMasked::PrepareWires()
         generator->SetInPlace(true);
         // The wires hang only between pins of objects that are no wires.
         generator->SetWiresIndependent(true);
+        if (listed && leavesConnections)
+            generator->SetWiresFound(std::move(wires));
         generator->PrepareForRerouteWires(m_parent.Get(), objects, true, false, false, !leavesConnections);
         generator->SetInPlace(inPlace);
         return;
@@ -291,10 +314,9 @@ void d2aCommandMasked::FinishWires()
         processor->SetCurrentGroup(this);
     // When the recorded objects are all that carry the mask, none of them a
     // wire with a matrix, no child is such a wire.
-    const bool noWireWithMatrix = OnlyRecordedCarryTheMask() &&
-                                  std::none_of(m_objects.begin(), m_objects.end(), [&](const auto& object) {
-                                      return object->CheckMask(m_objectMask) && IsWireWithMatrix(*object);
-                                  });
+    const bool noWireWithMatrix = OnlyRecordedCarryTheMaskAndNone([&](const d2aCanvasObject& object) {
+        return object.CheckMask(m_objectMask) && IsWireWithMatrix(object);
+    });
     if (m_parent->HasChildren() && !noWireWithMatrix) {
         // Only the chosen wires that carry a matrix are held, not a copy of
         // every child: a drawing has many more children than that.
@@ -329,7 +351,7 @@ void d2aCommandMasked::FinishWires()
         processor->CommandGroupEnd(this);
 }
 
-bool d2aCommandMasked::OnlyRecordedCarryTheMask() const
+template <class Picks> bool d2aCommandMasked::OnlyRecordedCarryTheMaskAndNone(Picks picks) const
 {
     // A mask with the Selected flag is carried only by selected objects: when
     // the recorded ones are all the selected objects there are, no other
@@ -338,8 +360,11 @@ bool d2aCommandMasked::OnlyRecordedCarryTheMask() const
         m_records != 1)
         return false;
     std::int64_t selected = 0;
-    for (const d2aCanvasObjectPtr& object : m_objects)
+    for (const d2aCanvasObjectPtr& object : m_objects) {
+        if (picks(*object))
+            return false;
         selected += object->GetSelected();
+    }
     return selected == d2aCanvasObject::SelectedHeld;
 }
 
@@ -348,11 +373,10 @@ bool d2aCommandMasked::ClearingTheRecordedChangesNothing() const
     // Clearing a recorded object before setting it again changes nothing,
     // unless it carries the target's flags without being the target.
     const d2aCanvasOFlagsMask targetFlags = RestorableFlags(m_targetMask);
-    return OnlyRecordedCarryTheMask() &&
-           std::none_of(m_objects.begin(), m_objects.end(), [&](const d2aCanvasObjectPtr& object) {
-               return object != m_target && object->CheckMask(m_objectMask) &&
-                      CarriesAnyOf(*object, targetFlags);
-           });
+    return OnlyRecordedCarryTheMaskAndNone([&](const d2aCanvasObject& object) {
+        return &object != m_target.Get() && object.CheckMask(m_objectMask) &&
+               CarriesAnyOf(object, targetFlags);
+    });
 }
 
 void d2aCommandMasked::RestoreSelection()

@@ -50,8 +50,10 @@ protected:
     // Gives the recorded objects the object mask again and the target the
     // target mask, after clearing both on whatever carries them now.
     void RestoreSelection();
-    // Whether no child but the recorded objects carries the object mask.
-    bool OnlyRecordedCarryTheMask() const;
+    // Whether no child but the recorded objects carries the object mask, and
+    // no recorded object is one that the test picks: one walk over the
+    // recorded objects for both.
+    template <class Picks> bool OnlyRecordedCarryTheMaskAndNone(Picks picks) const;
     // The same, and clearing the recorded objects' flags before setting them
     // again would change nothing.
     bool ClearingTheRecordedChangesNothing() const;
