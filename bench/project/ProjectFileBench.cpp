@@ -41,18 +41,7 @@ constexpr int Bloecke = 128;
 
 d2aSmrtPtr<ZoDocument> ProjektMitBloecken(int regler = Regler10)
 {
-    d2aSmrtPtr<ZoDocument> document = projecttest::NewRgl700Project();
-    d2aCanvasObject* outside = ZoGetOutsideWorldDrawing(document.Get())->GetRootObject();
-    for (int r = 1; r < regler; ++r) {
-        d2aSmrtPtr<Regler> regler = ZoNewDocumentDialog::BuildDevice(1);
-        regler->SetPosXY(3000 * r, 0);
-        outside->Append(regler.Get());
-    }
-    for (const d2aCanvasObjectPtr& child : *outside->GetChildObjectList())
-        if (auto* regler = wxDynamicCast(child.Get(), ReglerQ9))
-            for (int b = 0; b < Bloecke; ++b)
-                projecttest::PlaceBlock(*regler, r700FunkVergleich::Typ, b);
-    return document;
+    return projecttest::ProjectOfControllers(regler, Bloecke);
 }
 
 d2aSmrtPtr<ZoDocument>& Projekt()

@@ -199,6 +199,8 @@ public:
     void DoWalker(wxObject* parent, d2aWalkerIOHandler& walker) override;
     bool WalksPropertiesAndChildrenOnly() const override { return false; }
 
+    // Tells a project reader of the controller once it is read whole.
+    void Load(wxObject* parent, d2aIOHandlerXmlSerIn& in) override;
     void LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part) override;
     void SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                      d2aObjectList* towrite) override;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 class Regler;
@@ -92,7 +93,11 @@ private:
     bool DropRepeatedCameleons();
     std::vector<d2aCameleon*> OrphanCameleons() const;
     void MarkOrphanCameleons(const std::vector<d2aCameleon*>& orphans, bool tag, bool release);
+    // Connects the document to the events of the objects of its top
+    // drawing, or of the objects below from, leaving out those in passOver
+    // with all they hold (connected before).
     void ConnectTopEvents();
+    void ConnectTopEvents(d2aObject& from, const std::unordered_set<const wxObject*>& passOver);
     void LoadHeader(d2aIOHandlerXmlSerIn& in);
     void LoadTopContent(d2aIOHandlerXmlSerIn& in);
     // Writes the document atomically to path; the event fails with the

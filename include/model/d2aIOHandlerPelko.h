@@ -9,6 +9,7 @@
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
+#include <functional>
 #include <string>
 
 class Regler;
@@ -37,6 +38,17 @@ public:
     // Reads one controller written by SaveController.
     bool LoadController(std::istream& stream, Regler* controller);
 
+    // Told of each controller element read whole, its drawing included,
+    // while it is set (a reference element to a controller tells nothing).
+    using ControllerReadHook = std::function<void(Regler&)>;
+    const ControllerReadHook& GetControllerRead() const { return m_controllerRead; }
+    void SetControllerRead(ControllerReadHook hook) { m_controllerRead = std::move(hook); }
+    void ControllerRead(Regler& controller) const
+    {
+        if (m_controllerRead)
+            m_controllerRead(controller);
+    }
+
     // The cameleon last made while an old library (1.0.1 to before 1.0.15)
     // is read: its elements are named after it when they ask the user.
     d2aCameleon* GetLastCameleon() const { return m_lastCameleon; }
@@ -49,6 +61,33 @@ public:
 
 private:
     d2aCameleon* m_lastCameleon = nullptr;
+    ControllerReadHook m_controllerRead;
+};
+
+// Sets a reader's controller hook for a scope and gives back the one it
+// had, also when the read throws; does nothing without a reader.
+class ZoControllerReadScope
+{
+public:
+    ZoControllerReadScope(d2aIOHandlerPelkoIn* reader, d2aIOHandlerPelkoIn::ControllerReadHook hook)
+        : m_reader(reader)
+    {
+        if (!m_reader)
+            return;
+        m_before = m_reader->GetControllerRead();
+        m_reader->SetControllerRead(std::move(hook));
+    }
+    ~ZoControllerReadScope()
+    {
+        if (m_reader)
+            m_reader->SetControllerRead(std::move(m_before));
+    }
+    ZoControllerReadScope(const ZoControllerReadScope&) = delete;
+    ZoControllerReadScope& operator=(const ZoControllerReadScope&) = delete;
+
+private:
+    d2aIOHandlerPelkoIn* m_reader;
+    d2aIOHandlerPelkoIn::ControllerReadHook m_before;
 };
 
 class d2aIOHandlerPelkoOut : public d2aIOHandlerXmlSerOut, public ZoProjektDatei

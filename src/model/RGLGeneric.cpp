@@ -7,6 +7,7 @@
 #include "model/ZoKindCast.h"
 #include "model/ZoListenAuswahl.h"
 #include "model/ZocoSignal.h"
+#include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -406,6 +407,15 @@ void Regler::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSer
     out.WriteStartElement("drawing");
     m_drawing->Save(this, out, towrite);
     out.WriteEndElement();
+}
+
+void Regler::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
+{
+    auto* pelko = dynamic_cast<d2aIOHandlerPelkoIn*>(&in);
+    const bool whole = pelko && pelko->GetControllerRead() && !in.HasAttribute("refid");
+    Zoco::Load(parent, in);
+    if (whole)
+        pelko->ControllerRead(*this);
 }
 
 void Regler::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)

@@ -160,8 +160,12 @@ void ZoDocument::SetDeviceChooser(DeviceChooser chooser)
 void ZoDocument::ConnectTopEvents()
 {
     d2aDrawing* top = GetDrawing();
-    if (!top || !top->GetRootObject())
-        return;
+    if (top && top->GetRootObject())
+        ConnectTopEvents(*top->GetRootObject(), {});
+}
+
+void ZoDocument::ConnectTopEvents(d2aObject& from, const std::unordered_set<const wxObject*>& passOver)
+{
     // Changes of the cameleons and controllers count; the plain drawings
     // tell of their cameleons. One walk connects both.
     d2aWalker_ConnectEvent connect(this, d2aEVT_DRAWING_MODIFIED);
@@ -169,7 +173,8 @@ void ZoDocument::ConnectTopEvents()
     connect.AddClassInfo(wxCLASSINFO(Regler));
     connect.AddEvent(d2aEVT_CAMELEON);
     connect.AddClassName("d2aDrawing");
-    connect.Start(top->GetRootObject());
+    connect.SetPassOver(&passOver);
+    connect.Start(&from);
 }
 
 // -------------------------------------------------------------- new project
@@ -342,11 +347,24 @@ void ZoDocument::Load(wxObject*, d2aIOHandlerXmlSerIn& in)
     SetMayEdit(mayEdit.empty() || mayEdit.IsSameAs("true", false));
     in.Next();
     LoadHeader(in);
+    // Each controller is connected as soon as it is read, while its many
+    // objects are still in the cache; the walk over the whole drawing at
+    // the end passes over them and connects the rest.
+    std::unordered_set<const wxObject*> connected;
+    // Held to the end, so that no object made meanwhile takes the place of
+    // one in the set.
+    std::vector<d2aSmrtPtr<Regler>> held;
+    const ZoControllerReadScope connectOnRead(dynamic_cast<d2aIOHandlerPelkoIn*>(&in), [&](Regler& read) {
+        ConnectTopEvents(read, connected);
+        connected.insert(&read);
+        held.emplace_back(&read);
+    });
     LoadTopContent(in);
     GetDrawing()->SetDrawingId(d2aDrawingId_cameleonrefs());
     in.Require(END_TAG, "pelko");
     SetFormatVersion(FormatVersion);
-    ConnectTopEvents();
+    if (GetDrawing()->GetRootObject())
+        ConnectTopEvents(*GetDrawing()->GetRootObject(), connected);
     if (!main.empty())
         in.ResolveOrAdd(&MainHolder(), main);
     if (!show.empty())

@@ -32,6 +32,9 @@ const char* const GoldenFile = "/Rgl700/projekt-alle-bloecke.pdw";
 d2aSmrtPtr<ZoDocument> ProjectOfEveryBlock()
 {
     d2aSmrtPtr<ZoDocument> document = projecttest::NewRgl700Project();
+    // The title the program's first new project gets, however many other
+    // tests of the binary made new projects before.
+    document->SetTitle("unnamed1");
     d2aCanvasObject* outside = ZoGetOutsideWorldDrawing(document.Get())->GetRootObject();
     // A second controller whose name needs escaping and is not ASCII.
     d2aSmrtPtr<Regler> second = ZoNewDocumentDialog::BuildDevice(1);

@@ -33,16 +33,6 @@ d2aSmrtPtr<ZoDocument> OpenedProject()
     return document;
 }
 
-std::vector<ReglerQ9*> Controllers(ZoDocument& document)
-{
-    std::vector<ReglerQ9*> controllers;
-    for (const d2aCanvasObjectPtr& child :
-         *ZoGetOutsideWorldDrawing(&document)->GetRootObject()->GetChildObjectList())
-        if (auto* regler = wxDynamicCast(child.Get(), ReglerQ9))
-            controllers.push_back(regler);
-    return controllers;
-}
-
 // The first child of the object that is a pin, or null.
 d2aPin* FirstPin(d2aCanvasObject& object)
 {
@@ -58,7 +48,7 @@ d2aPin* FirstPin(d2aCanvasObject& object)
 TEST(ProjectClose, ObjectsHeldAcrossTheCloseLoseTheirRootsAndAHeldControllerKeepsItsDrawing)
 {
     d2aSmrtPtr<ZoDocument> document = OpenedProject();
-    const std::vector<ReglerQ9*> controllers = Controllers(*document);
+    const std::vector<ReglerQ9*> controllers = projecttest::ControllersOf(*document);
     ASSERT_EQ(controllers.size(), 2u);
     d2aDrawing* program = controllers[0]->GetDrawing();
     ASSERT_TRUE(program && program->GetRootObject()->HasChildren());

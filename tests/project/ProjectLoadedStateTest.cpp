@@ -4,6 +4,7 @@
 // object by object in walk order, its flags, the drawing it takes as its
 // root, which of the document's events it sends, and for each block its pin
 // records. Nothing opens selected, unless the caller keeps the selection.
+#include "FirstLineApart.h"
 #include "Rgl700Project.h"
 #include "TempDir.h"
 #include "TestSupport.h"
@@ -150,20 +151,6 @@ std::string LoadedStateOf(ZoDocument& document)
     return walker.Text();
 }
 
-// The number and both texts of the first line where the two part.
-std::string FirstLineApart(const std::string& got, const std::string& want)
-{
-    std::istringstream a(got), b(want);
-    std::string left, right;
-    for (int line = 1;; ++line) {
-        const bool more = bool(std::getline(a, left)), wanted = bool(std::getline(b, right));
-        if (!more && !wanted)
-            return "equal";
-        if (left != right || more != wanted)
-            return "line " + std::to_string(line) + "\n got: " + left + "\nwant: " + right;
-    }
-}
-
 // The every-block project with each object it holds selected.
 std::string EveryObjectSelected()
 {
@@ -189,7 +176,7 @@ TEST(ProjectLoadedState, AnOpenedProjectsObjectsAreUnselectedRootedAndWiredAsThe
         pelkotest::TempDir::Put(path, got);
     const std::string want = pelkotest::TempDir::Read(path);
     ASSERT_FALSE(want.empty());
-    EXPECT_TRUE(got == want) << FirstLineApart(got, want);
+    EXPECT_TRUE(got == want) << projecttest::FirstLineApart(got, want);
     EXPECT_EQ(got.find("elsewhere"), std::string::npos);
 
     // A caller that keeps the selection (a drop of dragged objects) finds

@@ -2,6 +2,7 @@
 // file tests and the project file benchmarks.
 #pragma once
 
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "Rgl700/functions/Funktionen.h"
@@ -15,6 +16,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace projecttest
 {
@@ -45,6 +47,35 @@ inline r700Funktion* PlaceBlock(ReglerQ9& regler, int typ, int n)
     regler.GetDrawing()->GetRootObject()->Append(block);
     regler.GetFunktionen()->FunkAdded(block, true);
     return block;
+}
+
+// A new project of that many RGL700s side by side, each holding that many
+// comparison blocks.
+inline d2aSmrtPtr<ZoDocument> ProjectOfControllers(int controllers, int blocks)
+{
+    d2aSmrtPtr<ZoDocument> document = NewRgl700Project();
+    d2aCanvasObject* outside = ZoGetOutsideWorldDrawing(document.Get())->GetRootObject();
+    for (int r = 1; r < controllers; ++r) {
+        d2aSmrtPtr<Regler> regler = ZoNewDocumentDialog::BuildDevice(1);
+        regler->SetPosXY(3000 * r, 0);
+        outside->Append(regler.Get());
+    }
+    for (const d2aCanvasObjectPtr& child : *outside->GetChildObjectList())
+        if (auto* regler = wxDynamicCast(child.Get(), ReglerQ9))
+            for (int b = 0; b < blocks; ++b)
+                PlaceBlock(*regler, r700FunkVergleich::Typ, b);
+    return document;
+}
+
+// The RGL700s of the project's outside world, in their order.
+inline std::vector<ReglerQ9*> ControllersOf(ZoDocument& document)
+{
+    std::vector<ReglerQ9*> controllers;
+    for (const d2aCanvasObjectPtr& child :
+         *ZoGetOutsideWorldDrawing(&document)->GetRootObject()->GetChildObjectList())
+        if (auto* regler = wxDynamicCast(child.Get(), ReglerQ9))
+            controllers.push_back(regler);
+    return controllers;
 }
 
 // A document opened from the bytes of a project file as the program opens

@@ -53,7 +53,7 @@ bool d2aWalkerIOHandler::WalkTaskWithContext(d2aIterC&, wxObject* parent, wxObje
 
 bool d2aWalkerIOHandler::Start(d2aObject* object)
 {
-    if (m_useCheck && object->GetCheck())
+    if ((m_useCheck && object->GetCheck()) || PassesOver(object))
         return true;
     ++m_depth;
     WalkTask(nullptr, object, d2aWalkEvent_ObjectStart);
@@ -65,7 +65,7 @@ bool d2aWalkerIOHandler::Start(d2aObject* object)
 
 bool d2aObject::Walker(wxObject* parent, d2aWalkerIOHandler& walker)
 {
-    if (walker.GetUseCheck() && GetCheck())
+    if ((walker.GetUseCheck() && GetCheck()) || walker.PassesOver(this))
         return false;
     walker.IncDepth();
     walker.WalkTask(parent, this, d2aWalkEvent_ObjectStart);

@@ -84,6 +84,11 @@ public:
         m_cameleonsOnce = once;
         m_enteredCameleons.clear();
     }
+    // Objects the walk leaves out with all they hold, for a walk that only
+    // finishes what walks of those parts did before; none when null. The
+    // set is the caller's and must outlive the walk.
+    void SetPassOver(const std::unordered_set<const wxObject*>* objects) { m_passOver = objects; }
+    bool PassesOver(const wxObject* object) const { return m_passOver && m_passOver->count(object) != 0; }
 
 protected:
     bool m_result = false;
@@ -96,6 +101,7 @@ protected:
     bool m_skipReleased = true;
     bool m_cameleonsOnce = false;
     std::unordered_set<const wxObject*> m_enteredCameleons;
+    const std::unordered_set<const wxObject*>* m_passOver = nullptr;
 
 private:
     std::unordered_map<wxString, Task, wxStringHash, wxStringEqual> m_tasks;
