@@ -352,11 +352,16 @@ TEST(TiledPart, WhileTheWholeViewIsMarkedTheUpdatePassAddsNoAreasButCountsItsObj
     };
 
     // Marked whole, the view is redrawn whole: the moved and selected
-    // object marks nothing more, in either set of tiles.
+    // object marks nothing more, in either set of tiles, and one added
+    // without a box gets it from the pass.
     scene.part->Update(d2aUPD_ALL);
+    Rect* added = scene.Add("added", 500, 300);
     moveAndUpdate(250, 345);
     EXPECT_EQ(scene.Collected(), "0,0 600x400;");
-    EXPECT_EQ(scene.part->GetLayerRenderInfo(0).objectCount, counted);
+    EXPECT_EQ(scene.part->GetLayerRenderInfo(0).objectCount, counted + 1);
+    EXPECT_FALSE(added->GetPending());
+    EXPECT_TRUE(added->GetBbox().GetValid());
+    EXPECT_FALSE(added->GetPending());
     scene.part->Update(d2aUPD_ALL);
     scene.part->Update(d2aUPD_AREAS_NOBLIT);
     d2aSmrtPtr<d2aDrawingPartTiled> fresh = scene.MakePart(600, 400, true);

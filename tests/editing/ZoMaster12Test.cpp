@@ -12,13 +12,17 @@
 
 #include <ModalDrive.h>
 #include <TestSupport.h>
+#include <derav2a/artbase/d2aMemDcDrawer.h>
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/dialogs/d2aStyleComboBoxes.h>
 
+#include <wx/image.h>
 #include <wx/tglbtn.h>
+
+#include <cstring>
 
 namespace
 {
@@ -32,10 +36,10 @@ protected:
     // Mouse points on whole pixels, so that the gestures hit exactly.
     static double OnPixel(double v) { return UnitsPerPixel * std::round(v / UnitsPerPixel); }
 
-    r700FunkVergleich* PlaceBlockWithTheTool(double x, double y)
+    // The templates placed by the tool as a paste places them, dropped by a
+    // click at the point; no idle pass follows.
+    void DropWithTheTool(const d2aCanvasObjectList& templates, double x, double y)
     {
-        d2aCanvasObjectList templates;
-        templates.push_back(Comparison(0, 0).Get());
         auto* tool = new ZoDragMultiNewTool(Contr(), templates, &Rgl());
         tool->SetConnectAfterDrop(false);
         tool->SetOneShot();
@@ -43,6 +47,13 @@ protected:
         tool->OpenCommandGroupNamed("paste objects and merge IOs");
         Kit().Move(x, y);
         Kit().Click(x, y);
+    }
+
+    r700FunkVergleich* PlaceBlockWithTheTool(double x, double y)
+    {
+        d2aCanvasObjectList templates;
+        templates.push_back(Comparison(0, 0).Get());
+        DropWithTheTool(templates, x, y);
         Kit().Idle();
         const std::vector<r700FunkVergleich*> blocks = Live<r700FunkVergleich>();
         return blocks.empty() ? nullptr : blocks.back();
@@ -132,6 +143,37 @@ TEST_F(ZoMaster12Test, PlaceWireAndDragABlockOneUndoStepEach)
 
 // A block dragged past the edge of the view and released there goes back
 // to where it was: nothing is deleted and no step is recorded.
+// A paste dropped under the mouse: the master brings the drawing up to date
+// before it looks at what lies there, so the blocks have their boxes from
+// the update pass before any idle, and the view then shows what a redraw of
+// all of it shows.
+TEST_F(ZoMaster12Test, ADroppedPasteIsUpToDateWhenTheMasterTakesOverAndIsDrawnAsAFullRedrawDrawsIt)
+{
+    d2aCanvasObjectList templates;
+    templates.push_back(Comparison(0, 0).Get());
+    templates.push_back(Comparison(6000, 1000).Get());
+    DropWithTheTool(templates, 2000, 2000);
+    ASSERT_EQ(Contr()->GetFirstTool(), m_master.Get());
+    ASSERT_EQ(Live<r700FunkVergleich>().size(), 2u);
+    EXPECT_FALSE(Rgl().GetDrawing()->GetUpdatesPending());
+    for (r700FunkVergleich* block : Live<r700FunkVergleich>()) {
+        EXPECT_FALSE(block->GetPending());
+        EXPECT_TRUE(block->GetBbox().GetValid());
+        EXPECT_FALSE(block->GetPending());
+    }
+    const auto shown = [&] {
+        Kit().Idle();
+        return static_cast<d2aMemDcDrawer*>(Kit().Part()->GetDrawer2D())->GetBuffer().ConvertToImage();
+    };
+    const wxImage dropped = shown();
+    Kit().Part()->Update(d2aUPD_ALL);
+    const wxImage redrawn = shown();
+    ASSERT_EQ(dropped.GetSize(), redrawn.GetSize());
+    EXPECT_EQ(std::memcmp(dropped.GetData(), redrawn.GetData(),
+                          std::size_t(dropped.GetWidth()) * dropped.GetHeight() * 3),
+              0);
+}
+
 TEST_F(ZoMaster12Test, ABlockDroppedOutsideTheViewStaysWhereItWas)
 {
     r700FunkVergleich* block = PlaceBlockWithTheTool(2000, 2000);

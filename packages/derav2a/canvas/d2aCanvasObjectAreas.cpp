@@ -152,9 +152,9 @@ void d2aCanvasObject::AddPending(d2aIterC& ic)
         return;
     if (GetRelease() && (ic.GetUpdateHint() & 0x200))
         --count;
-    // The view is redrawn whole in any case: the areas would add nothing. An
-    // object without a box still works it out here, as the walk always did.
-    if (part->GetWholeBufferWalk() && m_bbox.GetValid())
+    // The view is redrawn whole in any case: the areas would add nothing,
+    // and an object without a box gets it from the update pass that follows.
+    if (part->GetWholeBufferWalk())
         return;
     // The areas the object covered before it changed stand for it.
     bool oldAreas = false;

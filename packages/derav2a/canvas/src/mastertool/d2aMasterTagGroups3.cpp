@@ -12,6 +12,7 @@
 #include <derav2a/canvas/d2aTextChanges.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
 #include <derav2a/canvas/src/drawing/d2aTextCommands.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
@@ -472,6 +473,11 @@ void d2aMasterTagGroups3::SetActive(bool active)
     m_pending = true;
     if (!FollowControllerMouse())
         return;
+    // Brought up to date first, as a render pass does: what the tool above
+    // left pending (a dropped paste) gets its boxes from the update pass
+    // once, not from the hit test and then again from the pass.
+    if (d2aDrawing* drawing = active ? GetDrawing() : nullptr)
+        drawing->UpdatePendingObjects();
     DecideHover(false, false, false);
     ShowSelectionExtent();
 }
