@@ -206,11 +206,13 @@ void BM_SaveProjectOverAtomicFile(benchmark::State& state)
     using Wall = std::chrono::steady_clock;
     const std::string& bytes = ProjektBytes();
     const wxString path = wxFileName::CreateTempFileName("pelkobench") + ".pdw";
-    double ours = 0, bare = 0, oursWall = 0, bareWall = 0;
+    double ours = 0, bare = 0, oursWall = 0, bareWall = 0, oursSystem = 0, bareSystem = 0;
+    long oursFaults = 0, bareFaults = 0;
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = pelkobench::Allocations();
         const Wall::time_point w0 = Wall::now();
+        const Verbrauch k0 = JetztVerbraucht();
         const std::clock_t t0 = std::clock();
         {
             d2aAtomicFile file(path);
@@ -222,11 +224,17 @@ void BM_SaveProjectOverAtomicFile(benchmark::State& state)
             benchmark::DoNotOptimize(file.Commit());
         }
         const std::clock_t t1 = std::clock();
+        const Verbrauch k1 = JetztVerbraucht();
         const Wall::time_point w1 = Wall::now();
         allocations += pelkobench::Allocations() - before;
         benchmark::DoNotOptimize(d2aAtomicFile::WriteFile(path, bytes.data(), bytes.size()));
         const std::clock_t t2 = std::clock();
+        const Verbrauch k2 = JetztVerbraucht();
         const Wall::time_point w2 = Wall::now();
+        oursSystem += k1.systemNs - k0.systemNs;
+        bareSystem += k2.systemNs - k1.systemNs;
+        oursFaults += k1.faults - k0.faults;
+        bareFaults += k2.faults - k1.faults;
         ours += ProcessorNs(t0, t1);
         bare += ProcessorNs(t1, t2);
         oursWall += double(std::chrono::nanoseconds(w1 - w0).count());
@@ -242,8 +250,44 @@ void BM_SaveProjectOverAtomicFile(benchmark::State& state)
     state.counters["save_wall_ms"] = oursWall / runs / 1e6;
     state.counters["bare_cpu_ms"] = bare / runs / 1e6;
     state.counters["bare_wall_ms"] = bareWall / runs / 1e6;
+    // The kernel's share of each processor time: what the save itself
+    // costs beyond the write of its bytes shows apart from the disk's work.
+    state.counters["save_sys_ms"] = oursSystem / runs / 1e6;
+    state.counters["bare_sys_ms"] = bareSystem / runs / 1e6;
+    state.counters["save_faults"] = double(oursFaults) / runs;
+    state.counters["bare_faults"] = double(bareFaults) / runs;
     state.counters["allocs/block"] = double(allocations) / runs / (Regler10 * Bloecke);
 }
 BENCHMARK(BM_SaveProjectOverAtomicFile)->Unit(benchmark::kMillisecond);
+
+// Bytes that go nowhere: the save's own work apart from the system's.
+class Nirgends : public std::streambuf
+{
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// The save into no file, after the same bytes were written to one, as the
+// save above meets the project: its processor time is the part of the save
+// the program itself can make smaller.
+void BM_SaveProjectIntoNothing(benchmark::State& state)
+{
+    const std::string& bytes = ProjektBytes();
+    const wxString path = wxFileName::CreateTempFileName("pelkobench") + ".pdw";
+    double ours = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(d2aAtomicFile::WriteFile(path, bytes.data(), bytes.size()));
+        const std::clock_t t0 = std::clock();
+        Nirgends nirgends;
+        std::ostream stream(&nirgends);
+        d2aIOHandlerPelkoOut writer;
+        Projekt()->SaveToStream(stream, &writer);
+        ours += ProcessorNs(t0, std::clock());
+    }
+    wxRemoveFile(path);
+    state.counters["save_cpu_ms"] = ours / double(state.iterations()) / 1e6;
+}
+BENCHMARK(BM_SaveProjectIntoNothing)->Unit(benchmark::kMillisecond);
 
 } // namespace

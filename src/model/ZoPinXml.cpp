@@ -52,10 +52,13 @@ void WriteConnects(const d2aPin& pin, d2aIOHandlerXmlSerOut& out)
 // carries a connection would make a file that links to nothing.
 // The connections are read first: a save reads them anyway, while the
 // temporary mark lies apart from what it reads of an unconnected pin.
+void CheckNotTemporary(const d2aPin& pin, size_t connections)
+{
+    wxASSERT_MSG(connections == 0 || !pin.IsTemporaryPin(), "temporary pins should have bin deleted");
+}
 void CheckNotTemporary(const d2aPin& pin)
 {
-    wxASSERT_MSG(pin.GetConnectedPinsNr() == 0 || !pin.IsTemporaryPin(),
-                 "temporary pins should have bin deleted");
+    CheckNotTemporary(pin, pin.GetConnectedPinsNr());
 }
 
 void LinkResolveId(d2aPin& pin, d2aIOHandlerXmlSerIn& in)
@@ -183,10 +186,24 @@ void ZoPin::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode p
 void ZocoPin::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList*)
 {
     wxASSERT_MSG(!GetCheck(), "!m_check");
-    CheckNotTemporary(*this);
+    const size_t connections = GetConnectedPinsNr();
+    CheckNotTemporary(*this, connections);
     // Nearly every pin has one connection at most, and so no element inside
-    // its own: it is written without entering the writer's open elements.
-    const bool connects = GetConnectedPinsNr() > 1;
+    // its own: it is written in one run, without entering the writer's open
+    // elements.
+    const d2aXMLPlainText& name = GetPlainName();
+    if (connections <= 1 && !name.empty())
+        if (auto* run = out.BeginObjectRun(GetClassInfo(), IdOf(this), 160)) {
+            run->Flag(" dynamicPin=\"", IsDynamicPin());
+            run->Flag(" internal=\"", IsInternal());
+            run->Attribute(" name=\"", name);
+            if (connections == 1)
+                run->Attribute(" resolveid=\"", IdOf(FirstConnection(*this)));
+            out.EndLeafRunOnNextLine("o");
+            out.MarkWritten(this);
+            return;
+        }
+    const bool connects = connections > 1;
     if (connects)
         out.WritePreparedStart("o");
     else

@@ -98,6 +98,7 @@ void d2aIOHandlerXMLWrite::InitializeSave()
     m_place = Place::BeforeFirst;
     m_droppedReported = false;
     m_leaf = false;
+    m_leafRun = LeafRun();
     m_kept.clear();
 }
 
@@ -244,36 +245,39 @@ void d2aIOHandlerXMLWrite::BeginAttribute(d2aXMLName name)
     WriteRaw("=\"", 2);
 }
 
-void d2aIOHandlerXMLWrite::WriteClassName(const wxClassInfo* info)
+const d2aIOHandlerXMLWrite::ClassNameBytes* d2aIOHandlerXMLWrite::MakeClassName(const wxClassInfo* info)
 {
     const wxChar* name = info ? info->GetClassName() : nullptr;
+    const std::wstring_view text(name ? name : L"");
+    const bool plain = std::all_of(text.begin(), text.end(), [](wchar_t c) {
+        return c >= 0x20 && c < 0x80 && c != '"' && c != '&' && c != '<' && c != '>';
+    });
+    if (!info || !plain)
+        return nullptr;
     ClassNameBytes& known = m_classNames[(reinterpret_cast<std::uintptr_t>(info) >> 4) % m_classNames.size()];
-    if (!info || known.info != info) {
-        const std::wstring_view text(name ? name : L"");
-        const bool plain = std::all_of(text.begin(), text.end(), [](wchar_t c) {
-            return c >= 0x20 && c < 0x80 && c != '"' && c != '&' && c != '<' && c != '>';
-        });
-        if (!info || !plain) {
-            WriteAttribute("classname", name);
-            return;
-        }
-        known.info = info;
-        known.bytes.assign(" classname=\"");
-        known.bytes.append(text.begin(), text.end());
-        known.bytes.push_back('"');
-        known.length = known.bytes.size();
-        // Padded to whole runs of sixteen, which are copied without a call.
-        known.bytes.resize((known.length + 15) / 16 * 16, ' ');
-    }
-    CheckTakesAttributes();
-    if (known.bytes.size() > BlockSize / 2) [[unlikely]] {
-        WriteRaw(known.bytes.data(), known.length);
+    known.info = info;
+    known.bytes.assign(" classname=\"");
+    known.bytes.append(text.begin(), text.end());
+    known.bytes.push_back('"');
+    known.length = known.bytes.size();
+    // Padded to whole runs of sixteen, which are copied without a call.
+    known.bytes.resize((known.length + 15) / 16 * 16, ' ');
+    return known.bytes.size() > BlockSize / 2 ? nullptr : &known;
+}
+
+void d2aIOHandlerXMLWrite::WriteClassName(const wxClassInfo* info)
+{
+    const ClassNameBytes* known = KnownClassName(info);
+    if (!known) [[unlikely]] {
+        // A name that needs escaping, or one too long to put in one piece.
+        WriteAttribute("classname", info ? info->GetClassName() : nullptr);
         return;
     }
-    char* at = Room(known.bytes.size());
-    for (size_t i = 0; i < known.bytes.size(); i += 16)
-        std::memcpy(at + i, known.bytes.data() + i, 16);
-    Advance(at + known.length);
+    CheckTakesAttributes();
+    char* at = Room(known->bytes.size());
+    for (size_t i = 0; i < known->bytes.size(); i += 16)
+        std::memcpy(at + i, known->bytes.data() + i, 16);
+    Advance(at + known->length);
 }
 
 void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, const wxString& value)

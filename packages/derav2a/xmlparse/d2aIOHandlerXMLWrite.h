@@ -89,13 +89,7 @@ public:
     template <std::integral T> void WritePreparedAttribute(d2aXMLPiece piece, T value)
     {
         CheckTakesAttributes();
-        char* at = PutPiece(Room(piece.Size() + 24), piece);
-        if (std::make_unsigned_t<T>(value) < 10u)
-            *at++ = char('0' + value);
-        else if constexpr (std::is_signed_v<T>)
-            at = d2aPutDecimal(at, std::int64_t(value));
-        else
-            at = d2aPutDecimal(at, std::uint64_t(value));
+        char* at = PutInteger(PutPiece(Room(piece.Size() + IntegerRoom), piece), value);
         *at++ = '"';
         Advance(at);
     }
@@ -216,6 +210,111 @@ public:
         LeafEnded();
     }
 
+    // An element without children put together in one run of bytes, for
+    // those a save writes by the thousand (the pins, variables and values
+    // of every block): room for the whole element is made once and every
+    // piece goes in without a check or a call of its own. The same bytes as
+    // BeginLeaf, the attributes as prepared ones and EndLeaf or
+    // EndLeafOnNextLine.
+    class LeafRun
+    {
+    public:
+        template <std::integral T> void Attribute(d2aXMLPiece piece, T value)
+        {
+            m_at = PutInteger(PutPiece(m_at, piece), value);
+            *m_at++ = '"';
+        }
+        // A flag goes through Flag, not as a number.
+        void Attribute(d2aXMLPiece piece, bool value) = delete;
+        // Written only when true, as "true".
+        void Flag(d2aXMLPiece piece, bool value)
+        {
+            if (!value)
+                return;
+            m_at = PutPiece(m_at, piece);
+            std::memcpy(m_at, "true\"", 5);
+            m_at += 5;
+        }
+        // A text that has a plain form (not empty).
+        void Attribute(d2aXMLPiece piece, const d2aXMLPlainText& plain)
+        {
+            m_at = PutPiece(m_at, piece);
+            std::memcpy(m_at, plain.bytes.data(), d2aXMLPlainText::Room);
+            m_at[plain.length] = '"';
+            m_at += plain.length + 1;
+        }
+
+    private:
+        friend class d2aIOHandlerXMLWrite;
+        char* m_at = nullptr;
+        // Where the room made for the run ends.
+        const char* m_end = nullptr;
+    };
+    // The most room the attributes of a run may take: pieces of up to 24
+    // bytes with their values, a plain text's room.
+    static constexpr size_t LeafRunRoom = 256;
+    // Starts a run on a new line with the element's name; none when the
+    // line lies too deep for one block, and then nothing is written.
+    // attributes is the most room the caller's attributes take (at most
+    // LeafRunRoom).
+    [[gnu::always_inline]] LeafRun* BeginLeafRun(d2aXMLPiece name, size_t attributes)
+    {
+        char* at = BeginRun(name.Size(), attributes);
+        if (!at) [[unlikely]]
+            return nullptr;
+        m_leafRun.m_at = PutPiece(at, name);
+        return &m_leafRun;
+    }
+    // The same for an object element ("o") with its class and id; none also
+    // for a class whose name needs escaping.
+    [[gnu::always_inline]] LeafRun* BeginObjectRun(const wxClassInfo* info, std::int64_t id, size_t attributes)
+    {
+        const ClassNameBytes* known = KnownClassName(info);
+        if (!known) [[unlikely]]
+            return nullptr;
+        char* at = BeginRun(1 + known->bytes.size() + 5 + IntegerRoom, attributes);
+        if (!at) [[unlikely]]
+            return nullptr;
+        *at++ = 'o';
+        for (size_t i = 0; i < known->bytes.size(); i += 16)
+            std::memcpy(at + i, known->bytes.data() + i, 16);
+        at += known->length;
+        std::memcpy(at, " id=\"", 5);
+        m_leafRun.m_at = PutInteger(at + 5, id);
+        *m_leafRun.m_at++ = '"';
+        return &m_leafRun;
+    }
+    // Ends the run with the start tag still open, as after BeginLeaf and the
+    // run's attributes: more go in piece by piece, and EndLeaf or
+    // EndLeafOnNextLine closes it.
+    [[gnu::always_inline]] void LeaveRunOpen()
+    {
+        wxASSERT_MSG(m_leafRun.m_end && m_leafRun.m_at <= m_leafRun.m_end, "a run stays inside its room");
+        m_leafRun.m_end = nullptr;
+        Advance(m_leafRun.m_at);
+        m_leaf = true;
+    }
+    // Closes the run as an empty-element tag ("/>").
+    [[gnu::always_inline]] void EndLeafRun()
+    {
+        char* at = m_leafRun.m_at;
+        at[0] = '/';
+        at[1] = '>';
+        EndRun(at + 2);
+    }
+    // Closes the start tag and puts the end tag on the next line.
+    [[gnu::always_inline]] void EndLeafRunOnNextLine(d2aXMLPiece name)
+    {
+        char* at = m_leafRun.m_at;
+        *at = '>';
+        at = PutNewLine(at + 1, Indentation());
+        at[0] = '<';
+        at[1] = '/';
+        at = PutPiece(at + 2, name);
+        *at = '>';
+        EndRun(at + 1);
+    }
+
     // Elements a save writes over and over with the same bytes, as the fill
     // and the stroke of every layer of every drawing. The caller puts into
     // a key everything the element's bytes are made from; an element met
@@ -307,6 +406,19 @@ protected:
     {
         std::memcpy(at, piece.Data(), piece.Size());
         return at + piece.Size();
+    }
+    // The most digits and sign an integer of up to 64 bits takes, and more.
+    static constexpr size_t IntegerRoom = 24;
+    template <std::integral T> static char* PutInteger(char* at, T value)
+    {
+        if (std::make_unsigned_t<T>(value) < 10u) {
+            *at = char('0' + value);
+            return at + 1;
+        }
+        if constexpr (std::is_signed_v<T>)
+            return d2aPutDecimal(at, std::int64_t(value));
+        else
+            return d2aPutDecimal(at, std::uint64_t(value));
     }
     size_t Indentation() const { return m_depth > 0 ? size_t(m_depth) * size_t(m_indentation) : 0; }
     // The longest text that is first tried as plain ASCII.
@@ -409,6 +521,41 @@ private:
         size_t length = 0;
     };
     std::array<ClassNameBytes, 64> m_classNames;
+    // The bytes of the class's classname attribute, made the first time;
+    // none for a class whose name needs escaping (or none given).
+    const ClassNameBytes* KnownClassName(const wxClassInfo* info)
+    {
+        ClassNameBytes& known = m_classNames[(reinterpret_cast<std::uintptr_t>(info) >> 4) % m_classNames.size()];
+        if (info && known.info == info) [[likely]]
+            return known.bytes.size() > BlockSize / 2 ? nullptr : &known;
+        return MakeClassName(info);
+    }
+    const ClassNameBytes* MakeClassName(const wxClassInfo* info);
+    // Room for a run of a start tag's name of nameRoom bytes and attributes
+    // of that many more, with both its lines; the run starts after "<".
+    [[gnu::always_inline]] char* BeginRun(size_t nameRoom, size_t attributes)
+    {
+        wxASSERT_MSG(!m_leaf && !m_leafRun.m_end, "an element without children holds no other element");
+        wxASSERT_MSG(attributes <= LeafRunRoom, "a run's attributes take at most LeafRunRoom");
+        const size_t indentation = Indentation();
+        const size_t room = 2 * (2 + indentation + NewLineSlack) + 8 + 2 * nameRoom + attributes;
+        if (room > BlockSize) [[unlikely]]
+            return nullptr;
+        char* at = Room(room);
+        m_leafRun.m_end = at + room;
+        at = PutNewLine(at, indentation);
+        *at = '<';
+        return at + 1;
+    }
+    [[gnu::always_inline]] void EndRun(char* end)
+    {
+        wxASSERT_MSG(m_leafRun.m_end && end <= m_leafRun.m_end, "a run stays inside the room made for it");
+        m_leafRun.m_end = nullptr;
+        Advance(end);
+        LeafEnded();
+    }
+    // The run between its begin and its end.
+    LeafRun m_leafRun;
     struct KeptElement {
         KeptKey key;
         int depth;

@@ -497,7 +497,27 @@ void r700EinVar::Save(d2aIOHandlerXMLWrite& writer) const
 
 void r700EinVar::Save(d2aIOHandlerXMLWrite& writer, const WertBase* zusatz) const
 {
-    // Written for every input of every block: the names go as prepared pieces.
+    // Written for every input of every block: in one run where the key is
+    // plain, else the names go as prepared pieces.
+    if (!m_XmlName.Plain().empty())
+        if (auto* run = writer.BeginLeafRun("ev", 200)) {
+            run->Attribute(" name=\"", m_XmlName.Plain());
+            run->Attribute(" qu=\"", m_QTyp);
+            run->Flag(" inv=\"", m_Invers);
+            run->Attribute(" fid=\"", m_QFunkId);
+            run->Attribute(" wert=\"", m_Wert.GetWert());
+            run->Attribute(" eanr=\"", m_QEANr);
+            run->Attribute(" avi=\"", m_QAvIndex);
+            run->Flag(" spin=\"", m_ShowPin);
+            if (!zusatz) {
+                writer.EndLeafRun();
+                return;
+            }
+            writer.LeaveRunOpen();
+            zusatz->SaveAttr(writer);
+            writer.EndLeaf();
+            return;
+        }
     writer.BeginLeaf("ev");
     writer.WritePreparedAttribute(" name=\"", m_XmlName.Plain(), m_XmlName.Get());
     writer.WritePreparedAttribute(" qu=\"", m_QTyp);
