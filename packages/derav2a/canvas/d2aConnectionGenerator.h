@@ -153,12 +153,13 @@ public:
     // Told with the independent wires by a caller that went through the
     // objects' pins for them: the wires the next PrepareForRerouteWires
     // would find (walking wires, not only selected ones), in the order its
-    // search from the objects reaches them first, each without a matrix and
-    // with no pins but its two ends, each end joined once, to a pin of an
-    // object that is no wire. The preparation then takes them instead of
-    // searching again, where the search would mark nothing that changes
-    // what it finds: it is left without preparations of its own and without
-    // marks held before it. Holds for that one call.
+    // search from the objects reaches them first, each once and none of them
+    // one of the objects, each without a matrix and with no pins but its two
+    // ends, each end joined once, to a pin of an object that is no wire. The
+    // preparation then takes them instead of searching again, where the
+    // search would mark nothing that changes what it finds: it is left
+    // without preparations of its own and without marks held before it.
+    // Holds for that one call.
     void SetWiresFound(std::vector<d2aCanvasObjectPtr> wires)
     {
         m_wiresFound = std::move(wires);
@@ -216,6 +217,9 @@ protected:
     // kept (PrepareWire), or routed to its end, committed and tidied
     // (RerouteAndCommitEach, FinishWire), before the next.
     void PrepareWire(const d2aCanvasObjectPtr& wire, bool checked);
+    // PrepareWire for each of the wires SetWiresFound told, in place of the
+    // search.
+    void PrepareFoundWires(const std::vector<d2aCanvasObjectPtr>& wires);
     void RerouteAndCommitEach(d2aCanvasCommandProcessor* processor);
     void FinishWire(const d2aCanvasObjectPtr& wire);
     // Lets go of what the generator holds of a wire that is committed.

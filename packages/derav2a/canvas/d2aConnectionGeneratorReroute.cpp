@@ -163,6 +163,16 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     BusyScope busy(ParentProcessor(), m_signalBusy);
     if (createWires)
         CreateWiresOnPins(parent, objects, true, true);
+    // The wires the caller found are the ones the search below would find,
+    // in its order, when it starts from no marks and nothing was added
+    // above: the second walk over the same pins and wires is left out, whose
+    // memory a move of many objects has long left behind. With no marks
+    // held, clearing them is nothing either.
+    if (foundGiven && independent && !createWires && a && !b && !c && d2aCanvasObject::BinMarksHeld == 0) {
+        PrepareFoundWires(given);
+        m_editsIndependent = true;
+        return;
+    }
     ObjectSet moved;
     for (const d2aCanvasObjectPtr& object : objects)
         if (object)
@@ -174,50 +184,39 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     for (const d2aCanvasObjectPtr& wire : m_wireList)
         listed.insert(wire.Get());
     d2aCanvasObjectList found;
-    const auto take = [&](const auto& wires, bool checked) {
-        for (const d2aCanvasObjectPtr& wire : wires) {
+    const auto takeFound = [&] {
+        for (const d2aCanvasObjectPtr& wire : found) {
             if (!wire || moved.count(wire.Get()) || !listed.insert(wire.Get()).second)
                 continue;
             wire->SetBin(false);
             wire->EliminateMatrix();
             if (independent)
-                PrepareWire(wire, checked);
+                PrepareWire(wire, false);
             else
                 m_wireList.push_back(wire);
         }
-    };
-    const auto takeFound = [&] {
-        take(found, false);
         found.clear();
     };
     // What the search marks: objects and pins.
     std::vector<d2aCanvasObjectPtr> marked;
-    // The wires the caller found are the ones the search would find, in its
-    // order, when it starts from no marks and nothing was added above: the
-    // second walk over the same pins and wires is left out, whose memory a
-    // move of many objects has long left behind.
-    if (foundGiven && independent && !createWires && a && !b && !c && d2aCanvasObject::BinMarksHeld == 0) {
-        take(given, true);
-    } else {
-        for (const d2aCanvasObjectPtr& object : objects) {
-            if (!object)
-                continue;
-            object->SetBin(true);
-            const std::size_t before = marked.size();
-            object->FindConnectedWires(found, nullptr, a, b, c, false, &marked);
-            if (marked.size() == before)
-                marked.push_back(object);
-            // Independent wires are made ready as each object's search finds
-            // them, while they are still in the cache, in the order a search
-            // over all objects would list them. What that changes on a wire
-            // the later searches do not read: they stop at its pins, which
-            // keep the marks of its own search until the end, and a wire that
-            // follows no other wire is never merged, cut or taken away here.
-            if (independent)
-                takeFound();
-        }
-        takeFound();
+    for (const d2aCanvasObjectPtr& object : objects) {
+        if (!object)
+            continue;
+        object->SetBin(true);
+        const std::size_t before = marked.size();
+        object->FindConnectedWires(found, nullptr, a, b, c, false, &marked);
+        if (marked.size() == before)
+            marked.push_back(object);
+        // Independent wires are made ready as each object's search finds
+        // them, while they are still in the cache, in the order a search
+        // over all objects would list them. What that changes on a wire the
+        // later searches do not read: they stop at its pins, which keep the
+        // marks of its own search until the end, and a wire that follows no
+        // other wire is never merged, cut or taken away here.
+        if (independent)
+            takeFound();
     }
+    takeFound();
     if (!independent) {
         OptimizeRerouteWires(false);
         MakeEditList(objects, tool, refs);
@@ -228,6 +227,24 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     // the parent's tree by anything else is found by the walk over the whole
     // tree that this falls back to.
     ClearBinMarked(*parent, marked);
+}
+
+void d2aConnectionGenerator::PrepareFoundWires(const std::vector<d2aCanvasObjectPtr>& wires)
+{
+    // The caller's check went through the wires first to last just now, so
+    // the last are the ones still in the cache: they are made ready from
+    // the last on, and the lists and kept shapes are turned round after into
+    // the order of the search. Making one of these wires ready changes that
+    // wire alone.
+    for (auto wire = wires.rbegin(); wire != wires.rend(); ++wire) {
+        (*wire)->EliminateMatrix();
+        PrepareWire(*wire, true);
+    }
+    m_wireList.reverse();
+    m_editList.reverse();
+    std::reverse(m_savedShapes.begin(), m_savedShapes.end());
+    for (auto& [wire, at] : m_savedShapeAt)
+        at = m_savedShapes.size() - 1 - at;
 }
 
 void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire, bool checked)

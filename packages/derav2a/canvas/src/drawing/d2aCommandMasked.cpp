@@ -345,8 +345,10 @@ void d2aCommandMasked::FinishWires()
     for (const d2aCanvasObjectPtr& clone : m_wireClones)
         RemoveLinks(*clone, false);
     m_wireClones.clear();
-    for (const d2aCanvasObjectPtr& object : m_objects)
-        RemoveLinks(*object, true);
+    // From the last on: the reroute has just been at the objects the last
+    // wires hang on, and which object loses its links first changes nothing.
+    for (auto object = m_objects.rbegin(); object != m_objects.rend(); ++object)
+        RemoveLinks(**object, true);
     if (reopen)
         processor->CommandGroupEnd(this);
 }
