@@ -168,7 +168,7 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
     BusUndLinks(regler, focus, liste, fehler);
     ergebnis.fehler += ZoConnGraph::AppendFindings(rest, fehler, focus ? wxString() : fehlerPrefix);
     if (ergebnis.fehler != 0)
-        rest << "\n";
+        rest << wxS("\n");
 
     if (!focus && !still) {
         wxArrayString warnungen;
@@ -178,7 +178,7 @@ ConnErgebnis ConnUpdate(ReglerQ9& regler, Zoco* focus, wxString& report, int& ra
         BezSpurenZurueck(warnungen);
     }
     if (ergebnis.warnungen != 0)
-        rest << "\n";
+        rest << wxS("\n");
 
     Grenzen(regler, focus, rest, ram1, ram2, fehlerPrefix, ergebnis);
     if (auto* modul = ZoKindCast<r700ZocoModul>(focus))

@@ -54,7 +54,8 @@ void KanalGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Kandi
 {
     if (fokus < 0)
         return;
-    std::vector<bool> gemeldet(kanaele.size(), false);
+    // A char for each channel rather than a bit.
+    std::vector<char> gemeldet(kanaele.size(), 0);
     for (size_t i = 1; i < kanaele.size(); ++i) {
         if (gemeldet[i] || (fokus > 0 && int(i) != fokus) || !inUse(kanaele[i]))
             continue;
@@ -62,7 +63,7 @@ void KanalGruppen(const std::vector<K>& kanaele, int fokus, InUse&& inUse, Kandi
         for (size_t j = erst(i); j < kanaele.size(); j = weiter(j)) {
             if (gemeldet[j] || j == i || !kandidat(i, j))
                 continue;
-            gemeldet[j] = true;
+            gemeldet[j] = 1;
             if (text.empty())
                 text << kopf(kanaele[i]) << KanalZeile(kanaele[i]);
             text << KanalZeile(kanaele[j]);

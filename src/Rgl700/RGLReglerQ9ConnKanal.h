@@ -106,6 +106,7 @@ void VerketteGleicheSortiert(size_t von, size_t n, Teil&& teil, Key&& key, std::
     naechster.assign(n, n);
     using K = std::decay_t<std::invoke_result_t<Key&, size_t>>;
     std::vector<std::pair<K, size_t>> folge;
+    folge.reserve(n > von ? n - von : 0);
     for (size_t i = von; i < n; ++i)
         if (teil(i))
             folge.emplace_back(key(i), i);

@@ -133,14 +133,14 @@ void AddFinding(wxArrayString& findings, wxString& text)
 
 wxString ResultLine(const ConnErgebnis& ergebnis)
 {
+    // Wide literals: a narrow one goes through the locale's conversion.
     wxString text;
-    text << "\n"
-         << ZOTr("Ergebnis:") << " "
+    text << wxS("\n") << ZOTr("Ergebnis:") << wxS(" ")
          << wxString::Format(ZOTrPlural("%d Fehler", "%d Fehler", unsigned(ergebnis.fehler)), ergebnis.fehler)
-         << ", "
+         << wxS(", ")
          << wxString::Format(ZOTrPlural("%d Warnung", "%d Warnungen", unsigned(ergebnis.warnungen)),
                              ergebnis.warnungen)
-         << "\n";
+         << wxS("\n");
     return text;
 }
 

@@ -56,4 +56,6 @@ private:
     // Whether an outer scope keeps the texts.
     bool m_Innen = false;
     std::unordered_map<std::uint32_t, wxString> m_Texte;
+    // The kept "Fehler", once asked for.
+    const wxString* m_Fehler = nullptr;
 };

@@ -42,5 +42,12 @@ wxString r700BezTexteScope::FehlerText()
 
 const wxString* r700BezTexteScope::FehlerGehalten()
 {
-    return Gehalten(Fehler, 0, 0, UebersetzterFehler);
+    // Asked for by every designation past its list: the scope keeps where
+    // the text lies (the map's entries stay in place).
+    r700BezTexteScope* scope = Aktiv();
+    if (!scope)
+        return nullptr;
+    if (!scope->m_Fehler)
+        scope->m_Fehler = Gehalten(Fehler, 0, 0, UebersetzterFehler);
+    return scope->m_Fehler;
 }
