@@ -311,6 +311,11 @@ TEST(ConnCheckVoll, AfterAnEditOfADesignationTheCheckReportsAsFromScratch)
          [](VollMitFunden& z) { z.funks[5]->SetBezNr(z.funks[5]->GetBezNr() + 1); }},
         {"a device renumbered in its designation",
          [&](VollMitFunden& z) { geraet(z, 3).SetBezNr(geraet(z, 3).GetBezNr() + 1); }},
+        {"a device given a running index to its designation",
+         [&](VollMitFunden& z) {
+             r700VexaGeraet& g = geraet(z, 3);
+             g.SetBez(g.GetBezGrp(), g.GetBezNr(), g.GetBezIdx() + 1);
+         }},
         {"a device's output out of use",
          [&](VollMitFunden& z) { (*geraet(z, 4).GetAusgaenge())[2].SetTyp(0); }},
     };
