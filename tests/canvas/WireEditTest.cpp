@@ -689,6 +689,9 @@ TEST_F(WireFixture, WiresThatShrinkToNothingInAMoveGoAndComeBackExactly)
     ExpectTwoStepsUndoAndRedo(*Processor(), *Drawing(), start, first, second);
 }
 
+namespace
+{
+
 // The steps of the move, in order: each with the object it sets or the
 // wire's points it commits.
 std::string MoveSteps(const d2aCommandGroup& move)
@@ -708,11 +711,53 @@ std::string MoveSteps(const d2aCommandGroup& move)
     return steps;
 }
 
+// The move of the selected blocks by (5, -5), undone, redone and undone
+// again: its steps and the files after each.
+struct MoveRun {
+    std::string steps, moved, undone, redone;
+};
+
+MoveRun MoveUndoRedo(d2aCanvasCommandProcessor& processor, d2aCanvasObject* parent, d2aDrawing& drawing)
+{
+    MoveRun result;
+    EXPECT_TRUE(processor.Submit(new MoveWithWires(parent, 5, -5)));
+    auto* move = dynamic_cast<d2aCommandGroup*>(processor.GetCurrentCommand());
+    result.steps = move ? MoveSteps(*move) : std::string();
+    result.moved = WireMoveFile(drawing);
+    EXPECT_TRUE(processor.Undo());
+    result.undone = WireMoveFile(drawing);
+    EXPECT_TRUE(processor.Redo());
+    result.redone = WireMoveFile(drawing);
+    EXPECT_TRUE(processor.Undo());
+    return result;
+}
+
+// The move takes the wires the check before it found as they are, and
+// gives the steps and files of the search it makes where a mark is held
+// elsewhere (on an object of no drawing).
+void ExpectTheCheckedWiresGiveTheSearch(d2aCanvasCommandProcessor& processor, d2aCanvasObject* parent,
+                                        d2aDrawing& drawing, int steps)
+{
+    const std::string start = WireMoveFile(drawing);
+    const MoveRun taken = MoveUndoRedo(processor, parent, drawing);
+    d2aSmrtPtr<d2aCanvasObject> stray = new d2aCanvasObject(0, 0);
+    stray->SetBin(true);
+    const MoveRun searched = MoveUndoRedo(processor, parent, drawing);
+    stray->SetBin(false);
+    EXPECT_EQ(taken.steps, searched.steps);
+    EXPECT_EQ(std::count(taken.steps.begin(), taken.steps.end(), '\n'), steps);
+    EXPECT_TRUE(taken.moved == searched.moved);
+    EXPECT_TRUE(taken.moved == taken.redone);
+    EXPECT_TRUE(taken.undone == start);
+    EXPECT_TRUE(searched.undone == start);
+    EXPECT_TRUE(searched.redone == searched.moved);
+}
+
+} // namespace
+
 // Blocks whose wires follow them in place, listed in an order their wires
 // are not reached in: a wire between two of them reached first from the
-// later block's second pin, a block with two wires. The wires
-// the check before the move found are taken as they are, and give the steps
-// and files of the search the move makes where a mark is held elsewhere.
+// later block's second pin, a block with two wires.
 TEST_F(WireFixture, WiresFoundByTheCheckGiveTheStepsOfTheSearch)
 {
     canvastest::Box* late = AddBlock("M1", 50, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
@@ -733,36 +778,32 @@ TEST_F(WireFixture, WiresFoundByTheCheckGiveTheStepsOfTheSearch)
     late->SetSelected(true);
     early->SetSelected(true);
 
-    struct Run {
-        std::string steps, moved, undone, redone;
-    };
-    const auto run = [&] {
-        Run result;
-        EXPECT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 5, -5)));
-        auto* move = dynamic_cast<d2aCommandGroup*>(Processor()->GetCurrentCommand());
-        result.steps = move ? MoveSteps(*move) : std::string();
-        result.moved = WireMoveFile(*Drawing());
-        EXPECT_TRUE(Processor()->Undo());
-        result.undone = WireMoveFile(*Drawing());
-        EXPECT_TRUE(Processor()->Redo());
-        result.redone = WireMoveFile(*Drawing());
-        EXPECT_TRUE(Processor()->Undo());
-        return result;
-    };
-    const std::string start = WireMoveFile(*Drawing());
-    const Run taken = run();
-    // A mark on an object of no drawing: the move searches for the wires.
-    d2aSmrtPtr<d2aCanvasObject> stray = new d2aCanvasObject(0, 0);
-    stray->SetBin(true);
-    const Run searched = run();
-    stray->SetBin(false);
-    EXPECT_EQ(taken.steps, searched.steps);
-    EXPECT_EQ(std::count(taken.steps.begin(), taken.steps.end(), '\n'), 6);
-    EXPECT_TRUE(taken.moved == searched.moved);
-    EXPECT_TRUE(taken.moved == taken.redone);
-    EXPECT_TRUE(taken.undone == start);
-    EXPECT_TRUE(searched.undone == start);
-    EXPECT_TRUE(searched.redone == searched.moved);
+    ExpectTheCheckedWiresGiveTheSearch(*Processor(), Parent(), *Drawing(), 6);
+}
+
+// Blocks whose wires follow them in place: a pin that holds two wires, whose
+// wires are reached in the order of its joins, and a wire whose two ends
+// hang on one block, reached from that block's later pin first.
+TEST_F(WireFixture, WiresOfOnePinAndAWireAroundOneBlockAreTakenInTheOrderOfTheSearch)
+{
+    canvastest::Box* twice = AddBlock("T", 0, 0, {{"out", {5, 10}}});
+    canvastest::Box* fixed = AddBlock("F", 0, 80, {{"a", {0, 0}}, {"b", {10, 0}}});
+    d2aWirePolylineL* first = AddWire({{5, 10}, {0, 80}}, "first");
+    d2aWirePolylineL* second = AddWire({{5, 10}, {20, 40}, {10, 80}}, "second");
+    PinOf(twice, "out")->ConnectTo(second->FindBeginPin());
+    PinOf(twice, "out")->ConnectTo(first->FindBeginPin());
+    PinOf(fixed, "a")->ConnectTo(first->FindEndPin());
+    PinOf(fixed, "b")->ConnectTo(second->FindEndPin());
+    canvastest::Box* round = AddBlock("R", 100, 0, {{"b", {10, 5}}, {"a", {0, 5}}, {"c", {5, 10}}});
+    d2aWirePolylineL* around = AddWire({{100, 5}, {105, 30}, {110, 5}}, "around");
+    d2aWirePolylineL* down = AddWire({{105, 10}, {10, 80}}, "down");
+    PinOf(round, "a")->ConnectTo(around->FindBeginPin());
+    PinOf(round, "b")->ConnectTo(around->FindEndPin());
+    PinOf(round, "c")->ConnectTo(down->FindBeginPin());
+    PinOf(fixed, "b")->ConnectTo(down->FindEndPin());
+    round->SetSelected(true);
+    twice->SetSelected(true);
+    ExpectTheCheckedWiresGiveTheSearch(*Processor(), Parent(), *Drawing(), 6);
 }
 
 // Moved blocks whose wires follow them in place, one of them with a wire
