@@ -141,8 +141,6 @@ TEST_F(ZoMaster12Test, PlaceWireAndDragABlockOneUndoStepEach)
     EXPECT_TRUE(Live<r700FunkVergleich>().empty());
 }
 
-// A block dragged past the edge of the view and released there goes back
-// to where it was: nothing is deleted and no step is recorded.
 // A paste dropped under the mouse: the master brings the drawing up to date
 // before it looks at what lies there, so the blocks have their boxes from
 // the update pass before any idle, and the view then shows what a redraw of
@@ -174,6 +172,8 @@ TEST_F(ZoMaster12Test, ADroppedPasteIsUpToDateWhenTheMasterTakesOverAndIsDrawnAs
               0);
 }
 
+// A block dragged past the edge of the view and released there goes back
+// to where it was: nothing is deleted and no step is recorded.
 TEST_F(ZoMaster12Test, ABlockDroppedOutsideTheViewStaysWhereItWas)
 {
     r700FunkVergleich* block = PlaceBlockWithTheTool(2000, 2000);
