@@ -83,7 +83,7 @@ public:
     // otherwise have its whole room zeroed first, kilobytes for every
     // listing of a block's members.
     r700GliedListe() {}
-    r700GliedListe(std::initializer_list<T> werte) { assign(werte.begin(), werte.end()); }
+    r700GliedListe(std::initializer_list<T> werte) { *this = werte; }
     r700GliedListe(const r700GliedListe& src) { assign(src.begin(), src.end()); }
     // A list handed on (as every list a block's member listing is made of)
     // takes the heap over, or copies just the members it holds in place.
@@ -102,7 +102,13 @@ public:
     }
     r700GliedListe& operator=(std::initializer_list<T> werte)
     {
-        assign(werte.begin(), werte.end());
+        // Nearly every list a block writes out fits in place.
+        if (m_Heap.empty() && werte.size() <= N) {
+            std::copy(werte.begin(), werte.end(), reinterpret_cast<T*>(m_Platz));
+            m_Anz = werte.size();
+        } else {
+            assign(werte.begin(), werte.end());
+        }
         return *this;
     }
     // For the readers of a project element's lists.
@@ -201,6 +207,15 @@ struct r700FunkGlieder {
         : ev(std::move(ev_)), werte(std::move(werte_)), av(std::move(av_)), evPins(std::move(evPins_)),
           satz(std::move(satz_)), bet(bet_), wa(std::move(wa_)), waVorWerten(std::move(waVorWerten_)),
           alt(std::move(alt_))
+    {
+    }
+    // The same from the lists as a block writes them out: each list is
+    // filled in place, without a list made first and then handed on, for
+    // every listing of every block.
+    r700FunkGlieder(std::initializer_list<r700EinVar*> ev_, std::initializer_list<WertBase*> werte_ = {},
+                    std::initializer_list<r700AusVar*> av_ = {}, std::initializer_list<r700EinVar*> evPins_ = {},
+                    std::initializer_list<r700SatzFeld> satz_ = {})
+        : ev(ev_), werte(werte_), av(av_), evPins(evPins_), satz(satz_)
     {
     }
 
