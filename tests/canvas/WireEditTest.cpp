@@ -340,6 +340,31 @@ TEST_F(WireMoveTest, StraightMethodsMoveTheEndOrStraightenAsOneStep)
     }
 }
 
+// A hidden wire is shown by the move that reroutes it, and that is part of
+// the step: undo hides it again and redo shows it, with the wire following
+// in place and with copies alike.
+TEST_F(WireMoveTest, AHiddenWireShownByTheMoveIsHiddenAgainByItsUndo)
+{
+    for (const int method : {int(d2aConnectionGenerator::StraightEndSegment),
+                             int(d2aConnectionGenerator::ManhattanSegments)}) {
+        m_generator->SetRouteMethod(method);
+        m_wire->SetVisible(false);
+        const std::string before = WireMoveFile(*Drawing());
+        Move(5, -5);
+        EXPECT_TRUE(m_wire->GetVisible()) << method;
+        const std::string after = WireMoveFile(*Drawing());
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(Processor()->Undo());
+            EXPECT_FALSE(m_wire->GetVisible()) << method;
+            EXPECT_TRUE(WireMoveFile(*Drawing()) == before) << method << " " << round;
+            ASSERT_TRUE(Processor()->Redo());
+            EXPECT_TRUE(m_wire->GetVisible()) << method;
+            EXPECT_TRUE(WireMoveFile(*Drawing()) == after) << method << " " << round;
+        }
+        ASSERT_TRUE(Processor()->Undo());
+    }
+}
+
 // A mark left behind by an earlier search, on an object the move does not
 // move, must not hide the wire from the move: the marks are cleared first.
 TEST_F(WireMoveTest, MarksLeftByAnEarlierSearchDoNotHideWires)

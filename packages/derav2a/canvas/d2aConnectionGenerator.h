@@ -15,6 +15,7 @@
 #include <wx/string.h>
 
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -212,7 +213,7 @@ protected:
     void CommitEdit(const d2aCanvasObjectPtr& object, d2aCanvasCommandProcessor* processor);
     // After the commit of all entries; finishedEach when FinishWire already
     // tidied each wire.
-    void EndCommit(bool finishedEach);
+    void EndCommit(bool finishedEach, d2aCanvasCommandProcessor* processor);
     // In place, for wires that follow no other wire: each is made ready and
     // kept (PrepareWire), or routed to its end, committed and tidied
     // (RerouteAndCommitEach, FinishWire), before the next.
@@ -221,7 +222,11 @@ protected:
     // search.
     void PrepareFoundWires(const std::vector<d2aCanvasObjectPtr>& wires);
     void RerouteAndCommitEach(d2aCanvasCommandProcessor* processor);
-    void FinishWire(const d2aCanvasObjectPtr& wire);
+    void FinishWire(const d2aCanvasObjectPtr& wire, d2aCanvasCommandProcessor* processor);
+    // A hidden wire is shown while it is edited; the commit shows it for
+    // good as a step of its own, so that undo hides it again.
+    void ShowWireWhileEdited(d2aCanvasObject& wire);
+    void ShowCommittedWire(d2aCanvasObject& wire, d2aCanvasCommandProcessor* processor);
     // Lets go of what the generator holds of a wire that is committed.
     void ForgetWire(const d2aCanvasObject& wire);
     // In place the wires change while they are rerouted; their shapes from
@@ -284,6 +289,8 @@ protected:
     // objects keeps many shapes.
     std::unordered_map<const d2aCanvasObject*, std::size_t> m_savedShapeAt;
     Shape* SavedShape(const d2aCanvasObject& wire);
+    // The wires that were hidden until ShowWireWhileEdited showed them.
+    std::unordered_set<const d2aCanvasObject*> m_shownWhileEdited;
 
     // The margin of the Manhattan routes of one RerouteWires call.
     double m_runningDistance = 0;

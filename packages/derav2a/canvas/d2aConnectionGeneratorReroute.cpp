@@ -262,7 +262,7 @@ void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire, bool ch
     m_wireList.push_back(wire);
     m_editList.push_back(wire);
     SaveShape(wire);
-    ShowWhileEdited(*wire);
+    ShowWireWhileEdited(*wire);
 }
 
 void d2aConnectionGenerator::MakeEditList(const d2aCanvasObjectList&, d2aBaseTool* tool, d2aRefMap* refs)
@@ -285,10 +285,34 @@ void d2aConnectionGenerator::MakeEditList(const d2aCanvasObjectList&, d2aBaseToo
     }
     const bool shownByTool = !m_inPlace && m_rerouteWhileDragging && tool;
     for (const d2aCanvasObjectPtr& object : shownByTool ? m_editList : m_wireList) {
-        if (shownByTool)
+        if (shownByTool) {
             tool->AddEditobject(object.Get());
-        ShowWhileEdited(*object);
+            ShowWhileEdited(*object);
+        } else {
+            ShowWireWhileEdited(*object);
+        }
     }
+}
+
+void d2aConnectionGenerator::ShowWireWhileEdited(d2aCanvasObject& wire)
+{
+    if (!wire.GetVisible())
+        m_shownWhileEdited.insert(&wire);
+    ShowWhileEdited(wire);
+}
+
+void d2aConnectionGenerator::ShowCommittedWire(d2aCanvasObject& wire, d2aCanvasCommandProcessor* processor)
+{
+    const bool wasHidden = m_shownWhileEdited.erase(&wire) != 0 || !wire.GetVisible();
+    if (wasHidden && processor) {
+        // Hidden again as it was before the edit, so that the step records
+        // the change.
+        wire.SetVisible(false);
+        processor->Submit(new d2aCommand_SetFlag(&wire, d2aCanvasOFlags::Visible, true), true);
+    } else {
+        wire.SetVisible(true);
+    }
+    wire.SetPending(true);
 }
 
 void d2aConnectionGenerator::AddWireEnds(d2aWirePolylineL& wire, d2aRefMap* refs)
@@ -530,10 +554,10 @@ void d2aConnectionGenerator::RerouteAndCommitEach(d2aCanvasCommandProcessor* pro
             for (int pass = 0; pass < limit && ReroutePass(m_routeMethod, *wire); ++pass) {
             }
         CommitEdit(object, processor);
-        FinishWire(object);
+        FinishWire(object, processor);
         ForgetWire(*object);
     }
-    EndCommit(true);
+    EndCommit(true, processor);
 }
 
 void d2aConnectionGenerator::ForgetWire(const d2aCanvasObject& wire)
@@ -547,13 +571,12 @@ void d2aConnectionGenerator::ForgetWire(const d2aCanvasObject& wire)
         m_wireList.pop_front();
 }
 
-void d2aConnectionGenerator::FinishWire(const d2aCanvasObjectPtr& wire)
+void d2aConnectionGenerator::FinishWire(const d2aCanvasObjectPtr& wire, d2aCanvasCommandProcessor* processor)
 {
     // What EndCommit and OptimizeRerouteWires(true) do, for this wire alone.
     wire->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
     wire->EliminateMatrix();
-    wire->SetVisible(true);
-    wire->SetPending(true);
+    ShowCommittedWire(*wire, processor);
     if (auto* polyline = wxDynamicCast(wire.Get(), d2aWirePolylineL); polyline && m_parent)
         polyline->OptimizeRerouteWires(m_parent.Get(), true, m_allowReverse, true);
     if (!wire->GetRelease())
@@ -564,7 +587,7 @@ void d2aConnectionGenerator::CommitEditList(d2aCanvasCommandProcessor* processor
 {
     for (const d2aCanvasObjectPtr& object : m_editList)
         CommitEdit(object, processor);
-    EndCommit(false);
+    EndCommit(false, processor);
 }
 
 void d2aConnectionGenerator::CommitEdit(const d2aCanvasObjectPtr& object,
@@ -606,7 +629,7 @@ void d2aConnectionGenerator::CommitEdit(const d2aCanvasObjectPtr& object,
     target->SetPending(true);
 }
 
-void d2aConnectionGenerator::EndCommit(bool finishedEach)
+void d2aConnectionGenerator::EndCommit(bool finishedEach, d2aCanvasCommandProcessor* processor)
 {
     m_editList.clear();
     m_savedShapes.clear();
@@ -614,14 +637,15 @@ void d2aConnectionGenerator::EndCommit(bool finishedEach)
     m_editsIndependent = false;
     if (finishedEach) {
         m_wireList.clear();
+        m_shownWhileEdited.clear();
         return;
     }
     for (const d2aCanvasObjectPtr& wire : m_wireList) {
         wire->RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
         wire->EliminateMatrix();
-        wire->SetVisible(true);
-        wire->SetPending(true);
+        ShowCommittedWire(*wire, processor);
     }
+    m_shownWhileEdited.clear();
     OptimizeRerouteWires(true);
     m_wireList.clear();
 }
