@@ -221,6 +221,50 @@ TEST(CanvasWindow, ScrolledPixelsEqualAFullRedraw)
     }
 }
 
+// A change waiting for its redraw when the view is resized is still drawn:
+// the resize must not drop the marks of the tiles that stay.
+TEST(CanvasWindow, ResizeKeepsThePendingRedraws)
+{
+    struct Case {
+        const char* name;
+        wxSize client;
+        bool moreTiles;
+    } cases[] = {{"same tile count", wxSize(400, 380), false}, {"more tiles", wxSize(700, 600), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CanvasGestureKit kit({false, wxSize(400, 300), true});
+        d2aDrawing* drawing = kit.Drawing();
+        passtest::Rect* recoloured = AddBox(drawing, 200, 200, 120, 80, *wxRED);
+        passtest::Rect* moved = AddBox(drawing, 30, 40, 60, 50, *wxBLUE);
+        kit.Part()->Update(d2aUPD_ALL | d2aUPD_AREAS);
+        const auto* part = static_cast<const d2aDrawingPartTiled*>(kit.Part());
+        const int across = part->GetTiles(0).GetTilesAcross(), down = part->GetTiles(0).GetTilesDown();
+
+        recoloured->SetFillColour(*wxGREEN);
+        recoloured->SetPending(true);
+        moved->SetPosXY(100, 120);
+        moved->SetPending(true);
+        drawing->UpdatePendingObjects();
+        ASSERT_TRUE(part->AnyTileFilled());
+
+        const int oldWidth = part->GetBufferWidth();
+        kit.Frame()->SetClientSize(c.client);
+        for (int i = 0; i < 20 && part->GetBufferWidth() == oldWidth; ++i)
+            wxYield();
+        ASSERT_NE(part->GetBufferWidth(), oldWidth);
+        const int newAcross = part->GetTiles(0).GetTilesAcross(), newDown = part->GetTiles(0).GetTilesDown();
+        if (c.moreTiles)
+            EXPECT_GT(newAcross * newDown, across * down);
+        else
+            EXPECT_EQ(newAcross * newDown, across * down);
+
+        kit.Part()->Update(d2aUPD_AREAS);
+        const wxImage resized = KitBufferImage(kit);
+        kit.Part()->Update(d2aUPD_ALL | d2aUPD_AREAS);
+        ExpectSamePixels(resized, KitBufferImage(kit), part->GetBufferWidth(), part->GetBufferHeight());
+    }
+}
+
 TEST(CanvasWindow, PaintShowsTheBufferOnScreen)
 {
     CanvasGestureKit kit;

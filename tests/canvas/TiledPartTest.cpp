@@ -137,6 +137,31 @@ TEST(Tiles, MarkingWithoutExpandStartsAfresh)
     EXPECT_EQ(areas.front().id, 1);
 }
 
+TEST(Tiles, ResizingKeepsTheMarksOfTheTilesThatStay)
+{
+    struct Case {
+        const char* what;
+        std::vector<wxSize> sizes;
+        const char* areas;
+    } cases[] = {
+        {"same counts, cut to the new edge", {{1000, 700}}, "10,10 20x20;600,500 100x100;"},
+        {"more tiles", {{1600, 1000}}, "10,10 20x20;600,500 100x100;900,700 50x50;"},
+        {"fewer tiles", {{300, 300}}, "10,10 20x20;"},
+        {"dropped tiles come back empty", {{300, 300}, {1024, 768}}, "10,10 20x20;"},
+    };
+    const TileMark marks[] = {{10, 10, 20, 20}, {600, 500, 100, 100}, {900, 700, 50, 50}};
+    for (const Case& c : cases) {
+        d2aTiles tiles(1024, 768, 0);
+        for (const TileMark& m : marks)
+            tiles.MarkArea(m.x, m.y, m.w, m.h);
+        for (const wxSize& size : c.sizes)
+            tiles.SetSize(size.x, size.y);
+        d2aUpdateList areas;
+        tiles.CollectAreas(areas);
+        EXPECT_EQ(TiledAreas(areas), c.areas) << c.what;
+    }
+}
+
 TEST(Tiles, CoverTheBufferOnlyWhenEveryPixelIsMarked)
 {
     struct Case {

@@ -32,9 +32,27 @@ int d2aTiles::TileCount(int extent)
 
 void d2aTiles::SetSize(int width, int height)
 {
-    m_across = TileCount(width);
-    m_down = TileCount(height);
-    m_tiles.assign(std::size_t(m_across) * m_down, d2aTile());
+    const int across = TileCount(width), down = TileCount(height);
+    std::vector<d2aTile> tiles(std::size_t(across) * down);
+    // A change still waiting for its redraw keeps its mark in the tiles that
+    // stay, cut to the new buffer: the resize keeps those pixels where they
+    // are and draws only what the buffer gained.
+    const int keepAcross = m_tiles.empty() ? 0 : std::min(across, m_across);
+    const int keepDown = m_tiles.empty() ? 0 : std::min(down, m_down);
+    for (int row = 0; row < keepDown; ++row)
+        for (int column = 0; column < keepAcross; ++column) {
+            d2aTile tile = At(column, row);
+            tile.link = nullptr;
+            if (width > 0 && height > 0) {
+                tile.right = std::min(tile.right, width - column * TileSize);
+                tile.bottom = std::min(tile.bottom, height - row * TileSize);
+            }
+            tile.filled = tile.filled && tile.right > tile.left && tile.bottom > tile.top;
+            tiles[std::size_t(row) * across + column] = tile;
+        }
+    m_tiles.swap(tiles);
+    m_across = across;
+    m_down = down;
 }
 
 bool d2aTiles::AnyFilled() const

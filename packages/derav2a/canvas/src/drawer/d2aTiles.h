@@ -30,7 +30,7 @@ public:
     void SmrtPtrOwn() { ++m_refcount; }
     bool SmrtPtrRelease();
 
-    // New tile counts for the buffer size; every tile empty.
+    // New tile counts for the buffer size; tiles that stay keep their marks, new ones are empty.
     void SetSize(int width, int height);
     int GetTilesAcross() const { return m_across; }
     int GetTilesDown() const { return m_down; }
