@@ -64,6 +64,28 @@ TEST_F(DragTool, TheWiresFollowAndGoBackWithTheMove)
     EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(wire->FindBeginPin()));
 }
 
+// A hidden wire is shown by the drag that reroutes it, within the drag's
+// one step: undo hides it again, redo shows it.
+TEST_F(DragTool, AHiddenWireShownByTheDragIsHiddenAgainByItsUndo)
+{
+    d2aRect* a = AddRect("a", 0, 0, 20, 20, {{"p", {20, 10}}});
+    d2aRect* b = AddRect("b", 100, 0, 20, 20, {{"p", {0, 10}}});
+    d2aWirePolylineL* wire = AddWire(PinOf(a, "p"), PinOf(b, "p"), {{20, 10}, {100, 10}});
+    wire->SetVisible(false);
+    Tool();
+    Kit().Drag(10, 5, 10, 45);
+    EXPECT_EQ(wire->FindBeginPin()->GetAbsXY(), wxPoint2DDouble(20, 50));
+    EXPECT_TRUE(wire->GetVisible());
+    EXPECT_EQ(History(), std::vector<wxString>{"Move object"});
+
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(Points(*wire), "20,10 100,10");
+    EXPECT_FALSE(wire->GetVisible());
+    ASSERT_TRUE(Processor()->Redo());
+    EXPECT_EQ(wire->FindBeginPin()->GetAbsXY(), wxPoint2DDouble(20, 50));
+    EXPECT_TRUE(wire->GetVisible());
+}
+
 TEST_F(DragTool, TouchingPinsAreJoinedByAWireThatUndoTakesAway)
 {
     d2aRect* a = AddRect("a", 0, 0, 20, 20, {{"p", {20, 10}}});
