@@ -39,8 +39,7 @@ struct BefehlDaten {
 
 BefehlDaten& BusBefehlDaten()
 {
-    static BefehlDaten daten;
-    return daten;
+    return pelkobench::Behalten<BefehlDaten>();
 }
 
 // Nanoseconds of one assignment of the bus, the best of many rounds.

@@ -61,8 +61,7 @@ struct Busse {
 
 Busse& BusDaten()
 {
-    static Busse busse;
-    return busse;
+    return pelkobench::Behalten<Busse>();
 }
 
 void Init()

@@ -70,8 +70,7 @@ struct Zeichnung {
 
 Zeichnung& TexteDaten()
 {
-    static Zeichnung zeichnung;
-    return zeichnung;
+    return pelkobench::Behalten<Zeichnung>();
 }
 
 // The pass over the drawing's top elements with the class tests alone.

@@ -52,8 +52,7 @@ struct Daten {
 
 Daten& D()
 {
-    static Daten d;
-    return d;
+    return pelkobench::Behalten<Daten>();
 }
 
 void FixDatLogMemcpy(benchmark::State& state)

@@ -21,8 +21,7 @@ struct Vexa {
 
 const vexabench::Bereich& V()
 {
-    static Vexa v;
-    return v.bereich;
+    return pelkobench::Behalten<Vexa>().bereich;
 }
 
 void VexaMemcpy(benchmark::State& state)

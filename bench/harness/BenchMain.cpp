@@ -11,7 +11,34 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
+
+namespace
+{
+
+std::vector<std::function<void()>>& Freigaben()
+{
+    static std::vector<std::function<void()>> freigaben;
+    return freigaben;
+}
+
+void GibFrei()
+{
+    std::vector<std::function<void()>>& freigaben = Freigaben();
+    while (!freigaben.empty()) {
+        const std::function<void()> freigabe = std::move(freigaben.back());
+        freigaben.pop_back();
+        freigabe();
+    }
+}
+
+} // namespace
+
+void pelkobench::BeimEnde(std::function<void()> freigabe)
+{
+    Freigaben().push_back(std::move(freigabe));
+}
 
 double pelkobench::MemcpyNs(unsigned long bytes, int runden)
 {
@@ -41,6 +68,7 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
+    GibFrei();
     benchmark::Shutdown();
     if (gui)
         wxEntryCleanup();

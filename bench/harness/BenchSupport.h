@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace pelkobench
 {
@@ -16,6 +17,24 @@ long long AllocatedBytes();
 // Nanoseconds of one memcpy of that many bytes, measured now over that many
 // rounds: the yardstick of the image passes, taken in the same run.
 double MemcpyNs(unsigned long bytes, int runden);
+// Lets go what a benchmark keeps for all its runs once they are over (the
+// last given first), while the toolkit and the thread still stand: kept
+// documents left to the destruction of static objects would end after the
+// thread's own objects, which their drawings still use as they go.
+void BeimEnde(std::function<void()> freigabe);
+
+// A T made at the first call, kept for all runs and let go by BeimEnde.
+template <class T> T& Behalten()
+{
+    static T* behalten = [] {
+        BeimEnde([] {
+            delete behalten;
+            behalten = nullptr;
+        });
+        return new T();
+    }();
+    return *behalten;
+}
 
 // Nanoseconds that one call of f takes.
 template <class F> double ElapsedNs(F&& f)

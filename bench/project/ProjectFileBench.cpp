@@ -46,7 +46,10 @@ d2aSmrtPtr<ZoDocument> ProjektMitBloecken(int regler = Regler10)
 
 d2aSmrtPtr<ZoDocument>& Projekt()
 {
-    static d2aSmrtPtr<ZoDocument> document = ProjektMitBloecken();
+    static d2aSmrtPtr<ZoDocument> document = [] {
+        pelkobench::BeimEnde([] { Projekt() = nullptr; });
+        return ProjektMitBloecken();
+    }();
     return document;
 }
 
@@ -81,9 +84,13 @@ size_t ExpatBloss(const std::string& bytes)
 // The bytes of a project of that many controllers, written once per count.
 const std::string& ProjektBytes(int regler)
 {
-    // The documents stay, as the one of Projekt() does: a document made
-    // points the cameleons at its drawing.
-    static std::map<int, std::pair<d2aSmrtPtr<ZoDocument>, std::string>> projekte;
+    // The documents stay until the runs are over, as the one of Projekt()
+    // does: a document made points the cameleons at its drawing.
+    using Projekte = std::map<int, std::pair<d2aSmrtPtr<ZoDocument>, std::string>>;
+    static Projekte projekte = [] {
+        pelkobench::BeimEnde([] { projekte.clear(); });
+        return Projekte();
+    }();
     auto& [document, text] = projekte[regler];
     if (!document) {
         document = ProjektMitBloecken(regler);

@@ -67,8 +67,7 @@ struct ClipScene {
 
 ClipScene& Scene()
 {
-    static ClipScene scene;
-    return scene;
+    return pelkobench::Behalten<ClipScene>();
 }
 
 void BM_CopyOverProjectWriter(benchmark::State& state)
