@@ -129,7 +129,12 @@ void PasteOverClones(benchmark::State& state, bool eigene)
     for (auto _ : state) {
         const long long a0 = pelkobench::Allocations();
         const std::clock_t t0 = std::clock();
+        // The clones still name the pasted controller's drawing as theirs,
+        // as the placing tool's templates do until the paste sets the target
+        // drawing: the controller is kept until they are gone, and its end
+        // is still counted as part of the paste.
         d2aCanvasObjectList templates;
+        d2aSmrtPtr<Regler> pasted;
         {
             d2aDnDRglObjectData paste(zielPart.Get(), wxT("Rgl700"));
             paste.SetData(wxDataFormat("Rgl700"), bytes.size(), bytes.data());
@@ -142,12 +147,16 @@ void PasteOverClones(benchmark::State& state, bool eigene)
             mischen += PasteNs(ta, tb);
             benchmark::DoNotOptimize(merge.get());
             templates = PasteClones(*von->GetDrawing()->GetRootObject()->GetChildObjectList());
+            pasted = von;
         }
         const std::clock_t t1 = std::clock();
         allocs += pelkobench::Allocations() - a0;
         benchmark::DoNotOptimize(PasteClones(templates).size());
         const std::clock_t t2 = std::clock();
-        ours += PasteNs(t0, t1);
+        templates.clear();
+        const std::clock_t t3 = std::clock();
+        pasted = nullptr;
+        ours += PasteNs(t0, t1) + PasteNs(t3, std::clock());
         bare += PasteNs(t1, t2);
         ++runden;
     }
