@@ -71,7 +71,13 @@ TEST_F(CommandTree, NavigationThroughANestedGroup)
     root->Append(nested);
     d2aCommand* x = Add(*nested, "X");
     d2aCommand* y = Add(*nested, "Y");
+    d2aCommand* b = Add(*root, "B");
 
+    // From the group itself: its neighbours, none inside it.
+    EXPECT_EQ(root->FindNext(nested), b);
+    EXPECT_EQ(root->FindPrevious(nested), a);
+    EXPECT_EQ(nested->FindNext(nested), nullptr);
+    EXPECT_EQ(nested->FindPrevious(nested), nullptr);
     EXPECT_EQ(root->FindPrevious(y), x);
     EXPECT_EQ(nested->FindPrevious(x), nullptr);
     EXPECT_EQ(root->FindPrevious(x), a);

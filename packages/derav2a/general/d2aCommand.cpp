@@ -136,6 +136,10 @@ bool d2aCommandGroup::Contains(d2aCommand* command)
 
 d2aCommand* d2aCommandGroup::FindPrevious(d2aCommand* command)
 {
+    // No child holds the group itself: asking each of them (a move of many
+    // objects has thousands) would only confirm that.
+    if (command == this)
+        return nullptr;
     const long n = FindNearLast([command](d2aCommand* child) { return child->Contains(command); });
     if (n < 0)
         return nullptr;
@@ -146,6 +150,8 @@ d2aCommand* d2aCommandGroup::FindPrevious(d2aCommand* command)
 
 d2aCommand* d2aCommandGroup::FindNext(d2aCommand* command)
 {
+    if (command == this)
+        return nullptr;
     const long n = FindNearLast([command](d2aCommand* child) { return child->Contains(command); });
     if (n < 0)
         return nullptr;
