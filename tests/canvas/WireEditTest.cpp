@@ -831,23 +831,47 @@ TEST_F(WireFixture, WiresOfOnePinAndAWireAroundOneBlockAreTakenInTheOrderOfTheSe
     ExpectTheCheckedWiresGiveTheSearch(*Processor(), Parent(), *Drawing(), 6);
 }
 
+// Blocks whose wires could follow them in place, listed before a block
+// joined directly to one that stays, where the check ends: the shapes the
+// check kept of the wires it had found are let go, and the move is the one
+// with copies, step for step and file for file as where the check keeps
+// nothing (a mark held elsewhere).
+TEST_F(WireFixture, ShapesKeptBeforeTheCheckFailsAreLetGo)
+{
+    AddWiredBlocks(2);
+    canvastest::Box* last = AddBlock("M2", 80, 0, {{"out", {10, 10}}});
+    canvastest::Box* stays = AddBlock("F2", 80, 10, {{"in", {10, 0}}});
+    PinOf(last, "out")->ConnectTo(PinOf(stays, "in"));
+    last->SetSelected(true);
+    const d2aWirePolylineL* w0 = wxDynamicCast(Child("w0"), d2aWirePolylineL);
+    const std::int32_t held = w0->GetRefCount();
+
+    const std::string start = WireMoveFile(*Drawing());
+    EXPECT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 5, -5)));
+    EXPECT_EQ(m_generator->GetFoundShapeCount(), 0u);
+    EXPECT_TRUE(Processor()->Undo());
+    const MoveRun kept = MoveUndoRedo(*Processor(), Parent(), *Drawing());
+    EXPECT_EQ(m_generator->GetFoundShapeCount(), 0u);
+    d2aSmrtPtr<d2aCanvasObject> stray = new d2aCanvasObject(0, 0);
+    stray->SetBin(true);
+    const MoveRun none = MoveUndoRedo(*Processor(), Parent(), *Drawing());
+    stray->SetBin(false);
+    EXPECT_EQ(kept.steps, none.steps);
+    EXPECT_TRUE(kept.moved == none.moved);
+    EXPECT_TRUE(kept.undone == start);
+    EXPECT_TRUE(none.undone == start);
+    EXPECT_TRUE(kept.redone == kept.moved);
+    Processor()->ClearCommands();
+    EXPECT_EQ(w0->GetRefCount(), held);
+}
+
 // Moved blocks whose wires follow them in place, one of them with a wire
 // whose two ends hang on one of its pins: the move turns that join into a
 // wire of its own first, which then merges with the loop. The files after
 // each step are the ones kept in the tests' data.
 TEST_F(WireFixture, AWireLoopingBackToItsPinIsTurnedIntoAWireWhenItsBlockMovesInPlace)
 {
-    for (int i = 0; i < 2; ++i) {
-        const double x = 40.0 * i;
-        canvastest::Box* moved =
-            AddBlock(wxString::Format("M%d", i), x, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
-        canvastest::Box* fixed = AddBlock(wxString::Format("F%d", i), x, 60, {{"in", {10, 0}}});
-        d2aWirePolylineL* wire =
-            AddWire({{x + 10, 5}, {x + 20, 30}, {x + 10, 60}}, wxString::Format("w%d", i));
-        PinOf(moved, "out")->ConnectTo(wire->FindBeginPin());
-        PinOf(fixed, "in")->ConnectTo(wire->FindEndPin());
-        moved->SetSelected(true);
-    }
+    AddWiredBlocks(2);
     d2aWirePolylineL* loop = AddWire({{0, 5}, {-15, 20}, {0, 5}}, "loop");
     PinOf(Child("M0"), "side")->ConnectTo(loop->FindBeginPin());
     PinOf(Child("M0"), "side")->ConnectTo(loop->FindEndPin());

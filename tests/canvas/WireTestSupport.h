@@ -36,6 +36,8 @@ inline d2aSmrtPtr<d2aWirePolylineL> Wire(std::initializer_list<wxPoint2DDouble> 
     return wire;
 }
 
+using pintest::PinOf;
+
 class WireFixture : public canvastest::CommandFixture
 {
 protected:
@@ -72,6 +74,23 @@ protected:
         Drawing()->Append(wire.Get());
         return wire.Get();
     }
+    // Selected blocks "M0", "M1", ... 40 apart, each wired ("w0", ...) from
+    // its pin "out" to the pin "in" of a fixed block ("F0", ...) 60 below;
+    // each also has a pin "side", not joined.
+    void AddWiredBlocks(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const double x = 40.0 * i;
+            canvastest::Box* moved =
+                AddBlock(wxString::Format("M%d", i), x, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
+            canvastest::Box* fixed = AddBlock(wxString::Format("F%d", i), x, 60, {{"in", {10, 0}}});
+            d2aWirePolylineL* wire =
+                AddWire({{x + 10, 5}, {x + 20, 30}, {x + 10, 60}}, wxString::Format("w%d", i));
+            PinOf(moved, "out")->ConnectTo(wire->FindBeginPin());
+            PinOf(fixed, "in")->ConnectTo(wire->FindEndPin());
+            moved->SetSelected(true);
+        }
+    }
     // The live wires among the root's children.
     std::vector<d2aWirePolylineL*> Wires() const
     {
@@ -88,7 +107,6 @@ protected:
     bool m_whileDragging = true;
 };
 
-using pintest::PinOf;
 using polylinetest::Points;
 
 } // namespace wiretest

@@ -166,6 +166,17 @@ public:
         m_wiresFound = std::move(wires);
         m_wiresFoundGiven = true;
     }
+    // Told by the caller that will tell SetWiresFound, while its check goes
+    // through the wires, each as the check reaches it: the wire's shape is
+    // kept for the preparation, which then takes it instead of going back
+    // to the wire's points, long out of the cache after a move of many
+    // objects. Keeping changes nothing on the wire. What the next
+    // preparation does not take (the check failed, or the preparation
+    // searches after all) is let go, by DiscardFoundShapes or by that
+    // preparation.
+    void KeepShapeOfFoundWire(const d2aCanvasObjectPtr& wire);
+    void DiscardFoundShapes();
+    std::size_t GetFoundShapeCount() const { return m_foundShapes.size(); }
     d2aCanvasObject* GetParent() const;
     const d2aCanvasObjectList& GetWireList() const { return m_wireList; }
     const d2aCanvasObjectList& GetEditList() const { return m_editList; }
@@ -217,10 +228,11 @@ protected:
     // In place, for wires that follow no other wire: each is made ready and
     // kept (PrepareWire), or routed to its end, committed and tidied
     // (RerouteAndCommitEach, FinishWire), before the next.
-    void PrepareWire(const d2aCanvasObjectPtr& wire, bool checked);
+    void PrepareWire(const d2aCanvasObjectPtr& wire, bool checked, bool shapeKept = false);
     // PrepareWire for each of the wires SetWiresFound told, in place of the
-    // search.
-    void PrepareFoundWires(const std::vector<d2aCanvasObjectPtr>& wires);
+    // search; with the shapes the check kept of exactly those wires, in
+    // their order, when it kept them all.
+    void PrepareFoundWires(const std::vector<d2aCanvasObjectPtr>& wires, bool shapesKept);
     void RerouteAndCommitEach(d2aCanvasCommandProcessor* processor);
     void FinishWire(const d2aCanvasObjectPtr& wire, d2aCanvasCommandProcessor* processor);
     // A hidden wire is shown while it is edited; the commit shows it for
@@ -284,7 +296,12 @@ protected:
         d2aSmrtPtr<d2aVertexList> points;
         std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> pins;
     };
+    static Shape ShapeOf(const d2aWirePolylineL& wire);
     std::vector<std::pair<d2aCanvasObjectPtr, Shape>> m_savedShapes;
+    // What KeepShapeOfFoundWire kept, in the order told; false once a wire
+    // could not be kept as the preparation would keep it.
+    std::vector<std::pair<d2aCanvasObjectPtr, Shape>> m_foundShapes;
+    bool m_foundShapesComplete = true;
     // Where each wire's shape stands in m_savedShapes: a move of many
     // objects keeps many shapes.
     std::unordered_map<const d2aCanvasObject*, std::size_t> m_savedShapeAt;

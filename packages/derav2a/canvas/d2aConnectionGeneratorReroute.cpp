@@ -151,6 +151,11 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
         std::exchange(m_wiresIndependent, false) && m_inPlace && m_wireList.empty() && m_editList.empty();
     const bool foundGiven = std::exchange(m_wiresFoundGiven, false);
     const std::vector<d2aCanvasObjectPtr> given = std::exchange(m_wiresFound, {});
+    // The shapes the check kept serve this preparation or none.
+    std::vector<std::pair<d2aCanvasObjectPtr, Shape>> kept = std::exchange(m_foundShapes, {});
+    const bool keptAll = std::exchange(m_foundShapesComplete, true) && kept.size() == given.size() &&
+                         std::equal(given.begin(), given.end(), kept.begin(),
+                                    [](const auto& wire, const auto& shape) { return wire == shape.first; });
     m_editsIndependent = false;
     if (independent) {
         // The wires' shapes are kept one by one below, as SaveShapes keeps
@@ -169,7 +174,12 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     // memory a move of many objects has long left behind. With no marks
     // held, clearing them is nothing either.
     if (foundGiven && independent && !createWires && a && !b && !c && d2aCanvasObject::BinMarksHeld == 0) {
-        PrepareFoundWires(given);
+        if (keptAll) {
+            m_savedShapes = std::move(kept);
+            for (std::size_t at = 0; at < m_savedShapes.size(); ++at)
+                m_savedShapeAt.insert_or_assign(m_savedShapes[at].first.Get(), at);
+        }
+        PrepareFoundWires(given, keptAll);
         m_editsIndependent = true;
         return;
     }
@@ -229,25 +239,52 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     ClearBinMarked(*parent, marked);
 }
 
-void d2aConnectionGenerator::PrepareFoundWires(const std::vector<d2aCanvasObjectPtr>& wires)
+void d2aConnectionGenerator::PrepareFoundWires(const std::vector<d2aCanvasObjectPtr>& wires, bool shapesKept)
 {
     // The caller's check went through the wires first to last just now, so
     // the last are the ones still in the cache: they are made ready from
-    // the last on, and the lists and kept shapes are turned round after into
-    // the order of the search. Making one of these wires ready changes that
-    // wire alone.
+    // the last on, and the lists (and shapes kept here) are turned round
+    // after into the order of the search. Making one of these wires ready
+    // changes that wire alone.
     for (auto wire = wires.rbegin(); wire != wires.rend(); ++wire) {
         (*wire)->EliminateMatrix();
-        PrepareWire(*wire, true);
+        PrepareWire(*wire, true, shapesKept);
     }
     m_wireList.reverse();
     m_editList.reverse();
+    if (shapesKept)
+        return;
     std::reverse(m_savedShapes.begin(), m_savedShapes.end());
     for (auto& [wire, at] : m_savedShapeAt)
         at = m_savedShapes.size() - 1 - at;
 }
 
-void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire, bool checked)
+void d2aConnectionGenerator::KeepShapeOfFoundWire(const d2aCanvasObjectPtr& wire)
+{
+    // The preparation keeps the shape after folding the wire's matrix,
+    // which moves no point only where the matrix is flagged as none; it
+    // leaves out a released wire; and it takes found wires only without
+    // wires of an earlier preparation and without marks held. Past a wire
+    // it would not keep as it stands, nothing is kept, and the preparation
+    // keeps the shapes itself.
+    auto* polyline = wxDynamicCast(wire.Get(), d2aWirePolylineL);
+    if (!m_foundShapesComplete || !polyline || wire->GetRelease() ||
+        !wire->GetTransformMatrix().IsIdentityFlagged() || !m_wireList.empty() || !m_editList.empty() ||
+        d2aCanvasObject::BinMarksHeld != 0) {
+        DiscardFoundShapes();
+        m_foundShapesComplete = false;
+        return;
+    }
+    m_foundShapes.emplace_back(wire, ShapeOf(*polyline));
+}
+
+void d2aConnectionGenerator::DiscardFoundShapes()
+{
+    m_foundShapes.clear();
+    m_foundShapesComplete = true;
+}
+
+void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire, bool checked, bool shapeKept)
 {
     // What OptimizeRerouteWires(false) and MakeEditList do in place, for this
     // wire alone. A wire the caller found and checked has only its two ends,
@@ -261,7 +298,8 @@ void d2aConnectionGenerator::PrepareWire(const d2aCanvasObjectPtr& wire, bool ch
     wire->EliminateMatrix();
     m_wireList.push_back(wire);
     m_editList.push_back(wire);
-    SaveShape(wire);
+    if (!shapeKept)
+        SaveShape(wire);
     ShowWireWhileEdited(*wire);
 }
 
@@ -360,14 +398,19 @@ void d2aConnectionGenerator::SaveShape(const d2aCanvasObjectPtr& object)
     auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL);
     if (!wire)
         return;
+    m_savedShapeAt.insert_or_assign(object.Get(), m_savedShapes.size());
+    m_savedShapes.emplace_back(object, ShapeOf(*wire));
+}
+
+d2aConnectionGenerator::Shape d2aConnectionGenerator::ShapeOf(const d2aWirePolylineL& wire)
+{
     Shape shape;
-    shape.points = new d2aVertexList(*wire->GetSegments());
-    const d2aWirePolylineL::LivePins pins = wire->GetLivePins();
+    shape.points = new d2aVertexList(*wire.GetSegments());
+    const d2aWirePolylineL::LivePins pins = wire.GetLivePins();
     shape.pins.reserve(pins.size());
     for (const d2aSmrtPtr<d2aPin>& pin : pins)
         shape.pins.emplace_back(pin, pin->GetPosition());
-    m_savedShapeAt.insert_or_assign(object.Get(), m_savedShapes.size());
-    m_savedShapes.emplace_back(object, std::move(shape));
+    return shape;
 }
 
 d2aConnectionGenerator::Shape* d2aConnectionGenerator::SavedShape(const d2aCanvasObject& wire)

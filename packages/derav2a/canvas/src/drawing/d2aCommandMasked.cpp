@@ -145,8 +145,10 @@ bool HoldsConnections(const d2aCanvasObject& object)
 // which is the order of the preparation's search. The list is what that
 // search finds where each wire's two ends hold one join each, to two
 // different pins, and every join of an object to a wire is known at both
-// ends; else listed is false and the search runs.
-bool WiresFollowInPlace(const d2aCanvasObjectList& objects, const d2aConnectionGenerator& generator,
+// ends; else listed is false and the search runs. While the list can still
+// serve, the generator keeps the shape of each listed wire as the check
+// leaves it, with its pins just read.
+bool WiresFollowInPlace(const d2aCanvasObjectList& objects, d2aConnectionGenerator& generator,
                         bool& leavesConnections, std::vector<d2aCanvasObjectPtr>& wires, bool& listed)
 {
     using RM = d2aConnectionGenerator;
@@ -225,6 +227,8 @@ bool WiresFollowInPlace(const d2aCanvasObjectList& objects, const d2aConnectionG
                 // and only over joins known at both ends.
                 listed = listed && object->GetHasPins() && peer->IsConnectedTo(pin);
                 wires.emplace_back(const_cast<d2aCanvasObject*>(owner));
+                if (listed && leavesConnections)
+                    generator.KeepShapeOfFoundWire(wires.back());
             }
         }
     }
@@ -262,6 +266,9 @@ void d2aCommandMasked::PrepareWires()
     std::vector<d2aCanvasObjectPtr> wires;
     bool listed = false;
     m_wiresInPlace = WiresFollowInPlace(objects, *generator, leavesConnections, wires, listed);
+    // The shapes serve only the wires the check lists.
+    if (!m_wiresInPlace || !listed || !leavesConnections)
+        generator->DiscardFoundShapes();
     if (m_wiresInPlace) {
         // The wires change themselves, with their shapes from before kept
         // for the commit: no copies of the objects, the wires and the ends
