@@ -160,3 +160,31 @@ TEST(CanvasUpdate, UpdateCountsObjectsOnTheirLayers)
     drawing->GetRootObject()->Update(0);
     EXPECT_EQ(drawing->GetLayerSetup()->GetLayerInfo(4)->GetObjectCount(), 2);
 }
+
+TEST(CanvasUpdate, UpdatePassLetsGoOfTheAreasObjectsLeft)
+{
+    const std::int64_t heldBefore = d2aBoudingBoxProperty::Held;
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    auto* group = new C(0, 0);
+    auto* box = new Box("a", 0, 0, 10, 10);
+    group->Append(box);
+    drawing->Append(group);
+    drawing->UpdatePendingObjects();
+    EXPECT_EQ(d2aBoudingBoxProperty::Held, heldBefore);
+
+    // A box of a group moved and measured again keeps the area it left
+    // until the next update pass has used it.
+    box->SetPosXY(50, 0);
+    group->GetUnTransformedBbox(2);
+    ASSERT_TRUE(box->FindLocalProperty(C::PropIdBoundingBox, 0));
+    EXPECT_EQ(d2aBoudingBoxProperty::Held, heldBefore + 1);
+    {
+        // A copy of the box carries a copy of the area, gone with it.
+        d2aSmrtPtr<d2aObject> copy(box->Clone(clone_deep));
+        EXPECT_EQ(d2aBoudingBoxProperty::Held, heldBefore + 2);
+    }
+    EXPECT_EQ(d2aBoudingBoxProperty::Held, heldBefore + 1);
+    ASSERT_TRUE(drawing->UpdatePendingObjects());
+    EXPECT_FALSE(box->FindLocalProperty(C::PropIdBoundingBox, 0));
+    EXPECT_EQ(d2aBoudingBoxProperty::Held, heldBefore);
+}

@@ -9,6 +9,7 @@
 
 #include <wx/geometry.h>
 
+#include <cstdint>
 #include <vector>
 
 class d2aCanvasObject;
@@ -19,7 +20,14 @@ class d2aBoudingBoxProperty : public d2aValuePropertyT<d2aBoudingBoxProperty, d2
     wxDECLARE_DYNAMIC_CLASS(d2aBoudingBoxProperty);
 
 public:
-    D2A_VALUE_PROPERTY_CTORS(d2aBoudingBoxProperty, d2aBoundingBox, d2aBoundingBox())
+    d2aBoudingBoxProperty() : ValueBase(d2aBoundingBox()) { ++Held; }
+    d2aBoudingBoxProperty(const d2aPropertyId* id, const ValueType& value) : ValueBase(id, value) { ++Held; }
+    d2aBoudingBoxProperty(const d2aBoudingBoxProperty& other) : ValueBase(other) { ++Held; }
+    ~d2aBoudingBoxProperty() override { --Held; }
+    // How many boxes exist, wherever they are held: with none, no object
+    // keeps the area it covered before a change, and the update pass need
+    // not look for such areas to let go of.
+    static inline std::int64_t Held = 0;
     // Numbers read as x y pairs; the box encloses every pair (none: invalid).
     static d2aBoudingBoxProperty* CreateFromString(const d2aPropertyId* id, const wxString& text);
     // "minx miny maxx maxy"; empty for an invalid box.

@@ -3,6 +3,7 @@
 // and the events the drawing answers itself.
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
+#include <derav2a/canvas/d2aCanvasProperties.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
 #include <derav2a/canvas/d2aWalkers.h>
@@ -130,7 +131,10 @@ void d2aDrawing::UpdatePendingPass()
         ResetPendingFlags();
         m_updatesPending = false;
     }
-    if (m_rootObject) {
+    // The walk that lets go of the areas objects covered before their change
+    // visits every object of the drawing; while no such area is held
+    // anywhere it would remove nothing.
+    if (m_rootObject && d2aBoudingBoxProperty::Held != 0) {
         d2aWalker_RemovePropertyCandoc removeOldAreas(d2aCanvasObject::PropIdBoundingBox,
                                                       d2aCanvasOFlags::AllFlags, true);
         removeOldAreas.Start(m_rootObject.Get());
