@@ -137,6 +137,44 @@ TEST(ContextAreas, AddPendingReachesPinsOfNestedObjectsAndWhatReferencesShow)
     EXPECT_EQ(part->GetLayerRenderInfo(0).objectCount, 5);
 }
 
+TEST(ContextAreas, PendingWalkOfAViewCountsEachObjectOnItsOwnLayerAndSetup)
+{
+    // Neighbours on one layer, one on another, and one of the same layer
+    // number that belongs to no drawing: each counts in the view, and on
+    // the layer of its drawing's setup when it has one.
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
+    C* top = drawing->GetRootObject();
+    const auto add = [top](C* object, std::uint16_t layer) {
+        top->Append(object);
+        object->SetLayer(layer);
+    };
+    add(new Box("a", 0, 20, 10, 10), 3);
+    add(new Box("b", 20, 20, 10, 10), 3);
+    d2aSmrtPtr<Box> loose(new Box("loose", 40, 40, 10, 10));
+    loose->SetLayer(3);
+    top->GetChildObjectList()->push_back(loose.Get());
+    ASSERT_EQ(loose->GetLayerSetup(), nullptr);
+    add(new Box("c", 40, 20, 10, 10), 7);
+    add(new Box("d", 60, 20, 10, 10), 3);
+    top->Update(C::UpdateAll);
+
+    d2aSmrtPtr<d2aDrawingPart> part = ScaledPart(1);
+    part->SetShowObject(top);
+    d2aLayers* layers = drawing->GetLayerSetup();
+    for (std::uint16_t layer : {0, 3, 7}) {
+        part->GetLayerRenderInfo(layer).objectCount = 0;
+        layers->GetLayerInfo(layer)->SetObjectCount(0);
+    }
+    top->SetPending(true);
+    ASSERT_TRUE(part->AddObjectPendingUpdates(0));
+    EXPECT_EQ(part->GetLayerRenderInfo(3).objectCount, 4);
+    EXPECT_EQ(part->GetLayerRenderInfo(7).objectCount, 1);
+    EXPECT_EQ(part->GetLayerRenderInfo(0).objectCount, 1);
+    EXPECT_EQ(layers->GetLayerInfo(3)->GetObjectCount(), 3);
+    EXPECT_EQ(layers->GetLayerInfo(7)->GetObjectCount(), 1);
+    EXPECT_EQ(layers->GetLayerInfo(0)->GetObjectCount(), 1);
+}
+
 TEST(ContextAreas, SetAvailableMarksTheLayersOfAView)
 {
     d2aSmrtPtr<C> top(new C);

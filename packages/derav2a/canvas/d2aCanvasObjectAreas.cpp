@@ -142,12 +142,7 @@ void d2aCanvasObject::AddPending(d2aIterC& ic)
         OnPendingAreaHook(ic);
     }
     d2aDrawingPart* part = ic.GetDrawingPart();
-    int& count = part->GetLayerRenderInfo(m_layer).objectCount;
-    ++count;
-    // A layer used but missing from the table is added, so that it is
-    // counted and shown like the others.
-    if (d2aLayers* layers = GetLayerSetup())
-        layers->GetLayerInfo(m_layer)->AddToObjectCount(1);
+    int& count = part->CountPendingObject(m_layer, GetLayerSetup());
     if (!GetPending() && !GetPendingSelect() && !GetRelease())
         return;
     if (GetRelease() && (ic.GetUpdateHint() & 0x200))

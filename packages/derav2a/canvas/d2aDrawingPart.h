@@ -32,6 +32,8 @@ class d2aDrawer2D;
 class d2aDrawing;
 class d2aDrawingEvent;
 class d2aHitEvent;
+class d2aLayerInfo;
+class d2aLayers;
 class d2aToolContr;
 class wxPageSetupDialogData;
 class wxPrintout;
@@ -276,6 +278,10 @@ public:
     // While the walk of AddObjectPendingUpdates runs: the whole buffer was
     // marked when it began, so the objects only count themselves.
     bool GetWholeBufferWalk() const { return m_wholeBufferWalk; }
+    // While that walk runs: an object of the layer counts itself in this
+    // view and on the layer of its setup (when it has one); the count of
+    // the view is returned.
+    int& CountPendingObject(std::uint16_t layer, d2aLayers* layers);
     const d2aUpdateList& GetPendingAreas() const { return m_areas; }
     virtual void DeleteAllPendingAreas();
     // Turns marked tiles into areas (tiled part).
@@ -383,6 +389,18 @@ private:
     void RenderArea(int x, int y, int width, int height, bool withObjects);
 
     bool m_wholeBufferWalk = false;
+    // The counts the last object of the walk went to. Neighbours mostly lie
+    // on one layer, and each one would search the view's table and the
+    // setup's table again; the entries stay where they are while the walk
+    // runs (entries are only added then).
+    struct PendingLayerCount {
+        std::uint16_t layer = 0;
+        d2aLayers* layers = nullptr;
+        d2aLayerViewInfo* view = nullptr;
+        d2aLayerInfo* info = nullptr;
+    };
+    PendingLayerCount m_pendingLayer;
+    bool m_pendingWalk = false;
     int m_freezeCount = 0;
     bool m_refreshOnThaw = false;
     d2aSmrtPtr<d2aCanvasObject> m_corridorStart;

@@ -377,9 +377,29 @@ bool d2aDrawingPart::AddObjectPendingUpdates(unsigned flags)
     // Marks only add to the tiles: a buffer marked whole at the start stays
     // so for the whole walk.
     m_wholeBufferWalk = WholeBufferPending();
+    m_pendingLayer = {};
+    m_pendingWalk = true;
     m_top->AddPending(ic);
+    m_pendingWalk = false;
+    m_pendingLayer = {};
     m_wholeBufferWalk = false;
     return true;
+}
+
+int& d2aDrawingPart::CountPendingObject(std::uint16_t layer, d2aLayers* layers)
+{
+    PendingLayerCount counts = m_pendingLayer;
+    if (!counts.view || counts.layer != layer || counts.layers != layers) {
+        // A layer used but missing from the setup is added, so that it is
+        // counted and shown like the others.
+        counts = {layer, layers, &GetLayerRenderInfo(layer), layers ? layers->GetLayerInfo(layer) : nullptr};
+        // Kept for the walk alone: after it the tables may lose entries.
+        if (m_pendingWalk)
+            m_pendingLayer = counts;
+    }
+    if (counts.info)
+        counts.info->AddToObjectCount(1);
+    return ++counts.view->objectCount;
 }
 
 void d2aDrawingPart::RedrawPendingAreas(bool noBlit)
