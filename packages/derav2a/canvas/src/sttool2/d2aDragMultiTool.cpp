@@ -224,10 +224,14 @@ void d2aDragMultiTool::GatherSet(d2aCanvasObject& parent)
         if (!object->IsConnect())
             object->FindConnectedWires(wires, nullptr, true, true, false, false, &marked);
     }
+    // A set, not a search of the lists for each wire: a paste brings its
+    // wires along with its blocks, and every one of them is found again.
+    std::unordered_set<const d2aCanvasObject*> taken;
+    for (const d2aCanvasObjectPtr& object : m_objects)
+        taken.insert(object.Get());
     d2aCanvasObjectList added;
     for (const d2aCanvasObjectPtr& wire : wires) {
-        if (!wire || std::find(m_objects.begin(), m_objects.end(), wire) != m_objects.end() ||
-            std::find(added.begin(), added.end(), wire) != added.end())
+        if (!wire || !taken.insert(wire.Get()).second)
             continue;
         if (wire->GetSelectable()) {
             if (!wire->GetSelected())
