@@ -152,7 +152,6 @@ TEST(WirePins, EndsAreFoundAsByTheirNamesWhicheverWayTheNamesCame)
         }
 }
 
-
 TEST(WirePins, GeneratedPinsFollowTheCursorAlongTheWire)
 {
     d2aSmrtPtr<d2aWirePolylineL> wire = Wire({{0, 0}, {10, 10}, {30, 10}});
@@ -494,5 +493,87 @@ TEST_F(WireFixture, ManhattanMethodsLeaveWireEndsAlone)
         m_generator->CreateWiresOnPins(Parent(), moved, false, false);
         EXPECT_EQ(Wires().size(), 1u) << method;
         EXPECT_TRUE(PinOf(a, "p")->IsConnectedTo(wire->FindBeginPin())) << method;
+    }
+}
+
+// Preparing a reroute for objects that are joined to nothing but one
+// another, in the drawing or outside it as the clones of a paste, lists no
+// wire and makes none, and leaves no marks on the objects, their pins or
+// elsewhere in the drawing; a wire to an object outside them is listed, and
+// a direct connection to one of them that is not selected is made a wire.
+TEST_F(WireFixture, PreparingObjectsJoinedAmongThemselvesListsAndMakesOnlyWhatReachesOutside)
+{
+    struct Case {
+        const char* name;
+        bool inDrawing;
+        bool outsideWire;
+        bool directToUnselected;
+        bool createWires;
+        std::size_t listed;
+        std::size_t wires;
+    };
+    const Case cases[] = {
+        {"joined among themselves", true, false, false, true, 0, 1},
+        {"joined among themselves outside the drawing", false, false, false, true, 0, 0},
+        {"a wire to an object outside", true, true, false, false, 1, 2},
+        {"joined directly to one not selected", true, false, true, true, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parent()->GetChildObjectList()->clear();
+        std::vector<d2aCanvasObjectPtr> kept;
+        const auto place = [&](d2aCanvasObject* object) {
+            kept.emplace_back(object);
+            if (c.inDrawing)
+                Drawing()->Append(object);
+        };
+        const auto block = [&](const wxString& name, double x, double y,
+                               std::initializer_list<std::pair<const char*, wxPoint2DDouble>> pins) {
+            d2aSmrtPtr<canvastest::Box> made = pintest::Block(name, x, y, pins);
+            place(made.Get());
+            return made.Get();
+        };
+        canvastest::Box* a = block("A", 0, 0, {{"p", {10, 5}}, {"d", {10, 0}}});
+        canvastest::Box* b = block("B", 50, 0, {{"q", {0, 5}}, {"o", {10, 5}}});
+        canvastest::Box* d = block("D", 0, -10, {{"d", {10, 10}}});
+        canvastest::Box* outside = AddBlock("C", 100, 0, {{"r", {0, 5}}});
+        d2aSmrtPtr<d2aWirePolylineL> wire = Wire({{10, 5}, {50, 5}});
+        place(wire.Get());
+        wire->FindBeginPin()->ConnectTo(PinOf(a, "p"));
+        wire->FindEndPin()->ConnectTo(PinOf(b, "q"));
+        d2aCanvasObjectList objects;
+        for (d2aCanvasObject* object : {static_cast<d2aCanvasObject*>(a), static_cast<d2aCanvasObject*>(b),
+                                        static_cast<d2aCanvasObject*>(wire.Get())}) {
+            object->SetSelected(true);
+            objects.push_back(object);
+        }
+        if (c.outsideWire) {
+            d2aWirePolylineL* out = AddWire({{60, 5}, {100, 5}}, "out");
+            out->FindBeginPin()->ConnectTo(PinOf(b, "o"));
+            out->FindEndPin()->ConnectTo(PinOf(outside, "r"));
+        }
+        if (c.directToUnselected) {
+            PinOf(a, "d")->ConnectTo(PinOf(d, "d"));
+            objects.push_back(d);
+        }
+        // Marks as a caller leaves them: on the objects, on a pin, and on
+        // an object of the drawing that is none of them.
+        for (const d2aCanvasObjectPtr& object : objects)
+            object->SetBin(true);
+        PinOf(a, "p")->SetBin(true);
+        outside->SetBin(true);
+
+        m_generator->PrepareForRerouteWires(Parent(), objects, true, false, true, c.createWires);
+        EXPECT_EQ(m_generator->GetWireList().size(), c.listed);
+        EXPECT_EQ(Wires().size(), c.wires);
+        for (const d2aCanvasObjectPtr& object : objects) {
+            EXPECT_FALSE(object->GetBin()) << object->GetName();
+            for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
+                EXPECT_FALSE(child->GetBin()) << object->GetName() << "." << child->GetName();
+        }
+        EXPECT_FALSE(outside->GetBin());
+        m_generator->RerouteWires(true);
+        EXPECT_TRUE(m_generator->GetWireList().empty());
+        EXPECT_TRUE(m_generator->GetEditList().empty());
     }
 }

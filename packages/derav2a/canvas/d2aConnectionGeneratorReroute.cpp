@@ -14,6 +14,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aSegmentCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
+#include <derav2a/general/d2aCachedCast.h>
 #include <derav2a/general/d2aRefMap.h>
 #include <derav2a/general/d2aValueUtils.h>
 
@@ -131,6 +132,52 @@ void RemoveOriginals(d2aCanvasObject& object)
                 RemoveOriginals(*child);
 }
 
+// Whether every live connection of the objects' pins goes to a pin of one
+// of the objects (moved holds them) that is joined back, and, when it
+// must be, of a selected one: then the search for wires from them
+// reaches nothing but the objects, and making wires of the connections to
+// objects that are not selected finds none to make.
+bool JoinedAmongThemselves(const d2aCanvasObjectList& objects, const ObjectSet& moved, bool mustBeSelected)
+{
+    for (const d2aCanvasObjectPtr& object : objects) {
+        if (!object || !object->HasChildren())
+            continue;
+        for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList()) {
+            const auto* pin = d2aCachedCast<d2aPin>(child.Get());
+            if (!pin || pin->GetRelease())
+                continue;
+            for (const d2aPin* other : pin->GetConnections()) {
+                if (!other || other->GetRelease())
+                    continue;
+                const d2aCanvasObject* owner = other->GetParent();
+                if (!other->IsConnectedTo(pin) || !owner || !moved.count(owner) ||
+                    (mustBeSelected && !owner->GetSelected()))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The marks the search for wires leaves cleared where the objects are
+// joined among themselves: on each object and on the live pins of those it
+// searches, then, with a mark still held anywhere, in the parent's tree.
+void ClearSearchMarks(d2aCanvasObject& parent, const d2aCanvasObjectList& objects)
+{
+    for (const d2aCanvasObjectPtr& object : objects) {
+        if (!object)
+            continue;
+        object->SetBin(false);
+        if (!object->HasChildren() || !object->GetHasPins())
+            continue;
+        for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
+            if (auto* pin = d2aCachedCast<d2aPin>(child.Get()); pin && !pin->GetRelease())
+                pin->SetBin(false);
+    }
+    if (d2aCanvasObject::BinMarksHeld != 0)
+        ClearBinTree(parent);
+}
+
 } // namespace
 
 d2aCanvasCommandProcessor* d2aConnectionGenerator::ParentProcessor() const
@@ -166,6 +213,24 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     m_parent = parent;
     wxCHECK_RET(parent, "parent object must be set");
     BusyScope busy(ParentProcessor(), m_signalBusy);
+    ObjectSet moved;
+    for (const d2aCanvasObjectPtr& object : objects)
+        if (object)
+            moved.insert(object.Get());
+    // Objects joined to nothing but one another, as a paste that brings its
+    // wires along: no connection is made a wire, and the search finds only
+    // wires among the objects, which it leaves out; only its marks and the
+    // lists' kept shapes would change.
+    if (!foundGiven && m_wireList.empty() && m_editList.empty() &&
+        JoinedAmongThemselves(objects, moved, createWires)) {
+        if (m_inPlace) {
+            m_savedShapes.clear();
+            m_savedShapeAt.clear();
+        }
+        ClearSearchMarks(*parent, objects);
+        m_editsIndependent = independent;
+        return;
+    }
     if (createWires)
         CreateWiresOnPins(parent, objects, true, true);
     // The wires the caller found are the ones the search below would find,
@@ -183,10 +248,6 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
         m_editsIndependent = true;
         return;
     }
-    ObjectSet moved;
-    for (const d2aCanvasObjectPtr& object : objects)
-        if (object)
-            moved.insert(object.Get());
     ClearBinTree(*parent, {&moved});
     // A set, not a search of the list: a move of many objects collects many
     // wires.
