@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 using xmltest::Writer;
 
@@ -446,6 +448,62 @@ TEST(XMLWrite, FailedStreamShowsInIsOk)
     EXPECT_TRUE(w.IsOk());
     w.SetStream(nullptr);
     EXPECT_FALSE(w.IsOk());
+}
+
+// Keeps every piece a writer hands on, and how long each one was.
+class Pieces : public std::streambuf
+{
+public:
+    std::string bytes;
+    std::vector<size_t> lengths;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            bytes += traits_type::to_char_type(c);
+            lengths.push_back(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* data, std::streamsize count) override
+    {
+        bytes.append(data, size_t(count));
+        lengths.push_back(size_t(count));
+        return count;
+    }
+};
+
+TEST(XMLWrite, BytesReachTheStreamInPiecesOfOneSize)
+{
+    // Texts of many lengths, some longer than the largest room a piece of
+    // the output asks for, so that the pieces end at every place of the
+    // writer's block; a second save with the same writer starts as the
+    // first one did.
+    constexpr size_t Piece = 256 * 1024;
+    Writer w;
+    for (int save = 0; save < 2; ++save) {
+        Pieces pieces;
+        std::ostream out(&pieces);
+        w.SetStream(&out);
+        w.InitializeSave();
+        std::string expected;
+        std::uint32_t seed = 7 + std::uint32_t(save);
+        while (expected.size() < 5 * Piece / 2) {
+            seed = seed * 1103515245u + 12345u;
+            const std::uint32_t r = seed >> 8;
+            const size_t length = r % 41 == 0 ? 60000 + r % 15000 : r % 300 + 1;
+            const std::string text(length, char('a' + expected.size() % 26));
+            w.WriteContent(text);
+            expected += text;
+        }
+        w.ResetSave();
+        EXPECT_TRUE(pieces.bytes == expected)
+            << "save " << save << ": " << pieces.bytes.size() << " bytes of " << expected.size();
+        ASSERT_EQ(pieces.lengths.size(), expected.size() / Piece + 1) << "save " << save;
+        for (size_t i = 0; i + 1 < pieces.lengths.size(); ++i)
+            EXPECT_EQ(pieces.lengths[i], Piece) << "save " << save << ", piece " << i;
+    }
 }
 
 } // namespace

@@ -89,10 +89,18 @@ d2aIOHandlerStrOut::d2aIOHandlerStrOut(wxMBConv& conv) : m_conv(conv) {}
 
 namespace
 {
-// The bytes go to the stream in pieces of this size: a few system calls
-// per file, while the block still stays in the processor's cache between
-// being filled and being copied out.
+// The bytes go to the stream in pieces of exactly this size, so that a
+// file is written in whole runs of pages at offsets of the same size: the
+// system then keeps the file's pages in large runs, where pieces that end
+// anywhere cost it noticeably more per byte. A few system calls per file,
+// and the block still stays in the processor's cache between being filled
+// and being copied out.
 constexpr size_t PassedSize = 256 * 1024;
+// Room past the piece where a piece asked for near its end usually fits;
+// what lies past the piece when it is passed on moves to the block's start,
+// so this is kept short.
+constexpr size_t SpillSize = 4 * 1024;
+static_assert((PassedSize & (PassedSize - 1)) == 0, "the pieces passed on are a power of two long");
 
 // A writer's block is kept for the next writer of the same thread, so that
 // a save does not ask the system for fresh pages every time.
@@ -108,7 +116,7 @@ d2aIOHandlerStrOut::~d2aIOHandlerStrOut()
 void d2aIOHandlerStrOut::SetStream(std::ostream* stream)
 {
     if (m_block)
-        m_pos = m_block.get();
+        StartAnew(0);
     m_failed = false;
     m_stream = stream;
 }
@@ -141,24 +149,48 @@ void d2aIOHandlerStrOut::PassPending()
 {
     if (!m_block || m_pos == m_block.get())
         return;
-    const auto size = std::streamsize(m_pos - m_block.get());
-    if (!m_stream || !m_stream->write(m_block.get(), size))
+    Pass(size_t(m_pos - m_block.get()));
+    StartAnew(0);
+}
+
+void d2aIOHandlerStrOut::Pass(size_t size)
+{
+    if (!m_stream || !m_stream->write(m_block.get(), std::streamsize(size)))
         m_failed = true;
-    m_pos = m_block.get();
     ++m_passes;
 }
 
 void d2aIOHandlerStrOut::MakeRoom(size_t count)
 {
     wxASSERT_MSG(count <= BlockSize, "more room asked for than a block holds");
-    static_assert(PassedSize >= BlockSize);
+    // The block holds a whole piece and the largest room asked for past it;
+    // what lies past a piece, at most BlockSize, and a room asked for then
+    // fit before the spill room ends.
+    constexpr size_t BlockCapacity = PassedSize + BlockSize;
+    static_assert(PassedSize + SpillSize >= 2 * BlockSize);
     if (!m_block) {
-        m_block = spareBlock ? std::move(spareBlock) : std::make_unique_for_overwrite<char[]>(PassedSize);
-        m_pos = m_block.get();
-        m_end = m_pos + PassedSize;
+        m_block = spareBlock ? std::move(spareBlock) : std::make_unique_for_overwrite<char[]>(BlockCapacity);
+        StartAnew(0);
         return;
     }
-    PassPending();
+    char* const start = m_block.get();
+    const size_t pending = size_t(m_pos - start);
+    if (pending >= PassedSize) {
+        // One whole piece goes on; the bytes past it start the block anew.
+        Pass(PassedSize);
+        std::memmove(start, start + PassedSize, pending - PassedSize);
+        StartAnew(pending - PassedSize);
+    }
+    // Room that does not fit before the spill room ends takes the rest of
+    // the block.
+    if (count > size_t(m_end - m_pos))
+        m_end = start + BlockCapacity;
+}
+
+void d2aIOHandlerStrOut::StartAnew(size_t kept)
+{
+    m_pos = m_block.get() + kept;
+    m_end = m_block.get() + PassedSize + SpillSize;
 }
 
 void d2aIOHandlerStrOut::WriteRawLong(const char* bytes, size_t length)

@@ -183,6 +183,11 @@ protected:
 
 private:
     void MakeRoom(size_t count);
+    // Hands the first size bytes of the block to the stream.
+    void Pass(size_t size);
+    // The block holds the kept bytes at its start and the next piece is to
+    // be filled.
+    void StartAnew(size_t kept);
     void WriteRawLong(const char* bytes, size_t length);
 
     // The bytes held back, from the start of the block to m_pos; the block
