@@ -108,7 +108,9 @@ bool XmlIsInherit(const d2aStroke& stroke)
 // The children and their list nodes lie apart in memory, and writing one
 // child takes long enough to fetch the next: the node after next and the
 // next child are asked for ahead, so the save does not wait for memory at
-// every child.
+// every child. Eight lines of the child cover what the save of a pin, the
+// child met most, reads of it (its name's plain form lies past the first
+// four).
 void SaveChildren(const d2aCanvasObjectList& children, d2aCanvasObject* parent, d2aIOHandlerXmlSerOut& out,
                   d2aObjectList* towrite)
 {
@@ -116,7 +118,7 @@ void SaveChildren(const d2aCanvasObjectList& children, d2aCanvasObject* parent, 
         if (const auto next = std::next(it); next != children.end()) {
             if (const d2aCanvasObject* object = next->Get()) {
                 const char* bytes = reinterpret_cast<const char*>(object);
-                for (size_t line = 0; line < 4; ++line)
+                for (size_t line = 0; line < 8; ++line)
                     __builtin_prefetch(bytes + 64 * line);
             }
             if (const auto after = std::next(next); after != children.end())
