@@ -224,14 +224,18 @@ void d2aDragMultiTool::GatherSet(d2aCanvasObject& parent)
         if (!object->IsConnect())
             object->FindConnectedWires(wires, nullptr, true, true, false, false, &marked);
     }
-    // A set, not a search of the lists for each wire: a paste brings its
-    // wires along with its blocks, and every one of them is found again.
-    std::unordered_set<const d2aCanvasObject*> taken;
+    // The set's objects sorted once, not searched for each wire: a paste
+    // brings its wires along with its blocks, and every one of them is
+    // found again. The wires added are few: their list is searched.
+    std::vector<const d2aCanvasObject*> inSet;
+    inSet.reserve(m_objects.size());
     for (const d2aCanvasObjectPtr& object : m_objects)
-        taken.insert(object.Get());
+        inSet.push_back(object.Get());
+    std::sort(inSet.begin(), inSet.end());
     d2aCanvasObjectList added;
     for (const d2aCanvasObjectPtr& wire : wires) {
-        if (!wire || !taken.insert(wire.Get()).second)
+        if (!wire || std::binary_search(inSet.begin(), inSet.end(), wire.Get()) ||
+            std::find(added.begin(), added.end(), wire) != added.end())
             continue;
         if (wire->GetSelectable()) {
             if (!wire->GetSelected())
