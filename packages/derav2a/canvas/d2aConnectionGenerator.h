@@ -9,7 +9,6 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aManhattanRouter.h>
 #include <derav2a/canvas/d2aRouteData.h>
-#include <derav2a/general/d2aAheadLines.h>
 #include <derav2a/general/d2aObject.h>
 
 #include <wx/geometry.h>
@@ -303,12 +302,6 @@ protected:
     // could not be kept as the preparation would keep it.
     std::vector<std::pair<d2aCanvasObjectPtr, Shape>> m_foundShapes;
     bool m_foundShapesComplete = true;
-    // The lines the preparation and the reroute read of each kept wire,
-    // noted as its shape is kept, in the same order: the walks over the
-    // wires ask for them a few wires ahead.
-    static void NoteLinesOf(const d2aWirePolylineL& wire, d2aAheadLines& lines);
-    std::vector<d2aAheadLines> m_foundLines;
-    std::vector<d2aAheadLines> m_editLines;
     // Where each wire's shape stands in m_savedShapes: a move of many
     // objects keeps many shapes.
     std::unordered_map<const d2aCanvasObject*, std::size_t> m_savedShapeAt;

@@ -27,10 +27,6 @@
 namespace
 {
 
-// How many wires ahead the walks over kept wires ask for their lines: a
-// wire's step takes longer than its lines take to come.
-constexpr std::ptrdiff_t wiresAhead = 3;
-
 // Clone options of an edit copy of a wire and of a copy of a moved object.
 constexpr d2aCloneOptions editCopyOptions = 52;
 constexpr d2aCloneOptions rerouteMoveCopyOptions = 436;
@@ -204,8 +200,6 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     const std::vector<d2aCanvasObjectPtr> given = std::exchange(m_wiresFound, {});
     // The shapes the check kept serve this preparation or none.
     std::vector<std::pair<d2aCanvasObjectPtr, Shape>> kept = std::exchange(m_foundShapes, {});
-    std::vector<d2aAheadLines> keptLines = std::exchange(m_foundLines, {});
-    m_editLines.clear();
     const bool keptAll = std::exchange(m_foundShapesComplete, true) && kept.size() == given.size() &&
                          std::equal(given.begin(), given.end(), kept.begin(),
                                     [](const auto& wire, const auto& shape) { return wire == shape.first; });
@@ -246,7 +240,6 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     // held, clearing them is nothing either.
     if (foundGiven && independent && !createWires && a && !b && !c && d2aCanvasObject::BinMarksHeld == 0) {
         if (keptAll) {
-            m_editLines = std::move(keptLines);
             m_savedShapes = std::move(kept);
             for (std::size_t at = 0; at < m_savedShapes.size(); ++at)
                 m_savedShapeAt.insert_or_assign(m_savedShapes[at].first.Get(), at);
@@ -313,12 +306,8 @@ void d2aConnectionGenerator::PrepareFoundWires(const std::vector<d2aCanvasObject
     // the last are the ones still in the cache: they are made ready from
     // the last on, and the lists (and shapes kept here) are turned round
     // after into the order of the search. Making one of these wires ready
-    // changes that wire alone. The lines noted with the shapes stand in the
-    // order of the wires.
-    const bool ahead = shapesKept && m_editLines.size() == wires.size();
+    // changes that wire alone.
     for (auto wire = wires.rbegin(); wire != wires.rend(); ++wire) {
-        if (ahead)
-            d2aAheadLines::AskFor(m_editLines, std::ptrdiff_t(wires.rend() - wire) - 1 - wiresAhead);
         (*wire)->EliminateMatrix();
         PrepareWire(*wire, true, shapesKept);
     }
@@ -348,43 +337,11 @@ void d2aConnectionGenerator::KeepShapeOfFoundWire(const d2aCanvasObjectPtr& wire
         return;
     }
     m_foundShapes.emplace_back(wire, ShapeOf(*polyline));
-    NoteLinesOf(*polyline, m_foundLines.emplace_back());
-}
-
-void d2aConnectionGenerator::NoteLinesOf(const d2aWirePolylineL& wire, d2aAheadLines& lines)
-{
-    // The wire, its pins and their entries in its list of children, the
-    // pins they are joined to with those pins' objects, and its vertices.
-    lines.Add(&wire, sizeof(d2aWirePolylineL));
-    if (const d2aCanvasObjectList* children = wire.GetChildObjectList()) {
-        lines.Add(children, sizeof(*children));
-        for (const d2aCanvasObjectPtr& child : *children) {
-            lines.Add(&child, sizeof(child));
-            lines.Add(child.Get(), sizeof(d2aPin));
-            const auto* pin = wxDynamicCast(child.Get(), d2aPin);
-            if (!pin)
-                continue;
-            const std::vector<d2aPin*>& peers = pin->GetConnections();
-            lines.Add(peers.data(), peers.size() * sizeof(d2aPin*));
-            for (const d2aPin* peer : peers) {
-                lines.Add(peer, sizeof(d2aPin));
-                lines.Add(peer ? peer->GetParent() : nullptr, sizeof(d2aCanvasObject));
-            }
-        }
-    }
-    if (const d2aVertexList* points = wire.GetSegments()) {
-        lines.Add(points, sizeof(*points));
-        for (const d2aLineSegmentPtr& point : *points) {
-            lines.Add(&point, sizeof(point));
-            lines.Add(point.Get(), sizeof(d2aLineSegment));
-        }
-    }
 }
 
 void d2aConnectionGenerator::DiscardFoundShapes()
 {
     m_foundShapes.clear();
-    m_foundLines.clear();
     m_foundShapesComplete = true;
 }
 
@@ -695,12 +652,7 @@ void d2aConnectionGenerator::RerouteAndCommitEach(d2aCanvasCommandProcessor* pro
     const int limit = PassLimit(m_routeMethod);
     d2aCanvasObjectList edits;
     edits.swap(m_editList);
-    // The lines were noted for exactly these wires, in this order, or none.
-    const std::vector<d2aAheadLines> lines = std::exchange(m_editLines, {});
-    const bool ahead = lines.size() == edits.size();
-    for (std::size_t n = 0; !edits.empty(); edits.pop_front(), ++n) {
-        if (ahead)
-            d2aAheadLines::AskFor(lines, std::ptrdiff_t(n) + wiresAhead);
+    for (; !edits.empty(); edits.pop_front()) {
         const d2aCanvasObjectPtr object = edits.front();
         if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL))
             for (int pass = 0; pass < limit && ReroutePass(m_routeMethod, *wire); ++pass) {
@@ -784,7 +736,6 @@ void d2aConnectionGenerator::CommitEdit(const d2aCanvasObjectPtr& object,
 void d2aConnectionGenerator::EndCommit(bool finishedEach, d2aCanvasCommandProcessor* processor)
 {
     m_editList.clear();
-    m_editLines.clear();
     m_savedShapes.clear();
     m_savedShapeAt.clear();
     m_editsIndependent = false;
