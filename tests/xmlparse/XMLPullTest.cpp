@@ -563,6 +563,64 @@ TEST(XMLPull, FuzzInputsGiveTheSameEventsAndFailuresReadWhole)
     }
 }
 
+// A text that is a line break and spaces is kept as the count of its
+// spaces: every form of such texts, and of texts that only start like one,
+// reads as the block reading gives it, also when a held event outlives
+// the load.
+TEST(XMLPull, IndentationTextsReadAsTheyStand)
+{
+    const std::vector<std::string> texts = {
+        "\n",
+        "\n ",
+        "\n" + std::string(1023, ' '),
+        "\n" + std::string(1024, ' '),
+        "\n" + std::string(5000, ' '),
+        "\n    x",
+        "\n    \n    ",
+        "\n\n",
+        " \n  ",
+        "\n \t ",
+        "\r\n    ",
+        "\n  &#32; ",
+        "\n  <![CDATA[  ]]>  ",
+        "<![CDATA[\n   ]]>",
+        "\n" + std::string(300, ' ') + "&amp;",
+    };
+    std::string body = Declaration + "<root>";
+    for (const std::string& text : texts)
+        body += "<t>" + text + "</t>" + text + "<e/>" + text;
+    body += "</root>\n  ";
+    // The same over block bounds: a long run of indented lines.
+    for (int i = 0; i < 2000; ++i)
+        body.insert(body.size() - 10, "\n" + std::string(size_t(i % 90), ' ') + "<i/>");
+    OneWayBuffer oneWay(body);
+    std::istream blocks(&oneWay);
+    const std::vector<Seen> want = EventsOf(blocks);
+    std::istringstream whole(body);
+    const std::vector<Seen> got = EventsOf(whole);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(got[i], want[i]) << i;
+    ASSERT_GT(want.size(), 3u);
+    EXPECT_EQ(want[2].text, "\n");
+
+    // An indentation held past the load, current or passed.
+    Reader r;
+    r.Begin(Declaration + "<r><a/>\n      <b/>\n" + std::string(1023, ' ') + "</r>");
+    r.Next();
+    r.Next();
+    r.Next();
+    r.GetContent();
+    const d2aSmrtPtr<d2aXMLTag> passed(r.GetCurrent());
+    r.Next();
+    r.Next();
+    r.GetContent();
+    const d2aSmrtPtr<d2aXMLTag> current(r.GetCurrent());
+    r.ResetLoad();
+    EXPECT_EQ(passed->GetText(), "\n      ");
+    EXPECT_EQ(current->GetText(), wxString("\n" + std::string(1023, ' ')));
+}
+
 TEST(XMLPull, AWholeDocumentLeavesTheStreamAtItsEnd)
 {
     std::istringstream in(Declaration + "<r/>");

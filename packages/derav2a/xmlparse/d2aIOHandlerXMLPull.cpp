@@ -2,6 +2,7 @@
 
 #include <derav2a/general/d2aError.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/xmlparse/d2aHugePages.h>
 
 #include <wx/intl.h>
 
@@ -13,6 +14,30 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerXMLPull, d2aIOHandlerStrIn);
 wxIMPLEMENT_ABSTRACT_CLASS(d2aIOHandlerXMLPullExpat, d2aIOHandlerXMLPull);
+
+namespace
+{
+void AppendLength(std::string& log, size_t length)
+{
+    const uint32_t value = uint32_t(length);
+    log.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// A line break and the spaces that indent the next line, as far as logged
+// indentations reach; longer ones are logged as they read.
+constexpr size_t MostIndent = 1023;
+const std::string& IndentLine()
+{
+    static const std::string line = "\n" + std::string(MostIndent, ' ');
+    return line;
+}
+
+// For at most MostIndent bytes: compared with the line's spaces at once.
+bool AllSpaces(const char* text, size_t length)
+{
+    return std::memcmp(text, IndentLine().data() + 1, length) == 0;
+}
+} // namespace
 
 d2aIOHandlerXMLException::d2aIOHandlerXMLException(const wxString& message, int line, int column)
     : m_message(message), m_line(line), m_column(column)
@@ -337,6 +362,7 @@ void d2aIOHandlerXMLPullExpat::DropLog()
     std::vector<LoggedEvent>().swap(m_logged);
     std::vector<std::pair<int, int>>().swap(m_positions);
     m_nextLogged = 0;
+    m_indent = NoText;
 }
 
 int d2aIOHandlerXMLPullExpat::GetParserLineNumber() const
@@ -392,8 +418,12 @@ bool d2aIOHandlerXMLPullExpat::ReadWhole()
     // have many short attributes; room that is never written costs nothing.
     m_log.reserve(m_inputSize + m_inputSize / 4);
     m_logged.reserve(m_inputSize / 64);
-    const bool parsed = bytes && XML_ParseBuffer(m_parser, int(m_inputSize), XML_TRUE) == XML_STATUS_OK &&
-                        m_log.size() <= std::numeric_limits<uint32_t>::max();
+    d2aAskHugePages(m_log.data(), m_log.capacity());
+    d2aAskHugePages(m_logged.data(), m_logged.capacity() * sizeof(LoggedEvent));
+    bool parsed = bytes && XML_ParseBuffer(m_parser, int(m_inputSize), XML_TRUE) == XML_STATUS_OK;
+    if (parsed)
+        EndLoggedText();
+    parsed = parsed && m_log.size() <= std::numeric_limits<uint32_t>::max();
     // Its buffer holds the whole document.
     FreeParser();
     m_depth = 0;
@@ -415,6 +445,7 @@ char* d2aIOHandlerXMLPullExpat::ReadInput(XML_ParserStruct* parser)
     char* bytes = static_cast<char*>(XML_GetBuffer(parser, int(m_inputSize)));
     if (!bytes)
         return nullptr;
+    d2aAskHugePages(bytes, m_inputSize);
     SeekI(m_inputStart);
     return Read(bytes, m_inputSize) == m_inputSize ? bytes : nullptr;
 }
@@ -448,6 +479,12 @@ void d2aIOHandlerXMLPullExpat::TakeLogged()
         at += sizeof lengths;
         tag.LendAttribute(std::string_view(at, lengths[0]), std::string_view(at + lengths[0], lengths[1]));
         at += lengths[0] + lengths[1];
+    }
+    if (event.indented) {
+        uint32_t spaces;
+        std::memcpy(&spaces, m_log.data() + event.textAt, sizeof spaces);
+        tag.LendText(std::string_view(IndentLine().data(), 1 + size_t(spaces)));
+        return;
     }
     const size_t textEnd = number + 1 < m_logged.size() ? m_logged[number + 1].at : m_log.size();
     if (textEnd > event.textAt)
@@ -573,15 +610,6 @@ void d2aIOHandlerXMLPullExpat::OnCharacterData(void* self, const char* text, int
         reader->m_queue.back()->AppendText(std::string_view(text, size_t(length)));
 }
 
-namespace
-{
-void AppendLength(std::string& log, size_t length)
-{
-    const uint32_t value = uint32_t(length);
-    log.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-} // namespace
-
 void d2aIOHandlerXMLPullExpat::OnLoggedStart(void* self, const char* name, const char** attributes)
 {
     auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
@@ -591,6 +619,7 @@ void d2aIOHandlerXMLPullExpat::OnLoggedStart(void* self, const char* name, const
         XML_StopParser(reader->m_parser, XML_FALSE);
         return;
     }
+    reader->EndLoggedText();
     std::string& log = reader->m_log;
     LoggedEvent& event = reader->m_logged.emplace_back();
     event.isEnd = 0;
@@ -614,6 +643,7 @@ void d2aIOHandlerXMLPullExpat::OnLoggedEnd(void* self, const char* name)
 {
     auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
     --reader->m_depth;
+    reader->EndLoggedText();
     std::string& log = reader->m_log;
     LoggedEvent& event = reader->m_logged.emplace_back();
     event.isEnd = 1;
@@ -629,7 +659,36 @@ void d2aIOHandlerXMLPullExpat::OnLoggedText(void* self, const char* text, int le
 {
     auto* reader = static_cast<d2aIOHandlerXMLPullExpat*>(self);
     if (!reader->m_logged.empty())
-        reader->m_log.append(text, size_t(length));
+        reader->LogText(text, size_t(length));
+}
+
+void d2aIOHandlerXMLPullExpat::LogText(const char* text, size_t length)
+{
+    // The parser hands a text over in pieces: a line break alone, then the
+    // spaces after it, so the count goes on over the pieces.
+    if (m_indent == NoText && length > 0 && text[0] == '\n') {
+        if (length - 1 <= MostIndent && AllSpaces(text + 1, length - 1)) {
+            m_indent = int32_t(length - 1);
+            return;
+        }
+    } else if (m_indent >= 0) {
+        if (size_t(m_indent) + length <= MostIndent && AllSpaces(text, length)) {
+            m_indent += int32_t(length);
+            return;
+        }
+        m_log.append(IndentLine(), 0, 1 + size_t(m_indent));
+    }
+    m_indent = LoggedText;
+    m_log.append(text, length);
+}
+
+void d2aIOHandlerXMLPullExpat::EndLoggedText()
+{
+    if (m_indent >= 0) {
+        AppendLength(m_log, size_t(m_indent));
+        m_logged.back().indented = 1;
+    }
+    m_indent = NoText;
 }
 
 void d2aIOHandlerXMLPullExpat::OnPosition(void* parserArg, const char*, const char**)

@@ -230,14 +230,24 @@ private:
     // (each two 32-bit lengths, the name and the value) lie in m_log from
     // `at` on, its character data from `textAt` up to the next event's `at`.
     // Small, as there is one for each tag of the file: the log of a
-    // document the parser takes at once stays below 4 GiB.
+    // document the parser takes at once stays below 4 GiB. A text that is a
+    // line break and the next line's indentation (most of a project file's
+    // bytes) is logged as the count of its spaces only (`indented`), and
+    // lent from a line of spaces kept for all readings.
     struct LoggedEvent {
         uint32_t at;
         uint32_t textAt;
         uint32_t nameLength;
-        uint32_t attributeCount : 31;
+        // A document the parser takes at once is below 1 GiB and every
+        // attribute takes 4 bytes of it at least.
+        uint32_t attributeCount : 30;
+        uint32_t indented : 1;
         uint32_t isEnd : 1;
     };
+    // The text of the last event logged so far: none yet, a line break
+    // and so many spaces, or other text already in the log.
+    static constexpr int32_t NoText = -1;
+    static constexpr int32_t LoggedText = -2;
 
     XML_ParserStruct* NewParser(bool logged);
     void DropLog();
@@ -253,6 +263,11 @@ private:
     static void OnLoggedStart(void* self, const char* name, const char** attributes);
     static void OnLoggedEnd(void* self, const char* name);
     static void OnLoggedText(void* self, const char* text, int length);
+    // Ends the text of the last event logged: an indentation goes into the
+    // log as its count of spaces, or whole when it is too long for that.
+    void EndLoggedText();
+    // The last event's text continues with these bytes.
+    void LogText(const char* text, size_t length);
     static void OnPosition(void* self, const char* name, const char** attributes);
     static void OnEndPosition(void* self, const char* name);
 
@@ -278,6 +293,9 @@ private:
     std::string m_log;
     std::vector<LoggedEvent> m_logged;
     size_t m_nextLogged = 0;
+    // The spaces after the line break of the last event's text, or NoText
+    // or LoggedText.
+    int32_t m_indent = NoText;
     // Line and column of every logged event, found on the first question.
     mutable std::vector<std::pair<int, int>> m_positions;
 };
