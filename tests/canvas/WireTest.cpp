@@ -511,12 +511,18 @@ TEST_F(WireFixture, PreparingObjectsJoinedAmongThemselvesListsAndMakesOnlyWhatRe
         bool createWires;
         std::size_t listed;
         std::size_t wires;
+        // The wires told found by a caller, which the marks held make the
+        // preparation search for all the same; the wire among the objects is
+        // not selected, so the search goes on through it, and it still stays
+        // out of the list as one of the moved objects.
+        bool toldFound = false;
     };
     const Case cases[] = {
         {"joined among themselves", true, false, false, true, 0, 1},
         {"joined among themselves outside the drawing", false, false, false, true, 0, 0},
         {"a wire to an object outside", true, true, false, false, 1, 2},
         {"joined directly to one not selected", true, false, true, true, 1, 2},
+        {"a wire to an object outside, told found", true, true, false, false, 1, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -544,13 +550,15 @@ TEST_F(WireFixture, PreparingObjectsJoinedAmongThemselvesListsAndMakesOnlyWhatRe
         d2aCanvasObjectList objects;
         for (d2aCanvasObject* object : {static_cast<d2aCanvasObject*>(a), static_cast<d2aCanvasObject*>(b),
                                         static_cast<d2aCanvasObject*>(wire.Get())}) {
-            object->SetSelected(true);
+            object->SetSelected(!(c.toldFound && object == wire.Get()));
             objects.push_back(object);
         }
         if (c.outsideWire) {
             d2aWirePolylineL* out = AddWire({{60, 5}, {100, 5}}, "out");
             out->FindBeginPin()->ConnectTo(PinOf(b, "o"));
             out->FindEndPin()->ConnectTo(PinOf(outside, "r"));
+            if (c.toldFound)
+                m_generator->SetWiresFound({d2aCanvasObjectPtr(out)});
         }
         if (c.directToUnselected) {
             PinOf(a, "d")->ConnectTo(PinOf(d, "d"));

@@ -213,16 +213,27 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
     m_parent = parent;
     wxCHECK_RET(parent, "parent object must be set");
     BusyScope busy(ParentProcessor(), m_signalBusy);
+    // The set of the moved objects serves the shortcut and the search
+    // below; the wires the caller found need none, and a move of many
+    // objects would make a node for each of them.
     ObjectSet moved;
-    for (const d2aCanvasObjectPtr& object : objects)
-        if (object)
-            moved.insert(object.Get());
+    const auto collectMoved = [&] {
+        if (!moved.empty())
+            return;
+        for (const d2aCanvasObjectPtr& object : objects)
+            if (object)
+                moved.insert(object.Get());
+    };
     // Objects joined to nothing but one another, as a paste that brings its
     // wires along: no connection is made a wire, and the search finds only
     // wires among the objects, which it leaves out; only its marks and the
     // lists' kept shapes would change.
-    if (!foundGiven && m_wireList.empty() && m_editList.empty() &&
-        JoinedAmongThemselves(objects, moved, createWires)) {
+    bool amongThemselves = false;
+    if (!foundGiven && m_wireList.empty() && m_editList.empty()) {
+        collectMoved();
+        amongThemselves = JoinedAmongThemselves(objects, moved, createWires);
+    }
+    if (amongThemselves) {
         if (m_inPlace) {
             m_savedShapes.clear();
             m_savedShapeAt.clear();
@@ -248,6 +259,7 @@ void d2aConnectionGenerator::PrepareForRerouteWires(d2aCanvasObject* parent,
         m_editsIndependent = true;
         return;
     }
+    collectMoved();
     ClearBinTree(*parent, {&moved});
     // A set, not a search of the list: a move of many objects collects many
     // wires.
