@@ -649,17 +649,7 @@ TEST_F(WireMoveTest, ReroutingIsOneBusyPeriodPerPhase)
 // data, and undo and redo give back exactly the file of the step before.
 TEST_F(WireFixture, MovedWiredBlocksSaveAsKeptAndUndoAndRedoExactly)
 {
-    for (int i = 0; i < 3; ++i) {
-        const double x = 40.0 * i;
-        canvastest::Box* moved =
-            AddBlock(wxString::Format("M%d", i), x, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
-        canvastest::Box* fixed = AddBlock(wxString::Format("F%d", i), x, 60, {{"in", {5, 0}}});
-        d2aWirePolylineL* wire =
-            AddWire({{x + 10, 5}, {x + 20, 30}, {x + 5, 60}}, wxString::Format("w%d", i));
-        PinOf(moved, "out")->ConnectTo(wire->FindBeginPin());
-        PinOf(fixed, "in")->ConnectTo(wire->FindEndPin());
-        moved->SetSelected(true);
-    }
+    AddWiredBlocks(3, 5);
     // Between two moved blocks: both ends follow.
     d2aWirePolylineL* between = AddWire({{10, 5}, {25, 5}, {40, 5}}, "between");
     PinOf(Child("M0"), "out")->ConnectTo(between->FindBeginPin());

@@ -75,17 +75,18 @@ protected:
         return wire.Get();
     }
     // Selected blocks "M0", "M1", ... 40 apart, each wired ("w0", ...) from
-    // its pin "out" to the pin "in" of a fixed block ("F0", ...) 60 below;
-    // each also has a pin "side", not joined.
-    void AddWiredBlocks(int count)
+    // its pin "out" to the pin "in" of a fixed block ("F0", ...) 60 below,
+    // inX to the right of that block's left side; each also has a pin
+    // "side", not joined.
+    void AddWiredBlocks(int count, double inX = 10)
     {
         for (int i = 0; i < count; ++i) {
             const double x = 40.0 * i;
             canvastest::Box* moved =
                 AddBlock(wxString::Format("M%d", i), x, 0, {{"out", {10, 5}}, {"side", {0, 5}}});
-            canvastest::Box* fixed = AddBlock(wxString::Format("F%d", i), x, 60, {{"in", {10, 0}}});
+            canvastest::Box* fixed = AddBlock(wxString::Format("F%d", i), x, 60, {{"in", {inX, 0}}});
             d2aWirePolylineL* wire =
-                AddWire({{x + 10, 5}, {x + 20, 30}, {x + 10, 60}}, wxString::Format("w%d", i));
+                AddWire({{x + 10, 5}, {x + 20, 30}, {x + inX, 60}}, wxString::Format("w%d", i));
             PinOf(moved, "out")->ConnectTo(wire->FindBeginPin());
             PinOf(fixed, "in")->ConnectTo(wire->FindEndPin());
             moved->SetSelected(true);
