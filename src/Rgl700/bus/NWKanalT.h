@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Rgl700/bus/NWKanal.h"
+#include "Rgl700/controller/ZahlText.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "model/ZoProjektDatei.h"
@@ -56,7 +57,7 @@ template <class S> void r700NWKanal<S>::SaveStart(d2aIOHandlerXMLWrite& writer) 
 {
     writer.WriteStartElementAttributes(S::Satz::Art.tag);
     if (S::Satz::Art.name)
-        writer.WriteAttribute("name", wxString::Format(S::Satz::Art.name, GetNr()));
+        writer.WriteAttribute("name", r700ZahlFormat(S::Satz::Art.name, GetNr()));
     else
         writer.WriteAttribute("nr", GetNr());
     SaveBez(writer);
@@ -65,7 +66,7 @@ template <class S> void r700NWKanal<S>::SaveStart(d2aIOHandlerXMLWrite& writer) 
 template <class S> bool r700NWKanal<S>::IsEigenes(const d2aIOHandlerXMLPull& reader) const
 {
     if (S::Satz::Art.name)
-        return IsEigenesElement(reader, S::Satz::Art.tag, wxString::Format(S::Satz::Art.name, GetNr()));
+        return IsEigenesElement(reader, S::Satz::Art.tag, r700ZahlFormat(S::Satz::Art.name, GetNr()));
     if (reader.GetEventType() != START_TAG || reader.GetTagName() != S::Satz::Art.tag)
         return false;
     if (S::Satz::Art.nrPflicht)

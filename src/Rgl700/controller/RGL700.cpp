@@ -1,6 +1,7 @@
 #include "Rgl700/controller/RGL700.h"
 
 #include "Rgl700/controller/Q9Image.h"
+#include "Rgl700/controller/ZahlText.h"
 #include "codec/RGLDatDatei.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDrawingIds.h"
@@ -192,9 +193,8 @@ void RGL700::SetPins()
 {
     for (int row = 0; row < 16; ++row) {
         const int nr = row + 1;
-        AddFunkInPin(row, row, wxString::Format("S%d", nr), wxString::Format("Input %d", nr), 0, ElectricPin);
-        AddFunkOutPin(row, row, 1, wxString::Format("O%d", nr), wxString::Format("Output %d", nr),
-                      ElectricPin);
+        AddFunkInPin(row, row, r700ZahlFormat("S%d", nr), r700ZahlFormat("Input %d", nr), 0, ElectricPin);
+        AddFunkOutPin(row, row, 1, r700ZahlFormat("O%d", nr), r700ZahlFormat("Output %d", nr), ElectricPin);
     }
 }
 
