@@ -43,6 +43,11 @@ TEST(TransformText, ItemsApplyLeftToRight)
         EXPECT_TRUE(ParseCvgTransform(m, c.text, error)) << c.text << ": " << error;
         EXPECT_EQ(error, "untouched");
         ExpectTextMatrix(m, c.values);
+        // A file's bytes read as they stand give the same.
+        d2aAffineMatrix bytes;
+        EXPECT_TRUE(ParseCvgTransformAscii(bytes, c.text, error)) << c.text << ": " << error;
+        EXPECT_EQ(error, "untouched");
+        ExpectTextMatrix(bytes, c.values);
     }
 }
 
@@ -72,6 +77,11 @@ TEST(TransformText, ErrorsAndQuirks)
         EXPECT_FALSE(ParseCvgTransform(m, c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
         ExpectTextMatrix(m, c.values);
+        d2aAffineMatrix bytes;
+        wxString bytesError;
+        EXPECT_FALSE(ParseCvgTransformAscii(bytes, c.text, bytesError)) << c.text;
+        EXPECT_EQ(bytesError, c.error) << c.text;
+        ExpectTextMatrix(bytes, c.values);
     }
     d2aAffineMatrix m(1, 2);
     wxString error = "untouched";
@@ -96,6 +106,9 @@ TEST(TransformText, MatrixTextIsShortestAndLocaleFree)
         wxString error;
         ASSERT_TRUE(ParseCvgTransform(back, d2aMatrixToText(m), error));
         EXPECT_TRUE(back == m) << "written values read back exactly";
+        d2aAffineMatrix bytes;
+        ASSERT_TRUE(ParseCvgTransformAscii(bytes, d2aMatrixToText(m).utf8_string(), error));
+        EXPECT_TRUE(bytes == m) << "written values read back exactly from the bytes";
     };
     check();
     EXPECT_TRUE(pelkotest::WithLocale("de_DE.UTF-8", check));

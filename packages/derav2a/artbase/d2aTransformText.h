@@ -7,11 +7,16 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <string_view>
 
 // Applies the items of a transform text ("translate(10,20) rotate(90)" and
 // the like) left to right to matrix. On failure the items before the broken
 // one stay applied and errorText says what broke.
 bool ParseCvgTransform(d2aAffineMatrix& matrix, const wxString& text, wxString& errorText);
+// The same for a text of ASCII characters only, as a file's bytes hold it:
+// read without a toolkit text, as every object read has a transform.
+bool ParseCvgTransformAscii(d2aAffineMatrix& matrix, std::string_view text, wxString& errorText);
+bool d2aIsAscii(std::string_view text);
 
 // "matrix( m00 m01 m10 m11 m20 m21 )".
 wxString d2aMatrixToText(const d2aAffineMatrix& matrix);

@@ -175,14 +175,19 @@ void d2aCanvasObject::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlS
 
 void d2aCanvasObject::LoadAttributes(d2aIOHandlerXmlSerIn& in)
 {
-    const wxString transform = in.GetAttributeValue("transform");
+    // Read from the file's bytes where they are ASCII, as they are wherever
+    // this program wrote them.
+    const std::string_view transform = in.GetAttributeUtf8("transform");
     wxString error;
-    if (transform.empty() || ParseCvgTransform(m_lworld, transform, error)) {
+    const bool read = transform.empty() ||
+                      (d2aIsAscii(transform) ? ParseCvgTransformAscii(m_lworld, transform, error)
+                                             : ParseCvgTransform(m_lworld, d2aXMLFromUTF8(transform), error));
+    if (read) {
         m_lworld.SetValue(2, 0, m_lworld.GetValue(2, 0) * in.GetScale());
         m_lworld.SetValue(2, 1, m_lworld.GetValue(2, 1) * in.GetScale());
     } else {
         TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, _("CVG : invalid transform %s at line %d"),
-                                       transform, in.GetCurrentLineNumber());
+                                       d2aXMLFromUTF8(transform), in.GetCurrentLineNumber());
     }
     m_layer = in.GetAttributeValueNumber<std::uint16_t>("layer", 0);
     const bool bin = GetBin();
