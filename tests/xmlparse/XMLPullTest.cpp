@@ -474,13 +474,24 @@ struct Seen {
     int line;
     int column;
     std::string text;
+    // A start tag's attributes in their order, as name=value lines.
+    std::string attributes;
     bool operator==(const Seen&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen)
 {
     return out << seen.type << " " << seen.name << " " << seen.line << ":" << seen.column << " '" << seen.text
-               << "'";
+               << "' " << seen.attributes;
+}
+
+std::string AttributesOf(const Reader& r)
+{
+    std::string lines;
+    if (r.GetEventType() == START_TAG)
+        for (const auto& [name, value] : r.GetCurrent()->GetAttributes())
+            lines.append(name).append("=").append(value).append("\n");
+    return lines;
 }
 
 // Every event of the bytes with its position, asked for at each event or
@@ -496,11 +507,11 @@ std::vector<Seen> EventsOf(std::istream& in, int askAt = -1)
             const bool ask = askAt < 0 || int(seen.size()) == askAt;
             seen.push_back({r.GetEventType(), r.GetTagName().ToStdString(wxConvUTF8),
                             ask ? r.GetCurrentLineNumber() : 0, ask ? r.GetCurrentColumnNumber() : 0,
-                            r.GetContent().ToStdString(wxConvUTF8)});
+                            r.GetContent().ToStdString(wxConvUTF8), AttributesOf(r)});
         }
     } catch (const d2aIOHandlerXMLException& e) {
         seen.push_back({NO_EVENT, e.GetMessage().ToStdString(wxConvUTF8), e.GetLine(), e.GetColumn(),
-                        r.GetFailureReason().ToStdString(wxConvUTF8)});
+                        r.GetFailureReason().ToStdString(wxConvUTF8), std::string()});
     }
     r.ResetLoad();
     return seen;
@@ -516,6 +527,12 @@ TEST(XMLPull, AWholeDocumentGivesWhatTheBlocksGive)
     for (int i = 0; i < 3000; ++i)
         mixed += "<e n=\"" + std::to_string(i) + "\">\xC3\xA4" + std::string(size_t(i % 50), ' ') +
                  (i % 7 ? "" : "\r\n") + (i % 11 ? "" : "\r") + "</e>";
+    // More attributes than the whole reading measures at once, some empty.
+    mixed += "<many";
+    for (int i = 0; i < 45; ++i)
+        mixed += " a" + std::to_string(i) + "=\"" +
+                 std::string(size_t(i % 4) * size_t(i), char('a' + i % 26)) + "\"";
+    mixed += "/>";
     mixed += "<big b=\"" + std::string(3 * d2aIOHandlerXMLPullExpat::BlockSize, 'q') + "\"/>\n</root>\n";
     const std::string latin =
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r a=\"\xE4\xF6\">\xFC\xFC<s/>\n<s/></r>";

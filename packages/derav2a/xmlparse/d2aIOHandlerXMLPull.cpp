@@ -24,12 +24,24 @@ void AppendLength(std::string& log, size_t length)
 }
 
 // A line break and the spaces that indent the next line, as far as logged
-// indentations reach; longer ones are logged as they read.
+// indentations reach; longer ones are logged as they read. Made by the
+// compiler: the reading looks at it for every line of a file.
 constexpr size_t MostIndent = 1023;
-const std::string& IndentLine()
+struct IndentChars {
+    char text[1 + MostIndent];
+};
+constexpr IndentChars MakeIndentChars()
 {
-    static const std::string line = "\n" + std::string(MostIndent, ' ');
+    IndentChars line{};
+    line.text[0] = '\n';
+    for (size_t i = 1; i <= MostIndent; ++i)
+        line.text[i] = ' ';
     return line;
+}
+constexpr IndentChars indentChars = MakeIndentChars();
+std::string_view IndentLine()
+{
+    return std::string_view(indentChars.text, sizeof indentChars.text);
 }
 
 // For at most MostIndent bytes: compared with the line's spaces at once.
@@ -626,14 +638,38 @@ void d2aIOHandlerXMLPullExpat::OnLoggedStart(void* self, const char* name, const
     event.at = uint32_t(log.size());
     const size_t nameLength = std::strlen(name);
     event.nameLength = uint32_t(nameLength);
-    log.append(name, nameLength);
+    // Measured first, so that the log grows once for the whole tag: grown
+    // piece by piece, every name, value and length is an append that
+    // checks and moves on its own, four or five for each attribute.
+    constexpr uint32_t Measured = 32;
+    uint32_t lengths[2 * Measured];
+    size_t total = nameLength;
     uint32_t count = 0;
     for (const char** pair = attributes; pair[0]; pair += 2, ++count) {
-        const size_t keyLength = std::strlen(pair[0]);
-        const size_t valueLength = std::strlen(pair[1]);
-        AppendLength(log, keyLength);
-        AppendLength(log, valueLength);
-        log.append(pair[0], keyLength).append(pair[1], valueLength);
+        const uint32_t keyLength = uint32_t(std::strlen(pair[0]));
+        const uint32_t valueLength = uint32_t(std::strlen(pair[1]));
+        if (count < Measured) {
+            lengths[2 * count] = keyLength;
+            lengths[2 * count + 1] = valueLength;
+        }
+        total += sizeof lengths[0] * 2 + keyLength + valueLength;
+    }
+    const size_t start = log.size();
+    log.resize(start + total);
+    char* out = log.data() + start;
+    std::memcpy(out, name, nameLength);
+    out += nameLength;
+    for (uint32_t i = 0; i < count; ++i) {
+        const char* key = attributes[2 * i];
+        const char* value = attributes[2 * i + 1];
+        const uint32_t pair[2] = {i < Measured ? lengths[2 * i] : uint32_t(std::strlen(key)),
+                                  i < Measured ? lengths[2 * i + 1] : uint32_t(std::strlen(value))};
+        std::memcpy(out, pair, sizeof pair);
+        out += sizeof pair;
+        std::memcpy(out, key, pair[0]);
+        out += pair[0];
+        std::memcpy(out, value, pair[1]);
+        out += pair[1];
     }
     event.attributeCount = count;
     event.textAt = uint32_t(log.size());
@@ -676,7 +712,7 @@ void d2aIOHandlerXMLPullExpat::LogText(const char* text, size_t length)
             m_indent += int32_t(length);
             return;
         }
-        m_log.append(IndentLine(), 0, 1 + size_t(m_indent));
+        m_log.append(IndentLine().data(), 1 + size_t(m_indent));
     }
     m_indent = LoggedText;
     m_log.append(text, length);
