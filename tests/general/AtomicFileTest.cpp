@@ -1,3 +1,5 @@
+#include "FileSizeLimit.h"
+
 #include <derav2a/general/d2aAtomicFile.h>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +53,31 @@ protected:
     {
         wxArrayString names;
         return wxDir::GetAllFiles(m_dir, &names, "", wxDIR_FILES | wxDIR_HIDDEN);
+    }
+    // Saves text as a document is saved, through the stream buffer that
+    // sets room aside for the target's length first.
+    static bool SaveThroughBuffer(const std::string& target, const std::string& text, wxString* error = nullptr)
+    {
+        d2aAtomicFile file(target);
+        d2aAtomicFileBuf buffer(file);
+        std::ostream stream(&buffer);
+        stream.write(text.data(), std::streamsize(text.size()));
+        const bool ok = stream.flush().good() && file.Commit();
+        if (error)
+            *error = file.GetError();
+        return ok;
+    }
+    static off_t Size(const std::string& path)
+    {
+        struct stat st;
+        return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+    }
+    static std::string Text(size_t length, char seed)
+    {
+        std::string text(length, ' ');
+        for (size_t i = 0; i < length; ++i)
+            text[i] = char(seed + i % 23);
+        return text;
     }
     std::string m_dir;
 };
@@ -123,6 +152,77 @@ TEST_F(AtomicFileTest, FailuresAreReportedAndLeaveNothingBehind)
         EXPECT_FALSE(d2aAtomicFile::WriteFile(target, "new", 3));
         ::chmod(m_dir.c_str(), 0700);
         EXPECT_EQ(Read(target), "old");
+    }
+}
+
+// The room set aside for the old length never shows in the saved file:
+// shorter, longer, equal and new files hold exactly the bytes written.
+TEST_F(AtomicFileTest, SavedThroughBufferHoldsExactlyTheNewBytes)
+{
+    const struct {
+        long oldLength; // -1: no file yet
+        size_t newLength;
+    } cases[] = {{-1, 5000}, {100000, 10}, {10, 100000}, {8192, 8192}, {4096, 0}, {300000, 299999}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.oldLength << " -> " << c.newLength);
+        const std::string target = Path("doc.pdw");
+        ::unlink(target.c_str());
+        if (c.oldLength >= 0)
+            Put(target, Text(size_t(c.oldLength), 'a'));
+        const std::string text = Text(c.newLength, 'A');
+        ASSERT_TRUE(SaveThroughBuffer(target, text));
+        EXPECT_EQ(Size(target), off_t(c.newLength));
+        EXPECT_TRUE(Read(target) == text);
+        EXPECT_EQ(EntryCount(), 1u);
+    }
+}
+
+TEST_F(AtomicFileTest, UncommittedSaveWithRoomSetAsideLeavesNothingBehind)
+{
+    const std::string target = Path("doc.pdw");
+    const std::string old = Text(50000, 'a');
+    Put(target, old);
+    {
+        d2aAtomicFile file(target);
+        d2aAtomicFileBuf buffer(file);
+        std::ostream stream(&buffer);
+        stream << "half";
+        stream.flush();
+    }
+    EXPECT_TRUE(Read(target) == old);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+// A write the system refuses is still reported, with room set aside for
+// the old length or without (the reservation itself refused), and the
+// old file stays whole.
+TEST_F(AtomicFileTest, RefusedWriteAfterRoomSetAsideIsReported)
+{
+    const struct {
+        size_t oldLength;
+        size_t newLength;
+    } cases[] = {{4096, 40000}, {40000, 40000}, {60000, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.oldLength << " -> " << c.newLength);
+        const std::string target = Path("doc.pdw");
+        const std::string old = Text(c.oldLength, 'a');
+        Put(target, old);
+        wxString error;
+        bool saved = false;
+        {
+            const pelkotest::FileSizeLimit limit(16384);
+            saved = SaveThroughBuffer(target, Text(c.newLength, 'A'), &error);
+        }
+        if (c.newLength <= 16384) {
+            // Only the reservation was refused: the save goes on without it.
+            EXPECT_TRUE(saved) << error;
+            EXPECT_TRUE(Read(target) == Text(c.newLength, 'A'));
+        } else {
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(error.Contains("writing failed")) << error;
+            EXPECT_TRUE(Read(target) == old);
+        }
+        EXPECT_EQ(EntryCount(), 1u);
     }
 }
 

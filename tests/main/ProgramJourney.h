@@ -4,6 +4,7 @@
 // of a closing document answered from inside its running loop.
 #pragma once
 
+#include "FileSizeLimit.h"
 #include "ModalDrive.h"
 #include "ProgramDriver.h"
 #include "TempDir.h"
@@ -23,37 +24,10 @@
 
 #include <vector>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace programtest
 {
 
-// While it lives, files of the process cannot grow past a size, as on a
-// full disk: writes past it fail instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(size_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = rlim_t(bytes);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-};
+using pelkotest::FileSizeLimit;
 
 class ProgramJourney : public ::testing::Test
 {

@@ -131,6 +131,7 @@ d2aAtomicFile::d2aAtomicFile(const wxString& target, int newFileMode) : m_target
             return;
         }
         m_mode = static_cast<int>(st.st_mode & 07777);
+        m_targetSize = static_cast<size_t>(st.st_size);
         m_keepOwner = true;
         m_uid = st.st_uid;
         m_gid = st.st_gid;
@@ -183,6 +184,19 @@ void d2aAtomicFile::CloseAndRemove()
     }
 }
 
+void d2aAtomicFile::ReserveTargetSize()
+{
+    if (!IsOk() || m_written > 0 || m_reserved > 0 || m_targetSize == 0)
+        return;
+    // Even a reservation that fails may have made the file longer (a disk
+    // that fills up part way), so the file is cut to its length at the
+    // commit either way; what a failed one set aside is given back at once.
+    m_reserved = m_targetSize;
+    if (::fallocate(m_fd, 0, 0, static_cast<off_t>(m_targetSize)) != 0 && ::ftruncate(m_fd, 0) != 0) {
+        // Nothing is written yet; the cut at the commit still comes.
+    }
+}
+
 bool d2aAtomicFile::Write(const void* data, size_t len)
 {
     if (!IsOk())
@@ -192,6 +206,7 @@ bool d2aAtomicFile::Write(const void* data, size_t len)
         Fail("writing failed", err);
         return false;
     }
+    m_written += len;
     return true;
 }
 
@@ -238,6 +253,11 @@ bool d2aAtomicFile::Commit()
 
 bool d2aAtomicFile::FinishTemp()
 {
+    // Room set aside past the written bytes is not part of the file.
+    if (m_reserved > m_written && ::ftruncate(m_fd, static_cast<off_t>(m_written)) != 0) {
+        Fail("cannot cut the file to its length", errno);
+        return false;
+    }
     if (m_keepOwner && ::fchown(m_fd, m_uid, m_gid) != 0) {
         // Only root may give a file away; keeping our own owner is fine.
     }

@@ -36,6 +36,15 @@ public:
     // True while the temporary file is open and every write so far succeeded.
     bool IsOk() const;
 
+    // Sets aside room on the disk for as many bytes as the target holds
+    // now, the likely size of a file saved once more: the system then puts
+    // the written pages into blocks placed at once, instead of finding them
+    // while it flushes the file. A file that ends up shorter is cut to what
+    // was written when it is committed. Where the file system cannot set
+    // room aside, or the disk lacks it, the writes go on as without it and
+    // report a full disk themselves.
+    void ReserveTargetSize();
+
     bool Write(const void* data, size_t len);
     // Writes the text converted by conv; false when it cannot be converted.
     bool Write(const wxString& text, const wxMBConv& conv);
@@ -81,6 +90,9 @@ private:
     wxString m_systemReason;
     int m_fd = -1;
     int m_mode = 0;
+    size_t m_targetSize = 0;
+    size_t m_reserved = 0;
+    size_t m_written = 0;
     bool m_keepOwner = false;
     unsigned m_uid = 0;
     unsigned m_gid = 0;
@@ -94,7 +106,8 @@ private:
 class d2aAtomicFileBuf : public std::streambuf
 {
 public:
-    explicit d2aAtomicFileBuf(d2aAtomicFile& file) : m_file(file) {}
+    // A saved document is usually about as long as the one it replaces.
+    explicit d2aAtomicFileBuf(d2aAtomicFile& file) : m_file(file) { m_file.ReserveTargetSize(); }
 
 protected:
     int_type overflow(int_type c) override
