@@ -9,6 +9,7 @@
 #include <derav2a/artbase/d2aVpath.h>
 #include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/d2aVectorPath.h>
+#include <derav2a/general/d2aCachedCast.h>
 
 #include <wx/intl.h>
 #include <wx/numdlg.h>
@@ -269,7 +270,9 @@ bool Zoco::DoStartEdit(std::uint16_t, std::uint16_t)
 
 void Zoco::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList* towrite)
 {
-    wxASSERT_MSG(dynamic_cast<d2aIOHandlerPelkoOut*>(&out), "pelkoOutHandler");
+    // Asked of every element a save writes: the cast is looked up once per
+    // class of handler.
+    wxASSERT_MSG(d2aCachedCast<d2aIOHandlerPelkoOut>(&out), "pelkoOutHandler");
     SaveMembers(parent, out, part, towrite);
 }
 
