@@ -39,6 +39,69 @@ TEST(ObjectProperties, AddFindAndRemove)
     EXPECT_EQ(holder->changes["Visible"], 2);
 }
 
+namespace
+{
+// An id whose holders are counted from its making on, before anything can
+// hold one; it lives as long as the program, as the counted ids do.
+d2aPropertyIdBool* HeldCountedId()
+{
+    static d2aPropertyIdBool* const id = [] {
+        auto* made = new d2aPropertyIdBool("HeldCounted", 0, false);
+        d2aObject::AddPropertyId(made);
+        d2aObject::CountHoldersOf(made);
+        return made;
+    }();
+    return id;
+}
+} // namespace
+
+// Lookups and removals of a counted id end at once while no object holds
+// one; the count follows every way a property enters or leaves a list.
+TEST(ObjectProperties, CountedIdsFollowEveryPropertyThatEntersOrLeavesAList)
+{
+    d2aPropertyIdBool* counted = HeldCountedId();
+    EXPECT_TRUE(d2aObject::NoneHolds(counted));
+    EXPECT_FALSE(d2aObject::NoneHolds(Holder::PROPID_Visible())) << "an id not counted";
+    EXPECT_FALSE(d2aObject::NoneHolds(nullptr));
+
+    d2aSmrtPtr<Holder> holder = new Holder;
+    EXPECT_FALSE(holder->RemoveProperty(counted));
+    auto* added = new d2aBoolProperty(counted, true);
+    holder->AddProperty(added);
+    EXPECT_FALSE(d2aObject::NoneHolds(counted));
+    EXPECT_EQ(holder->FindLocalProperty(counted), added);
+
+    d2aSmrtPtr<d2aObject> copy = holder->Clone(clone_deep);
+    EXPECT_TRUE(holder->RemoveProperty(counted, true));
+    EXPECT_FALSE(d2aObject::NoneHolds(counted)) << "the copy holds one";
+    ASSERT_NE(copy->FindLocalProperty(counted), nullptr);
+    copy = nullptr;
+    EXPECT_TRUE(d2aObject::NoneHolds(counted)) << "a freed object lets go of its properties";
+
+    holder->AddProperty(new d2aBoolProperty(counted, true));
+    holder->AddProperty(new d2aBoolProperty(counted, false));
+    EXPECT_TRUE(holder->RemoveProperty(counted, false));
+    EXPECT_FALSE(d2aObject::NoneHolds(counted));
+    EXPECT_TRUE(holder->RemoveProperty(counted, true));
+    EXPECT_TRUE(d2aObject::NoneHolds(counted));
+
+    // A file that names the property twice: the second takes the first's place.
+    d2aSmrtPtr<Holder> loaded =
+        LoadFromText("<o classname=\"Holder\"><properties>\n"
+                     "<o classname=\"d2aBoolProperty\" name=\"HeldCounted\" value=\"true\"/>\n"
+                     "<o classname=\"d2aBoolProperty\" name=\"HeldCounted\" value=\"false\"/>\n"
+                     "</properties></o>");
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->GetPropertyList().size(), 1u);
+    EXPECT_FALSE(counted->GetPropertyValue(loaded));
+    EXPECT_TRUE(loaded->RemoveProperty(counted));
+    EXPECT_TRUE(d2aObject::NoneHolds(counted));
+    counted->SetValue(loaded, true);
+    EXPECT_FALSE(d2aObject::NoneHolds(counted));
+    loaded = nullptr;
+    EXPECT_TRUE(d2aObject::NoneHolds(counted));
+}
+
 TEST(ObjectProperties, ValueTexts)
 {
     d2aSmrtPtr<Holder> holder = new Holder;

@@ -187,6 +187,10 @@ bool d2aCanvasObject::RegisterPropertyIds()
     MakeCanvasPropId(PropIdContourWidth, "ContourWidth", 0, &C::GetContourWidth, &C::SetContourWidth);
     MakeCanvasPropId(PropIdOriginal, "Original", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
     MakeCanvasPropId(PropIdEditcopy, "Editcopy", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
+    // The links between objects and their edit copies are looked for and
+    // cleared on every object an edit touches, and held only while one runs.
+    d2aObject::CountHoldersOf(PropIdOriginal);
+    d2aObject::CountHoldersOf(PropIdEditcopy);
     MakeCanvasPropId(PropIdParent, "Parent", Flags::NotSaved, d2aSmrtPtr<d2aCanvasObject>());
     MakeCanvasPropId(PropIdObjecttip, "Objecttip", 0x0801, d2aSmrtPtr<d2aCanvasObject>());
     MakeCanvasPropId(PropIdController, "Controller", Flags::NotSaved, d2aAutoZeroPtr<d2aObject>());

@@ -96,8 +96,10 @@ d2aObject::d2aObject(const d2aObject& other, d2aCloneOptions options, d2aRefMap*
     : wxEvtHandler(), m_uniqueId(d2aNewUniqueId())
 {
     m_properties.reserve(other.m_properties.size());
-    for (const d2aNamedPropertyPtr& property : other.m_properties)
+    for (const d2aNamedPropertyPtr& property : other.m_properties) {
         m_properties.emplace_back(property->Clone(options, refs));
+        CountHeld(m_properties.back().Get(), 1);
+    }
 }
 
 std::uint32_t d2aObject::BeginSaveMarks()
@@ -119,6 +121,8 @@ d2aObject::~d2aObject()
 {
     wxASSERT_MSG(m_refcount == 0 || m_refcount == refcount_nondynamic, "deleting d2aObject while referenced");
     SetCheck(false);
+    for (const d2aNamedPropertyPtr& property : m_properties)
+        CountHeld(property.Get(), -1);
     while (d2aAutoZeroPtrBase* pointer = m_autoZeroPointers) {
         m_autoZeroPointers = pointer->m_next;
         pointer->m_target = nullptr;

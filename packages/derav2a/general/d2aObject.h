@@ -9,6 +9,7 @@
 #include <wx/event.h>
 #include <wx/object.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -147,6 +148,21 @@ public:
     static d2aPropertyIdTyped<void*, d2aVoidPtrProperty>* PROPID_autozeroptrlist();
     // Registers an id in d2aObject's class table; always true.
     static bool AddPropertyId(d2aPropertyId* id);
+    // From now on counts the properties of the id that objects hold, so that
+    // looking for one or removing it ends at once while no object holds any:
+    // for the few ids that are asked of many objects and mostly held by none.
+    // Called when the id is made, before anything can hold one.
+    static void CountHoldersOf(const d2aPropertyId* id);
+    // Whether no object holds a property of the id; false for an id that is
+    // not counted.
+    static bool NoneHolds(const d2aPropertyId* id)
+    {
+        if (id)
+            for (const HeldCount& count : s_heldCounts)
+                if (count.id == id)
+                    return count.held == 0;
+        return false;
+    }
 
     // Whether the id carries the MemberOnly flag.
     virtual bool TestPropertyIdFlag(const d2aPropertyId* id) const;
@@ -299,7 +315,16 @@ private:
         return false;
     }
 
+    // Keeps the counts of CountHoldersOf as a property enters an object's
+    // list (+1) or leaves it (-1).
+    static void CountHeld(const d2aNamedProperty* property, int change);
+
     inline static std::ptrdiff_t s_checkedObjects = 0;
+    struct HeldCount {
+        const d2aPropertyId* id;
+        std::int64_t held;
+    };
+    inline static std::array<HeldCount, 4> s_heldCounts{};
     // The saves under way, mostly none or one.
     inline static std::vector<std::uint32_t> s_openSaves;
     inline static std::uint32_t s_lastSave = 0;

@@ -102,7 +102,7 @@ d2aNamedProperty* d2aObject::FindPropertyByName(const wxString& name)
 d2aNamedProperty* d2aObject::FindLocalProperty(const d2aPropertyId* id, uint32_t mask) const
 {
     wxCHECK_MSG(id, nullptr, "property id must not be null");
-    if (!id->CheckFlags(mask))
+    if (!id->CheckFlags(mask) || NoneHolds(id))
         return nullptr;
     for (const d2aNamedPropertyPtr& property : m_properties)
         if (property->GetId() == id)
@@ -143,9 +143,12 @@ bool d2aObject::EditProperties(const d2aPropertyId* id, bool)
 
 bool d2aObject::RemoveProperty(const d2aPropertyId* id, bool all)
 {
+    if (NoneHolds(id))
+        return false;
     bool removed = false;
     for (auto it = m_properties.begin(); it != m_properties.end();) {
         if ((*it)->GetId() == id && (all || !removed)) {
+            CountHeld(it->Get(), -1);
             it = m_properties.erase(it);
             removed = true;
         } else {
@@ -160,7 +163,34 @@ bool d2aObject::RemoveProperty(const d2aPropertyId* id, bool all)
 bool d2aObject::AddProperty(d2aNamedProperty* property)
 {
     m_properties.emplace_back(property);
+    CountHeld(property, 1);
     return true;
+}
+
+void d2aObject::CountHoldersOf(const d2aPropertyId* id)
+{
+    wxCHECK_RET(id, "a counted property id must not be null");
+    for (HeldCount& count : s_heldCounts) {
+        if (count.id == id)
+            return;
+        if (!count.id) {
+            count.id = id;
+            return;
+        }
+    }
+    wxFAIL_MSG("too many counted property ids");
+}
+
+void d2aObject::CountHeld(const d2aNamedProperty* property, int change)
+{
+    if (!property || !property->HasId())
+        return;
+    const d2aPropertyId* id = property->GetId();
+    for (HeldCount& count : s_heldCounts)
+        if (count.id == id) {
+            count.held += change;
+            return;
+        }
 }
 
 const d2aPropertyId* d2aObject::GetPropertyIdByName(const wxString& name) const

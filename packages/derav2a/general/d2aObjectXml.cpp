@@ -195,8 +195,11 @@ void d2aObject::SetLoadedProperty(d2aNamedProperty* property)
     d2aNamedProperty* existing = id->CheckFlags(d2aPropertyId::Multiple) ? nullptr : FindLocalProperty(id, 0);
     if (existing) {
         for (d2aNamedPropertyPtr& entry : m_properties)
-            if (entry.Get() == existing)
+            if (entry.Get() == existing) {
+                CountHeld(existing, -1);
                 entry = property;
+                CountHeld(property, 1);
+            }
     } else {
         AddProperty(property);
     }

@@ -237,6 +237,11 @@ bool WiresFollowInPlace(const d2aCanvasObjectList& objects, d2aConnectionGenerat
 
 void RemoveLinks(d2aCanvasObject& object, bool editcopy)
 {
+    // With no link held anywhere, the walk over the objects and their
+    // children would remove nothing.
+    if (d2aObject::NoneHolds(d2aCanvasObject::PropIdOriginal) &&
+        (!editcopy || d2aObject::NoneHolds(d2aCanvasObject::PropIdEditcopy)))
+        return;
     object.RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
     if (editcopy)
         object.RemoveProperty(d2aCanvasObject::PropIdEditcopy, true);
