@@ -54,6 +54,12 @@ bool ReadSignedDigits(std::string_view text, SignedDigits& out)
     }
     const size_t first = i;
     uint64_t magnitude = 0;
+    // Nineteen digits always fit in 64 bits: only the digits after them are
+    // checked, so that the ids of a file (sixteen digits each) are read
+    // without a check per digit.
+    const size_t unchecked = std::min(text.size(), first + 19);
+    for (; i < unchecked && IsDigit(text[i]); ++i)
+        magnitude = magnitude * 10 + uint64_t(text[i] - '0');
     for (; i < text.size() && IsDigit(text[i]); ++i) {
         const uint64_t digit = uint64_t(text[i] - '0');
         if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10)
