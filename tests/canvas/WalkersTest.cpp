@@ -83,6 +83,19 @@ private:
     Kind m_kind;
 };
 
+// An object that counts the communication events that reach it.
+struct EventSink {
+    d2aSmrtPtr<C> object{new C};
+    int received = 0;
+    EventSink()
+    {
+        object->Bind(d2aEVT_COM_EVENT, [this](d2aComEvent& event) {
+            ++received;
+            event.Skip();
+        });
+    }
+};
+
 } // namespace
 
 TEST(Walkers, ChildrenAreWalkedInListOrderSkippingReleasedOnes)
@@ -350,25 +363,51 @@ TEST(Walkers, DependencyPendingMarksAHighlightedParent)
 TEST(Walkers, ConnectEventByClassNameAndClass)
 {
     Tree tree;
-    d2aSmrtPtr<C> sink(new C);
-    int received = 0;
-    sink->Bind(d2aEVT_COM_EVENT, [&](d2aComEvent& event) {
-        ++received;
-        event.Skip();
-    });
+    EventSink sink;
+    int& received = sink.received;
     const d2aSignal signal = wxNewId();
-    d2aWalker_ConnectEvent connect(sink.Get(), d2aEVT_COM_EVENT);
+    d2aWalker_ConnectEvent connect(sink.object.Get(), d2aEVT_COM_EVENT);
     connect.AddClassInfo(wxCLASSINFO(Box));
     EXPECT_TRUE(connect.Start(tree.root.Get()));
     d2aComEvent event(tree.at["b31"], signal);
     tree.at["b31"]->ProcessEvent(event);
     EXPECT_EQ(received, 1);
 
-    d2aWalker_ConnectEvent disconnect(sink.Get(), d2aEVT_COM_EVENT, false);
+    d2aWalker_ConnectEvent disconnect(sink.object.Get(), d2aEVT_COM_EVENT, false);
     disconnect.AddClassName("canvastest::Box");
     disconnect.Start(tree.root.Get());
     tree.at["b31"]->ProcessEvent(event);
     EXPECT_EQ(received, 1);
+}
+
+TEST(Walkers, ConnectEventAnswersEveryObjectOfAClassAlike)
+{
+    // Many objects of few classes: each object of a chosen class is
+    // connected, none of another, and a class added after a walk counts in
+    // the next one.
+    Tree tree;
+    auto* plain = new C;
+    tree.at["b3"]->Append(plain);
+    EventSink sink;
+    const int& received = sink.received;
+    const d2aSignal signal = wxNewId();
+    auto send = [&](C* object) {
+        d2aComEvent event(object, signal);
+        object->ProcessEvent(event);
+    };
+    d2aWalker_ConnectEvent connect(sink.object.Get(), d2aEVT_COM_EVENT);
+    connect.AddClassName(plain->GetClassInfo()->GetClassName());
+    EXPECT_TRUE(connect.Start(tree.root.Get()));
+    send(plain);
+    EXPECT_EQ(received, 1);
+    for (const char* name : {"root", "a1", "b31", "c"})
+        send(tree.at[name]);
+    EXPECT_EQ(received, 1);
+    connect.AddClassInfo(wxCLASSINFO(Box));
+    EXPECT_TRUE(connect.Start(tree.root.Get()));
+    for (const char* name : {"root", "a1", "b31", "c"})
+        send(tree.at[name]);
+    EXPECT_EQ(received, 5);
 }
 
 TEST(Walkers, DrawingWalkSeesDrawingLayersAndRoot)

@@ -72,7 +72,7 @@ bool d2aWalker_CallMemberFuncW::Start(d2aObject* object, Member member)
 // ------------------------------------------------------------ connect event
 
 d2aWalker_ConnectEvent::d2aWalker_ConnectEvent(d2aObject* handler, wxEventType type, bool connect)
-    : m_handler(handler), m_connect(connect), m_events{Event{type, {}, {}}}
+    : m_handler(handler), m_connect(connect), m_events{Event{type, {}, {}, {}}}
 {
 }
 
@@ -85,13 +85,26 @@ void d2aWalker_ConnectEvent::Initialize()
 
 bool d2aWalker_ConnectEvent::Event::Chosen(const wxObject* object) const
 {
-    // Compared with the class's own text: no string is made per object.
-    const wxChar* const className = object->GetClassInfo()->GetClassName();
+    const wxClassInfo* const info = object->GetClassInfo();
+    for (const auto& [known, chosen] : answers)
+        if (known == info)
+            return chosen;
+    const bool chosen = ChosenClass(info);
+    // A walk over a strange tree of very many classes asks on without them.
+    if (answers.size() < 64)
+        answers.emplace_back(info, chosen);
+    return chosen;
+}
+
+bool d2aWalker_ConnectEvent::Event::ChosenClass(const wxClassInfo* info) const
+{
+    // Compared with the class's own text: no string is made per class.
+    const wxChar* const className = info->GetClassName();
     if (std::any_of(classNames.begin(), classNames.end(),
                     [className](const wxString& name) { return name.Cmp(className) == 0; }))
         return true;
     return std::any_of(classInfos.begin(), classInfos.end(),
-                       [object](const wxClassInfo* info) { return object->IsKindOf(info); });
+                       [info](const wxClassInfo* base) { return info->IsKindOf(base); });
 }
 
 bool d2aWalker_ConnectEvent::WalkTask(wxObject*, wxObject* object, int event)

@@ -60,23 +60,35 @@ public:
     bool Start(d2aObject* object);
 
     // A further type, for the classes named from now on.
-    void AddEvent(wxEventType type) { m_events.push_back({type, {}, {}}); }
-    void AddClassName(const wxString& name) { m_events.back().classNames.insert(name); }
+    void AddEvent(wxEventType type) { m_events.push_back({type, {}, {}, {}}); }
+    void AddClassName(const wxString& name)
+    {
+        m_events.back().classNames.insert(name);
+        m_events.back().answers.clear();
+    }
     // The class and the classes derived from it.
-    void AddClassInfo(const wxClassInfo* info) { m_events.back().classInfos.push_back(info); }
+    void AddClassInfo(const wxClassInfo* info)
+    {
+        m_events.back().classInfos.push_back(info);
+        m_events.back().answers.clear();
+    }
 
 private:
     struct Event {
         wxEventType type;
         std::set<wxString> classNames;
         std::vector<const wxClassInfo*> classInfos;
+        // The answers for the classes met so far: an answer depends on the
+        // class alone, and a walk meets few classes among many objects.
+        mutable std::vector<std::pair<const wxClassInfo*, bool>> answers;
 
         bool Chosen(const wxObject* object) const;
+        bool ChosenClass(const wxClassInfo* info) const;
     };
 
     d2aSmrtPtr<d2aObject> m_handler;
     bool m_connect = true;
-    std::vector<Event> m_events{Event{wxEVT_NULL, {}, {}}};
+    std::vector<Event> m_events{Event{wxEVT_NULL, {}, {}, {}}};
 };
 
 // Finds one object; once found nothing more is entered.
