@@ -770,6 +770,23 @@ void ExpectTheCheckedWiresGiveTheSearch(d2aCanvasCommandProcessor& processor, d2
 
 } // namespace
 
+// A selected block that is released takes part in the wires' preparation of
+// a move with wires as every selected child does, though it does not move
+// itself: its direct join to a block that stays becomes a wire.
+TEST_F(WireFixture, AMoveMakesAWireOfTheJoinOfASelectedReleasedBlock)
+{
+    canvastest::Box* moved = AddBlock("M", 0, 0, {{"p", {10, 5}}});
+    canvastest::Box* gone = AddBlock("R", 40, 0, {{"p", {10, 5}}});
+    canvastest::Box* fixed = AddBlock("F", 60, 0, {{"p", {0, 5}}});
+    PinOf(gone, "p")->ConnectTo(PinOf(fixed, "p"));
+    moved->SetSelected(true);
+    gone->SetSelected(true);
+    gone->SetRelease(true);
+    ASSERT_TRUE(Processor()->Submit(new MoveWithWires(Parent(), 5, -5)));
+    ASSERT_EQ(Wires().size(), 1u);
+    EXPECT_TRUE(Wires().front()->FindEndPin()->IsConnectedTo(PinOf(fixed, "p")));
+}
+
 // Blocks whose wires follow them in place, listed in an order their wires
 // are not reached in: a wire between two of them reached first from the
 // later block's second pin, a block with two wires.
