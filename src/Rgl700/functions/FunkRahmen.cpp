@@ -466,8 +466,31 @@ void MeldeGruppe(DatEeprom& ctx, const char* pos, const r700Funktion& funk, cons
 
 // ----------------------------------------------------------- project file
 
+namespace
+{
+// Two lines of each member: its class and the start of its data, what its
+// save reads first.
+template <class Liste> void FrageAn(const Liste& glieder)
+{
+    for (const auto* glied : glieder) {
+        const char* bytes = reinterpret_cast<const char*>(glied);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);
+    }
+}
+} // namespace
+
 void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder, const VorabListe& vorab)
 {
+    // The members' lines are asked for together before the first is
+    // written: each member's save would otherwise wait for memory on its
+    // own, one after the other (about seven waits per block).
+    FrageAn(vorab);
+    FrageAn(glieder.ev);
+    FrageAn(glieder.waVorWerten);
+    FrageAn(glieder.werte);
+    FrageAn(glieder.wa);
+    FrageAn(glieder.av);
     for (const WertBase* wert : vorab)
         wert->Save(writer);
     for (const r700EinVar* ev : glieder.ev)
