@@ -191,6 +191,9 @@ void d2aAtomicFile::ReserveTargetSize()
     // Even a reservation that fails may have made the file longer (a disk
     // that fills up part way), so the file is cut to its length at the
     // commit either way; what a failed one set aside is given back at once.
+    // A save killed before its commit leaves the temporary file padded with
+    // zeros to the old length; it is never the target, and RemoveLeftovers
+    // takes it away as any other.
     m_reserved = m_targetSize;
     if (::fallocate(m_fd, 0, 0, static_cast<off_t>(m_targetSize)) != 0 && ::ftruncate(m_fd, 0) != 0) {
         // Nothing is written yet; the cut at the commit still comes.
