@@ -6,6 +6,7 @@
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aTransformText.h>
 #include <derav2a/canvas/d2aCameleonXml.h>
+#include <derav2a/general/d2aAskAhead.h>
 #include <derav2a/general/d2aCachedCast.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
@@ -116,11 +117,8 @@ void SaveChildren(const d2aCanvasObjectList& children, d2aCanvasObject* parent, 
 {
     for (auto it = children.begin(); it != children.end(); ++it) {
         if (const auto next = std::next(it); next != children.end()) {
-            if (const d2aCanvasObject* object = next->Get()) {
-                const char* bytes = reinterpret_cast<const char*>(object);
-                for (size_t line = 0; line < 8; ++line)
-                    __builtin_prefetch(bytes + 64 * line);
-            }
+            if (const d2aCanvasObject* object = next->Get())
+                d2aAskAhead(object, 8);
             if (const auto after = std::next(next); after != children.end())
                 __builtin_prefetch(&*after);
         }

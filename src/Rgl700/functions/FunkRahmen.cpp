@@ -9,6 +9,7 @@
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aAskAhead.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
@@ -472,11 +473,8 @@ namespace
 // save reads first.
 template <class Liste> void FrageAn(const Liste& glieder)
 {
-    for (const auto* glied : glieder) {
-        const char* bytes = reinterpret_cast<const char*>(glied);
-        __builtin_prefetch(bytes);
-        __builtin_prefetch(bytes + 64);
-    }
+    for (const auto* glied : glieder)
+        d2aAskAhead(glied, 2);
 }
 } // namespace
 
