@@ -838,6 +838,20 @@ TEST_F(WireFixture, WiresOfOnePinAndAWireAroundOneBlockAreTakenInTheOrderOfTheSe
     ExpectTheCheckedWiresGiveTheSearch(*Processor(), Parent(), *Drawing(), 6);
 }
 
+// Blocks whose wires follow them in place, with a selected wire between two
+// of them that moves along: the move gives that wire a matrix, which the end
+// of the move folds into its points before the wire is rerouted from the
+// shape it had before the move, as the search's shapes give it.
+TEST_F(WireFixture, ASelectedWireBetweenMovedBlocksIsReroutedFromItsShapeBeforeTheMove)
+{
+    AddWiredBlocks(2);
+    d2aWirePolylineL* between = AddWire({{0, 5}, {20, 20}, {40, 5}}, "between");
+    PinOf(Child("M0"), "side")->ConnectTo(between->FindBeginPin());
+    PinOf(Child("M1"), "side")->ConnectTo(between->FindEndPin());
+    between->SetSelected(true);
+    ExpectTheCheckedWiresGiveTheSearch(*Processor(), Parent(), *Drawing(), 7);
+}
+
 // Blocks whose wires could follow them in place, listed before a block
 // joined directly to one that stays, where the check ends: the shapes the
 // check kept of the wires it had found are let go, and the move is the one

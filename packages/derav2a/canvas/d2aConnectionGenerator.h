@@ -170,13 +170,19 @@ public:
     // through the wires, each as the check reaches it: the wire's shape is
     // kept for the preparation, which then takes it instead of going back
     // to the wire's points, long out of the cache after a move of many
-    // objects. Keeping changes nothing on the wire. What the next
-    // preparation does not take (the check failed, or the preparation
-    // searches after all) is let go, by DiscardFoundShapes or by that
-    // preparation.
+    // objects. The points and pins are read only when the wire is about to
+    // change (at its reroute, or by TakeKeptShape), where they are read
+    // anyway: nothing else changes a wire that the check listed before
+    // then. Keeping changes nothing on the wire. What the next preparation
+    // does not take (the check failed, or the preparation searches after
+    // all) is let go, by DiscardFoundShapes or by that preparation.
     void KeepShapeOfFoundWire(const d2aCanvasObjectPtr& wire);
     void DiscardFoundShapes();
     std::size_t GetFoundShapeCount() const { return m_foundShapes.size(); }
+    // Told by a caller that is about to change a wire kept as above other
+    // than by rerouting it (folding a matrix it was given by the move): the
+    // shape is read now, as the check left it.
+    void TakeKeptShape(const d2aCanvasObject& wire) { SavedShape(wire); }
     d2aCanvasObject* GetParent() const;
     const d2aCanvasObjectList& GetWireList() const { return m_wireList; }
     const d2aCanvasObjectList& GetEditList() const { return m_editList; }
@@ -293,10 +299,15 @@ protected:
     d2aCanvasObjectList m_wireList;
     d2aCanvasObjectList m_editList;
     struct Shape {
+        // Null while the shape of a wire the check kept is still to be read
+        // (SavedShape reads it).
         d2aSmrtPtr<d2aVertexList> points;
         std::vector<std::pair<d2aSmrtPtr<d2aPin>, wxPoint2DDouble>> pins;
     };
     static Shape ShapeOf(const d2aWirePolylineL& wire);
+    // Reads every kept shape still to be read, before a reroute that does
+    // not take the wires one by one.
+    void TakeKeptShapes();
     std::vector<std::pair<d2aCanvasObjectPtr, Shape>> m_savedShapes;
     // What KeepShapeOfFoundWire kept, in the order told; false once a wire
     // could not be kept as the preparation would keep it.
@@ -305,6 +316,7 @@ protected:
     // Where each wire's shape stands in m_savedShapes: a move of many
     // objects keeps many shapes.
     std::unordered_map<const d2aCanvasObject*, std::size_t> m_savedShapeAt;
+    // The shape kept of the wire, read first where it was left to be read.
     Shape* SavedShape(const d2aCanvasObject& wire);
     // The wires that were hidden until ShowWireWhileEdited showed them.
     std::unordered_set<const d2aCanvasObject*> m_shownWhileEdited;

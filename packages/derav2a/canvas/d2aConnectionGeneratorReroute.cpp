@@ -348,7 +348,8 @@ void d2aConnectionGenerator::KeepShapeOfFoundWire(const d2aCanvasObjectPtr& wire
         m_foundShapesComplete = false;
         return;
     }
-    m_foundShapes.emplace_back(wire, ShapeOf(*polyline));
+    // The shape itself is read when the wire is first changed.
+    m_foundShapes.emplace_back(wire, Shape());
 }
 
 void d2aConnectionGenerator::DiscardFoundShapes()
@@ -489,7 +490,20 @@ d2aConnectionGenerator::Shape d2aConnectionGenerator::ShapeOf(const d2aWirePolyl
 d2aConnectionGenerator::Shape* d2aConnectionGenerator::SavedShape(const d2aCanvasObject& wire)
 {
     const auto at = m_savedShapeAt.find(&wire);
-    return at == m_savedShapeAt.end() ? nullptr : &m_savedShapes[at->second].second;
+    if (at == m_savedShapeAt.end())
+        return nullptr;
+    Shape& shape = m_savedShapes[at->second].second;
+    // Only wires are kept.
+    if (!shape.points)
+        shape = ShapeOf(static_cast<const d2aWirePolylineL&>(wire));
+    return &shape;
+}
+
+void d2aConnectionGenerator::TakeKeptShapes()
+{
+    for (auto& [wire, shape] : m_savedShapes)
+        if (wire && !shape.points)
+            shape = ShapeOf(static_cast<const d2aWirePolylineL&>(*wire));
 }
 
 void d2aConnectionGenerator::RestoreShape(d2aWirePolylineL& wire)
@@ -642,6 +656,7 @@ void d2aConnectionGenerator::RerouteWires(bool final, bool resetFirst)
         RerouteAndCommitEach(processor);
         return;
     }
+    TakeKeptShapes();
     if ((m_rerouteWhileDragging || final) && m_routeMethod == GridRouting) {
         RerouteGrid(final, resetFirst);
     } else if (m_rerouteWhileDragging || final) {
@@ -666,9 +681,13 @@ void d2aConnectionGenerator::RerouteAndCommitEach(d2aCanvasCommandProcessor* pro
     edits.swap(m_editList);
     for (; !edits.empty(); edits.pop_front()) {
         const d2aCanvasObjectPtr object = edits.front();
-        if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL))
+        if (auto* wire = wxDynamicCast(object.Get(), d2aWirePolylineL)) {
+            // Read the kept shape where it was left for now, before the
+            // wire changes.
+            SavedShape(*wire);
             for (int pass = 0; pass < limit && ReroutePass(m_routeMethod, *wire); ++pass) {
             }
+        }
         CommitEdit(object, processor);
         FinishWire(object, processor);
         ForgetWire(*object);

@@ -337,6 +337,9 @@ void d2aCommandMasked::FinishWires()
             if (child && child->CheckMask(m_objectMask) && IsWireWithMatrix(*child))
                 wires.push_back(child);
         for (const d2aCanvasObjectPtr& wire : wires) {
+            // The shape the check kept is read before the fold changes it.
+            if (m_wiresInPlace)
+                generator->TakeKeptShape(*wire);
             processor->Submit(new d2aCommand_EliminateMatrix(wire.Get()), true);
             // A copy made before the move would not have moved with it.
             if (m_wiresInPlace)
