@@ -16,22 +16,39 @@ wxIMPLEMENT_ABSTRACT_CLASS(d2aCommandGroup, d2aCommand);
 
 d2aCommand::d2aCommand(bool canUndo, const d2aCommandId& commandId, const d2aCommandId& commandTypeId,
                        const wxString& menuString)
-    : m_canUndo(canUndo), m_commandId(&commandId), m_commandTypeId(&commandTypeId), m_menuString(menuString)
+    : m_canUndo(canUndo), m_commandId(&commandId), m_commandTypeId(&commandTypeId)
 {
+    SetMenuString(menuString);
 }
 
 d2aCommand::d2aCommand(const d2aCommand& other, d2aCloneOptions options, d2aRefMap* refs)
     : d2aObject(other, options, refs), m_canUndo(other.m_canUndo), m_modifies(other.m_modifies),
       m_sendBusyEvent(other.m_sendBusyEvent), m_commandId(other.m_commandId),
-      m_commandTypeId(other.m_commandTypeId), m_processor(other.m_processor), m_menuString(other.m_menuString)
+      m_commandTypeId(other.m_commandTypeId), m_processor(other.m_processor)
 {
+    SetMenuString(other.GetMenuString());
 }
 
 d2aCommand::~d2aCommand() = default;
 
 wxString d2aCommand::GetName() const
 {
-    return m_menuString.empty() ? m_commandId->GetName() : m_menuString;
+    const wxString& menuString = GetMenuString();
+    return menuString.empty() ? m_commandId->GetName() : menuString;
+}
+
+const wxString& d2aCommand::GetMenuString() const
+{
+    static const wxString none;
+    return m_menuString ? *m_menuString : none;
+}
+
+void d2aCommand::SetMenuString(const wxString& menuString)
+{
+    if (m_menuString)
+        *m_menuString = menuString;
+    else if (!menuString.empty())
+        m_menuString = std::make_unique<wxString>(menuString);
 }
 
 d2aCommand* d2aCommand::CloneAndBind(d2aObject*)

@@ -9,6 +9,7 @@
 
 #include <wx/string.h>
 
+#include <memory>
 #include <vector>
 
 class d2aCommandGroup;
@@ -51,8 +52,8 @@ public:
     const d2aCommandId* GetCommandTypeId() const { return m_commandTypeId; }
     d2aCommandProcessor* GetCommandProcessor() const;
     void SetCommandProcessor(d2aCommandProcessor* processor);
-    const wxString& GetMenuString() const { return m_menuString; }
-    void SetMenuString(const wxString& menuString) { m_menuString = menuString; }
+    const wxString& GetMenuString() const;
+    void SetMenuString(const wxString& menuString);
     // Whether executing the command changed the document.
     bool GetModifies() const { return m_modifies; }
     void SetModifies(bool modifies) { m_modifies = modifies; }
@@ -80,7 +81,9 @@ private:
     const d2aCommandId* m_commandTypeId;
     // Not owned; reads null once the processor is gone.
     d2aAutoZeroPtr<d2aCommandProcessor> m_processor;
-    wxString m_menuString;
+    // Only where there is one: most commands go by their id's name, and a
+    // step that moves many objects makes a command for each.
+    std::unique_ptr<wxString> m_menuString;
 
     wxDECLARE_ABSTRACT_CLASS(d2aCommand);
 };
