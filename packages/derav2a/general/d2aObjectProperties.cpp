@@ -102,7 +102,9 @@ d2aNamedProperty* d2aObject::FindPropertyByName(const wxString& name)
 d2aNamedProperty* d2aObject::FindLocalProperty(const d2aPropertyId* id, uint32_t mask) const
 {
     wxCHECK_MSG(id, nullptr, "property id must not be null");
-    if (!id->CheckFlags(mask) || NoneHolds(id))
+    // Most objects hold no property of their own: a save asks each of them
+    // for several, and the empty list answers before the counts are read.
+    if (m_properties.empty() || !id->CheckFlags(mask) || NoneHolds(id))
         return nullptr;
     for (const d2aNamedPropertyPtr& property : m_properties)
         if (property->GetId() == id)
