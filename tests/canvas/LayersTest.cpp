@@ -158,6 +158,22 @@ TEST(LayerFile, IsWrittenWithItsFrameAndDefaultsLeftOut)
     EXPECT_EQ(text.find(" height="), std::string::npos);
 }
 
+TEST(LayerFile, SpanIsWrittenEscapedAndReadsBack)
+{
+    TempDir dir;
+    d2aSmrtPtr<d2aLayers> layers(new d2aLayers);
+    d2aLayerInfo* info = AddInfo(*layers, 3, "wires");
+    info->SetSpan("a&b", wxString::FromUTF8("<\xc3\xa4\""));
+    ASSERT_TRUE(layers->SaveLayers(dir.Path("layers.cvg")));
+    const std::string text = TempDir::Read(dir.Path("layers.cvg"));
+    EXPECT_NE(text.find("span=\"a&amp;b:&lt;\xc3\xa4&quot;\""), std::string::npos) << text;
+
+    d2aSmrtPtr<d2aLayers> read(new d2aLayers);
+    ASSERT_TRUE(read->LoadLayers(dir.Path("layers.cvg")));
+    EXPECT_EQ(read->GetLayerInfo(3)->GetSpanFrom(), "a&b");
+    EXPECT_EQ(read->GetLayerInfo(3)->GetSpanTo(), wxString::FromUTF8("<\xc3\xa4\""));
+}
+
 TEST(LayerFile, ReadsBackWhatWasWrittenAndGainsTheDefaultLayer)
 {
     TempDir dir;

@@ -175,7 +175,7 @@ void d2aLayerInfo::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSe
     out.WritePreparedAttribute(" subfeature=\"", m_subfeature);
     out.WritePreparedAttribute(" type=\"", m_type);
     out.WritePreparedBool(" polarity=\"", m_polarity);
-    out.WriteAttribute("span", m_spanFrom + wxUniChar(':') + m_spanTo);
+    out.WriteAttributeJoined("span", m_spanFrom, ':', m_spanTo);
     out.WriteAttribute("area", m_area);
 }
 

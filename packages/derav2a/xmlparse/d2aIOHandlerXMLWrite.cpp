@@ -301,6 +301,17 @@ void d2aIOHandlerXMLWrite::WriteAttribute(d2aXMLName name, const wchar_t* value)
     EndAttribute();
 }
 
+void d2aIOHandlerXMLWrite::WriteAttributeJoined(d2aXMLName name, const wxString& first, char between,
+                                                const wxString& second)
+{
+    wxASSERT_MSG(between >= 0 && d2aXMLPlainAscii[size_t(between)], "the joining character needs no escape");
+    BeginAttribute(name);
+    WriteEscaped(first, Escape::Attribute);
+    WriteAscii(between);
+    WriteEscaped(second, Escape::Attribute);
+    EndAttribute();
+}
+
 void d2aIOHandlerXMLWrite::WriteAttributeEnt(d2aXMLName name, const wxString& text)
 {
     WriteAttribute(name, text);

@@ -83,6 +83,10 @@ public:
     void WriteAttribute(d2aXMLName name, float value);
     void WriteAttribute(d2aXMLName name, double value);
     void WriteAttributeEnt(d2aXMLName name, const wxString& text);
+    // A value of two texts joined by a character that escaping leaves as it
+    // is ("from:to"), put part by part: the bytes of the joined text,
+    // without making it.
+    void WriteAttributeJoined(d2aXMLName name, const wxString& first, char between, const wxString& second);
     // Attributes whose name is a prepared piece (" qu=\""), for the elements
     // a save writes by the thousand: the same bytes as WriteAttribute, with
     // the name put in one go and the value straight after it.
