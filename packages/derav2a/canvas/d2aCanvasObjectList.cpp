@@ -45,7 +45,7 @@ bool Selected(d2aCanvasObject* object, d2aCanvasOFlagsMask mask, bool check)
 // Takes the chosen objects out of list into target, each marked for redraw
 // (and checked): at target's end, or at its front, each before the one
 // taken before it. The number taken.
-int TakeChosen(std::list<d2aCanvasObjectPtr>& list, std::list<d2aCanvasObjectPtr>& target, bool front,
+int TakeChosen(d2aCanvasObjectList::Base& list, d2aCanvasObjectList::Base& target, bool front,
                d2aCanvasOFlagsMask mask, bool check)
 {
     int count = 0;

@@ -6,6 +6,7 @@
 #include <derav2a/artbase/d2aAffineMatrix.h>
 #include <derav2a/artbase/d2aBoundingBox.h>
 #include <derav2a/canvas/d2aCanvasOFlags.h>
+#include <derav2a/general/d2aNodeAllocator.h>
 #include <derav2a/general/d2aObject.h>
 #include <derav2a/general/d2aRevision.h>
 
@@ -32,10 +33,12 @@ using d2aIndexList = std::vector<int>;
 // (d2aRevision) with every change, so that results derived from a drawing
 // know when its structure changed. No member hands out a way to replace an
 // entry in place.
-class d2aCanvasObjectList : private std::list<d2aCanvasObjectPtr>
+class d2aCanvasObjectList : private std::list<d2aCanvasObjectPtr, d2aNodeAllocator<d2aCanvasObjectPtr>>
 {
 public:
-    using Base = std::list<d2aCanvasObjectPtr>;
+    // The nodes lie together, so a walk over the entries waits for the
+    // objects rather than for the nodes as well.
+    using Base = std::list<d2aCanvasObjectPtr, d2aNodeAllocator<d2aCanvasObjectPtr>>;
     // True when the first object goes before the second.
     using Compare = std::function<bool(const d2aCanvasObjectPtr&, const d2aCanvasObjectPtr&)>;
     using Base::const_iterator;
