@@ -39,8 +39,10 @@ wxString d2aCommand::GetName() const
 
 const wxString& d2aCommand::GetMenuString() const
 {
-    static const wxString none;
-    return m_menuString ? *m_menuString : none;
+    // Never destroyed: a history freed while the process ends may still be
+    // asked for its texts.
+    static const wxString* const none = new wxString;
+    return m_menuString ? *m_menuString : *none;
 }
 
 void d2aCommand::SetMenuString(const wxString& menuString)
