@@ -142,13 +142,13 @@ void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
         out.WritePreparedAttribute(" layer=\"", m_layer);
     const std::string flags = m_flags.ToAscii();
     if (!flags.empty())
-        out.WritePreparedUtf8(" flags=\"", flags);
+        out.WritePreparedPlain(" flags=\"", flags);
     if (m_hitflags != d2aHitVisible)
         out.WriteAttribute("hitflags", HitFlagsText(m_hitflags));
     if (!m_lworld.IsIdentityFlagged()) {
         out.WriteNewLine();
         TransformBytes text;
-        out.WritePreparedUtf8(" transform=\"", TransformText(m_lworld, out.GetScale(), text));
+        out.WritePreparedPlain(" transform=\"", TransformText(m_lworld, out.GetScale(), text));
         out.WriteNewLine();
     }
     if (XmlIsInherit(GetFill()))

@@ -125,6 +125,18 @@ public:
         at[plain.length] = '"';
         Advance(at + plain.length + 1);
     }
+    // Text the program makes of letters, digits, blanks and signs that
+    // escaping leaves as they are (an object's flags, its transform), put
+    // in one go without looking for what to escape: never a text from
+    // elsewhere, which WritePreparedUtf8 escapes.
+    void WritePreparedPlain(d2aXMLPiece piece, std::string_view plain)
+    {
+        CheckTakesAttributes();
+        char* at = PutPiece(Room(piece.Size() + plain.size() + 1), piece);
+        std::memcpy(at, plain.data(), plain.size());
+        at[plain.size()] = '"';
+        Advance(at + plain.size() + 1);
+    }
     // Text already in UTF-8, escaped as any attribute value.
     void WritePreparedUtf8(d2aXMLPiece piece, std::string_view utf8)
     {
