@@ -470,7 +470,7 @@ TEST_F(WireFixture, WhetherDirectConnectionsStayIsToldBeforeTheyAreTurnedIntoWir
         d2aPin& pin = *PinOf(a, "p");
         c.join(pin, x);
         bool leaves = true;
-        for (const d2aPin* other : std::vector<d2aPin*>(pin.GetConnections()))
+        for (const d2aPin* other : d2aPin::Connections(pin.GetConnections()))
             leaves = leaves && m_generator->LeavesConnection(pin, other, true);
         EXPECT_EQ(leaves, c.leaves) << c.name;
         const std::string before = state(pin);

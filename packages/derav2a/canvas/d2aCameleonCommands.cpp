@@ -53,7 +53,7 @@ void DisconnectAllPins(d2aCanvasObject& object)
         return;
     for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
         if (auto* pin = wxDynamicCast(child.Get(), d2aPin)) {
-            const std::vector<d2aPin*> connections = pin->GetConnections();
+            const d2aPin::Connections connections = pin->GetConnections();
             for (d2aPin* other : connections)
                 if (other)
                     pin->Disconnect(other);
@@ -119,7 +119,7 @@ void d2aCommand_CreateCameleonMask::CutConnections(std::vector<d2aCanvasObjectPt
             auto* inner = wxDynamicCast(child.Get(), d2aPin);
             if (!inner || inner->GetRelease())
                 continue;
-            const std::vector<d2aPin*> connections = inner->GetConnections();
+            const d2aPin::Connections connections = inner->GetConnections();
             for (d2aPin* outer : connections) {
                 if (!outer || outer->GetRelease() ||
                     (outer->GetParent() && outer->GetParent()->CheckMask(m_mask)))
@@ -238,7 +238,7 @@ bool d2aCommand_CreateCameleonMask::Undo()
     }
     // The ports go with the cameleon; the cut connections are joined again.
     for (const Cut& cut : m_cuts) {
-        const std::vector<d2aPin*> connections = cut.inner->GetConnections();
+        const d2aPin::Connections connections = cut.inner->GetConnections();
         for (d2aPin* other : connections)
             if (other && wxDynamicCast(other->GetParent(), d2aPort))
                 cut.inner->Disconnect(other);

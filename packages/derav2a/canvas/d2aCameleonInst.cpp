@@ -195,7 +195,7 @@ void d2aCameleonInst::UpdatePins(d2aDrawing* drawing, const d2aAffineMatrix& ori
             continue;
         }
         // A pin whose port is gone must not keep wires hanging on nothing.
-        const std::vector<d2aPin*> connections = pin->GetConnections();
+        const d2aPin::Connections connections = pin->GetConnections();
         for (d2aPin* other : connections)
             if (other && !other->GetRelease())
                 pin->Disconnect(other);

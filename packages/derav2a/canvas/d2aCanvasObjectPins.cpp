@@ -247,7 +247,7 @@ bool d2aCanvasObject::DisConnectWith(d2aCanvasObject* other, const wxString& pin
                     otherPinsCurrent = false;
                 }
         } else if (undo) {
-            const std::vector<d2aPin*> connections = p->GetConnections();
+            const d2aPin::Connections connections = p->GetConnections();
             for (d2aPin* q : connections)
                 if (Live(q)) {
                     PartPins(this, p.Get(), q, true);
@@ -266,7 +266,7 @@ bool d2aCanvasObject::DisConnectAt(d2aPin* pin, bool undo)
     for (const d2aSmrtPtr<d2aPin>& p : PinsOf(this)) {
         if ((pin && p.Get() != pin) || !p->IsConnectedTo(nullptr))
             continue;
-        const std::vector<d2aPin*> connections = p->GetConnections();
+        const d2aPin::Connections connections = p->GetConnections();
         for (d2aPin* q : connections)
             if (Live(q)) {
                 PartPins(this, p.Get(), q, undo);
@@ -332,7 +332,7 @@ bool d2aCanvasObject::FindConnectedPins(d2aCanvasObjectList& result, d2aPin* pin
         if (p->GetBin() || (pin && p.Get() != pin))
             continue;
         p->SetBin(true);
-        const std::vector<d2aPin*> connections = p->GetConnections();
+        const d2aPin::Connections connections = p->GetConnections();
         for (d2aPin* q : connections) {
             if (!Live(q) || q->GetBin())
                 continue;
@@ -381,7 +381,7 @@ bool d2aCanvasObject::FindConnectedWires(d2aCanvasObjectList& result, d2aPin* pi
         if (!p->IsConnectedTo(nullptr) && !selectedOnly)
             found = true;
         // Nothing below changes a pin's connections.
-        const std::vector<d2aPin*>& connections = p->GetConnections();
+        const d2aPin::Connections& connections = p->GetConnections();
         for (d2aPin* q : connections) {
             if (!q) {
                 found |= !selectedOnly;

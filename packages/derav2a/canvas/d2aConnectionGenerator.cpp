@@ -235,7 +235,7 @@ void d2aConnectionGenerator::CreateWiresOnPins(d2aCanvasObject* parent, const d2
             auto* pin = wxDynamicCast(child.Get(), d2aPin);
             if (!pin || pin->GetRelease())
                 continue;
-            for (d2aPin* other : std::vector<d2aPin*>(pin->GetConnections()))
+            for (d2aPin* other : d2aPin::Connections(pin->GetConnections()))
                 if (AskedToConvert(*pin, other, skipSelected))
                     ConvertConnection(parent, object.Get(), pin, other, undo);
         }

@@ -430,7 +430,7 @@ void d2aConnectionGenerator::ShowCommittedWire(d2aCanvasObject& wire, d2aCanvasC
 void d2aConnectionGenerator::AddWireEnds(d2aWirePolylineL& wire, d2aRefMap* refs)
 {
     for (const d2aSmrtPtr<d2aPin>& pin : wire.GetLivePins()) {
-        for (d2aPin* peer : std::vector<d2aPin*>(pin->GetConnections())) {
+        for (d2aPin* peer : d2aPin::Connections(pin->GetConnections())) {
             d2aCanvasObject* object = peer && !peer->GetRelease() ? peer->GetParent() : nullptr;
             if (!object || object->IsConnect() || object->GetBin())
                 continue;

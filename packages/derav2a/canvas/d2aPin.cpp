@@ -104,7 +104,7 @@ d2aPin::~d2aPin()
     for (d2aPin* peer : m_connections.Get()) {
         if (!peer)
             continue;
-        peer->m_connections.Edit([this](std::vector<d2aPin*>& back) {
+        peer->m_connections.Edit([this](Connections& back) {
             std::replace(back.begin(), back.end(), this, static_cast<d2aPin*>(nullptr));
         });
         peer->SetConnectionLook();
@@ -146,8 +146,8 @@ void d2aPin::ConnectTo(d2aPin* pin)
 {
     wxCHECK_RET(pin, "connect pin should not be NULL");
     wxCHECK_RET(pin != this, "connect pin should not be itself");
-    m_connections.Edit([pin](std::vector<d2aPin*>& mine) { mine.push_back(pin); });
-    pin->m_connections.Edit([this](std::vector<d2aPin*>& back) { back.push_back(this); });
+    m_connections.Edit([pin](Connections& mine) { mine.push_back(pin); });
+    pin->m_connections.Edit([this](Connections& back) { back.push_back(this); });
     pin->SetMode(PinConnected);
     SetMode(PinConnected);
 }
@@ -157,8 +157,8 @@ bool d2aPin::Disconnect(d2aPin* pin, bool erase)
     bool removed = false;
     // The peers' looks follow their lists, so they are set once this list
     // is done with.
-    std::vector<d2aPin*> peers;
-    m_connections.Edit([&](std::vector<d2aPin*>& mine) {
+    Connections peers;
+    m_connections.Edit([&](Connections& mine) {
         for (auto it = mine.begin(); it != mine.end();) {
             d2aPin* other = *it;
             if (!other || (pin && other != pin)) {
@@ -166,7 +166,7 @@ bool d2aPin::Disconnect(d2aPin* pin, bool erase)
                 continue;
             }
             bool found = false;
-            other->m_connections.Edit([&](std::vector<d2aPin*>& back) {
+            other->m_connections.Edit([&](Connections& back) {
                 found = std::find(back.begin(), back.end(), this) != back.end();
                 if (erase)
                     back.erase(std::remove(back.begin(), back.end(), this), back.end());
@@ -198,10 +198,10 @@ d2aPin* d2aPin::IsConnectedTo(const d2aPin* pin) const
                 return other;
         return nullptr;
     }
-    const std::vector<d2aPin*>& mine = m_connections;
+    const Connections& mine = m_connections;
     if (std::find(mine.begin(), mine.end(), pin) == mine.end())
         return nullptr;
-    const std::vector<d2aPin*>& back = pin->m_connections;
+    const Connections& back = pin->m_connections;
     wxASSERT_MSG(std::find(back.begin(), back.end(), this) != back.end(),
                  "connection not found in other pin");
     return const_cast<d2aPin*>(pin);
@@ -209,7 +209,7 @@ d2aPin* d2aPin::IsConnectedTo(const d2aPin* pin) const
 
 int d2aPin::GetConnectedPinsNr() const
 {
-    const std::vector<d2aPin*>& mine = m_connections;
+    const Connections& mine = m_connections;
     return int(std::count_if(mine.begin(), mine.end(), [](const d2aPin* p) { return p; }));
 }
 
@@ -217,7 +217,7 @@ void d2aPin::RemoveEmptyConnections()
 {
     if (std::find(m_connections->begin(), m_connections->end(), nullptr) == m_connections->end())
         return;
-    m_connections.Edit([](std::vector<d2aPin*>& mine) {
+    m_connections.Edit([](Connections& mine) {
         mine.erase(std::remove(mine.begin(), mine.end(), nullptr), mine.end());
     });
 }
@@ -241,7 +241,7 @@ bool d2aPin::FindWiresToPin(d2aPin* target, d2aCanvasObjectList* list)
 {
     SetBin(true);
     // Connections may be added while the search runs; walk a copy.
-    const std::vector<d2aPin*> connections = m_connections;
+    const Connections connections = m_connections;
     for (d2aPin* other : connections) {
         if (!PinLive(other) || other->GetBin())
             continue;
@@ -277,7 +277,7 @@ void d2aPin::ConnectToConnectionsOf(d2aPin* pin, bool undo)
 {
     if (!pin)
         return;
-    const std::vector<d2aPin*> connections = pin->m_connections;
+    const Connections connections = pin->m_connections;
     for (d2aPin* other : connections)
         if (PinLive(other) && other != this && !IsConnectedTo(other))
             ConnectMaybeUndo(this, other, undo);
@@ -285,7 +285,7 @@ void d2aPin::ConnectToConnectionsOf(d2aPin* pin, bool undo)
 
 void d2aPin::ConnectConnectionsTogether(bool undo)
 {
-    const std::vector<d2aPin*> connections = m_connections;
+    const Connections connections = m_connections;
     for (d2aPin* a : connections) {
         if (!PinLive(a))
             continue;
@@ -299,7 +299,7 @@ void d2aPin::DisconnectFromConnectionsOf(d2aPin* pin)
 {
     if (!pin)
         return;
-    const std::vector<d2aPin*> connections = pin->m_connections;
+    const Connections connections = pin->m_connections;
     for (d2aPin* other : connections)
         if (PinLive(other) && other != this && IsConnectedTo(other))
             Disconnect(other, false);

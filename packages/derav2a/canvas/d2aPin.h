@@ -6,8 +6,7 @@
 
 #include <derav2a/canvas/d2aHandle.h>
 #include <derav2a/general/d2aRevision.h>
-
-#include <vector>
+#include <derav2a/general/d2aSmallVector.h>
 
 class d2aPinClass;
 
@@ -25,6 +24,10 @@ public:
     // Pins are drawn at all; their sizes are world lengths (else pixels).
     static inline bool ShowPins = true;
     static inline bool PinSizeInWorld = false;
+
+    // A pin is joined to one or two others nearly always; its list keeps two
+    // inside the pin, so that a walk along the joins reads no further storage.
+    using Connections = d2aSmallVector<d2aPin*, 2>;
 
     // Flags given to AddPin.
     enum : int { FlagDynamic = 1, FlagTemporary = 2, FlagOther = 4 };
@@ -62,7 +65,7 @@ public:
     d2aPin* IsConnectedTo(const d2aPin* pin = nullptr) const;
     int GetConnectedPinsNr() const;
     // Entries may be null (cleared, not yet removed).
-    const std::vector<d2aPin*>& GetConnections() const { return m_connections; }
+    const Connections& GetConnections() const { return m_connections; }
     void RemoveEmptyConnections();
 
     // Whether a chain through wires leads from this pin to target; the wires
@@ -125,5 +128,5 @@ private:
     bool m_renderConnected = false;
     bool m_internal = false;
     bool m_otherFlag = false;
-    d2aTracked<std::vector<d2aPin*>> m_connections;
+    d2aTracked<Connections> m_connections;
 };

@@ -38,7 +38,7 @@ void MovePinTo(d2aWirePolylineL& from, d2aWirePolylineL& to, d2aPin* pin)
 // Parts other from pin and from everything pin is joined to.
 void DisconnectFromAllOf(d2aPin* other, d2aPin* pin)
 {
-    const std::vector<d2aPin*> connections = pin->GetConnections();
+    const d2aPin::Connections connections = pin->GetConnections();
     other->Disconnect(pin);
     for (d2aPin* connected : connections)
         if (connected && connected != other)
@@ -123,7 +123,7 @@ d2aPin* d2aWirePolylineL::SplitAtPin(d2aCanvasObject* parent, d2aPin* splitPin, 
     wire->Append(made.Get());
     made->SetParent(wire.Get());
     wire->SetHasPins(true);
-    for (d2aPin* connected : std::vector<d2aPin*>(splitPin->GetConnections()))
+    for (d2aPin* connected : d2aPin::Connections(splitPin->GetConnections()))
         if (connected && !made->IsConnectedTo(connected))
             made->ConnectTo(connected);
     splitPin->ConnectTo(made.Get());

@@ -179,7 +179,7 @@ bool WiresFollowInPlace(const d2aCanvasObjectList& objects, d2aConnectionGenerat
             if (pin->IsDynamicPin() || !d2aWirePolylineL::IsEndPin(pin))
                 return false;
             ++ends;
-            const std::vector<d2aPin*>& joins = pin->GetConnections();
+            const d2aPin::Connections& joins = pin->GetConnections();
             const d2aPin* only = joins.size() == 1 ? joins.front() : nullptr;
             listed = listed && only && !only->GetRelease() && only->GetParent() && only != firstPeer;
             firstPeer = only;

@@ -145,7 +145,7 @@ void d2aCommand_ConvertMask::PartPins(d2aCanvasObject* object)
             continue;
         // Parting rewrites the list it walks, and a connection parted and
         // joined again by an earlier undo leaves an empty slot behind.
-        const std::vector<d2aPin*> connections = pin->GetConnections();
+        const d2aPin::Connections connections = pin->GetConnections();
         for (d2aPin* other : connections) {
             if (!other)
                 continue;

@@ -85,7 +85,7 @@ bool d2aMovePinTool::SetUp(double x, double y)
     // are made by command, so that undo parts them again.
     OpenCommandGroup(false);
     m_pin->ConnectConnectionsTogether(true);
-    const std::vector<d2aPin*> peers = m_pin->GetConnections();
+    const d2aPin::Connections peers = m_pin->GetConnections();
     m_pin->ConnectTo(m_clone.Get());
     for (d2aPin* peer : peers)
         if (peer && !peer->GetRelease())
