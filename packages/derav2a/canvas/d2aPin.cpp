@@ -83,8 +83,8 @@ d2aPin::d2aPin(d2aCanvasObject* parent, const wxString& name, d2aPinClass* pinCl
 }
 
 d2aPin::d2aPin(const d2aPin& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aHandle(other, options, refs), m_pinClass(other.m_pinClass), m_dynamic(other.m_dynamic),
-      m_temporaryPin(other.m_temporaryPin), m_internal(other.m_internal), m_otherFlag(other.m_otherFlag)
+    : d2aHandle(other, options, refs), m_dynamic(other.m_dynamic), m_temporaryPin(other.m_temporaryPin),
+      m_internal(other.m_internal), m_otherFlag(other.m_otherFlag), m_pinClass(other.m_pinClass)
 {
     m_mode = PinUnconnected;
     if (!refs)

@@ -122,11 +122,13 @@ private:
     void LoadAttributes(d2aIOHandlerXmlSerIn& in);
     void LoadConnects(d2aIOHandlerXmlSerIn& in);
 
-    d2aTracked<d2aPinClass*> m_pinClass;
+    // The flags and the connections first, next to the name and parent of
+    // the handle: a save and a walk along the joins read them together.
     bool m_dynamic = false;
     bool m_temporaryPin = false;
     bool m_renderConnected = false;
     bool m_internal = false;
     bool m_otherFlag = false;
     d2aTracked<Connections> m_connections;
+    d2aTracked<d2aPinClass*> m_pinClass;
 };
