@@ -60,8 +60,8 @@ d2aHandle::d2aHandle() : m_mode(HandleNormal)
 
 d2aHandle::d2aHandle(d2aCanvasObject* parent, double x, double y, const wxString& name, double width,
                      double height, double angle, double radius)
-    : m_name(name), m_width(width), m_height(height), m_radius(radius), m_mode(HandleNormal),
-      m_endName(EndNameOf(m_name)), m_parent(parent)
+    : m_name(name), m_width(width), m_height(height), m_radius(radius), m_parent(parent),
+      m_mode(HandleNormal), m_endName(EndNameOf(m_name))
 {
     m_lworld.Rotate(angle);
     m_lworld.Translate(x, y);
@@ -72,8 +72,8 @@ d2aHandle::d2aHandle(d2aCanvasObject* parent, double x, double y, const wxString
 
 d2aHandle::d2aHandle(const d2aHandle& other, d2aCloneOptions options, d2aRefMap* refs)
     : d2aCanvasObject(other, options, refs), m_name(other.m_name), m_width(other.m_width),
-      m_height(other.m_height), m_radius(other.m_radius), m_mode(other.m_mode), m_endName(other.m_endName),
-      m_plainName(other.m_plainName), m_parent(other.m_parent.Get())
+      m_height(other.m_height), m_radius(other.m_radius), m_parent(other.m_parent.Get()), m_mode(other.m_mode),
+      m_endName(other.m_endName), m_plainName(other.m_plainName)
 {
 }
 

@@ -117,6 +117,15 @@ protected:
     double m_width = 0;
     double m_height = 0;
     double m_radius = 0;
+
+private:
+    // The object the handle belongs to; cleared when that object dies.
+    // Written only by SetParent. Before the mode and the name's number, so
+    // that these lie last, next to what a pin keeps of its own: a save
+    // reads the name's number with the pin's flags and connections.
+    d2aAutoZeroPtr<d2aCanvasObject> m_parent;
+
+protected:
     int m_mode;
 
 private:
@@ -125,9 +134,6 @@ private:
     // The number of the name's plain form, in the same room; found when a
     // save first asks for it.
     mutable std::uint16_t m_plainName = d2aXMLPlainTexts::Unknown;
-    // The object the handle belongs to; cleared when that object dies.
-    // Written only by SetParent.
-    d2aAutoZeroPtr<d2aCanvasObject> m_parent;
 
     wxDECLARE_EVENT_TABLE();
 };
