@@ -1,5 +1,7 @@
 #include <derav2a/general/d2aNodeAllocator.h>
 
+#include <sys/mman.h>
+
 #include <mutex>
 #include <new>
 #include <vector>
@@ -16,7 +18,34 @@ struct NodePoolStore {
     std::mutex lock;
     d2aNodePool::Free* runs[d2aNodePool::Kinds] = {};
     std::vector<void*> slabs;
+    // What is left of the area the next slabs are cut from.
+    char* areaNext = nullptr;
+    char* areaEnd = nullptr;
 };
+
+// Slabs come from areas mapped apart from the heap: slabs kept for good
+// between the heap's chunks would split its free memory, and a large open
+// after a close would take fresh pages where it reused freed ones. The leak
+// checker of the address sanitizer reads the heap for references, so there
+// the slabs come from the heap.
+char* NewNodePoolSlab([[maybe_unused]] NodePoolStore& store)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<char*>(::operator new(d2aNodePool::SlabBytes));
+#else
+    constexpr std::size_t AreaBytes = 64 * d2aNodePool::SlabBytes;
+    if (store.areaNext == store.areaEnd) {
+        void* area = ::mmap(nullptr, AreaBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (area == MAP_FAILED)
+            throw std::bad_alloc();
+        store.areaNext = static_cast<char*>(area);
+        store.areaEnd = store.areaNext + AreaBytes;
+    }
+    char* slab = store.areaNext;
+    store.areaNext += d2aNodePool::SlabBytes;
+    return slab;
+#endif
+}
 
 NodePoolStore& TheNodePoolStore()
 {
@@ -99,7 +128,7 @@ void* d2aNodePool::Refill(std::size_t kind)
     std::lock_guard hold(store.lock);
     if (!store.runs[kind]) {
         store.slabs.reserve(store.slabs.size() + 1);
-        char* slab = static_cast<char*>(::operator new(SlabBytes));
+        char* slab = NewNodePoolSlab(store);
         store.slabs.push_back(slab);
         Hide(slab, SlabBytes);
         char* end = slab + SlabBytes / bytes * bytes;
