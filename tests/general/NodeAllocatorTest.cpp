@@ -56,9 +56,13 @@ TEST(NodeAllocator, NodesMadeOneAfterTheOtherLieSideBySide)
     };
     std::list<Wide, d2aNodeAllocator<Wide>> list(2000);
     int beside = 0;
-    for (auto it = list.begin(), next = std::next(it); next != list.end(); ++it, ++next)
-        beside += reinterpret_cast<std::uintptr_t>(&*next) - reinterpret_cast<std::uintptr_t>(&*it) ==
-                  NodeBytes<Wide>;
+    // Blocks given back are taken again last first: a list made from the
+    // nodes of one freed before runs the other way.
+    for (auto it = list.begin(), next = std::next(it); next != list.end(); ++it, ++next) {
+        const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(&*it),
+                             b = reinterpret_cast<std::uintptr_t>(&*next);
+        beside += std::max(a, b) - std::min(a, b) == NodeBytes<Wide>;
+    }
     // Only where a slab ends does a node lie elsewhere.
     EXPECT_GE(beside, 1999 - int(2000 * NodeBytes<Wide> / d2aNodePool::SlabBytes) - 1);
 }

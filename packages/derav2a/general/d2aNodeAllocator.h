@@ -12,8 +12,14 @@
 #include <memory>
 #include <type_traits>
 
+// Free blocks are closed to the address sanitizer and to valgrind's memory
+// checker, so that a node used after its list gave it back is reported as
+// it would be from the heap.
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
+#elif __has_include(<valgrind/memcheck.h>)
+#include <valgrind/memcheck.h>
+#define D2A_NODE_POOL_MEMCHECK 1
 #endif
 
 // Every thread keeps its own shelf of free blocks per size, so taking and
@@ -102,12 +108,16 @@ private:
     {
 #if defined(__SANITIZE_ADDRESS__)
         ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+#elif defined(D2A_NODE_POOL_MEMCHECK)
+        VALGRIND_MAKE_MEM_DEFINED(block, bytes);
 #endif
     }
     static void Hide([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
     {
 #if defined(__SANITIZE_ADDRESS__)
         ASAN_POISON_MEMORY_REGION(block, bytes);
+#elif defined(D2A_NODE_POOL_MEMCHECK)
+        VALGRIND_MAKE_MEM_NOACCESS(block, bytes);
 #endif
     }
 
