@@ -109,9 +109,9 @@ bool XmlIsInherit(const d2aStroke& stroke)
 // The children lie apart in memory, and so do the list nodes of a list
 // edited since it was made, and writing one child takes long enough to
 // fetch the next: the node after next and the next child are asked for
-// ahead, so the save does not wait for memory at every child. Eight lines of the child cover what the save of a pin, the
-// child met most, reads of it (its name's plain form lies past the first
-// four).
+// ahead, so the save does not wait for memory at every child. Eight lines
+// of the child cover what the save of a pin, the child met most, reads of
+// it (its name's plain form lies past the first four).
 void SaveChildren(const d2aCanvasObjectList& children, d2aCanvasObject* parent, d2aIOHandlerXmlSerOut& out,
                   d2aObjectList* towrite)
 {
