@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -107,20 +108,58 @@ bool XmlIsInherit(const d2aStroke& stroke)
 }
 
 // The children lie apart in memory, and so do the list nodes of a list
-// edited since it was made, and writing one child takes long enough to
-// fetch the next: the node after next and the next child are asked for
-// ahead, so the save does not wait for memory at every child. Eight lines
-// of the child cover what the save of a pin, the child met most, reads of
-// it (its name's plain form lies past the first four).
+// edited since it was made. Ten lines of a child cover what the save of a
+// pin, the child met most, reads of it.
+constexpr std::size_t ChildLines = 10;
+
+// The list of a child's own children, or none.
+const d2aCanvasObjectList* OwnChildren(d2aCanvasObjectList::const_iterator at,
+                                       d2aCanvasObjectList::const_iterator end)
+{
+    if (at == end || !at->Get())
+        return nullptr;
+    const d2aCanvasObjectList* list = (*at)->GetChildObjectList();
+    return list != wxNullCanvasObjectList ? list : nullptr;
+}
+
+// An object asks for its first children as it begins to write itself, so
+// that they have arrived when its attributes are written.
+void AskAheadForFirstChildren(const d2aCanvasObjectList* children)
+{
+    if (children == wxNullCanvasObjectList)
+        return;
+    auto child = children->begin();
+    for (int i = 0; i < 2 && child != children->end(); ++i, ++child)
+        if (child->Get())
+            d2aAskAhead(child->Get(), ChildLines);
+}
+
+// A pin is written too quickly for the fetch of the next child alone to
+// arrive in time: while one child is written, the child three on is asked
+// for, and for the next children, their own lists and the first nodes of
+// them, which AskAheadForFirstChildren then reads without waiting.
 void SaveChildren(const d2aCanvasObjectList& children, d2aCanvasObject* parent, d2aIOHandlerXmlSerOut& out,
                   d2aObjectList* towrite)
 {
-    for (auto it = children.begin(); it != children.end(); ++it) {
-        if (const auto next = std::next(it); next != children.end()) {
-            if (const d2aCanvasObject* object = next->Get())
-                d2aAskAhead(object, 8);
-            if (const auto after = std::next(next); after != children.end())
-                __builtin_prefetch(&*after);
+    constexpr int Ahead = 3;
+    const auto end = children.end();
+    auto ahead = children.begin();
+    for (int i = 0; i < Ahead && ahead != end; ++i, ++ahead)
+        if (ahead->Get())
+            d2aAskAhead(ahead->Get(), ChildLines);
+    for (auto it = children.begin(); it != end; ++it) {
+        if (ahead != end) {
+            if (ahead->Get())
+                d2aAskAhead(ahead->Get(), ChildLines);
+            if (++ahead != end)
+                __builtin_prefetch(&*ahead);
+        }
+        const auto next = std::next(it);
+        if (const d2aCanvasObjectList* list = OwnChildren(next, end)) {
+            if (!list->empty())
+                __builtin_prefetch(&*list->begin());
+            if (const d2aCanvasObjectList* later = OwnChildren(std::next(next), end))
+                __builtin_prefetch(later);
         }
         if (*it)
             (*it)->Save(parent, out, towrite);
@@ -138,6 +177,7 @@ void d2aCanvasObject::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXm
             SaveChildren(*m_childobjects, this, out, towrite);
         return;
     }
+    AskAheadForFirstChildren(m_childobjects);
     if (m_layer != 0)
         out.WritePreparedAttribute(" layer=\"", m_layer);
     const std::string flags = m_flags.ToAscii();
