@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -99,6 +100,37 @@ void BM_MoveWithWires(benchmark::State& state)
     ReportMoveAllocs(state, allocs, bytes);
 }
 BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// Writes a line of every 64 bytes of a buffer four times the size of the
+// processor's own cache, so that what was touched before has left it.
+void PushOutOfTheNearCache()
+{
+    static std::vector<char> buffer(8 << 20);
+    for (size_t at = 0; at < buffer.size(); at += 64)
+        ++buffer[at];
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+// The same move, with the row's objects pushed out of the near cache after
+// they were built, as other work does between a user's edits: above, a row
+// of 100 is moved while every line of it is still in that cache from its
+// building, which a row of 1,000 does not fit, so there the size of the
+// cache shows besides the cost of the work.
+void BM_MoveWithWiresAfterOtherWork(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto row = std::make_unique<WiredRow>(int(state.range(0)));
+        d2aCanvasCommandProcessor* processor = row->drawing->GetCanvasCommandProcessor();
+        PushOutOfTheNearCache();
+        state.ResumeTiming();
+        MoveUndoRedo(processor, row->drawing->GetRootObject());
+        state.PauseTiming();
+        row.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MoveWithWiresAfterOtherWork)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_CloneElementsAndWires(benchmark::State& state)
 {
