@@ -129,9 +129,10 @@ protected:
         return pid;
     }
 
-    // A mapped top-level window of the process: titled "Pelko2", or with
+    // A mapped top-level window of the process with that title, or with
     // anyTitle the first one other than except.
-    Window FindWindow(pid_t pid, Clock::duration limit, bool anyTitle = false, Window except = None,
+    static constexpr const char* anyTitle = nullptr;
+    Window FindWindow(pid_t pid, Clock::duration limit, const char* title = "Pelko2", Window except = None,
                       Clock::duration poll = std::chrono::milliseconds(100))
     {
         const auto end = Clock::now() + limit;
@@ -147,11 +148,11 @@ protected:
                     if (children[i] == except || !XGetWindowAttributes(m_display, children[i], &attributes) ||
                         attributes.map_state != IsViewable || WindowPid(children[i]) != pid)
                         continue;
-                    const bool titled = XFetchName(m_display, children[i], &name) && name &&
-                                        std::string(name) == "Pelko2";
+                    const bool titled = title == anyTitle || (XFetchName(m_display, children[i], &name) &&
+                                                              name && std::string(name) == title);
                     if (name)
                         XFree(name);
-                    if (titled || anyTitle)
+                    if (titled)
                         found = children[i];
                 }
                 if (children)
@@ -177,6 +178,37 @@ protected:
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(m_display, window, False, NoEventMask, &event);
         XFlush(m_display);
+    }
+
+    // Whether the window was unmapped or destroyed within the limit.
+    bool WaitGone(Window window, Clock::duration limit = smokeLimit)
+    {
+        const auto end = Clock::now() + limit;
+        do {
+            XWindowAttributes attributes;
+            XSync(m_display, False);
+            if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.map_state != IsViewable)
+                return true;
+            Pause(50);
+        } while (Clock::now() < end);
+        return false;
+    }
+    // The keyboard given to the window, as a window manager would, once the
+    // server reports it there: keys typed after that reach the window.
+    bool Focus(Window window, Clock::duration limit = std::chrono::seconds(5))
+    {
+        const auto end = Clock::now() + limit;
+        do {
+            XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+            XSync(m_display, False);
+            Window focus = None;
+            int revert = 0;
+            XGetInputFocus(m_display, &focus, &revert);
+            if (focus == window)
+                return true;
+            Pause(100);
+        } while (Clock::now() < end);
+        return false;
     }
 
     // The window's origin on the screen.
@@ -231,7 +263,7 @@ protected:
         const Window frame = FindFrame(pid);
         ASSERT_NE(frame, Window(None));
         int messages = 0;
-        while (const Window message = FindWindow(pid, std::chrono::seconds(3), true, frame)) {
+        while (const Window message = FindWindow(pid, std::chrono::seconds(3), anyTitle, frame)) {
             ++messages;
             SendDeleteWindow(message);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -282,7 +314,7 @@ TEST_F(ProgramSmokeTest, ASecondStartHandsItsFileToTheRunningOne)
     // The project opens from the running instance's event loop. Until the
     // project room shows its views, the document framework reports that no
     // view was made; the user closes that message.
-    if (const Window message = FindWindow(first, std::chrono::seconds(3), true, frame); message != None) {
+    if (const Window message = FindWindow(first, std::chrono::seconds(3), anyTitle, frame); message != None) {
         SendDeleteWindow(message);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
@@ -365,7 +397,7 @@ protected:
         const wxPoint at = Origin(frame);
         // The tool bar's New; its dialog's OK.
         ClickAt(at + wxPoint(25, 41));
-        const Window dialog = FindWindow(pid, std::chrono::seconds(5), true, frame);
+        const Window dialog = FindWindow(pid, std::chrono::seconds(5), anyTitle, frame);
         if (dialog == None)
             return None;
         Pause(800);
@@ -373,7 +405,7 @@ protected:
         XWindowAttributes size;
         XGetWindowAttributes(m_display, dialog, &size);
         ClickAt(Origin(dialog) + wxPoint(size.width - 72, size.height - 20));
-        for (int i = 0; i < 50 && FindWindow(pid, std::chrono::milliseconds(10), true, frame) != None; ++i)
+        for (int i = 0; i < 50 && FindWindow(pid, std::chrono::milliseconds(10), anyTitle, frame) != None; ++i)
             Pause(100);
         // The library's input, chosen once the catalogue shows it (its row
         // highlighted), then a click in the drawing places it.
@@ -392,6 +424,25 @@ protected:
         Shot(frame, std::string("smoke-changed-") + GetParam().name);
         return frame;
     }
+    // The name typed into the chooser's name field, Return takes it and
+    // closes the dialog. Should the keys not all reach the field on a busy
+    // machine, the name is typed again while the dialog stays, a few times.
+    bool TypeNameAndReturn(Window files, const std::string& name)
+    {
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            if (!Focus(files))
+                return false;
+            m_sim.Char('A', wxMOD_CONTROL);
+            m_sim.Text(name.c_str());
+            Pause(500);
+            Shot(files, attempt == 1 ? std::string("smoke-save-as") : "smoke-save-as-" + std::to_string(attempt));
+            Key(WXK_RETURN);
+            // The program's end takes its windows with it.
+            if (WaitGone(files, std::chrono::seconds(5)))
+                return true;
+        }
+        return false;
+    }
     // Whether the pixel there has the selection's blue.
     bool Highlighted(Window window, const wxPoint& at)
     {
@@ -407,15 +458,24 @@ protected:
     Window AnswerTheQuestion(pid_t pid, Window frame, const CloseAnswer& answer)
     {
         SendDeleteWindow(frame);
-        const Window question = FindWindow(pid, std::chrono::seconds(5), true, frame);
-        if (question == None)
+        const Window question = FindWindow(pid, smokeLimit, anyTitle, frame);
+        if (question == None) {
+            ADD_FAILURE() << "no save question";
             return None;
+        }
         Pause(500);
         Shot(question, std::string("smoke-question-") + answer.name);
-        XSetInputFocus(m_display, question, RevertToParent, CurrentTime);
-        XFlush(m_display);
-        Pause(300);
+        if (!Focus(question)) {
+            ADD_FAILURE() << "the save question takes no keyboard focus";
+            return None;
+        }
         Key(answer.key, answer.modifiers);
+        // Until the question is gone it is the window other than the frame
+        // that a next step would find.
+        if (!WaitGone(question)) {
+            ADD_FAILURE() << "the save question stays after its answer";
+            return None;
+        }
         return question;
     }
 };
@@ -423,33 +483,31 @@ protected:
 TEST_P(ChangedWorkAtTheCloseButton, AsksOnceAndDoesWhatTheAnswerSays)
 {
     const CloseAnswer& answer = GetParam();
+    // The test's folder as the documents folder, where the file dialog
+    // opens. A name alone is typed there: while a whole path is typed, the
+    // name field's completion list pops up over the other tests' folders in
+    // /tmp, and on a busy machine the keys typed after it do not reach the
+    // field.
+    TempDir::Put(m_dir.Path("cfg/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + m_dir.Path() + "\"\n");
     const pid_t pid = Start({});
     const Window frame = ChangedProject(pid);
     ASSERT_NE(frame, Window(None)) << "no project made";
-    ASSERT_NE(AnswerTheQuestion(pid, frame, answer), Window(None)) << "no save question";
+    ASSERT_NE(AnswerTheQuestion(pid, frame, answer), Window(None));
     const std::string saved = m_dir.Path("saved.pdw");
     if (answer.key == WXK_ESCAPE) {
         // Kept open: the main window is still there, asking nothing.
         Pause(1000);
         EXPECT_EQ(WaitExit(pid, std::chrono::milliseconds(10)), -1) << "the program ended";
-        EXPECT_EQ(FindWindow(pid, std::chrono::milliseconds(300), true, frame), Window(None));
+        EXPECT_EQ(FindWindow(pid, std::chrono::milliseconds(300), anyTitle, frame), Window(None));
         Shot(frame, "smoke-kept-open");
         // Closed for good: No.
         ASSERT_NE(AnswerTheQuestion(pid, frame, {"no-after-cancel", 'N', wxMOD_ALT}), Window(None));
     } else if (answer.key == WXK_RETURN) {
-        // Yes on an unnamed project: the file dialog, a path typed in.
-        const Window files = FindWindow(pid, std::chrono::seconds(5), true, frame);
-        ASSERT_NE(files, Window(None)) << "no file dialog";
-        Pause(800);
-        XSetInputFocus(m_display, files, RevertToParent, CurrentTime);
-        XFlush(m_display);
-        Pause(300);
-        // The chooser's name field takes a whole path.
-        m_sim.Char('A', wxMOD_CONTROL);
-        m_sim.Text(saved.c_str());
-        Pause(500);
-        Shot(files, "smoke-save-as");
-        Key(WXK_RETURN);
+        // Yes on an unnamed project: the file dialog, in the documents
+        // folder, a name typed in.
+        const Window files = FindWindow(pid, smokeLimit, "Speichern unter", frame);
+        ASSERT_NE(files, Window(None)) << "no file dialog \"Speichern unter\"";
+        EXPECT_TRUE(TypeNameAndReturn(files, "saved.pdw")) << "the file dialog did not take the typed name";
     }
     EXPECT_EQ(WaitExit(pid), 0);
     EXPECT_TRUE(wxFileName::FileExists(IniPath())) << "no settings written";
@@ -470,7 +528,7 @@ TEST_F(ProgramSmokeTest, StartUpAgainstABareFrame)
     const auto startUp = [&](const char* program) {
         const auto begin = Clock::now();
         const pid_t pid = Start(program, {});
-        const Window frame = FindWindow(pid, smokeLimit, false, None, std::chrono::milliseconds(2));
+        const Window frame = FindWindow(pid, smokeLimit, "Pelko2", None, std::chrono::milliseconds(2));
         const auto took = Clock::now() - begin;
         EXPECT_NE(frame, Window(None)) << program << " showed no window";
         if (frame != None) {
