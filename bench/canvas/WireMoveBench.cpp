@@ -76,10 +76,20 @@ void ReportMoveAllocs(benchmark::State& state, long long allocs, long long bytes
     processor->Redo();
 }
 
+// Writes a line of every 64 bytes of a buffer four times the size of the
+// processor's own cache, so that what was touched before has left it.
+void PushOutOfTheNearCache()
+{
+    static std::vector<char> buffer(8 << 20);
+    for (size_t at = 0; at < buffer.size(); at += 64)
+        ++buffer[at];
+    benchmark::DoNotOptimize(buffer.data());
+}
+
 // Each round moves a fresh row with a fresh history, so that both sizes are
 // measured alike: the same rounds, one step in the history; building and
-// letting go of the row are not timed.
-void BM_MoveWithWires(benchmark::State& state)
+// letting go of the row (and pushing it out of the cache) are not timed.
+void MoveFreshRows(benchmark::State& state, bool pushOut)
 {
     long long allocs = 0;
     long long bytes = 0;
@@ -87,6 +97,8 @@ void BM_MoveWithWires(benchmark::State& state)
         state.PauseTiming();
         auto row = std::make_unique<WiredRow>(int(state.range(0)));
         d2aCanvasCommandProcessor* processor = row->drawing->GetCanvasCommandProcessor();
+        if (pushOut)
+            PushOutOfTheNearCache();
         state.ResumeTiming();
         const long long a0 = pelkobench::Allocations();
         const long long b0 = pelkobench::AllocatedBytes();
@@ -99,17 +111,12 @@ void BM_MoveWithWires(benchmark::State& state)
     }
     ReportMoveAllocs(state, allocs, bytes);
 }
-BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-// Writes a line of every 64 bytes of a buffer four times the size of the
-// processor's own cache, so that what was touched before has left it.
-void PushOutOfTheNearCache()
+void BM_MoveWithWires(benchmark::State& state)
 {
-    static std::vector<char> buffer(8 << 20);
-    for (size_t at = 0; at < buffer.size(); at += 64)
-        ++buffer[at];
-    benchmark::DoNotOptimize(buffer.data());
+    MoveFreshRows(state, false);
 }
+BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // The same move, with the row's objects pushed out of the near cache after
 // they were built, as other work does between a user's edits: above, a row
@@ -118,17 +125,7 @@ void PushOutOfTheNearCache()
 // cache shows besides the cost of the work.
 void BM_MoveWithWiresAfterOtherWork(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto row = std::make_unique<WiredRow>(int(state.range(0)));
-        d2aCanvasCommandProcessor* processor = row->drawing->GetCanvasCommandProcessor();
-        PushOutOfTheNearCache();
-        state.ResumeTiming();
-        MoveUndoRedo(processor, row->drawing->GetRootObject());
-        state.PauseTiming();
-        row.reset();
-        state.ResumeTiming();
-    }
+    MoveFreshRows(state, true);
 }
 BENCHMARK(BM_MoveWithWiresAfterOtherWork)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
 

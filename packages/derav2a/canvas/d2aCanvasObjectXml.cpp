@@ -155,12 +155,11 @@ void SaveChildren(const d2aCanvasObjectList& children, d2aCanvasObject* parent, 
                 __builtin_prefetch(&*ahead);
         }
         const auto next = std::next(it);
-        if (const d2aCanvasObjectList* list = OwnChildren(next, end)) {
-            if (!list->empty())
-                __builtin_prefetch(&*list->begin());
+        if (const d2aCanvasObjectList* list = OwnChildren(next, end); list && !list->empty())
+            __builtin_prefetch(&*list->begin());
+        if (next != end)
             if (const d2aCanvasObjectList* later = OwnChildren(std::next(next), end))
                 __builtin_prefetch(later);
-        }
         if (*it)
             (*it)->Save(parent, out, towrite);
     }
