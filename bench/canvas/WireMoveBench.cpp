@@ -1,7 +1,9 @@
-// Moves of 100 and 1,000 elements, each wired to a fixed neighbour, by a
-// masked step with wires (straight end segments): Do, Undo and Redo through
-// the processor, against deep copies of the same elements and wires (goal:
-// within 6 times, linear, allocations per element constant).
+// Moves of 100, 1,000 and 4,000 elements, each wired to a fixed neighbour,
+// by a masked step with wires (straight end segments): Do, Undo and Redo
+// through the processor, against deep copies of the same elements and wires
+// (goal: within 6 times, linear, allocations per element constant). The row
+// of 4,000 shows whether the cost per element keeps growing once the row of
+// 1,000 has outgrown the processor's near cache.
 #include "../../tests/canvas/MoveWithWires.h"
 
 #include <derav2a/canvas/d2aConnectionGenerator.h>
@@ -116,7 +118,7 @@ void BM_MoveWithWires(benchmark::State& state)
 {
     MoveFreshRows(state, false);
 }
-BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveWithWires)->Arg(100)->Arg(1000)->Arg(4000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // The same move, with the row's objects pushed out of the near cache after
 // they were built, as other work does between a user's edits: above, a row
@@ -127,7 +129,7 @@ void BM_MoveWithWiresAfterOtherWork(benchmark::State& state)
 {
     MoveFreshRows(state, true);
 }
-BENCHMARK(BM_MoveWithWiresAfterOtherWork)->Arg(100)->Arg(1000)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveWithWiresAfterOtherWork)->Arg(100)->Arg(1000)->Arg(4000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_CloneElementsAndWires(benchmark::State& state)
 {
@@ -144,6 +146,6 @@ void BM_CloneElementsAndWires(benchmark::State& state)
     }
     ReportMoveAllocs(state, allocs, bytes);
 }
-BENCHMARK(BM_CloneElementsAndWires)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CloneElementsAndWires)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
