@@ -97,17 +97,32 @@ protected:
         return pid;
     }
 
+    // Whether done() holds, asked at least once and then every poll until
+    // the limit.
+    template <class Done>
+    static bool Within(Clock::duration limit, Clock::duration poll, Done done)
+    {
+        const auto end = Clock::now() + limit;
+        do {
+            if (done())
+                return true;
+            std::this_thread::sleep_for(poll);
+        } while (Clock::now() < end);
+        return false;
+    }
+
     // The exit code, or -1 when the process did not end within the limit.
     static int WaitExit(pid_t pid, Clock::duration limit = smokeLimit)
     {
-        const auto end = Clock::now() + limit;
-        while (Clock::now() < end) {
+        int code = -1;
+        Within(limit, std::chrono::milliseconds(50), [&] {
             int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid)
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -1;
+            if (::waitpid(pid, &status, WNOHANG) != pid)
+                return false;
+            code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return true;
+        });
+        return code;
     }
 
     pid_t WindowPid(Window window)
@@ -135,18 +150,15 @@ protected:
     Window FindWindow(pid_t pid, Clock::duration limit, const char* title = "Pelko2", Window except = None,
                       Clock::duration poll = std::chrono::milliseconds(100))
     {
-        const auto end = Clock::now() + limit;
-        do {
+        Window found = None;
+        Within(limit, poll, [&] {
             Window root, parent, *children = nullptr;
             unsigned count = 0;
-            Window found = None;
             XSync(m_display, False);
             if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
                 for (unsigned i = 0; i < count && found == None; ++i) {
-                    XWindowAttributes attributes;
                     char* name = nullptr;
-                    if (children[i] == except || !XGetWindowAttributes(m_display, children[i], &attributes) ||
-                        attributes.map_state != IsViewable || WindowPid(children[i]) != pid)
+                    if (children[i] == except || !Viewable(children[i]) || WindowPid(children[i]) != pid)
                         continue;
                     const bool titled = title == anyTitle || (XFetchName(m_display, children[i], &name) &&
                                                               name && std::string(name) == title);
@@ -158,11 +170,9 @@ protected:
                 if (children)
                     XFree(children);
             }
-            if (found != None)
-                return found;
-            std::this_thread::sleep_for(poll);
-        } while (Clock::now() < end);
-        return None;
+            return found != None;
+        });
+        return found;
     }
     Window FindFrame(pid_t pid, Clock::duration limit = smokeLimit) { return FindWindow(pid, limit); }
 
@@ -180,35 +190,32 @@ protected:
         XFlush(m_display);
     }
 
+    // Whether the window exists and is mapped where it can be seen.
+    bool Viewable(Window window)
+    {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(m_display, window, &attributes) && attributes.map_state == IsViewable;
+    }
     // Whether the window was unmapped or destroyed within the limit.
     bool WaitGone(Window window, Clock::duration limit = smokeLimit)
     {
-        const auto end = Clock::now() + limit;
-        do {
-            XWindowAttributes attributes;
+        return Within(limit, std::chrono::milliseconds(50), [&] {
             XSync(m_display, False);
-            if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.map_state != IsViewable)
-                return true;
-            Pause(50);
-        } while (Clock::now() < end);
-        return false;
+            return !Viewable(window);
+        });
     }
     // The keyboard given to the window, as a window manager would, once the
     // server reports it there: keys typed after that reach the window.
     bool Focus(Window window, Clock::duration limit = std::chrono::seconds(5))
     {
-        const auto end = Clock::now() + limit;
-        do {
+        return Within(limit, std::chrono::milliseconds(100), [&] {
             XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
             XSync(m_display, False);
             Window focus = None;
             int revert = 0;
             XGetInputFocus(m_display, &focus, &revert);
-            if (focus == window)
-                return true;
-            Pause(100);
-        } while (Clock::now() < end);
-        return false;
+            return focus == window;
+        });
     }
 
     // The window's origin on the screen.
