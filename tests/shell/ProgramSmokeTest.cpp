@@ -273,7 +273,7 @@ protected:
         while (const Window message = FindWindow(pid, std::chrono::seconds(3), anyTitle, frame)) {
             ++messages;
             SendDeleteWindow(message);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Pause(300);
             if (messages > 3)
                 break;
         }
@@ -323,7 +323,7 @@ TEST_F(ProgramSmokeTest, ASecondStartHandsItsFileToTheRunningOne)
     // view was made; the user closes that message.
     if (const Window message = FindWindow(first, std::chrono::seconds(3), anyTitle, frame); message != None) {
         SendDeleteWindow(message);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Pause(300);
     }
     SendDeleteWindow(frame);
     EXPECT_EQ(WaitExit(first), 0);
@@ -412,8 +412,7 @@ protected:
         XWindowAttributes size;
         XGetWindowAttributes(m_display, dialog, &size);
         ClickAt(Origin(dialog) + wxPoint(size.width - 72, size.height - 20));
-        for (int i = 0; i < 50 && FindWindow(pid, std::chrono::milliseconds(10), anyTitle, frame) != None; ++i)
-            Pause(100);
+        WaitGone(dialog, std::chrono::seconds(5));
         // The library's input, chosen once the catalogue shows it (its row
         // highlighted), then a click in the drawing places it.
         bool chosen = false;
