@@ -9,12 +9,14 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aCanvasProperties.h>
 #include <derav2a/canvas/d2aStyleProperties.h>
+#include <derav2a/general/d2aBlockPool.h>
 #include <derav2a/general/d2aProperty.h>
 #include <derav2a/general/d2aPropertyIdTyped.h>
 
 #include <wx/gdicmn.h>
 #include <wx/geometry.h>
 
+#include <new>
 #include <vector>
 
 class d2aBaseTool;
@@ -70,6 +72,30 @@ class d2aCanvasObject : public d2aObject
     wxDECLARE_DYNAMIC_CLASS(d2aCanvasObject);
 
 public:
+    // Canvas objects come from a pool of blocks per size: what a file or a
+    // copy makes one after the other lies side by side, and the walks of a
+    // save or a move read it in that order. Every derived class is served
+    // by its own size; the virtual destructor passes it back.
+    static void* operator new(std::size_t size)
+    {
+        if (d2aObjectPool::Serves(size, alignof(std::max_align_t)))
+            return d2aObjectPool::Take(size);
+        return ::operator new(size);
+    }
+    static void operator delete(void* object, std::size_t size) noexcept
+    {
+        if (d2aObjectPool::Serves(size, alignof(std::max_align_t)))
+            d2aObjectPool::Give(object, size);
+        else
+            ::operator delete(object, size);
+    }
+    // A derived class aligned beyond the pool's blocks takes the heap.
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* object, std::size_t size, std::align_val_t align) noexcept
+    {
+        ::operator delete(object, size, align);
+    }
+
     // Clone options the canvas object reads; other bits pass through.
     static constexpr d2aCloneOptions CloneDeep = 4;
     static constexpr d2aCloneOptions CloneSetOriginal = 0x10;

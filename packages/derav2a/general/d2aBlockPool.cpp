@@ -1,4 +1,4 @@
-#include <derav2a/general/d2aNodeAllocator.h>
+#include <derav2a/general/d2aBlockPool.h>
 
 #include <sys/mman.h>
 
@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-constinit thread_local d2aNodePool::Shelves d2aNodePool::t_shelves;
+template <class Sizes> constinit thread_local typename d2aBlockPool<Sizes>::Shelves d2aBlockPool<Sizes>::t_shelves;
 
 namespace
 {
@@ -14,9 +14,10 @@ namespace
 // What threads handed on, as runs of free blocks per size, and every slab
 // ever taken. Made once and never freed: threads and the destructors of
 // statics give blocks back until the process is gone.
-struct NodePoolStore {
+template <class Sizes> struct BlockPoolStore {
+    using Pool = d2aBlockPool<Sizes>;
     std::mutex lock;
-    d2aNodePool::Free* runs[d2aNodePool::Kinds] = {};
+    typename Pool::Free* runs[Pool::Kinds] = {};
     std::vector<void*> slabs;
     // What is left of the area the next slabs are cut from.
     char* areaNext = nullptr;
@@ -28,12 +29,13 @@ struct NodePoolStore {
 // after a close would take fresh pages where it reused freed ones. The leak
 // checker of the address sanitizer reads the heap for references, so there
 // the slabs come from the heap.
-char* NewNodePoolSlab([[maybe_unused]] NodePoolStore& store)
+template <class Sizes> char* NewBlockPoolSlab([[maybe_unused]] BlockPoolStore<Sizes>& store)
 {
+    using Pool = d2aBlockPool<Sizes>;
 #if defined(__SANITIZE_ADDRESS__)
-    return static_cast<char*>(::operator new(d2aNodePool::SlabBytes));
+    return static_cast<char*>(::operator new(Pool::SlabBytes));
 #else
-    constexpr std::size_t AreaBytes = 64 * d2aNodePool::SlabBytes;
+    constexpr std::size_t AreaBytes = 64 * Pool::SlabBytes;
     if (store.areaNext == store.areaEnd) {
         void* area = ::mmap(nullptr, AreaBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (area == MAP_FAILED)
@@ -42,14 +44,14 @@ char* NewNodePoolSlab([[maybe_unused]] NodePoolStore& store)
         store.areaEnd = store.areaNext + AreaBytes;
     }
     char* slab = store.areaNext;
-    store.areaNext += d2aNodePool::SlabBytes;
+    store.areaNext += Pool::SlabBytes;
     return slab;
 #endif
 }
 
-NodePoolStore& TheNodePoolStore()
+template <class Sizes> BlockPoolStore<Sizes>& TheBlockPoolStore()
 {
-    static NodePoolStore* store = new NodePoolStore;
+    static BlockPoolStore<Sizes>* store = new BlockPoolStore<Sizes>;
     return *store;
 }
 
@@ -57,38 +59,41 @@ NodePoolStore& TheNodePoolStore()
 
 // Hands a thread's shelves to the store when the thread ends; from then on
 // the thread takes and gives one block at a time through the store.
-class d2aNodePoolThreadEnd
+template <class Sizes> class d2aBlockPoolThreadEnd
 {
+    using Pool = d2aBlockPool<Sizes>;
+
 public:
-    ~d2aNodePoolThreadEnd()
+    ~d2aBlockPoolThreadEnd()
     {
-        d2aNodePool::Shelves& mine = d2aNodePool::t_shelves;
-        NodePoolStore& store = TheNodePoolStore();
+        typename Pool::Shelves& mine = Pool::t_shelves;
+        BlockPoolStore<Sizes>& store = TheBlockPoolStore<Sizes>();
         std::lock_guard hold(store.lock);
-        for (std::size_t kind = 0; kind < d2aNodePool::Kinds; ++kind) {
-            d2aNodePool::Shelf& shelf = mine.kinds[kind];
-            const std::size_t bytes = (kind + 1) * d2aNodePool::Step;
+        for (std::size_t kind = 0; kind < Pool::Kinds; ++kind) {
+            typename Pool::Shelf& shelf = mine.kinds[kind];
+            const std::size_t bytes = (kind + 1) * Pool::Step;
             if (shelf.free)
-                d2aNodePool::Store(store.runs[kind], shelf.free, shelf.count, bytes);
+                Pool::Store(store.runs[kind], shelf.free, shelf.count, bytes);
             if (shelf.next != shelf.end)
-                d2aNodePool::Store(store.runs[kind], d2aNodePool::Link(shelf.next, shelf.end, bytes),
-                                   std::size_t(shelf.end - shelf.next) / bytes, bytes);
-            shelf = {nullptr, d2aNodePool::Keep, nullptr, nullptr};
+                Pool::Store(store.runs[kind], Pool::Link(shelf.next, shelf.end, bytes),
+                            std::size_t(shelf.end - shelf.next) / bytes, bytes);
+            shelf = {nullptr, Pool::Keep, nullptr, nullptr};
         }
         mine.ended = true;
     }
 };
 
-void d2aNodePool::Start() noexcept
+template <class Sizes> void d2aBlockPool<Sizes>::Start() noexcept
 {
-    static thread_local d2aNodePoolThreadEnd end;
+    static thread_local d2aBlockPoolThreadEnd<Sizes> end;
     (void)end;
     for (Shelf& shelf : t_shelves.kinds)
         shelf.count = 0;
     t_shelves.started = true;
 }
 
-d2aNodePool::Free* d2aNodePool::Link(char* first, char* end, std::size_t bytes)
+template <class Sizes>
+typename d2aBlockPool<Sizes>::Free* d2aBlockPool<Sizes>::Link(char* first, char* end, std::size_t bytes)
 {
     for (char* block = first; block != end; block += bytes) {
         Reveal(block, bytes);
@@ -99,7 +104,8 @@ d2aNodePool::Free* d2aNodePool::Link(char* first, char* end, std::size_t bytes)
     return reinterpret_cast<Free*>(first);
 }
 
-void d2aNodePool::Store(Free*& runs, Free* first, std::size_t length, std::size_t bytes) noexcept
+template <class Sizes>
+void d2aBlockPool<Sizes>::Store(Free*& runs, Free* first, std::size_t length, std::size_t bytes) noexcept
 {
     Reveal(first, bytes);
     first->nextRun = runs;
@@ -108,7 +114,8 @@ void d2aNodePool::Store(Free*& runs, Free* first, std::size_t length, std::size_
     runs = first;
 }
 
-d2aNodePool::Free* d2aNodePool::Unstore(Free*& runs, std::size_t& length, std::size_t bytes) noexcept
+template <class Sizes>
+typename d2aBlockPool<Sizes>::Free* d2aBlockPool<Sizes>::Unstore(Free*& runs, std::size_t& length, std::size_t bytes) noexcept
 {
     Free* first = runs;
     Reveal(first, bytes);
@@ -118,17 +125,17 @@ d2aNodePool::Free* d2aNodePool::Unstore(Free*& runs, std::size_t& length, std::s
     return first;
 }
 
-void* d2aNodePool::Refill(std::size_t kind)
+template <class Sizes> void* d2aBlockPool<Sizes>::Refill(std::size_t kind)
 {
     if (!t_shelves.started)
         Start();
     Shelf& shelf = t_shelves.kinds[kind];
     const std::size_t bytes = (kind + 1) * Step;
-    NodePoolStore& store = TheNodePoolStore();
+    BlockPoolStore<Sizes>& store = TheBlockPoolStore<Sizes>();
     std::lock_guard hold(store.lock);
     if (!store.runs[kind]) {
         store.slabs.reserve(store.slabs.size() + 1);
-        char* slab = NewNodePoolSlab(store);
+        char* slab = NewBlockPoolSlab(store);
         store.slabs.push_back(slab);
         Hide(slab, SlabBytes);
         char* end = slab + SlabBytes / bytes * bytes;
@@ -155,7 +162,7 @@ void* d2aNodePool::Refill(std::size_t kind)
     return run;
 }
 
-void d2aNodePool::HandOn(std::size_t kind) noexcept
+template <class Sizes> void d2aBlockPool<Sizes>::HandOn(std::size_t kind) noexcept
 {
     Shelf& shelf = t_shelves.kinds[kind];
     if (!t_shelves.started) {
@@ -164,7 +171,7 @@ void d2aNodePool::HandOn(std::size_t kind) noexcept
         return;
     }
     const std::size_t bytes = (kind + 1) * Step;
-    NodePoolStore& store = TheNodePoolStore();
+    BlockPoolStore<Sizes>& store = TheBlockPoolStore<Sizes>();
     std::lock_guard hold(store.lock);
     if (t_shelves.ended) {
         Store(store.runs[kind], shelf.free, shelf.count - Keep, bytes);
@@ -177,9 +184,12 @@ void d2aNodePool::HandOn(std::size_t kind) noexcept
     shelf.count = 0;
 }
 
-std::size_t d2aNodePool::SlabsTaken()
+template <class Sizes> std::size_t d2aBlockPool<Sizes>::SlabsTaken()
 {
-    NodePoolStore& store = TheNodePoolStore();
+    BlockPoolStore<Sizes>& store = TheBlockPoolStore<Sizes>();
     std::lock_guard hold(store.lock);
     return store.slabs.size();
 }
+
+template class d2aBlockPool<d2aNodeBlocks>;
+template class d2aBlockPool<d2aObjectBlocks>;
