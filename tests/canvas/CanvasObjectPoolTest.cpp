@@ -51,6 +51,8 @@ std::vector<long> PoolSteps(const std::vector<std::unique_ptr<d2aCanvasObject>>&
 
 TEST(CanvasObjectPool, ObjectsMadeOneAfterTheOtherLieSideBySide)
 {
+    if (!d2aPoolsObjects())
+        GTEST_SKIP() << "canvas objects come from the heap under memory checkers";
     // Each object's name takes heap memory between the objects; from the
     // pool the objects still follow each other.
     std::vector<std::unique_ptr<d2aCanvasObject>> row;
@@ -73,6 +75,8 @@ TEST(CanvasObjectPool, ObjectsMadeOneAfterTheOtherLieSideBySide)
 
 TEST(CanvasObjectPool, AnObjectFreedThroughItsBaseServesItsOwnSizeAgain)
 {
+    if (!d2aPoolsObjects())
+        GTEST_SKIP() << "canvas objects come from the heap under memory checkers";
     d2aCanvasObject* odd = new PooledOdd;
     const std::uintptr_t freed = PoolAt(odd);
     delete odd;

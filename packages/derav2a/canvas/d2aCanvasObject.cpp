@@ -262,3 +262,28 @@ d2aCanvasObject* d2aCanvasObject::PushInto(d2aCanvasObject*)
 {
     return GetPushin() ? this : nullptr;
 }
+
+namespace
+{
+
+bool Pooled(std::size_t size)
+{
+    return d2aObjectPool::Serves(size, alignof(std::max_align_t)) && d2aPoolsObjects();
+}
+
+} // namespace
+
+void* d2aCanvasObject::operator new(std::size_t size)
+{
+    if (Pooled(size))
+        return d2aObjectPool::Take(size);
+    return ::operator new(size);
+}
+
+void d2aCanvasObject::operator delete(void* object, std::size_t size) noexcept
+{
+    if (Pooled(size))
+        d2aObjectPool::Give(object, size);
+    else
+        ::operator delete(object, size);
+}

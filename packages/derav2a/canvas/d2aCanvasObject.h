@@ -76,19 +76,8 @@ public:
     // copy makes one after the other lies side by side, and the walks of a
     // save or a move read it in that order. Every derived class is served
     // by its own size; the virtual destructor passes it back.
-    static void* operator new(std::size_t size)
-    {
-        if (d2aObjectPool::Serves(size, alignof(std::max_align_t)))
-            return d2aObjectPool::Take(size);
-        return ::operator new(size);
-    }
-    static void operator delete(void* object, std::size_t size) noexcept
-    {
-        if (d2aObjectPool::Serves(size, alignof(std::max_align_t)))
-            d2aObjectPool::Give(object, size);
-        else
-            ::operator delete(object, size);
-    }
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
     // A derived class aligned beyond the pool's blocks takes the heap.
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
     static void operator delete(void* object, std::size_t size, std::align_val_t align) noexcept

@@ -32,7 +32,7 @@ template <class Sizes> struct BlockPoolStore {
 template <class Sizes> char* NewBlockPoolSlab([[maybe_unused]] BlockPoolStore<Sizes>& store)
 {
     using Pool = d2aBlockPool<Sizes>;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(D2A_BLOCK_POOL_ASAN)
     return static_cast<char*>(::operator new(Pool::SlabBytes));
 #else
     constexpr std::size_t AreaBytes = 64 * Pool::SlabBytes;

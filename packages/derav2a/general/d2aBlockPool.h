@@ -17,6 +17,13 @@ template <class Sizes> class d2aBlockPoolThreadEnd;
 // checker, so that a block used after it was given back is reported as it
 // would be from the heap.
 #if defined(__SANITIZE_ADDRESS__)
+#define D2A_BLOCK_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define D2A_BLOCK_POOL_ASAN 1
+#endif
+#endif
+#if defined(D2A_BLOCK_POOL_ASAN)
 #include <sanitizer/asan_interface.h>
 #elif __has_include(<valgrind/memcheck.h>)
 #include <valgrind/memcheck.h>
@@ -104,7 +111,7 @@ private:
 
     static void Reveal([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(D2A_BLOCK_POOL_ASAN)
         ASAN_UNPOISON_MEMORY_REGION(block, bytes);
 #elif defined(D2A_BLOCK_POOL_MEMCHECK)
         VALGRIND_MAKE_MEM_DEFINED(block, bytes);
@@ -112,7 +119,7 @@ private:
     }
     static void Hide([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes)
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(D2A_BLOCK_POOL_ASAN)
         ASAN_POISON_MEMORY_REGION(block, bytes);
 #elif defined(D2A_BLOCK_POOL_MEMCHECK)
         VALGRIND_MAKE_MEM_NOACCESS(block, bytes);
@@ -147,6 +154,21 @@ struct d2aObjectBlocks {
     static constexpr std::size_t SlabBytes = 65536;
     static constexpr std::size_t Keep = 1024;
 };
+
+// Whether canvas objects come from their pool. Under the address sanitizer
+// and valgrind they come from the heap, where the checkers see each of them
+// apart: a leaked object, a use after free or a member never set.
+inline bool d2aPoolsObjects()
+{
+#if defined(D2A_BLOCK_POOL_ASAN)
+    return false;
+#elif defined(D2A_BLOCK_POOL_MEMCHECK)
+    static const bool pooled = !RUNNING_ON_VALGRIND;
+    return pooled;
+#else
+    return true;
+#endif
+}
 
 extern template class d2aBlockPool<d2aNodeBlocks>;
 extern template class d2aBlockPool<d2aObjectBlocks>;
