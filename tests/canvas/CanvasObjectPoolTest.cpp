@@ -1,5 +1,6 @@
 // Canvas objects come from the pool of blocks of their own size.
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/general/d2aBlockPool.h>
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
+#include <derav2a/general/d2aBlockPool.h>
 #include <derav2a/general/d2aRefMap.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCanvasObject, d2aObject);

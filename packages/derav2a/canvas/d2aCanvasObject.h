@@ -9,13 +9,13 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aCanvasProperties.h>
 #include <derav2a/canvas/d2aStyleProperties.h>
-#include <derav2a/general/d2aBlockPool.h>
 #include <derav2a/general/d2aProperty.h>
 #include <derav2a/general/d2aPropertyIdTyped.h>
 
 #include <wx/gdicmn.h>
 #include <wx/geometry.h>
 
+#include <cstddef>
 #include <new>
 #include <vector>
 
