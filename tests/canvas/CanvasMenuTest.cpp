@@ -688,7 +688,7 @@ TEST_F(CanvasMenuTest, TypedDisplacementMovesOrCopiesTheSelection)
             shown->CallAfter([shown] {
                 auto* entry = static_cast<d2aCoordinateEntry*>(shown);
                 entry->GetFirstEntry()->ChangeValue("6");
-                entry->GetSecondEntry()->ChangeValue("0.5");
+                entry->GetSecondEntry()->ChangeValue("3.9");
                 PressIn(*shown, d2aCoordinateEntry::ID_APPLY);
             });
             return static_cast<int>(wxID_NONE);
@@ -698,12 +698,12 @@ TEST_F(CanvasMenuTest, TypedDisplacementMovesOrCopiesTheSelection)
     Drawing()->UpdatePendingObjects();
     EXPECT_EQ(Steps(), 2u);
     ASSERT_EQ(Shapes().size(), 2u);
-    // Moved by (6, 0.5), then a copy of it by (6, 0.5) more.
+    // Whole numbers: moved by (6, 3), then a copy of it by (6, 3) more.
     std::vector<std::pair<double, double>> corners;
     for (d2aCanvasObject* shape : Shapes())
         corners.emplace_back(shape->GetAlignmentBbox().GetMinX(), shape->GetAlignmentBbox().GetMinY());
     std::sort(corners.begin(), corners.end());
-    EXPECT_EQ(corners, (std::vector<std::pair<double, double>>{{6, 0.5}, {12, 1}}));
+    EXPECT_EQ(corners, (std::vector<std::pair<double, double>>{{6, 3}, {12, 6}}));
 }
 
 TEST_F(CanvasMenuTest, SnapDialogIsToggledAndKept)

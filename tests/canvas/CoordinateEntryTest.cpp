@@ -27,8 +27,10 @@ TEST(CoordinateEntry, EntriesGiveTheAbsolutePoint)
         {"10", "20", false, false, 10, 20, " x = 10, y = 20"},
         {"90", "10", true, false, 0, 10, ""},
         {"5", "5", false, true, 105, 205, " x = 105, y = 205"},
-        // Fractions count; text that is no number counts as 0.
-        {"3.9", "seven", false, false, 3.9, 0, " x = 3.9, y = 0"},
+        // Whole numbers: fractions are cut off; text that is no number
+        // counts as 0.
+        {"3.9", "seven", false, false, 3, 0, " x = 3, y = 0"},
+        {"12.7", "-0.5", false, false, 12, 0, " x = 12, y = 0"},
         // An entry is read up to the first character that is no number.
         {"12mm", " -7 px", false, false, 12, -7, " x = 12, y = -7"},
     };

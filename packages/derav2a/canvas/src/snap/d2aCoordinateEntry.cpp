@@ -1,6 +1,6 @@
 #include <derav2a/canvas/src/snap/d2aCoordinateEntry.h>
 
-#include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
+#include <derav2a/general/d2aNumberText.h>
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -39,13 +39,13 @@ wxEND_EVENT_TABLE()
     namespace
 {
 
-    // The number the entry starts with ("12mm" is 12); text that starts
-    // with none counts as 0. Fractions count: a typed 3.9 moves by 3.9, not
-    // by 3.
+    // The whole number the entry starts with, as a decimal integer: "12mm"
+    // is 12, "12.7" is 12; text that starts with none counts as 0. The
+    // result field shows the point this gives before it is used.
     double EntryNumber(const wxTextCtrl* entry)
     {
-        double value = 0;
-        return d2aFieldLeadingNumber(entry, value) ? value : 0;
+        std::int64_t value = 0;
+        return d2aTextToNumber(entry->GetValue(), value, d2aNumberEnd::Prefix) ? double(value) : 0;
     }
 
 } // namespace
