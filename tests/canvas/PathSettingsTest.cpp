@@ -1,6 +1,6 @@
-// The path settings dialog: it shows the habitat's contour width and path
-// type, writes them on Apply only, and takes over those of a line an edit
-// tool starts on.
+// The path settings dialog: it starts with its built-in width, takes the
+// habitat's path type, writes width and path type on Apply only, and takes
+// over those of a line an edit tool starts on.
 #include "StToolTestSupport.h"
 
 #include <TestSupport.h>
@@ -60,14 +60,17 @@ protected:
     std::unique_ptr<d2aPathSettings, DestroyPathSettings> m_dialog;
 };
 
-TEST_F(PathSettingsTest, ShownWithTheHabitatsValuesSoAnApplyAtOnceKeepsThem)
+TEST_F(PathSettingsTest, AnApplyAtOnceWritesTheBuiltInWidthAndKeepsThePathType)
 {
+    // Made as the menu command makes it: from a habitat that has its values.
+    m_dialog.reset(new d2aPathSettings(Habitat(), nullptr));
     Dialog().Show();
-    EXPECT_EQ(Control<wxTextCtrl>("width")->GetValue(), "2.500");
-    EXPECT_EQ(Control<wxChoice>("Units")->GetStringSelection(), "mm");
-    EXPECT_TRUE(Control<wxRadioButton>("extended")->GetValue());
+    EXPECT_EQ(Control<wxTextCtrl>("width")->GetValue(), "0");
+    EXPECT_EQ(Control<wxChoice>("Units")->GetStringSelection(), "um");
     Press(d2aPathSettings::ID_APPLY);
-    EXPECT_TRUE(HabitatHas(2.5, 0.001, 2));
+    EXPECT_EQ(Habitat()->GetContourWidth().GetNumber(), 0);
+    EXPECT_EQ(Habitat()->GetContourWidth().GetMultiplierString(), "um");
+    EXPECT_EQ(Habitat()->GetPathType(), 2);
 }
 
 TEST_F(PathSettingsTest, OnlyApplyWritesTheHabitat)
@@ -90,13 +93,17 @@ TEST_F(PathSettingsTest, OnlyApplyWritesTheHabitat)
     Press(d2aPathSettings::ID_APPLY);
     EXPECT_TRUE(HabitatHas(3, 0.3048, 1));
 
+    Type("2.5", "mm");
+    Press(d2aPathSettings::ID_APPLY);
+    EXPECT_TRUE(HabitatHas(2.5, 0.001, 1));
+
     // A width that is no number is refused, and said so.
     Type("wide", "mm");
     pelkotest::ModalAnswers answers;
     answers.Then(wxID_OK);
     Press(d2aPathSettings::ID_APPLY);
     EXPECT_EQ(answers.Shown(), 1u);
-    EXPECT_TRUE(HabitatHas(3, 0.3048, 1));
+    EXPECT_TRUE(HabitatHas(2.5, 0.001, 1));
 }
 
 TEST_F(PathSettingsTest, AnEditedLineShowsItsWidthAndEnds)

@@ -114,24 +114,11 @@ void d2aPathSettings::ShowValues()
 {
     if (!m_width)
         return;
-    m_valuesShown = true;
     m_width->ChangeValue(m_contourWidth.GetNumberString());
     m_units->SetStringSelection(m_contourWidth.GetMultiplierString());
     wxRadioButton* const byType[] = {m_rectangular, m_rounded, m_extended};
     if (m_pathType >= 0 && m_pathType < 3)
         byType[m_pathType]->SetValue(true);
-}
-
-bool d2aPathSettings::Show(bool show)
-{
-    // The controls show what Apply would write: without this an Apply at
-    // once would give every new line the built-in "0 um". Only the first
-    // time: a choice left behind by Hide is still there when shown again.
-    if (show && m_habitat && !m_valuesShown) {
-        Init();
-        ShowValues();
-    }
-    return wxDialog::Show(show);
 }
 
 bool d2aPathSettings::ReadWidth(d2aUnitValue& width) const

@@ -41,9 +41,6 @@ public:
                     long style = wxCAPTION | wxTAB_TRAVERSAL | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
     ~d2aPathSettings() override;
 
-    // The first showing fills the controls from the habitat; later ones
-    // keep what the user left in them.
-    bool Show(bool show = true) override;
     // Path type and contour width from the habitat.
     void Init();
 
@@ -72,7 +69,4 @@ private:
     wxRadioButton* m_rounded = nullptr;
     wxRadioButton* m_rectangular = nullptr;
     wxRadioButton* m_extended = nullptr;
-    // Whether the controls hold values of their own yet (from the habitat
-    // or an edit tool) rather than the built-in ones.
-    bool m_valuesShown = false;
 };
