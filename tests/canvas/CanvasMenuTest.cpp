@@ -271,6 +271,7 @@ TEST_F(CanvasMenuTest, WireFrameAlternatesBetweenItsTwoStyles)
 // pixel and how far the visible minimum moved.
 struct Zoomed {
     double upp, dx, dy;
+    double w, h; // the window's client size at the zoom
 };
 Zoomed ZoomOnce(canvastest::CanvasGestureKit& kit, d2aCanvasCommandProcessor* processor, d2aMenuIdItem& item)
 {
@@ -278,25 +279,33 @@ Zoomed ZoomOnce(canvastest::CanvasGestureKit& kit, d2aCanvasCommandProcessor* pr
     d2aDrawer2D* drawer = kit.Part()->GetDrawer2D();
     const double x0 = drawer->GetVisibleMinX();
     const double y0 = drawer->GetVisibleMinY();
+    const wxSize client = kit.Canvas()->GetClientSize();
     wxCommandEvent event(wxEVT_MENU, item.GetId());
     processor->ProcessEvent(event);
-    return {drawer->GetUppX(), drawer->GetVisibleMinX() - x0, drawer->GetVisibleMinY() - y0};
+    return {drawer->GetUppX(), drawer->GetVisibleMinX() - x0, drawer->GetVisibleMinY() - y0, double(client.x),
+            double(client.y)};
 }
 
-TEST_F(CanvasMenuTest, ZoomOutByFactorKeepsTheViewCentre)
+// Zoom factor 1.5 from units per pixel 1: x moves by the larger side of the
+// window, y by its height; around the selection y too by the larger side.
+TEST_F(CanvasMenuTest, ZoomByFactorMovesXByTheLargerSide)
 {
-    const Zoomed zoomed = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomOut2());
-    EXPECT_NEAR(zoomed.upp, 1.5, 1e-9);
-    EXPECT_NEAR(zoomed.dx, -200, 1e-6);
-    EXPECT_NEAR(zoomed.dy, -150, 1e-6);
-}
-
-TEST_F(CanvasMenuTest, ZoomInByFactorKeepsTheViewCentre)
-{
-    const Zoomed zoomed = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomIn2());
-    EXPECT_NEAR(zoomed.upp, 2.0 / 3, 1e-9);
-    EXPECT_NEAR(zoomed.dx, 400.0 / 3, 1e-6);
-    EXPECT_NEAR(zoomed.dy, 100, 1e-6);
+    Zoomed z = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomOut2());
+    ASSERT_GT(z.w, z.h);
+    EXPECT_NEAR(z.upp, 1.5, 1e-9);
+    EXPECT_NEAR(z.dx, -0.25 * z.w, 1e-6);
+    EXPECT_NEAR(z.dy, -0.25 * z.h, 1e-6);
+    z = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomIn2());
+    EXPECT_NEAR(z.upp, 2.0 / 3, 1e-9);
+    EXPECT_NEAR(z.dx, z.w / 6, 1e-6);
+    EXPECT_NEAR(z.dy, z.h / 6, 1e-6);
+    // A selection wide enough to stay near the centre after the zoom.
+    auto* wide = new canvastest::Box("wide", -600, 290, 2000, 20);
+    Drawing()->Append(wide);
+    wide->SetSelected(true);
+    z = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomIn2CondSelected());
+    EXPECT_NEAR(z.dx, z.w / 6, 1e-6);
+    EXPECT_NEAR(z.dy, z.w / 6, 1e-6);
 }
 
 class TallCanvasMenuTest : public sttooltest::StToolFixture
@@ -309,13 +318,13 @@ protected:
     ~TallCanvasMenuTest() override { d2aCanvasGlobals->SetActiveDrawingPart(nullptr); }
 };
 
-// Each side moves by its own length: a view higher than wide keeps its
-// centre too.
-TEST_F(TallCanvasMenuTest, ZoomOutKeepsTheCentreOfATallView)
+// In a view higher than wide the larger side is the height, for x too.
+TEST_F(TallCanvasMenuTest, ZoomOutOfATallViewMovesXByItsHeight)
 {
-    const Zoomed zoomed = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomOut2());
-    EXPECT_NEAR(zoomed.dx, -100, 1e-6);
-    EXPECT_NEAR(zoomed.dy, -150, 1e-6);
+    const Zoomed z = ZoomOnce(Kit(), Processor(), CmdMenu_ZoomOut2());
+    ASSERT_GT(z.h, z.w);
+    EXPECT_NEAR(z.dx, -0.25 * z.h, 1e-6);
+    EXPECT_NEAR(z.dy, -0.25 * z.h, 1e-6);
 }
 
 TEST_F(CanvasMenuTest, ZoomAroundTheSelectionCentresOnItWhenFarOff)

@@ -147,14 +147,21 @@ protected:
 
 } // namespace
 
-TEST_F(StToolContrTall, ZoomInByTwoStaysAboutTheCentreOfATallWindow)
+// A window taller than wide: x moves by a quarter of the client height
+// times the units per pixel, y by a quarter of the height; at the mouse too.
+TEST_F(StToolContrTall, ZoomByTwoMovesXByTheLargerSide)
 {
     d2aDrawer2D* drawer = Kit().Part()->GetDrawer2D();
     const wxSize client = Kit().Canvas()->GetClientSize();
     ASSERT_GT(client.y, client.x);
     Contr()->ZoomIn2();
-    EXPECT_DOUBLE_EQ(drawer->GetVisibleMinX(), client.x * 0.25);
+    EXPECT_DOUBLE_EQ(drawer->GetVisibleMinX(), client.y * 0.25);
     EXPECT_DOUBLE_EQ(drawer->GetVisibleMinY(), client.y * 0.25);
+    Kit().Canvas()->SetMappingUpp(0, 0, 1, 1);
+    const wxSize now = Kit().Canvas()->GetClientSize();
+    Contr()->ZoomOut2();
+    EXPECT_DOUBLE_EQ(drawer->GetVisibleMinX(), -now.y * 0.5);
+    EXPECT_DOUBLE_EQ(drawer->GetVisibleMinY(), -now.y * 0.5);
 }
 
 TEST_F(StToolContr, TheRouteKeyCyclesTheRouteMethods)

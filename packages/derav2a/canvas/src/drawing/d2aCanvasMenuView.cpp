@@ -21,6 +21,7 @@
 #include <wx/intl.h>
 #include <wx/numdlg.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -58,13 +59,15 @@ d2aMenuEnd ZoomByFactor(d2aMenuContext& context, bool out, bool aroundSelection)
     const double h = client.GetHeight();
     const double ux = drawer->GetUppX();
     const double uy = drawer->GetUppY();
-    // Each side moves by its own length, so that the centre stays where it
-    // was whatever the shape of the window.
+    // x moves by the larger of the window's sides, y by its height (around
+    // the selection by the larger side too): a window at least as wide as
+    // high keeps its centre.
+    const double m = std::max(w, h);
     const double shift = out ? -(n / 2 - 0.5) : 0.5 - 1 / (2 * n);
     const double newUx = out ? ux * n : ux / n;
     const double newUy = out ? uy * n : uy / n;
-    const double x = drawer->GetVisibleMinX() + shift * w * ux;
-    const double y = drawer->GetVisibleMinY() + shift * h * uy;
+    const double x = drawer->GetVisibleMinX() + shift * m * ux;
+    const double y = drawer->GetVisibleMinY() + shift * (aroundSelection ? m : h) * uy;
     // Through the canvas, so that its scroll bars follow.
     if (auto* canvas = wxDynamicCast(window, d2aCanvas))
         canvas->SetMappingUpp(x, y, newUx, newUy);

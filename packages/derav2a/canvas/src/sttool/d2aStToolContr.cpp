@@ -24,6 +24,7 @@
 #include <wx/statusbr.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -298,6 +299,7 @@ struct ZoomFrame {
     double uppY = 1;
     double minX = 0;
     double minY = 0;
+    double Larger() const { return std::max(w, h); }
 };
 
 bool StToolZoomFrame(d2aDrawingPart* part, ZoomFrame& frame)
@@ -319,13 +321,14 @@ bool StToolZoomFrame(d2aDrawingPart* part, ZoomFrame& frame)
 
 } // namespace
 
-// The zooms by two keep the centre of the window, so x is measured on the
-// window's width (not the larger of width and height).
+// The zooms by two measure x on the larger of the window's width and
+// height, y on its height: a window as wide as high or wider keeps its
+// centre, a taller one moves its view sideways by the difference.
 void d2aStToolContr::ZoomIn2()
 {
     ZoomFrame f;
     if (StToolZoomFrame(GetDrawingPart(), f))
-        SetMappingAndRecord(f.minX + f.w * f.uppX * 0.25, f.minY + f.h * f.uppY * 0.25, f.uppX / 2,
+        SetMappingAndRecord(f.minX + f.Larger() * f.uppX * 0.25, f.minY + f.h * f.uppY * 0.25, f.uppX / 2,
                             f.uppY / 2);
 }
 
@@ -333,7 +336,8 @@ void d2aStToolContr::ZoomOut2()
 {
     ZoomFrame f;
     if (StToolZoomFrame(GetDrawingPart(), f))
-        SetMappingAndRecord(f.minX - f.w * f.uppX * 0.5, f.minY - f.h * f.uppY * 0.5, f.uppX * 2, f.uppY * 2);
+        SetMappingAndRecord(f.minX - f.Larger() * f.uppX * 0.5, f.minY - f.h * f.uppY * 0.5, f.uppX * 2,
+                            f.uppY * 2);
 }
 
 void d2aStToolContr::ZoomInAtMouse()
@@ -342,7 +346,8 @@ void d2aStToolContr::ZoomInAtMouse()
     if (!StToolZoomFrame(GetDrawingPart(), f))
         return;
     const wxPoint2DDouble m = GetDrawingPart()->DeviceToWorld(m_mouseX, m_mouseY);
-    SetMappingAndRecord(m.m_x - f.w * f.uppX * 0.25, m.m_y - f.h * f.uppY * 0.25, f.uppX / 2, f.uppY / 2);
+    SetMappingAndRecord(m.m_x - f.Larger() * f.uppX * 0.25, m.m_y - f.h * f.uppY * 0.25, f.uppX / 2,
+                        f.uppY / 2);
 }
 
 void d2aStToolContr::ZoomOutAtMouse()
@@ -351,7 +356,8 @@ void d2aStToolContr::ZoomOutAtMouse()
     if (!StToolZoomFrame(GetDrawingPart(), f))
         return;
     const wxPoint2DDouble m = GetDrawingPart()->DeviceToWorld(m_mouseX, m_mouseY);
-    SetMappingAndRecord(m.m_x - f.w * f.uppX * 0.5, m.m_y - f.h * f.uppY * 0.5, f.uppX * 2, f.uppY * 2);
+    SetMappingAndRecord(m.m_x - f.Larger() * f.uppX * 0.5, m.m_y - f.h * f.uppY * 0.5, f.uppX * 2,
+                        f.uppY * 2);
 }
 
 void d2aStToolContr::PanToXY()
