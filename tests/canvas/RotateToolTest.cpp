@@ -70,13 +70,16 @@ TEST_F(RotateTool, SpaceGivesTheObjectBackItsOrientationAtThePress)
     Kit().Move(140, 110);
     Kit().Move(120, 130);
     ASSERT_FALSE(m_rect->GetTransformMatrix() == start);
+    const d2aAffineMatrix turned = m_rect->GetTransformMatrix();
     Kit().Key(WXK_SPACE);
     EXPECT_FALSE(tool->GetBusy());
     EXPECT_TRUE(m_rect->GetTransformMatrix() == start);
     EXPECT_TRUE(m_rect->GetVisible());
-    // Nothing to undo that could bring the thrown-away turn back.
-    EXPECT_TRUE(History().empty());
+    // One undoable step: undo turns the object to where Space found it.
+    EXPECT_EQ(History(), std::vector<wxString>{"Rotate object"});
     EXPECT_FALSE(GroupOpen());
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_TRUE(m_rect->GetTransformMatrix() == turned);
 }
 
 TEST_F(RotateTool, ThePropertyToolEditsTheClickedObjectOnly)

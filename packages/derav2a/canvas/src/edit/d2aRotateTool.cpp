@@ -216,12 +216,15 @@ void d2aRotateTool::OnChar(wxKeyEvent& event)
     }
     const int key = event.GetKeyCode();
     if (key == WXK_SPACE) {
-        // Space gives the object back its orientation at the press. The
-        // turn was never committed, so it leaves no undo step: a command
-        // setting the press matrix would let undo bring back the turn the
-        // user has just thrown away.
-        m_canvasobject->SetVisible(true);
-        AbortBusyMode();
+        // Space gives the object back its orientation at the press, as one
+        // step of the history: undo turns it to where Space found it.
+        d2aCanvasObjectPtr object = m_canvasobject;
+        object->SetVisible(true);
+        if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+            processor->Submit(new d2aCommand_SetCanvasProperty(object.Get(), d2aCanvasObject::PropIdTransformMatrix,
+                                                               m_startMatrix),
+                              true);
+        FinishBusyMode(true);
         return;
     }
     double sx = 0;

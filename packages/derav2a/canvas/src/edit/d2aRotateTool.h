@@ -1,8 +1,9 @@
 // Turning one object with the mouse about a centre chosen at the press: the
 // object's origin with Shift held, else the pressed point. The object itself
-// turns while the mouse moves; the release (or Space) commits the turn as
-// one undoable matrix step "Rotate object", the arrow keys turn it too, and
-// a line from the centre with the angle beside the mouse shows the turn.
+// turns while the mouse moves; the release commits the turn as one undoable
+// matrix step "Rotate object", Space gives back the orientation at the press
+// as such a step, the arrow keys turn it too, and a line from the centre with
+// the angle beside the mouse shows the turn.
 #pragma once
 
 #include <derav2a/artbase/d2aAffineMatrix.h>
