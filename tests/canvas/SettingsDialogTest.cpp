@@ -130,7 +130,9 @@ TEST_F(SettingsDialogTest, ThresholdsStayWithinSixteenBits)
     }
 }
 
-TEST_F(SettingsDialogTest, DrawRectangleGoesToTheViewAndTheDefaults)
+// The view takes the box's value; the default of new views is set to true,
+// so the next showing checks the box again.
+TEST_F(SettingsDialogTest, DrawRectangleGoesToTheViewTheDefaultStaysOn)
 {
     d2aGlobal::DrawRectangleAtThreshold = true;
     Reshow();
@@ -138,9 +140,9 @@ TEST_F(SettingsDialogTest, DrawRectangleGoesToTheViewAndTheDefaults)
     Box("drawRectangle")->SetValue(false);
     Apply();
     EXPECT_FALSE(Kit().Part()->GetDrawer2D()->GetDrawRectangleAtThreshold());
-    EXPECT_FALSE(d2aGlobal::DrawRectangleAtThreshold);
+    EXPECT_TRUE(d2aGlobal::DrawRectangleAtThreshold);
     Reshow();
-    EXPECT_FALSE(Box("drawRectangle")->GetValue());
+    EXPECT_TRUE(Box("drawRectangle")->GetValue());
 }
 
 TEST_F(SettingsDialogTest, IntersectionGridTakesTheLeadingWholeNumber)

@@ -339,8 +339,9 @@ void d2aSettings::ApplyToView(const wxString& unit)
     if (Edited(m_drawRectangle)) {
         if (drawer)
             drawer->SetDrawRectangleAtThreshold(m_drawRectangle->GetValue());
-        // New views take what the user chose, not always the rectangle.
-        d2aGlobal::DrawRectangleAtThreshold = m_drawRectangle->GetValue();
+        // The switch is the active view's: new views still draw the
+        // rectangle, and the next showing says so.
+        d2aGlobal::DrawRectangleAtThreshold = true;
     }
     if (EditedPixels(m_selectionDistance, pixels))
         part->SetHitMargin(pixels);
