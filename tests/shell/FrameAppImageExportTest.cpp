@@ -1,6 +1,7 @@
 // The export of the visible area: the format by file name, the files
 // decoded again, the two dialogs, and the file selector's folder.
 #include "TempDir.h"
+#include "ModalDrive.h"
 #include "TestSupport.h"
 #include "WideRedDrawing.h"
 
@@ -181,6 +182,41 @@ TEST(ZoImageExportTest, SelectorRefusesAFolderItCannotExpand)
     EXPECT_EQ(answers.Shown(), 0u);
     EXPECT_EQ(TheGeneralGlobal->GetLastError(), d2aError_CouldNotEvaluatePath);
     TheGeneralGlobal->ClearErrors();
+}
+
+// The export takes the way up of the view it exports: the red upper half of
+// the world's 0..100 square lies where the view shows it, at the top of the
+// image when y points down and at the bottom when it points up.
+TEST(ZoImageExportTest, TheImageIsTheWayUpTheViewShowsIt)
+{
+    pelkotest::TempDir dir;
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
+    auto* rect =
+        wxDynamicCast(document->GetDrawing()->GetRootObject()->GetChildObjectList()->front().Get(), d2aRect);
+    ASSERT_TRUE(rect);
+    rect->SetWidth(100);
+    rect->SetHeight(50);
+    SizeAnswer size(true, 40, 40);
+    for (bool yUp : {false, true}) {
+        auto* drawer = new d2aBlindDrawer2D(100, 100);
+        drawer->SetYaxis(yUp);
+        d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100, drawer);
+        part->SetShowObject(document->GetDrawing()->GetRootObject());
+        drawer->SetMappingUpp(0, 0, 1, 1);
+        d2aCanvasGlobals->SetActiveDrawingPart(part.Get());
+        const wxString path = dir.Path(yUp ? "up.png" : "down.png");
+        ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(path.utf8_string()));
+        EXPECT_TRUE(ZoImageExport(document.Get(), part->GetShowObject())) << yUp;
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+        wxImage image;
+        ASSERT_TRUE(image.LoadFile(path, wxBITMAP_TYPE_PNG)) << yUp;
+        ASSERT_EQ(image.GetSize(), wxSize(40, 40));
+        const int redRow = yUp ? 30 : 10, whiteRow = yUp ? 10 : 30;
+        EXPECT_GT(image.GetRed(20, redRow), 200) << yUp;
+        EXPECT_LT(image.GetGreen(20, redRow), 60) << yUp;
+        EXPECT_GT(image.GetGreen(20, whiteRow), 200) << yUp;
+    }
 }
 
 } // namespace
