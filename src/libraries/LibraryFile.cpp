@@ -340,9 +340,13 @@ bool LibraryFile::SaveDocument()
     m_lastError.clear();
     if (!m_document)
         return false;
+    // A write that fails leaves the file as it was (it is replaced
+    // atomically), so changes not yet on disk stay marked.
+    const bool wasModified = m_document->IsModified();
     m_document->Modify(true);
     const bool written = WriteFile();
-    m_document->Modify(false);
+    if (written || !wasModified)
+        m_document->Modify(false);
     if (!written)
         return false;
     m_document->SetDocumentSaved(true);

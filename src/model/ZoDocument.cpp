@@ -602,7 +602,7 @@ bool ZoDocument::WriteAtomically(d2aDocumentEvent& event, const wxString& path, 
 
 void ZoDocument::OnSaveDocument(d2aDocumentEvent& event)
 {
-    if (GetModificationCount() == 0 && GetDocumentSaved()) {
+    if (!IsModified() && GetDocumentSaved()) {
         event.SetSuccess(false);
         return;
     }

@@ -198,6 +198,7 @@ TEST(LibraryFile, FailedWriteLeavesTheFileAsItWas)
     ASSERT_TRUE(library.Load());
     ASSERT_TRUE(library.LockForExclusiveWriteAccess());
     libtest::AppendElement(library, libtest::MakeElement("E2", d2aDrawingId_normal()));
+    library.GetDocument()->Modify(true);
 
     LibraryFile::SetWriteInterceptor([](const LibraryFile&) { return false; });
     pelkotest::LogCapture log;
@@ -205,8 +206,11 @@ TEST(LibraryFile, FailedWriteLeavesTheFileAsItWas)
     LibraryFile::SetWriteInterceptor(nullptr);
     EXPECT_TRUE(log.Contains("Heizung.lib"));
     EXPECT_EQ(TempDir::Read(dir.Path("Heizung.lib")), before);
+    // What is not on disk stays marked as not saved.
+    EXPECT_TRUE(library.GetDocument()->IsModified());
     // The lock still holds the file as it was: the next save goes through.
     EXPECT_TRUE(library.Save()) << library.GetLastError();
+    EXPECT_FALSE(library.GetDocument()->IsModified());
 
     // A rename whose write fails keeps the old name, file and lock.
     LibraryFile target(wxFileName(dir.Path(), "Neu", "lib"), false);

@@ -3,11 +3,15 @@
 // and save events.
 #pragma once
 
+#include "TestController.h"
 #include "model/ZoDocument.h"
 #include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/docview/d2aDocumentTemplate.h>
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 
 namespace projectfile
@@ -53,9 +57,51 @@ public:
         return document.SaveAs(wxFileName(path), d2aDocument::saveAsNoDialog);
     }
 
+    // A project template whose writer breaks off halfway, as a full disk would.
+    static d2aSmrtPtr<d2aDocumentTemplate> Failing();
+
 private:
     d2aSmrtPtr<d2aDocumentTemplate> m_project;
     d2aSmrtPtr<d2aDocumentTemplate> m_library;
 };
+
+class FailingPelkoOut : public d2aIOHandlerPelkoOut
+{
+public:
+    bool Save(std::ostream& stream, d2aObject*) override
+    {
+        stream << "<?xml version=\"1.0\"?>\n<pelko";
+        return false;
+    }
+};
+
+inline d2aSmrtPtr<d2aDocumentTemplate> Templates::Failing()
+{
+    return new d2aDocumentTemplate("Pelko2", "*.pdw", wxString(), "pdw", "ZoDocument", wxCLASSINFO(ZoDocument),
+                                   nullptr, d2aTemplateFlag::defaultMask, new d2aIOHandlerPelkoIn,
+                                   new FailingPelkoOut);
+}
+
+// A new project as the new-document command makes it, with a test
+// controller as its device.
+inline d2aSmrtPtr<ZoDocument> NewProject(std::int32_t purpose = ZoDocument::PurposeProject, int* asked = nullptr)
+{
+    ZoDocument::SetDeviceChooser([asked](wxWindow*, int preselected, d2aSmrtPtr<Regler>& device) {
+        EXPECT_EQ(preselected, 1);
+        if (asked)
+            ++*asked;
+        device = new TestController;
+        device->SetName("TEST");
+        return true;
+    });
+    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+    document->SetPurpose(purpose);
+    d2aDocumentEvent created(d2aEVT_DOC_NEW, wxFileName(), 0, document->GetId());
+    created.SetEventObject(document.Get());
+    document->ProcessEvent(created);
+    ZoDocument::SetDeviceChooser(nullptr);
+    EXPECT_TRUE(created.IsSuccess());
+    return document;
+}
 
 } // namespace projectfile

@@ -29,6 +29,7 @@
 #include <sstream>
 
 using pelkotest::TempDir;
+using projectfile::NewProject;
 
 namespace
 {
@@ -39,28 +40,6 @@ std::string ProjectText(ZoDocument& document)
     d2aIOHandlerPelkoOut out;
     EXPECT_TRUE(out.Save(stream, &document));
     return stream.str();
-}
-
-// A new project as the new-document command makes it, with a test
-// controller as its device.
-d2aSmrtPtr<ZoDocument> NewProject(std::int32_t purpose = ZoDocument::PurposeProject, int* asked = nullptr)
-{
-    ZoDocument::SetDeviceChooser([asked](wxWindow*, int preselected, d2aSmrtPtr<Regler>& device) {
-        EXPECT_EQ(preselected, 1);
-        if (asked)
-            ++*asked;
-        device = new TestController;
-        device->SetName("TEST");
-        return true;
-    });
-    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
-    document->SetPurpose(purpose);
-    d2aDocumentEvent created(d2aEVT_DOC_NEW, wxFileName(), 0, document->GetId());
-    created.SetEventObject(document.Get());
-    document->ProcessEvent(created);
-    ZoDocument::SetDeviceChooser(nullptr);
-    EXPECT_TRUE(created.IsSuccess());
-    return document;
 }
 
 d2aDiagram* WorldDiagram(ZoDocument& document)
@@ -431,17 +410,6 @@ TEST(ZoDocumentFile, PageSetupOfOldFilesAndValuesThatBreakThePageGrid)
 namespace
 {
 
-// A writer that breaks off halfway, as a full disk would.
-class FailingPelkoOut : public d2aIOHandlerPelkoOut
-{
-public:
-    bool Save(std::ostream& stream, d2aObject*) override
-    {
-        stream << "<?xml version=\"1.0\"?>\n<pelko";
-        return false;
-    }
-};
-
 std::vector<std::string> FolderNames(const std::string& path)
 {
     std::vector<std::string> names;
@@ -460,9 +428,7 @@ TEST(ZoDocumentSave, FailedWriteKeepsTheOldFileAndLeavesNoTemporary)
     TempDir dir;
     const std::string path = dir.Path("plan.pdw");
     TempDir::Put(path, "old content");
-    d2aSmrtPtr<d2aDocumentTemplate> failing = new d2aDocumentTemplate(
-        "Pelko2", "*.pdw", wxString(), "pdw", "ZoDocument", wxCLASSINFO(ZoDocument), nullptr,
-        d2aTemplateFlag::defaultMask, new d2aIOHandlerPelkoIn, new FailingPelkoOut);
+    d2aSmrtPtr<d2aDocumentTemplate> failing = projectfile::Templates::Failing();
     d2aSmrtPtr<ZoDocument> document = NewProject();
     document->SetDocumentTemplate(failing.Get());
     pelkotest::LogCapture log;

@@ -390,10 +390,13 @@ struct CloseAnswer {
     int key, modifiers;
 };
 
-class ChangedWorkAtTheCloseButton : public ProgramSmokeTest,
-                                    public ::testing::WithParamInterface<CloseAnswer>
+class ChangedWork : public ProgramSmokeTest
 {
 protected:
+    // The catalogue's rows of the RGL700's inputs and outputs, from the
+    // main window's origin.
+    static constexpr int inputRow = 420, outputRow = 336;
+
     // The program started, a new project with an input placed in it.
     Window ChangedProject(pid_t pid)
     {
@@ -415,20 +418,29 @@ protected:
         WaitGone(dialog, std::chrono::seconds(5));
         // The library's input, chosen once the catalogue shows it (its row
         // highlighted), then a click in the drawing places it.
+        if (!Place(frame, inputRow, wxPoint(680, 430)))
+            return None;
+        Shot(frame, "smoke-changed-" + m_name);
+        return frame;
+    }
+    // The element of that catalogue row, chosen once the catalogue shows it
+    // (its row highlighted), placed by a click in the drawing there.
+    bool Place(Window frame, int row, const wxPoint& where)
+    {
+        const wxPoint at = Origin(frame);
         bool chosen = false;
         for (int i = 0; i < 20 && !chosen; ++i) {
             Pause(500);
-            ClickAt(at + wxPoint(90, 420));
-            chosen = Highlighted(frame, wxPoint(63, 413));
+            ClickAt(at + wxPoint(90, row));
+            chosen = Highlighted(frame, wxPoint(63, row - 7));
         }
-        Shot(frame, std::string("smoke-chosen-") + GetParam().name);
+        Shot(frame, "smoke-chosen-" + m_name);
         if (!chosen)
-            return None;
+            return false;
         m_sim.MouseMove(at + wxPoint(500, 300));
         Pause(300);
-        ClickAt(at + wxPoint(680, 430));
-        Shot(frame, std::string("smoke-changed-") + GetParam().name);
-        return frame;
+        ClickAt(at + where);
+        return true;
     }
     // The name typed into the chooser's name field, Return takes it and
     // closes the dialog. Should the keys not all reach the field on a busy
@@ -441,7 +453,7 @@ protected:
             m_sim.Char('A', wxMOD_CONTROL);
             m_sim.Text(name.c_str());
             Pause(500);
-            Shot(files, attempt == 1 ? std::string("smoke-save-as") : "smoke-save-as-" + std::to_string(attempt));
+            Shot(files, "smoke-save-as-" + m_name + "-" + std::to_string(attempt));
             Key(WXK_RETURN);
             // The program's end takes its windows with it.
             if (WaitGone(files, std::chrono::seconds(5)))
@@ -484,6 +496,18 @@ protected:
         }
         return question;
     }
+
+    std::string m_name = "work";
+};
+
+class ChangedWorkAtTheCloseButton : public ChangedWork, public ::testing::WithParamInterface<CloseAnswer>
+{
+protected:
+    void SetUp() override
+    {
+        ChangedWork::SetUp();
+        m_name = GetParam().name;
+    }
 };
 
 TEST_P(ChangedWorkAtTheCloseButton, AsksOnceAndDoesWhatTheAnswerSays)
@@ -524,6 +548,48 @@ INSTANTIATE_TEST_SUITE_P(Answers, ChangedWorkAtTheCloseButton,
                          ::testing::Values(CloseAnswer{"yes", WXK_RETURN, 0}, CloseAnswer{"no", 'N', wxMOD_ALT},
                                            CloseAnswer{"cancel", WXK_ESCAPE, 0}),
                          [](const ::testing::TestParamInfo<CloseAnswer>& info) { return info.param.name; });
+
+// Saved, the edit taken back with Ctrl+Z, another element placed: the
+// project counts as changed again, so Alt+X asks, and Ja writes the new
+// element and not the one taken back.
+TEST_F(ChangedWork, AnEditAfterAnUndoPastTheSaveIsAskedForAndSaved)
+{
+    m_name = "undo-past-save";
+    TempDir::Put(m_dir.Path("cfg/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + m_dir.Path() + "\"\n");
+    const pid_t pid = Start({});
+    const Window frame = ChangedProject(pid);
+    ASSERT_NE(frame, Window(None)) << "no project made";
+    // The tool bar's Save.
+    ClickAt(Origin(frame) + wxPoint(82, 41));
+    const Window files = FindWindow(pid, smokeLimit, "Speichern unter", frame);
+    ASSERT_NE(files, Window(None)) << "no file dialog \"Speichern unter\"";
+    ASSERT_TRUE(TypeNameAndReturn(files, "undo.pdw"));
+    const std::string path = m_dir.Path("undo.pdw");
+    ASSERT_TRUE(Within(smokeLimit, std::chrono::milliseconds(100), [&] { return wxFileName::FileExists(path); }));
+    Pause(500);
+    const std::string saved = TempDir::Read(path);
+    ASSERT_NE(saved.find("r700ZocoEingang"), std::string::npos) << "the input was not saved";
+
+    ASSERT_TRUE(Focus(frame));
+    Key('Z', wxMOD_CONTROL);
+    Pause(500);
+    Shot(frame, "smoke-undone-" + m_name);
+    ASSERT_TRUE(Place(frame, outputRow, wxPoint(760, 520))) << "no output chosen";
+    Shot(frame, "smoke-output-" + m_name);
+
+    ASSERT_TRUE(Focus(frame));
+    Key('X', wxMOD_ALT);
+    const Window question = FindWindow(pid, smokeLimit, anyTitle, frame);
+    ASSERT_NE(question, Window(None)) << "Alt+X ended the program without asking";
+    Pause(500);
+    Shot(question, "smoke-question-" + m_name);
+    ASSERT_TRUE(Focus(question));
+    Key(WXK_RETURN);
+    EXPECT_EQ(WaitExit(pid), 0);
+    const std::string file = TempDir::Read(path);
+    EXPECT_NE(file.find("r700ZocoAusgang"), std::string::npos) << "the output is not in the file";
+    EXPECT_EQ(file.find("r700ZocoEingang"), std::string::npos) << "the input taken back is still in the file";
+}
 
 // Start-up until the main window is mapped, against a bare wx program
 // showing one frame, started alternately in the same run; printed (the goal

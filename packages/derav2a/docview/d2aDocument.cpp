@@ -160,14 +160,34 @@ void d2aDocument::SendModifiedChanged()
 
 void d2aDocument::Modify(bool modified)
 {
-    m_modificationCount = modified ? m_modificationCount + 1 : 0;
+    if (!modified) {
+        ClearModifications();
+        return;
+    }
+    ++m_modificationCount;
+    // No undo takes a change made outside the histories back.
+    m_savePointLost = true;
     SendModifiedChanged();
 }
 
-void d2aDocument::AddModifications(std::int32_t delta)
+void d2aDocument::ClearModifications()
+{
+    m_modificationCount = 0;
+    m_unsavedBySource.clear();
+    m_savePointLost = false;
+    SendModifiedChanged();
+}
+
+void d2aDocument::AddModifications(std::int32_t delta, const void* source, bool fresh)
 {
     const bool was = IsModified();
     m_modificationCount += delta;
+    std::int32_t& unsaved = m_unsavedBySource[source];
+    if (fresh && unsaved < 0)
+        m_savePointLost = true;
+    unsaved += delta;
+    if (unsaved == 0)
+        m_unsavedBySource.erase(source);
     if (was != IsModified())
         SendModifiedChanged();
 }
@@ -296,12 +316,11 @@ void d2aDocument::RememberFileTime()
 
 int d2aDocument::SaveModified(bool mayCancel)
 {
-    if (m_modificationCount == 0)
+    if (!IsModified())
         return answerNo;
     switch (AskToSave(mayCancel)) {
     case wxNO:
-        m_modificationCount = 0;
-        SendModifiedChanged();
+        ClearModifications();
         return answerNo;
     case wxYES: {
         d2aDocumentEvent save(d2aEVT_DOC_SAVE, m_file, 0, m_id);
@@ -522,8 +541,7 @@ void d2aDocument::OnCloseDocument(d2aCloseDocumentEvent& event)
     DeleteContents();
     if (m_commandProcessor)
         m_commandProcessor->ClearCommands();
-    m_modificationCount = 0;
-    SendModifiedChanged();
+    ClearModifications();
 }
 
 void d2aDocument::OnOpenDocument(d2aDocumentEvent& event)
@@ -553,7 +571,7 @@ void d2aDocument::OnOpenDocument(d2aDocumentEvent& event)
 void d2aDocument::OnSaveDocument(d2aDocumentEvent& event)
 {
     const wxString path = event.GetFileName().GetFullPath();
-    if (m_modificationCount == 0 && m_savedYet) {
+    if (!IsModified() && m_savedYet) {
         event.SetSuccess(false);
         return;
     }
@@ -646,8 +664,7 @@ void d2aDocument::OnImportDocument(d2aDocumentEvent& event)
 void d2aDocument::OnNewDocument(d2aDocumentEvent&)
 {
     m_closed = false;
-    m_modificationCount = 0;
-    SendModifiedChanged();
+    ClearModifications();
     m_savedYet = false;
     wxString name = _("unnamed");
     if (TheDocviewGlobal && TheDocviewGlobal->GetDocviewCommandProcessor())

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <ostream>
 
 class d2aDocumentTemplate;
@@ -61,8 +62,16 @@ public:
     void Load(wxObject* parent, d2aIOHandlerXmlSerIn& in) override;
 
     bool Close(bool force = false);
+    // True counts a change made outside any command history (it can only be
+    // taken back by a save); false makes the present state the saved one.
     void Modify(bool modified);
-    bool IsModified() const { return m_modificationCount > 0; }
+    // Whether the content differs from what was last saved or loaded: some
+    // history stands away from the point of the last save, or that point can
+    // no longer be reached (a change outside the histories, or a new edit
+    // after an undo past it, which dropped the redo that led back).
+    bool IsModified() const { return m_savePointLost || !m_unsavedBySource.empty(); }
+    // The net number of modifying steps since the last save, over all
+    // histories; negative after an undo past the save.
     std::int32_t GetModificationCount() const { return m_modificationCount; }
 
     wxFileName GetFilename() const { return m_file; }
@@ -106,9 +115,12 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
-    // Moves the modification count by delta and tells
-    // the views when the modified state changed.
-    void AddModifications(std::int32_t delta);
+    // Moves the modification count of one history (source: its command
+    // processor or drawing) by delta and tells the views when the modified
+    // state changed. fresh marks a step done for the first time, which drops
+    // that history's redo steps: when the history stood before its save point,
+    // the saved state is then out of reach.
+    void AddModifications(std::int32_t delta, const void* source, bool fresh);
 
     void OnCloseView(d2aCloseViewEvent& event);
     void OnRemoveView(d2aDocumentEvent& event);
@@ -166,6 +178,8 @@ private:
                      d2aDocumentTemplate*& docTemplate, wxString& path);
     // The save-changes question itself.
     int AskToSave(bool mayCancel);
+    // The present state becomes the saved one, the views are told.
+    void ClearModifications();
     void RememberFileTime();
 
     bool m_askSaveOnViewClose = true;
@@ -176,6 +190,11 @@ private:
     wxString m_documentTypeName;
     d2aSmrtPtr<d2aObject> m_documentTemplate;
     std::int32_t m_modificationCount = 0;
+    // Per history, the steps it stands away from the last save (only those
+    // that are not there); each history has its own undo, so one history's
+    // undo does not cancel another's edit.
+    std::map<const void*, std::int32_t> m_unsavedBySource;
+    bool m_savePointLost = false;
     std::uint32_t m_documentFlags;
     d2aSmrtPtr<d2aCommandProcessor> m_commandProcessor;
     bool m_savedYet = false;

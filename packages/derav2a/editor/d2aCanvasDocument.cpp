@@ -151,20 +151,20 @@ void d2aCanvasDocument::OnOpenDocument(d2aDocumentEvent& event)
 void d2aCanvasDocument::OnDoCommand(d2aCommandProcessorEvent& event)
 {
     if (!FromDrawing(event) && event.GetCommand() && event.GetCommand()->GetModifies())
-        AddModifications(1);
+        AddModifications(1, event.GetEventObject(), event.GetEventType() == d2aEVT_COMMAND_DONE);
     event.Skip();
 }
 
 void d2aCanvasDocument::OnUndoCommand(d2aCommandProcessorEvent& event)
 {
     if (!FromDrawing(event) && event.GetCommand() && event.GetCommand()->GetModifies())
-        AddModifications(-1);
+        AddModifications(-1, event.GetEventObject(), false);
     event.Skip();
 }
 
 void d2aCanvasDocument::OnModificationCount(d2aDrawingEvent& event)
 {
-    AddModifications(event.GetModificationDelta());
+    AddModifications(event.GetModificationDelta(), event.GetEventObject(), event.IsFreshModification());
     event.Skip();
 }
 

@@ -122,7 +122,8 @@ public:
     // brings pending objects up to date. The second argument is unused.
     void SendUpdateEvent(std::int32_t hint, void* extra = nullptr);
     // Changes the modification count by one and tells the listeners.
-    void Modify(bool increase);
+    // fresh: see d2aDrawingEvent::Modification.
+    void Modify(bool increase, bool fresh = true);
     std::int32_t GetModificationCount() const { return m_modificationCount; }
 
     // When the idle handler last propagated pending dependencies; tests set

@@ -21,11 +21,12 @@ d2aDrawingEvent::d2aDrawingEvent(std::int32_t hint, d2aDrawing* drawing)
     SetEventObject(drawing);
 }
 
-d2aDrawingEvent d2aDrawingEvent::Modification(d2aDrawing* drawing, std::int32_t delta)
+d2aDrawingEvent d2aDrawingEvent::Modification(d2aDrawing* drawing, std::int32_t delta, bool fresh)
 {
     d2aDrawingEvent event(0, drawing);
     event.SetEventType(d2aEVT_DRAWING_MODIFIED);
     event.m_modificationDelta = delta;
+    event.m_freshModification = fresh && delta > 0;
     return event;
 }
 

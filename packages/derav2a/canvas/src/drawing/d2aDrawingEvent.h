@@ -46,18 +46,23 @@ class d2aDrawingEvent : public d2aEvent
 public:
     // An update event carrying the hint.
     explicit d2aDrawingEvent(std::int32_t hint = 0, d2aDrawing* drawing = nullptr);
-    // A modification event carrying the change of the count (+1 or -1).
-    static d2aDrawingEvent Modification(d2aDrawing* drawing, std::int32_t delta);
+    // A modification event carrying the change of the count (+1 or -1);
+    // fresh marks a change made for the first time (a command done, not
+    // redone, or a change outside the history), after which the drawing's
+    // redo steps are gone.
+    static d2aDrawingEvent Modification(d2aDrawing* drawing, std::int32_t delta, bool fresh = true);
     d2aDrawingEvent(const d2aDrawingEvent& other) = default;
 
     wxEvent* Clone() const override { return new d2aDrawingEvent(*this); }
 
     d2aDrawing* GetDrawing() const;
     std::int32_t GetModificationDelta() const { return m_modificationDelta; }
+    bool IsFreshModification() const { return m_freshModification; }
     std::int32_t GetUpdateHint() const { return m_updateHint; }
 
 private:
     std::int32_t m_modificationDelta = 0;
+    bool m_freshModification = false;
     std::int32_t m_updateHint = 0;
 
     wxDECLARE_DYNAMIC_CLASS_NO_ASSIGN(d2aDrawingEvent);

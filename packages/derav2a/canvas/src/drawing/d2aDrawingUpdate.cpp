@@ -176,18 +176,20 @@ void d2aDrawing::OnIdle(wxIdleEvent& event)
     event.Skip();
 }
 
-void d2aDrawing::Modify(bool increase)
+void d2aDrawing::Modify(bool increase, bool fresh)
 {
     const std::int32_t delta = increase ? 1 : -1;
     m_modificationCount += delta;
-    d2aDrawingEvent event = d2aDrawingEvent::Modification(this, delta);
+    d2aDrawingEvent event = d2aDrawingEvent::Modification(this, delta, fresh);
     ProcessEvent(event);
 }
 
 void d2aDrawing::OnCommandDone(d2aCommandProcessorEvent& event)
 {
+    // A redo walks back along the history; only a command done anew drops
+    // the redo steps.
     if (event.GetCommand() && event.GetCommand()->GetModifies())
-        Modify(true);
+        Modify(true, event.GetEventType() == d2aEVT_COMMAND_DONE);
 }
 
 void d2aDrawing::OnCommandUndone(d2aCommandProcessorEvent& event)

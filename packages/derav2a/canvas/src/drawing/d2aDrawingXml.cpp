@@ -71,6 +71,9 @@ void d2aDrawing::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerI
         // The content may be any object of the tree; the root must live on
         // while it is written.
         const d2aSmrtPtr<d2aCanvasObject> keepRoot(m_rootObject);
+        // What an undo took out stays in the lists, marked, until the idle
+        // pass; a save before it must not write it back into the file.
+        UpdatePendingObjects();
         out.WriteStartElement("drawing");
         m_contentObject->Save(this, out, towrite);
         out.WriteEndElement();
