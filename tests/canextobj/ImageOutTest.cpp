@@ -5,9 +5,11 @@
 #include "WideRedDrawing.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aMemDcDrawer.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canextobj/d2aCanvasDocumentIOHandlerImageOut.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aCircle.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aImageFiles.h>
 #include <derav2a/canvas/d2aRect.h>
@@ -83,6 +85,43 @@ TEST(ImageOut, AskedSizeAndBorderInPngAndJpeg)
              {wxPoint(250, 8), wxPoint(20, 125), wxPoint(480, 125), wxPoint(250, 242)})
             EXPECT_TRUE(Whitish(image, outside.x, outside.y)) << type << " " << outside.x << "," << outside.y;
     }
+}
+
+// The image holds the pixels of the memory drawer the views draw with: a
+// circle's edge comes out as a view at the same scale shows it.
+TEST(ImageOut, PixelsAreThoseOfTheViewsDrawer)
+{
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
+    d2aCanvasObject* root = document->GetDrawing()->GetRootObject();
+    auto* circle = new d2aCircle(70, 50, 37);
+    circle->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+    circle->SetStroke(d2aStroke(*wxBLACK, 3, d2aSTROKE_SOLID));
+    root->Append(circle);
+    d2aCanvasDocumentIOHandlerImageOut out(wxBITMAP_TYPE_PNG);
+    out.SetMaxSize(100, 50);
+    out.SetBorder(0, false);
+    std::ostringstream stream;
+    ASSERT_TRUE(out.Save(stream, document.Get()));
+    const wxImage image = Decoded(stream.str(), wxBITMAP_TYPE_PNG);
+
+    auto* drawer = new d2aMemDcDrawer(100, 50);
+    d2aSmrtPtr<d2aDrawingPart> view = new d2aDrawingPart(100, 50, drawer);
+    view->SetShowOrigin(false);
+    view->SetGrid(false);
+    view->SetShowObjectQuiet(root);
+    drawer->SetYaxis(true);
+    drawer->SetMappingUpp(0, 0, 2, 2);
+    view->Update(d2aUPD_DRAWING | d2aUPD_ALL);
+    view->UpdateArea(0, 0, 100, 50);
+    const wxImage shown = drawer->GetBuffer().ConvertToImage();
+    view->SetShowObjectQuiet(nullptr);
+    ASSERT_EQ(image.GetSize(), shown.GetSize());
+    int differing = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x)
+            differing += image.GetRed(x, y) != shown.GetRed(x, y) || image.GetGreen(x, y) != shown.GetGreen(x, y) ||
+                         image.GetBlue(x, y) != shown.GetBlue(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(ImageOut, CancelledOrRefusedSizeWritesNothing)

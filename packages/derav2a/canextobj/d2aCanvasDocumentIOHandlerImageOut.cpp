@@ -1,6 +1,6 @@
 #include <derav2a/canextobj/d2aCanvasDocumentIOHandlerImageOut.h>
 
-#include <derav2a/aggdrawer/d2aAggDrawer.h>
+#include <derav2a/artbase/d2aMemDcDrawer.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aImageFiles.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -110,8 +110,8 @@ wxImage d2aCanvasDocumentIOHandlerImageOut::RenderImage(d2aCanvasDocument* docum
     const double x0 = minX + w / 2 - (cw + b) / 2.0 * u;
     const double y0 = minY + h / 2 - (ch + b) / 2.0 * u;
 
-    // The anti-aliased drawer, as the editor shows the drawing.
-    auto* drawer = new d2aAggDrawer(iw, ih);
+    // The memory drawer the editor's views draw with.
+    auto* drawer = new d2aMemDcDrawer(iw, ih);
     d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(iw, ih, drawer);
     part->SetShowOrigin(false);
     part->SetGrid(false);
@@ -139,8 +139,8 @@ bool d2aCanvasDocumentIOHandlerImageOut::Save(std::ostream& stream, d2aObject* o
         wxLogNull quiet;
         wxMemoryOutputStream encoded;
         wxImage copy = image;
-        // The GIF encoder takes no more than 256 colours, which an
-        // anti-aliased drawing has: it gets a palette of its own first.
+        // The GIF encoder takes no more than 256 colours, which a drawing
+        // with smoothed edges has: it gets a palette of its own first.
         if (type == wxBITMAP_TYPE_GIF && !copy.HasPalette()) {
             wxImage reduced;
             if (wxQuantize::Quantize(image, reduced, 256, nullptr, wxQUANTIZE_FILL_DESTINATION_IMAGE))
