@@ -50,6 +50,8 @@ template <class T> constexpr std::uintptr_t NodeBytes = 2 * sizeof(void*) + size
 
 TEST(NodeAllocator, NodesMadeOneAfterTheOtherLieSideBySide)
 {
+    if (!d2aPoolsNodes)
+        GTEST_SKIP() << "this build leaves list nodes to the heap";
     // A size no other test takes, so the nodes come from fresh slabs.
     struct Wide {
         std::uint64_t words[4];
@@ -149,6 +151,47 @@ TEST(NodeAllocator, BlocksFreedOnAnotherThreadServeAgainAndNoneTwice)
         EXPECT_EQ(Values(again[std::size_t(list)]), Values(Counting(list * 1000, 1000)));
 }
 
+// Thread-local objects end in the reverse order of their making: a list
+// made before the thread's first node ends after the pool closed the
+// thread's shelves, one made after it ends before. Both give their nodes
+// back, and a destructor that runs after the close still takes new ones.
+struct TakesAtTheEnd {
+    ~TakesAtTheEnd()
+    {
+        Pooled late = Counting(7000, 300);
+        *sound = Values(late) == Values(Counting(7000, 300));
+    }
+    bool* sound = nullptr;
+};
+
+TEST(NodeAllocator, ThreadLocalsEndingAroundTheThreadsCloseLeaveThePoolSound)
+{
+    bool sound = false;
+    std::thread worker([&sound] {
+        // Made before the pool knows the thread: they end after its close.
+        thread_local TakesAtTheEnd taker;
+        thread_local Pooled early;
+        taker.sound = &sound;
+        thread_local Pooled late = Counting(0, 3000);
+        early = Counting(3000, 3000);
+        late.erase(std::next(late.begin(), 1000), late.end());
+    });
+    worker.join();
+    EXPECT_TRUE(sound);
+
+    // Every block the thread gave back serves once, beside those still held.
+    std::vector<Pooled> again;
+    for (int list = 0; list < 10; ++list)
+        again.push_back(Counting(list * 1000, 1000));
+    std::set<std::uintptr_t> starts;
+    for (const Pooled& list : again)
+        for (const Tagged& entry : list)
+            starts.insert(reinterpret_cast<std::uintptr_t>(&entry));
+    EXPECT_EQ(starts.size(), 10000u);
+    for (int list = 0; list < 10; ++list)
+        EXPECT_EQ(Values(again[std::size_t(list)]), Values(Counting(list * 1000, 1000)));
+}
+
 TEST(NodeAllocator, ThreadsTakingAndGivingTogetherKeepEveryList)
 {
     std::vector<std::thread> threads;
@@ -168,6 +211,28 @@ TEST(NodeAllocator, ThreadsTakingAndGivingTogetherKeepEveryList)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(faults, std::vector<int>(4, 0));
+}
+
+// Free blocks are closed to the address sanitizer: a node read after its
+// list gave it back is reported as from the heap, not read from the pool.
+TEST(NodeAllocatorDeathTest, ANodeReadAfterItsListGaveItBackIsReported)
+{
+#if defined(D2A_BLOCK_POOL_ASAN)
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            const Tagged* freed = nullptr;
+            {
+                Pooled list = Counting(0, 3);
+                freed = &*std::next(list.begin());
+            }
+            const volatile int value = freed->value;
+            (void)value;
+        },
+        "use-after-poison|heap-use-after-free");
+#else
+    GTEST_SKIP() << "only the address sanitizer reports it";
+#endif
 }
 
 TEST(NodeAllocator, OnlySingleNodesOfServedSizesComeFromThePool)

@@ -30,6 +30,19 @@ template <class Sizes> class d2aBlockPoolThreadEnd;
 #define D2A_BLOCK_POOL_MEMCHECK 1
 #endif
 
+// In an executable the shelves lie at a fixed offset from the thread
+// pointer (local-exec), not at one the linker writes into the code. With the
+// initial-exec default, GCC's null check of the shelves' address tests the
+// flags of the add that forms it, and the linker turns that add into a lea,
+// which sets none: the check read the flags of whatever came before and, at
+// the end of every thread, reported the shelves as null. A shared library
+// keeps the default model, which it needs.
+#if defined(__PIE__) || !defined(__PIC__)
+#define D2A_BLOCK_POOL_TLS [[gnu::tls_model("local-exec")]]
+#else
+#define D2A_BLOCK_POOL_TLS
+#endif
+
 // Every thread keeps its own shelf of free blocks per size, so taking and
 // giving back never waits for a lock; a block may be given back on another
 // thread than the one that took it, it then serves that thread. A thread's
@@ -135,7 +148,7 @@ private:
     static Free* Unstore(Free*& runs, std::size_t& length, std::size_t bytes) noexcept;
     friend class d2aBlockPoolThreadEnd<Sizes>;
 
-    static constinit thread_local Shelves t_shelves;
+    D2A_BLOCK_POOL_TLS static constinit thread_local Shelves t_shelves;
 };
 
 // List nodes (d2aNodeAllocator) and canvas objects each come from a pool of
@@ -155,12 +168,20 @@ struct d2aObjectBlocks {
     static constexpr std::size_t Keep = 1024;
 };
 
+// A build may leave list nodes and canvas objects to the heap
+// (D2A_BLOCK_POOLS_OFF), to weigh the pools against another allocator.
+#if defined(D2A_BLOCK_POOLS_OFF)
+inline constexpr bool d2aPoolsNodes = false;
+#else
+inline constexpr bool d2aPoolsNodes = true;
+#endif
+
 // Whether canvas objects come from their pool. Under the address sanitizer
 // and valgrind they come from the heap, where the checkers see each of them
 // apart: a leaked object, a use after free or a member never set.
 inline bool d2aPoolsObjects()
 {
-#if defined(D2A_BLOCK_POOL_ASAN)
+#if defined(D2A_BLOCK_POOLS_OFF) || defined(D2A_BLOCK_POOL_ASAN)
     return false;
 #elif defined(D2A_BLOCK_POOL_MEMCHECK)
     static const bool pooled = !RUNNING_ON_VALGRIND;
