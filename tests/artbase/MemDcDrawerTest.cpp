@@ -391,6 +391,22 @@ struct StampScenes {
     MemScene kept, drawn;
 };
 
+TEST(MemDcDrawer, ShapesOfMorePixelsThanAnIntHoldsAreDrawnWhole)
+{
+    // A box at a large zoom: far more pixels than a stamp keeps, and more
+    // than an int counts.
+    MemScene scene(60, 40);
+    for (const wxRect& huge : {wxRect(-30000, -30000, 100000, 100000), wxRect(-600000, -500000, 1200000, 1000000)}) {
+        scene.Fill(*wxWHITE);
+        scene.Fill(*wxRED, huge);
+        const wxImage image = scene.Image();
+        EXPECT_EQ(At(image, 0, 0), *wxRED);
+        EXPECT_EQ(At(image, 59, 39), *wxRED);
+        EXPECT_EQ(Ink(image), wxRect(0, 0, 60, 40));
+    }
+    EXPECT_EQ(scene.drawer.StampsTaken(), 0u);
+}
+
 TEST(MemDcDrawer, KeptStampsGiveThePixelsTheShapesWouldDraw)
 {
     // Each shape over equal pixels at several places (taken from the kept

@@ -352,7 +352,8 @@ d2aDcDrawer::StampState d2aMemDcDrawer::BeginStamp(const d2aStampKey& key, const
         m_renderDC->GetLogicalFunction() != wxCOPY)
         return StampState::Direct;
     const wxRect outer = wxRect(box).Inflate(kStampRing);
-    if (outer.width * outer.height > kStampLargest)
+    // In 64 bits: a shape at a large zoom spans more pixels than an int holds.
+    if (std::int64_t(outer.width) * outer.height > kStampLargest)
         return StampState::Direct;
     // Inside the surface and the clip: a clip or an edge through the box
     // would cut the shape where another drawing of it is whole.
