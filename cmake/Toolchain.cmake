@@ -15,3 +15,10 @@ target_compile_options(pelko_warnings INTERFACE -Wall -Wextra)
 if(PELKO_WERROR)
   target_compile_options(pelko_warnings INTERFACE -Werror)
 endif()
+
+# Sized deallocation is part of the language since C++14 and GCC has it on;
+# Clang before 19 leaves it off unless asked, and then lacks the sized forms
+# of the global operator delete that class allocators hand back to.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>)
+endif()
