@@ -112,4 +112,24 @@ TEST(CanvasObjectPool, LargeAndOverAlignedObjectsTakeTheHeap)
     }
 }
 
+// Under the address sanitizer canvas objects come from the heap, so that
+// an object read after its delete is reported as a use after free, not met
+// in a pooled block.
+TEST(CanvasObjectPoolDeathTest, AnObjectReadAfterItsDeleteIsReported)
+{
+#if defined(D2A_BLOCK_POOL_ASAN)
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            PooledOdd* freed = new PooledOdd;
+            delete freed;
+            const volatile char value = freed->extra[10];
+            (void)value;
+        },
+        "heap-use-after-free");
+#else
+    GTEST_SKIP() << "only the address sanitizer reports it";
+#endif
+}
+
 } // namespace canvasobjectpooltest

@@ -38,5 +38,5 @@ public:
     template <class U> bool operator==(const d2aNodeAllocator<U>&) const noexcept { return true; }
 
 private:
-    static constexpr bool Pooled = d2aNodePool::Serves(sizeof(T), alignof(T));
+    static constexpr bool Pooled = d2aPoolsNodes && d2aNodePool::Serves(sizeof(T), alignof(T));
 };
