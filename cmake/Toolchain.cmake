@@ -19,6 +19,10 @@ endif()
 # Sized deallocation is part of the language since C++14 and GCC has it on;
 # Clang before 19 leaves it off unless asked, and then lacks the sized forms
 # of the global operator delete that class allocators hand back to.
+# Clang's -Wall also warns where a class declares a virtual function of the
+# name of one of its base with other parameters (the readers' Load and Save
+# beside the object's own); GCC's does not, and the framework does it on
+# purpose.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation> $<$<COMPILE_LANGUAGE:CXX>:-Wno-overloaded-virtual>)
 endif()

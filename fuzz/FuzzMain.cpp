@@ -48,8 +48,6 @@ void IgnoreAssert(const wxString&, int, const wxString&, const wxString&, const 
 
 } // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(FuzzApp);
-
 namespace pelkofuzz
 {
 

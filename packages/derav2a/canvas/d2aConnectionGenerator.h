@@ -8,6 +8,7 @@
 #include <derav2a/canvas/d2aCanvasOFlags.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aManhattanRouter.h>
+#include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aRouteData.h>
 #include <derav2a/general/d2aObject.h>
 
