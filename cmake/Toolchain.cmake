@@ -14,6 +14,11 @@ add_library(pelko_warnings INTERFACE)
 target_compile_options(pelko_warnings INTERFACE -Wall -Wextra)
 if(PELKO_WERROR)
   target_compile_options(pelko_warnings INTERFACE -Werror)
+  # Under the address sanitizer GCC takes members of std::regex's states for
+  # maybe unset, in the library's own code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
+    target_compile_options(pelko_warnings INTERFACE -Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # Sized deallocation is part of the language since C++14 and GCC has it on;

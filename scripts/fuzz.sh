@@ -5,8 +5,11 @@
 # number of seconds (default 60) under a virtual display, PELKO_FUZZ_JOBS
 # targets at a time (default 2, one core each). Crashes land in
 # build-fuzz/artifacts/<target>/, each target's log in build-fuzz/<target>.log.
+# With --compile it only compiles the targets' own sources (CI's check that
+# what only clang builds still builds) and fuzzes nothing.
 #
 #   bash scripts/fuzz.sh [seconds [target...]]
+#   bash scripts/fuzz.sh --compile
 set -euo pipefail
 script=$(realpath "$0")
 cd "$(dirname "$script")/.."
@@ -26,6 +29,8 @@ if [[ ${1:-} == --one ]]; then
     -artifact_prefix="$artifacts/" "$corpus" >"$build/$target.log" 2>&1
 fi
 
+compile=0
+if [[ ${1:-} == --compile ]]; then compile=1; shift; fi
 seconds=${1:-60}
 shift || true
 # Every target the build declares, so that a new one is fuzzed without a
@@ -40,6 +45,14 @@ flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=und
 cmake -S . -B "$build" -G Ninja -DPELKO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
+if ((compile)); then
+  # Each target's own source and the shared main once, without the
+  # libraries they link.
+  mapfile -t objects < <(ninja -C "$build" -t targets all |
+    sed -n 's|^\(fuzz/CMakeFiles/[a-z0-9_]*\.dir/[A-Za-z0-9_]*\.cpp\.o\):.*|\1|p' |
+    awk '!/FuzzMain/ || !main++')
+  exec cmake --build "$build" -j "${PELKO_BUILD_JOBS:-3}" --target "${objects[@]}"
+fi
 cmake --build "$build" -j "${PELKO_BUILD_JOBS:-3}" --target "${targets[@]}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

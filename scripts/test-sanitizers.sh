@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in a
-# build folder of its own (build-sanitizers) and runs every test under a
-# virtual display. Not part of CI: it takes several times as long as the
-# plain build and tests.
+# Builds with AddressSanitizer and UndefinedBehaviorSanitizer in a build
+# folder of its own (build-sanitizers) and runs the tests under a virtual
+# display: every test, or with --framework only the framework's packages
+# (packages/derav2a) and their tests, which CI runs.
+#
+#   bash scripts/test-sanitizers.sh [--framework]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scope=all
+if [[ ${1:-} == --framework ]]; then scope=framework; fi
 bash scripts/install-deps.sh
 build=${PELKO_SANITIZER_BUILD_DIR:-build-sanitizers}
 # wxDynamicCast casts to the asked class before it checks the object's class,
@@ -13,7 +17,17 @@ flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=und
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DPELKO_TEST_BINARY_TIMEOUT=5400
-cmake --build "$build" -j "${PELKO_BUILD_JOBS:-3}"
+targets=() tests=()
+if [[ $scope == framework ]]; then
+  # The packages as the build lists them, each with its test binary.
+  read -ra packages < <(sed -n '/^set(PELKO_FRAMEWORK_PACKAGES/,/)/{s/set(PELKO_FRAMEWORK_PACKAGES//;s/)//;p}' CMakeLists.txt |
+    tr '\n' ' ')
+  for p in "${packages[@]}"; do
+    if [[ -f tests/$p/CMakeLists.txt ]]; then targets+=(--target "test_$p") tests+=("$p"); fi
+  done
+  tests=(-R "^test_($(IFS='|'; echo "${tests[*]}"))\$")
+fi
+cmake --build "$build" -j "${PELKO_BUILD_JOBS:-3}" "${targets[@]}"
 # Leaks of the system libraries' caches (kept until exit) are the
 # only ones let through, named by library.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
@@ -21,4 +35,5 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppres
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 # A single test may take several times its plain time here.
 export PELKO_TEST_TIMEOUT=${PELKO_TEST_TIMEOUT:-900}
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$build" --output-on-failure -j "${PELKO_TEST_JOBS:-2}"
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$build" --output-on-failure \
+  -j "${PELKO_TEST_JOBS:-2}" "${tests[@]}"
