@@ -26,8 +26,10 @@ endif()
 # of the global operator delete that class allocators hand back to.
 # Clang's -Wall also warns where a class declares a virtual function of the
 # name of one of its base with other parameters (the readers' Load and Save
-# beside the object's own); GCC's does not, and the framework does it on
-# purpose.
+# beside the object's own) and where an aggregate's inner braces are left
+# out; GCC's does not, and the code does both on purpose.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation> $<$<COMPILE_LANGUAGE:CXX>:-Wno-overloaded-virtual>)
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fsized-deallocation>)
+  # After -Wall, which would switch them on again.
+  target_compile_options(pelko_warnings INTERFACE -Wno-overloaded-virtual -Wno-missing-braces)
 endif()
