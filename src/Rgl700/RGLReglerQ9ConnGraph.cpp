@@ -605,7 +605,7 @@ bool IsUnbenutzteQuelle(const GraphPin& pin)
     if (!r)
         return false;
     const int n = pin.num;
-    const auto frei = [n](const auto* kanal) { return !kanal || !Verwendet(*kanal); };
+    const auto frei = [](const auto* kanal) { return !kanal || !Verwendet(*kanal); };
     // A controller without the bus has no channel to look at: only number
     // 0 counts as unused then.
     const auto bus = [n](const auto* kanaele) {

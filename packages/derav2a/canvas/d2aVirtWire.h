@@ -65,7 +65,7 @@ public:
     wxString GetWireName() const;
 
 private:
-    d2aVirtWire* m_wire;
+    [[maybe_unused]] d2aVirtWire* m_wire;
     wxComboBox* m_combo;
 };
 

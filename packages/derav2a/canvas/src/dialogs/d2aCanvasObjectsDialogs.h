@@ -101,7 +101,7 @@ private:
     void OnComEvent(d2aComEvent& event);
     void Confirm();
 
-    bool m_modal;
+    [[maybe_unused]] bool m_modal;
     d2aDrawing* m_drawing = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -68,7 +68,7 @@ private:
     d2aSmrtPtr<d2aLayers> m_layers;
     std::uint16_t m_selected = 0;
     bool m_orderSorted;
-    bool m_modal;
+    [[maybe_unused]] bool m_modal;
     d2aHabitat* m_habitat;
 
     wxDECLARE_EVENT_TABLE();

@@ -202,12 +202,12 @@ void LayerPropertiesDialog::Init(d2aLayers* layers)
     Refill();
 }
 
-void LayerPropertiesDialog::Restore()
+void LayerPropertiesDialog::RestoreBackup()
 {
     if (!m_layers || !m_backup)
         return;
     // The records are replaced by copies of the backup's, so that edits made
-    // after this Restore leave the backup as it was.
+    // after this restore leave the backup as it was.
     m_layers->ReleaseChildObjects(d2aCanvasOFlags::AllFlags);
     m_layers->PurgeReleasedChildren();
     if (m_backup->GetChildObjectList())
@@ -453,13 +453,13 @@ void LayerPropertiesDialog::OnClose(wxCloseEvent&)
 
 void LayerPropertiesDialog::OnCancel(wxCommandEvent&)
 {
-    Restore();
+    RestoreBackup();
     Hide();
 }
 
 void LayerPropertiesDialog::OnRestore(wxCommandEvent&)
 {
-    Restore();
+    RestoreBackup();
 }
 
 void LayerPropertiesDialog::OnSave(wxCommandEvent&)

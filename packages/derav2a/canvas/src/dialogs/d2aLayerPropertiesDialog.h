@@ -61,8 +61,10 @@ public:
     // Edits the table from now on, with a deep copy of it as the backup.
     void Init(d2aLayers* layers);
     // The table as it was handed over, again (from a fresh copy of the
-    // backup, so that a later Restore still takes later edits back).
-    void Restore();
+    // backup, so that a later restore still takes later edits back). Not
+    // named Restore: that is the window's own, which brings it back from
+    // being minimised.
+    void RestoreBackup();
     // The layers of a layer file, given to the active drawing and edited,
     // only when the file was read whole; false otherwise.
     bool ApplyLayerFile(const wxString& path);
