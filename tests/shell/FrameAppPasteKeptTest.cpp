@@ -104,6 +104,7 @@ protected:
     {
         d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
         m_part = nullptr;
+        m_blank = nullptr;
         FrameAppFixture::TearDown();
     }
 
@@ -115,6 +116,14 @@ public:
         m_part->SetShowObject(drawing->GetRootObject());
         d2aCanvasGlobals->SetActiveDrawingPart(m_part.Get());
         new d2aStToolContr(m_part.Get()); // the part holds its tool controller
+    }
+    // An empty drawing, kept until the next one is shown: nothing else
+    // holds it.
+    void ShowBlank()
+    {
+        d2aSmrtPtr<d2aDrawing> blank = new d2aDrawing;
+        Show(blank.Get());
+        m_blank = blank;
     }
     void Send(int id)
     {
@@ -151,13 +160,14 @@ public:
         record += "target\n" + ReglerDateiOhneIds(target) + "placed\n" + KpTemplates::File(*placing, target);
         m_part->GetCanvasToolContr()->StopAllTools(true);
         record += ReglerDateiOhneIds(target) == before ? "left as before\n" : "changed when left\n";
-        Show(new d2aDrawing);
+        ShowBlank();
         return record;
     }
 
 protected:
     d2aSmrtPtr<ZoDocument> m_document;
     d2aSmrtPtr<d2aDrawingPart> m_part;
+    d2aSmrtPtr<d2aDrawing> m_blank;
 };
 
 // An RGL700 source with more than the wired input of the paste drawings:
@@ -214,7 +224,7 @@ TEST_F(FramePasteKeptTest, PastesBetweenRgl700GiveWhatIsKept)
                  std::optional<rgltest::PasteZeichnungen> g(std::in_place);
                  KpWiden(g->quelle);
                  t.Copy(g->quelle.Rgl());
-                 t.Show(new d2aDrawing);
+                 t.ShowBlank();
              }
              return t.Paste(f.ziel.Rgl());
          }},
