@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using canvastest::Box;
 using canvastest::DrawingEventLog;
 using canvastest::StepCommand;
@@ -396,6 +398,23 @@ TEST(DrawingEnd, AReplacedRootKeptByAnUndoStepLosesTheRoot)
         EXPECT_EQ(object->GetRoot(), nullptr) << object->GetName();
         object->SetPending(true);
     }
+}
+
+// Thread-local objects end in the reverse order of their making: a drawing
+// held by one made before the thread first ended a drawing ends after
+// whatever that end made, and still lets its tree go.
+TEST(DrawingEnd, ADrawingHeldByAThreadLocalEndsWithTheThread)
+{
+    d2aCanvasObjectPtr survivor = new Box("survivor");
+    std::thread worker([&survivor] {
+        thread_local d2aSmrtPtr<d2aDrawing> held;
+        held = new d2aDrawing;
+        held->GetRootObject()->Append(survivor.Get());
+        d2aSmrtPtr<d2aDrawing> ended(new d2aDrawing);
+        ended = nullptr;
+    });
+    worker.join();
+    EXPECT_EQ(survivor->GetRoot(), nullptr);
 }
 
 // ----------------------------------------------------------------- updates

@@ -116,16 +116,14 @@ d2aDrawing::~d2aDrawing()
         m_layersetup->SetRootRecursive(nullptr);
 }
 
-std::vector<const d2aDrawing*>& d2aDrawing::Ending()
-{
-    thread_local std::vector<const d2aDrawing*> ending;
-    return ending;
-}
+constinit thread_local const d2aDrawing::EndingLink* d2aDrawing::t_ending = nullptr;
 
 bool d2aDrawing::IsEnding(const d2aDrawing* drawing)
 {
-    const std::vector<const d2aDrawing*>& ending = Ending();
-    return std::find(ending.rbegin(), ending.rend(), drawing) != ending.rend();
+    for (const EndingLink* link = t_ending; link; link = link->outer)
+        if (link->drawing == drawing)
+            return true;
+    return false;
 }
 
 int d2aDrawing::OwnHoldsOfRoot() const
@@ -135,7 +133,8 @@ int d2aDrawing::OwnHoldsOfRoot() const
 
 void d2aDrawing::EndTree()
 {
-    Ending().push_back(this);
+    const EndingLink link{this, t_ending};
+    t_ending = &link;
     // The root and the content go before the rest of the drawing, which
     // stays whole for what the dying objects still tell it. A content that
     // is not the root (a root replaced, kept by the undo step that brings
@@ -147,7 +146,7 @@ void d2aDrawing::EndTree()
     content = nullptr;
     root->LeaveEndingDrawing();
     root = nullptr;
-    Ending().pop_back();
+    t_ending = link.outer;
 }
 
 bool d2aDrawing::SmrtPtrRelease()

@@ -44,7 +44,7 @@ public:
 
     // While a drawing ends, its tree is let go object by object (see
     // d2aCanvasObject::LeaveEndingDrawing); these tell whether one does.
-    static bool AnyEnding() { return !Ending().empty(); }
+    static bool AnyEnding() { return t_ending != nullptr; }
     static bool IsEnding(const d2aDrawing* drawing);
 
     d2aCanvasObject* GetRootObject() const { return m_rootObject.Get(); }
@@ -214,8 +214,16 @@ protected:
     D2A_DECLARE_COPY_AND_XML()
 
 private:
-    // The drawings whose trees are being let go, innermost last.
-    static std::vector<const d2aDrawing*>& Ending();
+    // The drawings whose trees are being let go, innermost first, each link
+    // on the stack of the EndTree that lets its tree go. A plain pointer per
+    // thread, which lasts as long as the thread: a drawing held by a
+    // thread-local or a static object may end after every other object of
+    // the thread has.
+    struct EndingLink {
+        const d2aDrawing* drawing;
+        const EndingLink* outer;
+    };
+    static constinit thread_local const EndingLink* t_ending;
     // Lets the tree go while the drawing is whole: each object gives up its
     // root as its holder lets it go, and those held elsewhere are cleared
     // with their subtrees.
