@@ -25,8 +25,11 @@ if [[ ${1:-} == --one ]]; then
   if compgen -G "fuzz/regressions/$target/*" >/dev/null; then
     "$build/fuzz/$target" fuzz/regressions/"$target"/* >"$build/$target.regressions.log" 2>&1
   fi
-  exec "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" "$corpus" >"$build/$target.log" 2>&1
+  # A finding aborts the target; a plain failure lets xargs go on with the
+  # others, where a death by a signal would stop it.
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$corpus" >"$build/$target.log" 2>&1 || exit 1
+  exit 0
 fi
 
 compile=0
