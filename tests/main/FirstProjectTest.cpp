@@ -297,51 +297,8 @@ protected:
     // in dir.
     static pid_t StartSaver(const std::string& dir)
     {
-        return StartSelf("FirstProject.KilledWhileSavingLeavesASavedProject", KilledSaveDir, dir);
-    }
-    // This test binary again, running only the test named, with marker set
-    // to dir, home, configuration, cache and runtime folders of its own in
-    // dir, and its output into the file output when given.
-    static pid_t StartSelf(const char* test, const char* marker, const std::string& dir,
-                           const std::string& output = std::string())
-    {
-        // By its own path: the program finds its root beside it.
-        char self[PATH_MAX] = {};
-        if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
-            return -1;
-        std::vector<std::string> args = {self, std::string("--gtest_filter=") + test};
-        // A home and runtime folder of its own, or it would hand its start
-        // to this running program as a second start of the program does.
-        std::vector<std::string> env = {std::string(marker) + "=" + dir};
-        for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-            const std::string path = dir + "/" + folder;
-            ::mkdir(path.c_str(), 0700);
-            env.push_back(std::string(folder) + "=" + path);
-        }
-        for (char** each = environ; *each; ++each) {
-            const std::string entry(*each);
-            const std::string name = entry.substr(0, entry.find('='));
-            if (name != marker && name != "HOME" && name.rfind("XDG_", 0) != 0)
-                env.push_back(entry);
-        }
-        std::vector<char*> argv, envp;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        for (std::string& each : env)
-            envp.push_back(each.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        ::posix_spawn_file_actions_init(&actions);
-        if (!output.empty()) {
-            ::posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                               0600);
-            ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        }
-        pid_t pid = 0;
-        const bool started = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
-        ::posix_spawn_file_actions_destroy(&actions);
-        return started ? pid : -1;
+        return ProgramDriver::StartSelf("FirstProject.KilledWhileSavingLeavesASavedProject", KilledSaveDir,
+                                        dir);
     }
     static constexpr int SaverBlocks = 128;
     // The saving side: a project of one controller with many blocks and one
@@ -1243,15 +1200,11 @@ TEST_F(FirstProject, ShowsEveryTextInTheChosenLanguage)
     ASSERT_TRUE(wxFileName::Mkdir(settings, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     std::ofstream(settings + "/Pelko2.ini") << "[Sprache]\nLang=en\n";
     const std::string log = dir + "/run.log";
-    const pid_t child = StartSelf("FirstProject.ShowsEveryTextInTheChosenLanguage", EnglishRunDir, dir, log);
+    const pid_t child =
+        ProgramDriver::StartSelf("FirstProject.ShowsEveryTextInTheChosenLanguage", EnglishRunDir, dir, log);
     ASSERT_GT(child, 0);
     int status = -1;
-    const bool ended =
-        ProgramDriver::Until([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 180000);
-    if (!ended) {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-    }
+    const bool ended = ProgramDriver::AwaitEnd(child, 180000, status);
     EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the English run failed:\n"
                                                                         << pelkotest::TempDir::Read(log);
 }

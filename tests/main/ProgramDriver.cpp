@@ -15,6 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // Last: its macros (None, Status) clash with names above.
 #include "WindowShot.h"
 
@@ -194,6 +205,61 @@ void ProgramDriver::Key(int keycode, int modifiers)
 {
     m_sim.Char(keycode, modifiers);
     Settle();
+}
+
+// This test binary again, running only the test named, with marker set
+// to dir, home, configuration, cache and runtime folders of its own in
+// dir, and its output into the file output when given.
+pid_t ProgramDriver::StartSelf(const char* test, const char* marker, const std::string& dir,
+                               const std::string& output)
+{
+    // By its own path: the program finds its root beside it.
+    char self[PATH_MAX] = {};
+    if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return -1;
+    std::vector<std::string> args = {self, std::string("--gtest_filter=") + test};
+    // A home and runtime folder of its own, or it would hand its start
+    // to this running program as a second start of the program does.
+    std::vector<std::string> env = {std::string(marker) + "=" + dir};
+    for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const std::string path = dir + "/" + folder;
+        ::mkdir(path.c_str(), 0700);
+        env.push_back(std::string(folder) + "=" + path);
+    }
+    for (char** each = environ; *each; ++each) {
+        const std::string entry(*each);
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name != marker && name != "HOME" && name.rfind("XDG_", 0) != 0)
+            env.push_back(entry);
+    }
+    std::vector<char*> argv, envp;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    for (std::string& each : env)
+        envp.push_back(each.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (!output.empty()) {
+        ::posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    pid_t pid = 0;
+    const bool started = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    return started ? pid : -1;
+}
+
+bool ProgramDriver::AwaitEnd(pid_t child, int ms, int& status)
+{
+    status = -1;
+    const bool ended = Until([&] { return ::waitpid(child, &status, WNOHANG) == child; }, ms);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    return ended;
 }
 
 std::string ProgramDriver::Shot(const std::string& name) const

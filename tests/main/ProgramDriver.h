@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/types.h>
+
 class FrameApp;
 class d2aCanvasObject;
 class d2aDrawingPart;
@@ -62,6 +64,16 @@ public:
     std::string Shot(const std::string& name) const;
 
     wxUIActionSimulator& Simulator() { return m_sim; }
+
+    // This test binary again, running only the test named, with marker set
+    // to dir, home, configuration, cache and runtime folders of its own in
+    // dir, and its output into the file output when given; -1 when it could
+    // not start.
+    static pid_t StartSelf(const char* test, const char* marker, const std::string& dir,
+                           const std::string& output = std::string());
+    // Whether child ended within ms (else it is killed); status as waitpid
+    // gives it.
+    static bool AwaitEnd(pid_t child, int ms, int& status);
 
 private:
     wxUIActionSimulator m_sim;
