@@ -221,6 +221,8 @@ private:
     // A simulation run started or ended: the library panel looks at the
     // active view's drawing again.
     void FollowRunOfActiveView();
+    // The title and status bar of a main window with no project open.
+    void ShowWithoutProject();
     void OnMenuHighlight(wxMenuEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnUpdateControllerCommand(wxUpdateUIEvent& event);

@@ -454,7 +454,12 @@ void BibliothekenPanel::OnBibTreeLeftDown(wxMouseEvent& event)
     int flags = 0;
     const wxTreeItemId item = tree ? tree->HitTest(event.GetPosition(), flags) : wxTreeItemId();
     // The tree reports no change when the selected item is pressed again.
-    if (item.IsOk() && (flags & wxTREE_HITTEST_ONITEMLABEL) && !tree->HasFocus() &&
+    // With the focus in the tree the press arms the item only while nothing
+    // is armed: a new element is selected with the focus and not armed, and
+    // the user's press on it is meant to place it.
+    const AppPelko* app = AppPelko::Get();
+    const bool armed = app && app->m_pendingLibElement;
+    if (item.IsOk() && (flags & wxTREE_HITTEST_ONITEMLABEL) && (!tree->HasFocus() || !armed) &&
         item == tree->GetSelection())
         BibTreeSelected(item);
     event.Skip();

@@ -257,9 +257,10 @@ bool AppPelko::OnInit()
     m_commandProcessor->SetAllowDuplicates(false);
     wxConfigBase& store = ConfigPelko::Get()->GetStore();
     store.SetPath("/History/Files");
+    // The load puts the files into the menu the frame registered; adding
+    // them again would list each twice under the same menu ids.
     m_commandProcessor->HistoryLoad(store);
     store.SetPath("/");
-    m_commandProcessor->HistoryAddFilesToMenu();
     frame->Show(true);
     frame->Update();
     // The library notebook loads every library now, so that the documents

@@ -202,6 +202,23 @@ void FrameApp::FollowDrawing(d2aDrawing* drawing)
         pane->UpdateForDrawing(drawing);
     UpdateSettingsMenu(drawing);
     WatchProcessors(drawing);
+    // The last project may be on its way out; once it is gone the window
+    // looks as it did at the start.
+    if (!drawing)
+        CallAfter([this] { ShowWithoutProject(); });
+}
+
+void FrameApp::ShowWithoutProject()
+{
+    const d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    if (processor)
+        for (const d2aDocument* document : processor->GetDocuments())
+            if (ZoCommandProcessor::IsProjectDocument(document))
+                return;
+    SetTitle("Pelko2");
+    if (m_statusBar)
+        for (int field = 0; field < m_statusBar->GetFieldsCount(); ++field)
+            m_statusBar->SetStatusText(wxString(), field);
 }
 
 void FrameApp::FollowRunOfActiveView()

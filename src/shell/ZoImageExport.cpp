@@ -13,6 +13,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/stdpaths.h>
 #include <wx/toplevel.h>
 
 #include <sstream>
@@ -101,11 +102,19 @@ bool ZoImageExport(d2aDocument* document, d2aCanvasObject* showObject)
     if (!writer.AskImageSize(title))
         return false;
     const wxString file = _("Datei");
+    // No blank before a pattern: the file dialog would take it as part of
+    // the names to show, and list no file at all.
     const wxString wildcard =
-        wxString::Format("JPEG %s (*.jpg)|*.jpg;*.JPG|PNG %s (*.png)| *.png", file, file);
+        wxString::Format("JPEG %s (*.jpg)|*.jpg;*.JPG|PNG %s (*.png)|*.png", file, file);
     const wxString name = document->GetFilename().GetName() + ".png";
+    // Beside the project, and in the documents folder while it has none;
+    // never the program's working folder.
+    wxString folder = document->GetFilename().IsAbsolute() ? document->GetFilename().GetPath() : wxString();
+    // The selector expands "$", "%" and "@" in the folder it is given.
+    if (folder.empty() || !wxDirExists(folder) || folder.find_first_of("$%@") != wxString::npos)
+        folder = wxStandardPaths::Get().GetDocumentsDir();
     const wxString path =
-        ZoFileSelector(title, wxString(), name, "*.png", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        ZoFileSelector(title, folder, name, "*.png", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (path.empty())
         return false;
     // The chosen path is used as it stands: a name holding "$" or "%" is

@@ -6,7 +6,9 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aImage.h>
 #include <derav2a/canvas/d2aImageFiles.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
@@ -179,8 +181,17 @@ bool d2aCanvasDocumentIOHandlerImageIn::Load(std::istream& stream, d2aObject* ob
     d2aCanvasObject* parent = m_drawingPart && m_drawingPart->GetShowObject()
                                   ? m_drawingPart->GetShowObject()
                                   : document->GetDrawing()->GetRootObject();
-    parent->Append(shown.Get());
+    // Into a part the user works in the image comes as an edit of its own:
+    // undoable, and the drawing's document counts it as a change.
+    d2aCanvasCommandProcessor* processor =
+        m_drawingPart && m_drawingPart->GetShowObject() && m_drawingPart->GetDrawing()
+            ? m_drawingPart->GetDrawing()->GetCanvasCommandProcessor()
+            : nullptr;
     shown->SetRoot(parent->GetRoot());
+    if (processor)
+        processor->Submit(new d2aCommand_AddObject(parent, shown.Get()), true);
+    else
+        parent->Append(shown.Get());
     ResetLoad();
     m_document = nullptr;
     return true;

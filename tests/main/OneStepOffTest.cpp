@@ -1,0 +1,281 @@
+// Gestures one step off the first use: importing a picture, closing the last
+// project, the file dialogs' folders and filters, the recent-files list,
+// placing a new library element, and what the status bar says.
+#include "ModalDrive.h"
+#include "ProgramDriver.h"
+#include "ProgramJourney.h"
+
+#include "Rgl700/elements/ZocoEingang.h"
+#include "libraries/AuiNotebookPrjBib.h"
+#include "libraries/BibTreeCtrl.h"
+#include "libraries/LibraryFile.h"
+#include "project/ImageResolutionDlg.h"
+#include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
+
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aImage.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/docview/d2aDocCommands.h>
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+
+#include <gtest/gtest.h>
+#include <wx/aui/auibar.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/textdlg.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+using programtest::ProgramDriver;
+
+namespace
+{
+
+// Set in the second run of the recent-files test: its folder.
+constexpr char HistoryRunDir[] = "PELKO_HISTORY_RUN_DIR";
+
+class OneStepOff : public programtest::ProgramJourney
+{
+protected:
+    d2aDocument* Document() { return d2aDocviewProcessor()->GetCurrentDocument(); }
+    // A new project saved at path: nothing is left unsaved.
+    void SavedProject(const std::string& path)
+    {
+        ASSERT_TRUE(NewProject());
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(path));
+        Menu(CmdMenu_FileSave().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(path); }));
+        ASSERT_TRUE(Document());
+        ASSERT_FALSE(Document()->IsModified());
+    }
+    // The pictures shown in the drawing the user works in.
+    std::vector<d2aImage*> Pictures()
+    {
+        std::vector<d2aImage*> found;
+        if (d2aCanvasObject* shown = m_drive.Part() ? m_drive.Part()->GetShowObject() : nullptr)
+            for (const d2aCanvasObjectPtr& child : *shown->GetChildObjectList())
+                if (auto* image = wxDynamicCast(child.Get(), d2aImage); image && !image->GetRelease())
+                    found.push_back(image);
+        return found;
+    }
+    d2aCanvasCommandProcessor* DrawingProcessor()
+    {
+        d2aDrawing* drawing = m_drive.Part() ? m_drive.Part()->GetDrawing() : nullptr;
+        return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    }
+    static std::string Bytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The labels of the recent-files menu, separators left out.
+    std::vector<wxString> RecentFiles()
+    {
+        std::vector<wxString> labels;
+        if (wxMenu* menu = m_drive.Frame().GetHistoryMenu())
+            for (wxMenuItem* item : menu->GetMenuItems())
+                if (!item->IsSeparator())
+                    labels.push_back(item->GetItemLabelText());
+        return labels;
+    }
+    bool ToolEnabled(int id)
+    {
+        for (wxWindow* child : m_drive.Frame().GetChildren())
+            if (auto* bar = wxDynamicCast(child, wxAuiToolBar); bar && bar->FindTool(id))
+                return bar->GetToolEnabled(id);
+        return false;
+    }
+};
+
+// A picture imported into the drawing is an edit like any other: the project
+// has unsaved work, the undo button takes the picture back out and redo brings
+// it again, and the save writes it.
+TEST_F(OneStepOff, AnImportedPictureIsAnEditThatIsUndoneAndSaved)
+{
+    const std::string project = m_dir.Path("picture.pdw");
+    SavedProject(project);
+    const std::string before = Bytes(project);
+    wxImage red(72, 36);
+    red.SetRGB(wxRect(0, 0, 72, 36), 200, 30, 30);
+    const std::string picture = m_dir.Path("red.png");
+    ASSERT_TRUE(red.SaveFile(picture, wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(Pictures().empty());
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(picture));
+        Menu(CmdMenu_FileImport().GetId());
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        ProgramDriver::Settle();
+    }
+    ASSERT_EQ(Pictures().size(), 1u) << "the picture was not imported";
+    m_drive.Shot("picture-imported");
+    EXPECT_TRUE(Document()->IsModified()) << "the import left nothing to save";
+    d2aCanvasCommandProcessor* processor = DrawingProcessor();
+    ASSERT_TRUE(processor);
+    EXPECT_TRUE(processor->CanUndo());
+    ProgramDriver::Until([&] { return ToolEnabled(wxID_UNDO); }, 2000);
+    EXPECT_TRUE(ToolEnabled(wxID_UNDO)) << "the undo button stayed grey";
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_UNDO);
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Pictures().empty(); }, 2000)) << "undo kept the picture";
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_REDO);
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Pictures().size() == 1; }, 2000))
+        << "redo lost the picture";
+    Menu(CmdMenu_FileSave().GetId());
+    ProgramDriver::Settle();
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_TRUE(Bytes(project) != before) << "the save wrote nothing new";
+    EXPECT_NE(Bytes(project).find("d2aImage"), std::string::npos) << "the saved file has no picture";
+    CloseProjectUnsaved();
+}
+
+// The recent files of the last session are listed once each, with nothing
+// else, and choosing one opens it and puts it first. Told in a second run
+// of the program whose settings list two projects.
+TEST_F(OneStepOff, TheRecentFilesOfTheLastSessionAreListedOnceEach)
+{
+    const char* runDir = std::getenv(HistoryRunDir);
+    if (!runDir) {
+        const std::string dir = m_dir.Path("history");
+        const std::string settings = dir + "/XDG_CONFIG_HOME/Zorvant/Pelko2";
+        ASSERT_TRUE(wxFileName::Mkdir(settings, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        for (const char* name : {"/a.pdw", "/b.pdw"})
+            ASSERT_TRUE(wxCopyFile(PELKO_TEST_DATA_DIR "/anlage.pdw", dir + name));
+        std::ofstream(settings + "/Pelko2.ini")
+            << "[History/Files]\nfile1=" << dir << "/a.pdw\nfile2=" << dir << "/b.pdw\n";
+        const std::string log = dir + "/run.log";
+        const pid_t child = ProgramDriver::StartSelf(
+            "OneStepOff.TheRecentFilesOfTheLastSessionAreListedOnceEach", HistoryRunDir, dir, log);
+        ASSERT_GT(child, 0);
+        int status = -1;
+        const bool ended = ProgramDriver::AwaitEnd(child, 180000, status);
+        EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second run failed:\n"
+                                                                            << pelkotest::TempDir::Read(log);
+        return;
+    }
+    const wxString dir = wxString::FromUTF8(runDir);
+    using Labels = std::vector<wxString>;
+    EXPECT_EQ(RecentFiles(), (Labels{"1 " + dir + "/a.pdw", "2 " + dir + "/b.pdw"}));
+    m_drive.Shot("recent-files-started");
+    // Datei > Zuletzt geoeffnete Dateien > 2.
+    wxMenu* menu = m_drive.Frame().GetHistoryMenu();
+    ASSERT_TRUE(menu);
+    wxMenuItem* second = nullptr;
+    for (wxMenuItem* item : menu->GetMenuItems())
+        if (item->GetItemLabelText().EndsWith("b.pdw"))
+            second = item;
+    ASSERT_TRUE(second);
+    Menu(second->GetId());
+    ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }, 10000)) << "b.pdw did not open";
+    ProgramDriver::Settle();
+    EXPECT_EQ(RecentFiles(), (Labels{"1 b.pdw", "2 a.pdw"}));
+    CloseProjectUnsaved();
+}
+
+// A library element made from the selection is placed as the user expects:
+// its entry, selected once it is made, is clicked, then the drawing.
+TEST_F(OneStepOff, ANewLibraryElementIsPlacedAtTheFirstClick)
+{
+    ASSERT_TRUE(NewProject());
+    const wxPoint2DDouble at = Middle();
+    auto* input = Place<r700ZocoEingang>("Eingang", at.m_x, at.m_y);
+    ASSERT_TRUE(input);
+    const d2aBoundingBox box = input->GetBbox();
+    const double margin = box.GetWidth();
+    m_drive.DragFromTo(box.GetMinX() - margin, box.GetMinY() - margin, box.GetMaxX() + margin,
+                       box.GetMaxY() + margin);
+    ASSERT_TRUE(input->GetSelected()) << "the rubber band did not choose the input";
+
+    BibliothekenPanel* panel = BibliothekenPanel::Get();
+    ASSERT_TRUE(panel && panel->GetUserLibDir());
+    const LibraryFilePtr file = panel->NewLibrary(panel->GetUserLibDir(), "Erste");
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(m_drive.ClickTreeItem(file->GetName()));
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<wxTextEntryDialog>(
+            answers, [](wxTextEntryDialog& prompt) { prompt.SetValue("Mein Eingang"); }, wxID_OK);
+        m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_ELEMENT);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        ProgramDriver::Settle();
+        ASSERT_EQ(answers.Shown(), 1u) << "the name was not asked for";
+    }
+    BibTreeCtrl* tree = panel->GetBibTree();
+    ASSERT_EQ(tree->GetItemText(tree->GetSelection()), "Mein Eingang") << "the new element is not selected";
+    const size_t before = Root()->GetChildObjectsCount();
+    ASSERT_TRUE(m_drive.ClickTreeItem("Mein Eingang"));
+    m_drive.LeaveDrawing();
+    const wxPoint2DDouble there = at + wxPoint2DDouble(0, 3 * box.GetHeight());
+    ASSERT_TRUE(m_drive.MoveTo(there.m_x - 500, there.m_y - 500));
+    ASSERT_TRUE(m_drive.ClickAt(there.m_x, there.m_y));
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Root()->GetChildObjectsCount() > before; }, 2000))
+        << "the new element was not placed";
+    m_drive.Shot("new-library-element-placed");
+    CloseProjectUnsaved();
+}
+
+// With no project left open the main window is named as at the start and
+// its status bar tells nothing of the closed drawing, after Schliessen and
+// after Alle schliessen.
+TEST_F(OneStepOff, ClosingTheLastProjectClearsTheTitleAndTheStatusBar)
+{
+    for (const int command : {CmdMenu_FileClose().GetId(), CmdMenu_FileCloseAll().GetId()}) {
+        ASSERT_TRUE(NewProject());
+        const wxPoint2DDouble at = Middle();
+        ASSERT_TRUE(m_drive.MoveTo(at.m_x, at.m_y));
+        ProgramDriver::Settle();
+        EXPECT_NE(m_drive.Frame().GetTitle(), "Pelko2") << "the project's name is not shown";
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        Menu(command);
+        ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }))
+            << "the project stayed open";
+        ProgramDriver::Settle();
+        EXPECT_EQ(m_drive.Frame().GetTitle(), "Pelko2");
+        wxStatusBar* bar = m_drive.Frame().GetStatusBar();
+        ASSERT_TRUE(bar);
+        for (int field = 0; field < 3; ++field)
+            EXPECT_EQ(bar->GetStatusText(field), wxString()) << "field " << field;
+    }
+    m_drive.Shot("last-project-closed");
+}
+
+// The picture export's file dialog starts beside the project and lists the
+// pictures there: no pattern of its filter starts with a blank, which the
+// dialog would take as part of the names.
+TEST_F(OneStepOff, ThePictureExportStartsBesideTheProjectAndListsItsPictures)
+{
+    const std::string project = m_dir.Path("export.pdw");
+    SavedProject(project);
+    const std::string picture = m_dir.Path("shown.png");
+    wxString folder, wildcard;
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ImageResolutionDlg>(answers, nullptr, wxID_OK);
+        answers.Then(pelkotest::ChooseFile(picture, [&](wxFileDialog* files) {
+            folder = files->GetDirectory();
+            wildcard = files->GetWildcard();
+        }));
+        Menu(CmdMenu_ImageExport().GetId());
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        ProgramDriver::Settle();
+        EXPECT_EQ(answers.Shown(), 2u);
+    }
+    EXPECT_EQ(folder, wxFileName(project).GetPath());
+    EXPECT_FALSE(wildcard.empty());
+    EXPECT_FALSE(wildcard.Contains("| ")) << wildcard;
+    EXPECT_TRUE(ProgramDriver::Until([&] { return wxFileExists(picture); }, 3000)) << "no picture written";
+    CloseProjectUnsaved();
+}
+
+} // namespace
