@@ -221,6 +221,8 @@ private:
     // A simulation run started or ended: the library panel looks at the
     // active view's drawing again.
     void FollowRunOfActiveView();
+    // The top tool bars in as many rows as the window's width needs.
+    void FlowToolBars();
     // The title and status bar of a main window with no project open.
     void ShowWithoutProject();
     void OnMenuHighlight(wxMenuEvent& event);

@@ -28,8 +28,10 @@ public:
     // and the files wait. yield runs after each file so the screen follows.
     void Open(bool modalDialogOpen, const Opener& opener, const std::function<void()>& yield = {});
 
-    // "Die Datei %s konnte nicht geöffnet werden!"
+    // "Die Datei %s konnte nicht geöffnet werden!", and on its next line why:
+    // a folder, no file of that name, or a file of another kind.
     static void ReportCouldNotOpen(const wxString& name);
+    static wxString WhyNotOpened(const wxString& name);
 
 private:
     wxArrayString m_files;

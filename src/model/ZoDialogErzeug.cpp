@@ -105,6 +105,8 @@ void ZoDialogErzeug::ErzeugeSeiten(wxSizer* kopf, const std::function<void(wxPan
 
     auto* knoepfe = new wxStdDialogButtonSizer;
     m_OK = new wxButton(this, wxID_OK, ZOTr("OK"));
+    // Enter generates, wherever the focus is, as long as OK is enabled.
+    m_OK->SetDefault();
     knoepfe->AddButton(m_OK);
     knoepfe->AddButton(new wxButton(this, wxID_CANCEL, ZOTr("Abbrechen")));
     knoepfe->Realize();

@@ -122,6 +122,10 @@ FrameApp::FrameApp()
 
     Bind(wxEVT_CLOSE_WINDOW, &FrameApp::OnCloseWindow, this);
     Bind(wxEVT_MENU_HIGHLIGHT, &FrameApp::OnMenuHighlight, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { FlowToolBars(); });
+    });
     for (int id : {ID_GERAETE_EINST, ID_FUNKTIONEN_ORDNEN, ID_VEXA_ORDNEN, ID_EINAUS_ORDNEN, ID_DATENLOGGING,
                    ID_IMPORT_FUNKTIONSDATEN, ID_EXPORT_FUNKTIONSDATEN, ID_DOKUMENTATION})
         Bind(wxEVT_UPDATE_UI, &FrameApp::OnUpdateControllerCommand, this, id);
@@ -187,7 +191,13 @@ void FrameApp::CreateLayout()
     m_statusBar = new wxStatusBar(this, wxID_ANY, wxSTB_SIZEGRIP | wxBORDER_NONE, "statusBar");
     m_statusBar->SetFieldsCount(4);
     SetStatusBar(m_statusBar);
-    const int widths[] = {FromDIP(57), FromDIP(60), FromDIP(114), -1};
+    // At least as wide as the widest text the tools tell in each field, in
+    // the font the bar has here: a place, a place, a size or a tool's name.
+    const auto fit = [this](int least, const char* widest) {
+        return std::max(FromDIP(least), m_statusBar->GetTextExtent(widest).x + FromDIP(16));
+    };
+    const int widths[] = {fit(57, "-88888.8 : -88888.8"), fit(60, "-88888.8 -88888.8"),
+                          fit(114, "width = 88888.8 height = 88888.8"), -1};
     m_statusBar->SetStatusWidths(4, widths);
 
     m_auiManager.Update();

@@ -269,6 +269,36 @@ void FrameApp::CreateToolBars()
         FrameAppToolbarPane("tbTools", 0).Right().TopDockable(false).BottomDockable(false).PaneBorder(false));
 }
 
+void FrameApp::FlowToolBars()
+{
+    const int width = GetClientSize().x;
+    if (width <= 0)
+        return;
+    // The top tool bars stand in one row as long as they fit, else a bar
+    // that would run out of the window starts the next row.
+    bool changed = false;
+    int row = 0, used = 0, position = 0;
+    for (const char* name : {"tbFile", "tbView", "tbObject"}) {
+        wxAuiPaneInfo& pane = m_auiManager.GetPane(name);
+        if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP)
+            continue;
+        const int needed = pane.window->GetBestSize().x + FromDIP(12);
+        if (used > 0 && used + needed > width) {
+            ++row;
+            used = 0;
+            position = 0;
+        }
+        if (pane.dock_row != row || pane.dock_pos != position) {
+            pane.Row(row).Position(position);
+            changed = true;
+        }
+        used += needed;
+        ++position;
+    }
+    if (changed)
+        m_auiManager.Update();
+}
+
 void FrameApp::UpdateSettingsMenu(d2aDrawing* drawing)
 {
     const d2aDrawingId id = drawing ? drawing->GetDrawingId() : d2aDrawingId_noId();

@@ -32,6 +32,7 @@
 #include <wx/clipbrd.h>
 #include <wx/cmndata.h>
 #include <wx/paper.h>
+#include <wx/stdpaths.h>
 
 D2A_DEFINE_MENU_ITEM(ImageExport, PTR_("Bildschirmausschnitt..."),
                      PTR_("Aktuelle Ansicht als Bild exportieren"), wxITEM_NORMAL)
@@ -140,6 +141,21 @@ bool ZoCmdIsHandledHere(int id)
            ZoCmdIsMasterTool(id) || ZoCmdIsPrinting(id);
 }
 
+// The file dialogs of the templates start in a folder of the user, never in
+// the program's working folder: a template without a folder, or whose folder
+// is gone, takes the current project's folder, else the documents folder.
+void ZoCmdGiveTemplatesAFolder(const d2aDocumentCommandProcessor& processor)
+{
+    const d2aDocument* document = processor.GetCurrentDocument();
+    wxString folder =
+        document && document->GetFilename().IsAbsolute() ? document->GetFilename().GetPath() : wxString();
+    if (folder.empty() || !wxDirExists(folder))
+        folder = wxStandardPaths::Get().GetDocumentsDir();
+    for (d2aDocumentTemplate* docTemplate : processor.GetDocumentTemplates())
+        if (docTemplate->GetDirectory().empty() || !wxDirExists(docTemplate->GetDirectory()))
+            docTemplate->SetDirectory(folder);
+}
+
 } // namespace
 
 ZoCommandProcessor::MasterToolPusher ZoCommandProcessor::s_masterToolPusher = nullptr;
@@ -175,6 +191,7 @@ void ZoCommandProcessor::BindCommands()
     std::vector<int> menuIds = {CmdMenu_FileClose().GetId(),
                                 CmdMenu_FileCloseAll().GetId(),
                                 CmdMenu_Exit().GetId(),
+                                CmdMenu_FileOpen().GetId(),
                                 CmdMenu_FileImport().GetId(),
                                 CmdMenu_FileExport().GetId(),
                                 CmdMenu_Selected_SetExtStyle().GetId(),
@@ -294,6 +311,8 @@ void ZoCommandProcessor::ToggleViewSwitch(bool ZoViewSwitches::*which)
 void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
 {
     const int id = event.GetId();
+    if (id == CmdMenu_FileOpen().GetId() || id == CmdMenu_FileImport().GetId())
+        ZoCmdGiveTemplatesAFolder(*this);
     if (!ZoCmdIsHandledHere(id)) {
         event.Skip();
         return;

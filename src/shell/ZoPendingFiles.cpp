@@ -2,6 +2,7 @@
 
 #include "platform/ZoIpc.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -47,8 +48,19 @@ void ZoPendingFiles::Open(bool modalDialogOpen, const Opener& opener, const std:
     }
 }
 
+wxString ZoPendingFiles::WhyNotOpened(const wxString& name)
+{
+    const wxFileName file(name);
+    if (!name.empty() && wxDirExists(name))
+        return _("Es ist ein Ordner.");
+    if (name.empty() || !file.IsOk() || !file.FileExists())
+        return _("Sie existiert nicht.");
+    return _("Nur Pelko2 Zeichnungen (*.pdw) können so geöffnet werden.");
+}
+
 void ZoPendingFiles::ReportCouldNotOpen(const wxString& name)
 {
-    wxMessageBox(wxString::Format(_("Die Datei %s konnte nicht geöffnet werden!"), name), "Pelko2",
-                 wxOK | wxICON_WARNING);
+    wxMessageBox(wxString::Format(_("Die Datei %s konnte nicht geöffnet werden!"), name) + "\n" +
+                     WhyNotOpened(name),
+                 "Pelko2", wxOK | wxICON_WARNING);
 }

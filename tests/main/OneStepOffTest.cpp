@@ -6,6 +6,7 @@
 #include "ProgramJourney.h"
 
 #include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/simulation/ZoSimHyperlinkDlg.h"
 #include "libraries/AuiNotebookPrjBib.h"
 #include "libraries/BibTreeCtrl.h"
 #include "libraries/LibraryFile.h"
@@ -19,15 +20,20 @@
 #include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/hyperlink.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/statusbr.h>
+#include <wx/stdpaths.h>
 #include <wx/textdlg.h>
 
 #include <sys/wait.h>
@@ -35,6 +41,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 using programtest::ProgramDriver;
 
@@ -88,6 +95,40 @@ protected:
                 if (!item->IsSeparator())
                     labels.push_back(item->GetItemLabelText());
         return labels;
+    }
+    // The next dialog, once its loop runs, gets key as the user presses it.
+    // The answer holds the code the key ended the dialog with, or wxID_NONE
+    // when the key left it open (it is cancelled after a while then).
+    // Before the key the user clicks the first tab of the dialog's notebook,
+    // which takes the focus from the buttons.
+    std::shared_ptr<int> PressInNextDialog(pelkotest::ModalAnswers& answers, int key)
+    {
+        auto ended = std::make_shared<int>(wxID_NONE);
+        answers.Then([this, key, ended](wxDialog* shown) {
+            shown->CallAfter([this, key, ended, shown] {
+                ProgramDriver::Settle();
+                for (wxWindow* child : shown->GetChildren())
+                    if (auto* tabs = wxDynamicCast(child, wxNotebook)) {
+                        m_drive.MoveToScreen(tabs->GetScreenRect().GetPosition() +
+                                             tabs->FromDIP(wxPoint(20, 10)));
+                        m_drive.Simulator().MouseClick();
+                        ProgramDriver::Settle();
+                        break;
+                    }
+                // The display has no window manager: keys go to the window
+                // under the pointer, as a user's go to the dialog in front.
+                m_drive.MoveToScreen(shown->GetScreenRect().GetPosition() + wxPoint(10, 10));
+                ProgramDriver::Settle();
+                m_drive.Key(key);
+                ProgramDriver::Until([&] { return !shown->IsModal(); }, 2000);
+                if (shown->IsModal())
+                    shown->EndModal(wxID_ABORT);
+                else
+                    *ended = shown->GetReturnCode();
+            });
+            return int(wxID_NONE);
+        });
+        return ended;
     }
     bool ToolEnabled(int id)
     {
@@ -276,6 +317,206 @@ TEST_F(OneStepOff, ThePictureExportStartsBesideTheProjectAndListsItsPictures)
     EXPECT_FALSE(wildcard.Contains("| ")) << wildcard;
     EXPECT_TRUE(ProgramDriver::Until([&] { return wxFileExists(picture); }, 3000)) << "no picture written";
     CloseProjectUnsaved();
+}
+
+// Datei > Oeffnen and Importieren > Bild never start in the program's
+// working folder: in the folder used last, else beside the project, else in
+// the documents folder; a remembered folder that is gone counts as none.
+TEST_F(OneStepOff, TheOpenAndPictureDialogsStartInAFolderOfTheUser)
+{
+    ASSERT_TRUE(NewProject());
+    const auto folderOf = [&](int command) {
+        wxString folder = "(no file dialog)";
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog* shown) {
+            if (auto* files = dynamic_cast<wxFileDialog*>(shown))
+                folder = files->GetDirectory();
+            return int(wxID_CANCEL);
+        });
+        Menu(command);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        ProgramDriver::Settle();
+        return folder;
+    };
+    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    d2aDocumentTemplate* pictures = nullptr;
+    for (d2aDocumentTemplate* docTemplate : d2aDocviewProcessor()->GetDocumentTemplates())
+        if (docTemplate->GetDefaultExtension() == "png")
+            pictures = docTemplate;
+    ASSERT_TRUE(pictures);
+    pictures->SetDirectory(wxString());
+    EXPECT_EQ(folderOf(CmdMenu_FileImport().GetId()), documents) << "picture, project never saved";
+    // The folder the settings kept is gone.
+    d2aDocumentTemplate* projects = d2aDocviewProcessor()->GetPreferredOpenTemplate();
+    ASSERT_TRUE(projects);
+    projects->SetDirectory(m_dir.Path("gone"));
+    EXPECT_EQ(folderOf(CmdMenu_FileOpen().GetId()), documents) << "open, the folder kept is gone";
+    CloseProjectUnsaved();
+
+    const std::string project = m_dir.Path("folders.pdw");
+    SavedProject(project);
+    const wxString beside = wxFileName(project).GetPath();
+    pictures->SetDirectory(m_dir.Path("gone"));
+    EXPECT_EQ(folderOf(CmdMenu_FileImport().GetId()), beside) << "picture, project saved";
+    EXPECT_EQ(folderOf(CmdMenu_FileOpen().GetId()), beside) << "open, project saved";
+    CloseProjectUnsaved();
+}
+
+// What the status bar tells while an element is dragged (the pointer's
+// place, the element's place and size) is shown whole in its field.
+TEST_F(OneStepOff, TheStatusBarShowsItsTextsWhole)
+{
+    ASSERT_TRUE(NewProject());
+    const wxPoint2DDouble at = Middle();
+    auto* input = Place<r700ZocoEingang>("Eingang", at.m_x, at.m_y);
+    ASSERT_TRUE(input);
+    wxStatusBar* bar = m_drive.Frame().GetStatusBar();
+    ASSERT_TRUE(bar);
+    const wxPoint2DDouble from = input->GetBbox().GetCentre();
+    ASSERT_TRUE(m_drive.MoveTo(from.m_x, from.m_y));
+    ProgramDriver::Settle();
+    m_drive.Simulator().MouseDown();
+    ProgramDriver::Settle();
+    for (int step = 1; step <= 4; ++step) {
+        m_drive.MoveTo(from.m_x + step * 300, from.m_y + step * 200);
+        ProgramDriver::Settle();
+    }
+    m_drive.Shot("status-bar-while-dragging");
+    for (int field = 0; field < 3; ++field) {
+        const wxString text = bar->GetStatusText(field);
+        wxRect rect;
+        ASSERT_TRUE(bar->GetFieldRect(field, rect));
+        EXPECT_FALSE(text.empty()) << "field " << field;
+        EXPECT_LE(bar->GetTextExtent(text).x, rect.width - 4)
+            << "field " << field << " cuts \"" << text.utf8_string() << "\"";
+    }
+    m_drive.Simulator().MouseUp();
+    ProgramDriver::Settle();
+    CloseProjectUnsaved();
+}
+
+// The keys a user expects in a dialog: Enter generates in the dialogs that
+// write function data and documentation, Escape closes the page setup.
+TEST_F(OneStepOff, EnterAndEscapeActInTheDialogs)
+{
+    ASSERT_TRUE(NewProject());
+    const wxPoint2DDouble at = Middle();
+    ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", at.m_x, at.m_y));
+    for (const int command : {int(ID_EXPORT_FUNKTIONSDATEN), int(ID_DOKUMENTATION)}) {
+        pelkotest::ModalAnswers answers;
+        const std::shared_ptr<int> ended = PressInNextDialog(answers, WXK_RETURN);
+        answers.Then(wxID_CANCEL);
+        Menu(command);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        ProgramDriver::Settle();
+        EXPECT_EQ(*ended, wxID_OK) << "Enter did not generate, command " << command;
+    }
+    {
+        pelkotest::ModalAnswers answers;
+        const std::shared_ptr<int> ended = PressInNextDialog(answers, WXK_ESCAPE);
+        Menu(CmdMenu_ZoPrintSetup().GetId());
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        ProgramDriver::Settle();
+        EXPECT_EQ(*ended, wxID_CANCEL) << "Escape did not close the page setup";
+    }
+    CloseProjectUnsaved();
+}
+
+// What is dropped on the main window and cannot be opened is told by name
+// and with the reason: a folder, a file that is not there, a file of another
+// kind; nothing opens.
+TEST_F(OneStepOff, WhatCannotBeOpenedWhenDroppedIsToldWhy)
+{
+    const std::string folder = m_dir.Path("Ordner.pdw");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const std::string other = m_dir.Path("notes.txt");
+    std::ofstream(other) << "notes";
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{folder, "Es ist ein Ordner."}, Case{m_dir.Path("gone.pdw"), "Sie existiert nicht."},
+          Case{other, "Nur Pelko2 Zeichnungen (*.pdw) können so geöffnet werden."}}) {
+        SCOPED_TRACE(c.path);
+        wxString told;
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog* shown) {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                told = box->GetMessage();
+            return int(wxID_OK);
+        });
+        m_drive.DropFile(c.path);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        ProgramDriver::Settle();
+        EXPECT_TRUE(told.Contains(wxString::FromUTF8(c.path))) << told.utf8_string();
+        EXPECT_TRUE(told.Contains(wxString::FromUTF8(c.reason))) << told.utf8_string();
+        EXPECT_EQ(Controller(), nullptr);
+    }
+}
+
+// The message that the simulator is missing shows its link whole, inside
+// the box.
+TEST_F(OneStepOff, TheMissingSimulatorsLinkIsShownWhole)
+{
+    ASSERT_TRUE(NewProject());
+    bool seen = false;
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoSimHyperlinkDlg>(
+            answers,
+            [&](ZoSimHyperlinkDlg& box) {
+                ProgramDriver::Settle();
+                m_drive.Shot("missing-simulator-message", &box);
+                for (wxWindow* child : box.GetChildren())
+                    if (auto* link = wxDynamicCast(child, wxHyperlinkCtrl)) {
+                        seen = true;
+                        const wxRect shown = link->GetRect();
+                        const int needed = link->GetTextExtent(link->GetLabel()).x;
+                        EXPECT_GE(shown.width, needed) << link->GetLabel().utf8_string();
+                        EXPECT_LE(shown.GetRight(), box.GetClientSize().x)
+                            << "the link runs over the box's edge";
+                    }
+            },
+            wxID_OK);
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), ID_SIMULATION);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+    }
+    EXPECT_TRUE(seen) << "no link in the message";
+    CloseProjectUnsaved();
+}
+
+// In a narrow main window every button of the top tool bars stays inside
+// the window, where the user can click it.
+TEST_F(OneStepOff, ANarrowWindowKeepsEveryToolBarButtonInReach)
+{
+    FrameApp& frame = m_drive.Frame();
+    const bool maximised = frame.IsMaximized();
+    const wxRect before = frame.GetRect();
+    frame.Maximize(false);
+    frame.SetSize(700, 800);
+    ProgramDriver::Until([&] { return frame.GetSize().x == 700; }, 3000);
+    ProgramDriver::Settle(40);
+    m_drive.Shot("narrow-window");
+    const int width = frame.GetClientSize().x;
+    for (wxWindow* child : frame.GetChildren()) {
+        auto* bar = wxDynamicCast(child, wxAuiToolBar);
+        if (!bar || !bar->IsShown() || bar->HasFlag(wxAUI_TB_VERTICAL))
+            continue;
+        for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+            const wxAuiToolBarItem* tool = bar->FindToolByIndex(int(i));
+            if (!tool || tool->GetKind() == wxITEM_SEPARATOR)
+                continue;
+            const wxRect rect = bar->GetToolRect(tool->GetId());
+            const wxPoint right = frame.ScreenToClient(bar->ClientToScreen(rect.GetBottomRight()));
+            EXPECT_FALSE(rect.IsEmpty()) << "tool " << tool->GetId() << " is not shown";
+            EXPECT_LE(right.x, width) << "tool " << tool->GetId() << " lies outside the window";
+        }
+    }
+    frame.SetSize(before);
+    if (maximised)
+        frame.Maximize(true);
+    ProgramDriver::Settle(20);
 }
 
 } // namespace

@@ -264,8 +264,13 @@ bool ProgramDriver::AwaitEnd(pid_t child, int ms, int& status)
 
 std::string ProgramDriver::Shot(const std::string& name) const
 {
+    return Shot(name, &Frame());
+}
+
+std::string ProgramDriver::Shot(const std::string& name, const wxWindow* window) const
+{
     Settle();
-    const wxRect area = Frame().GetScreenRect();
+    const wxRect area = window->GetScreenRect();
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return std::string();

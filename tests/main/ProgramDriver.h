@@ -62,6 +62,8 @@ public:
 
     // The main window's picture, saved as <build>/program-shots/<name>.png.
     std::string Shot(const std::string& name) const;
+    // The same of another window, a dialog say, as the screen shows it.
+    std::string Shot(const std::string& name, const wxWindow* window) const;
 
     wxUIActionSimulator& Simulator() { return m_sim; }
 

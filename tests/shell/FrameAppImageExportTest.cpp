@@ -159,7 +159,9 @@ TEST(ZoImageExportTest, SizeDialogFirstThenTheFileDialog)
         return int(wxID_CANCEL);
     });
     EXPECT_FALSE(ZoImageExport(document.Get(), part->GetShowObject()));
-    EXPECT_EQ(wildcard, "JPEG Datei (*.jpg)|*.jpg;*.JPG|PNG Datei (*.png)| *.png");
+    // No blank before a pattern, which the file dialog would take as part of
+    // the names it shows.
+    EXPECT_EQ(wildcard, "JPEG Datei (*.jpg)|*.jpg;*.JPG|PNG Datei (*.png)|*.png");
     EXPECT_EQ(name, "Anlage.png");
     EXPECT_EQ(message, "Bildschirmausschnitt exportieren");
     d2aCanvasGlobals->SetActiveDrawingPart(nullptr);

@@ -265,7 +265,9 @@ TEST_F(FrameAppTest, PanesToolBarsAndStatusFields)
     EXPECT_EQ(status->GetFieldsCount(), 4);
     wxRect field;
     ASSERT_TRUE(status->GetFieldRect(0, field));
-    EXPECT_NEAR(field.width, frame.FromDIP(57), 4);
+    // At least as wide as asked, and wide enough for a place the tools tell.
+    EXPECT_GE(field.width, frame.FromDIP(57) - 4);
+    EXPECT_GE(field.width, status->GetTextExtent("-88888.8 : -88888.8").x);
 
     // A highlighted entry shows its help in the last field.
     wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, wxID_ABOUT);

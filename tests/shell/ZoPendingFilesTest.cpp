@@ -30,7 +30,8 @@ TEST(ZoPendingFilesTest, ThreeFilesTheSecondMissingOpenInOrderWithOneMessage)
     ModalAnswers answers;
     answers.Then(wxID_OK);
     int yields = 0;
-    pending.Open(false, [&](const wxString& path) { opened.push_back(path); }, [&] { ++yields; });
+    pending.Open(
+        false, [&](const wxString& path) { opened.push_back(path); }, [&] { ++yields; });
     EXPECT_EQ(opened, (std::vector<wxString>{dir.Path("a.pdw"), dir.Path("c.pdw")}));
     EXPECT_EQ(answers.Shown(), 1u);
     EXPECT_EQ(yields, 3);
@@ -64,11 +65,17 @@ TEST(ZoPendingFilesTest, DroppedFilesMustBeExistingProjectDrawings)
             messages.push_back(static_cast<wxMessageDialog*>(dialog)->GetMessage().utf8_string());
             return wxID_OK;
         });
-    pending.AddDropped(PendingNames({dir.Path("a.pdw"), dir.Path("X.PDW"), dir.Path("b.lib"), dir.Path("gone.pdw")}));
+    pending.AddDropped(
+        PendingNames({dir.Path("a.pdw"), dir.Path("X.PDW"), dir.Path("b.lib"), dir.Path("gone.pdw")}));
     ASSERT_EQ(pending.Get().size(), 1u);
     EXPECT_EQ(pending.Get()[0], dir.Path("a.pdw"));
     ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[0], "Die Datei " + dir.Path("X.PDW") + " konnte nicht geöffnet werden!");
+    EXPECT_EQ(
+        messages[0],
+        "Die Datei " + dir.Path("X.PDW") +
+            " konnte nicht geöffnet werden!\nNur Pelko2 Zeichnungen (*.pdw) können so geöffnet werden.");
+    EXPECT_EQ(messages[2],
+              "Die Datei " + dir.Path("gone.pdw") + " konnte nicht geöffnet werden!\nSie existiert nicht.");
 }
 
 } // namespace
