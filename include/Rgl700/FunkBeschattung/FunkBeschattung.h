@@ -83,25 +83,25 @@ private:
 // slats, the window's angles with "Diff. Ein" kept not above "Diff. Aus",
 // the interval time, the maximum shading height ("E.V." while input 5
 // gives it) and the four switch conditions.
-class r700DlgBeschattung : public r700DlgFunkTabelle<r700FunkBeschattung, 22>
+class r700DlgBeschattung : public r700DlgFunkTabelle<r700FunkBeschattung, 21>
 {
     R700_FUNK_DLG(r700DlgBeschattung);
 
     enum Zeile : int {
-        WLam = 3,
+        WLam = 2,
         WLamBreite,
         WLamAbstand,
         WLamWaagrBei,
         WNeigObersch,
-        WHimmelsr = 9,
+        WHimmelsr = 8,
         WRichtungDE,
         WRichtungDA,
         WKorrSonnenh,
         WMinSonnenh,
         WMaxSonnenh,
-        WIntervallzt = 16,
+        WIntervallzt = 15,
         WMaxBeschatth,
-        WFgAus = 19,
+        WFgAus = 18,
         WFgAutoAus,
         WWBeschattBerEnde,
         WWMaxSonnenh

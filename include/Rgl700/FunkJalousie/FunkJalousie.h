@@ -80,23 +80,23 @@ private:
 // The blind block's dialog: the blind's settings with the slat rows shown
 // while it has slats, the time of the return to automatic operation ("E.V."
 // while an input gives it), manual operation and the closing conditions.
-class r700DlgJalousie : public r700DlgFunkTabelle<r700FunkJalousie, 19>
+class r700DlgJalousie : public r700DlgFunkTabelle<r700FunkJalousie, 18>
 {
     R700_FUNK_DLG(r700DlgJalousie);
 
     enum Zeile : int {
-        WLam = 3,
+        WLam = 2,
         WLammellenZt,
         WTotztLamelle,
         WLamWaagrBei,
         WVerzoegRw,
         WVerzoegZt,
-        WUmschAuto = 10,
-        WEKlickDauer = 12,
+        WUmschAuto = 9,
+        WEKlickDauer = 11,
         WDKlickDauer,
         WHandHoehe,
         WHandNeigung,
-        WFgAus = 17,
+        WFgAus = 16,
         WFgAutoAus,
         WWennSicherh
     };

@@ -80,26 +80,26 @@ private:
 // operation, closing conditions with the rain and wind rows enabled while
 // their sensor input has a source, and each switch-on differential kept
 // not below its switch-off differential.
-class r700DlgWintergarten : public r700DlgFunkTabelle<r700FunkWintergarten, 25>
+class r700DlgWintergarten : public r700DlgFunkTabelle<r700FunkWintergarten, 24>
 {
     R700_FUNK_DLG(r700DlgWintergarten);
 
     enum Zeile : int {
-        WSolltemp = 3,
+        WSolltemp = 2,
         WRaumDE,
         WRaumDA,
-        WMotorlfz = 7,
+        WMotorlfz = 6,
         WIntervZ,
         WUmschAuto,
-        WEKlickDauer = 11,
+        WEKlickDauer = 10,
         WDKlickDauer,
-        WFensterFrgAus = 14,
+        WFensterFrgAus = 13,
         WFreigabeAutoAus,
-        WRegenschw = 17,
+        WRegenschw = 16,
         WRegenDE,
         WRegenDA,
         WRegenBlockierz,
-        WWindschw = 22,
+        WWindschw = 21,
         WWindDE,
         WWindDA,
         WWindBlockierz

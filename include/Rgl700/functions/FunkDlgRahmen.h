@@ -134,7 +134,9 @@ private:
 class r700ZeilenBau : public r700ModulZeilenBau<r700Funktion>
 {
 public:
-    r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr);
+    // The table opens with a category row with an empty label unless the
+    // block's first row is a category of its own (leereKategorie false).
+    r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr, bool leereKategorie = true);
 };
 using r700GeraetZeilenBau = r700ModulZeilenBau<r700VexaGeraet>;
 
@@ -143,11 +145,12 @@ namespace r700FunkDlgRahmen
 
 // The groups of the two variable pages, one per variable of a fresh block
 // (vorlage), the input groups in pin order, with the pages' columns fitted. The
-// parameter page starts with the designation rows and a category row with
-// an empty label; the caller adds its rows and then FitParameter.
+// parameter page starts with the designation rows and, unless leereKategorie
+// is false, a category row with an empty label; the caller adds its rows and
+// then FitParameter.
 void NeueEinVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage);
-// The category row is returned.
-wxPGProperty* NeueParameterSeite(r700DlgFunktion& dlg);
+// The category row is returned; none without it.
+wxPGProperty* NeueParameterSeite(r700DlgFunktion& dlg, bool leereKategorie = true);
 void FitParameter(r700DlgFunktion& dlg);
 void NeueAusVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage);
 

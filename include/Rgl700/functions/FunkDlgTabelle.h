@@ -37,11 +37,12 @@ protected:
     }
 
     // The three pages: the input groups of a fresh block, the rows tabelle
-    // appends to the parameter page, the output groups.
-    template <class Tabelle> void BaueSeiten(Tabelle&& tabelle)
+    // appends to the parameter page (after a category row with an empty
+    // label unless leereKategorie is false), the output groups.
+    template <class Tabelle> void BaueSeiten(Tabelle&& tabelle, bool leereKategorie = true)
     {
         const typename r700DlgFunkGlieder<F>::Vorlage vorlage = this->NeueEinVarGruppen();
-        r700ZeilenBau bau(*this, m_Zeilen, m_Nr);
+        r700ZeilenBau bau(*this, m_Zeilen, m_Nr, leereKategorie);
         tabelle(bau);
         bau.Ende();
         this->NeueAusVarGruppen(vorlage);

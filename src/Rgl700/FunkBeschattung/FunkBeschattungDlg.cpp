@@ -38,7 +38,7 @@ void r700DlgBeschattung::CreatePropGrid()
         bau.Wahl("wenn Freigabe Autobetrieb = Aus", "WFgAutoAus", Glied<&F::GetFGAAus>);
         bau.Wahl(PTR_("wenn Beschattungsbereich Ende"), "WWBeschattBerEnde", Glied<&F::GetWBBEnde>);
         bau.Wahl(PTR_("wenn max. Sonnenhöhe"), "WWMaxSonnenh", Glied<&F::GetWMaxSH>);
-    });
+    }, false);
 }
 
 void r700DlgBeschattung::UpdatePropStates()

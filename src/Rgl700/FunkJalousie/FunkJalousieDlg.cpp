@@ -35,7 +35,7 @@ void r700DlgJalousie::CreatePropGrid()
         bau.Wahl("wenn Freigabe = Aus", "WFgAus", Glied<&F::GetFGAus>);
         bau.Wahl("wenn Freigabe Autobetrieb = Aus", "WFgAutoAus", Glied<&F::GetFrgAAus>);
         bau.Wahl(PTR_("wenn Sicherheitsabsch."), "WWennSicherh", Glied<&F::GetWSich>);
-    });
+    }, false);
 }
 
 void r700DlgJalousie::UpdatePropStates()

@@ -54,7 +54,7 @@ void r700DlgWintergarten::CreatePropGrid()
         bau.Zahl("Diff. Ein", "WWindDE", Glied<&WgDlgF::GetWindDE>);
         bau.Zahl("Diff. Aus", "WWindDA", Glied<&WgDlgF::GetWindDA>);
         bau.Zahl("Blockierzeit", "WWindBlockierz", Glied<&WgDlgF::GetWindBlZt>);
-    });
+    }, false);
 }
 
 void r700DlgWintergarten::UpdatePropStates()

@@ -147,8 +147,8 @@ template class r700ModulZeilen<r700VexaGeraet>;
 template class r700ModulZeilenBau<r700Funktion>;
 template class r700ModulZeilenBau<r700VexaGeraet>;
 
-r700ZeilenBau::r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr)
-    : r700ModulZeilenBau<r700Funktion>(dlg, zeilen, nr, r700FunkDlgRahmen::NeueParameterSeite(dlg))
+r700ZeilenBau::r700ZeilenBau(r700DlgFunktion& dlg, r700FunkZeilen& zeilen, r700ZeilenNr& nr, bool leereKategorie)
+    : r700ModulZeilenBau<r700Funktion>(dlg, zeilen, nr, r700FunkDlgRahmen::NeueParameterSeite(dlg, leereKategorie))
 {
 }
 
@@ -165,11 +165,11 @@ void NeueEinVarGruppen(r700DlgFunktion& dlg, const r700FunkGlieder& vorlage)
     dlg.GetPGEinVar()->FitColumns();
 }
 
-wxPGProperty* NeueParameterSeite(r700DlgFunktion& dlg)
+wxPGProperty* NeueParameterSeite(r700DlgFunktion& dlg, bool leereKategorie)
 {
     wxPropertyGrid& grid = *dlg.GetPGParam();
     dlg.GetBezPropGroup()->AppendTo(grid);
-    return grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL));
+    return leereKategorie ? grid.Append(new wxPropertyCategory(wxString(), wxPG_LABEL)) : nullptr;
 }
 
 void FitParameter(r700DlgFunktion& dlg)

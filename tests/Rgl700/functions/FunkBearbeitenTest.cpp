@@ -145,4 +145,47 @@ TEST(FunkBearbeiten, DialogOpensAtItsHeightAndOkIsOneStepNamedAfterTheBlock)
     }
 }
 
+struct ErsteZeile {
+    const char* klasse;
+    r700Funktion* (*neu)(rgltest::FunkTestModell&);
+    // The label of the parameter page's row after the designation rows.
+    const char* label;
+};
+
+TEST(FunkBearbeiten, ParameterPageOpensWithTheBlocksOwnFirstRow)
+{
+    r700RegistriereFunktionen();
+    const ErsteZeile faelle[] = {
+        {"r700FunkHeizkreis", Neu<r700FunkHeizkreis>, ""},
+        {"r700FunkKaskade", Neu<r700FunkKaskade>, "Zeitverzögerung Kaskadenstufen"},
+        {"r700FunkKennlin2d", Neu<r700FunkKennlin2d>, "Funktionsgröße"},
+        {"r700FunkBeschattung", Neu<r700FunkBeschattung>, "Allgemein"},
+        {"r700FunkJalousie", Neu<r700FunkJalousie>, "Jalousieeinstellungen"},
+        {"r700FunkWintergarten", Neu<r700FunkWintergarten>, "Wintergartentemperatur"},
+    };
+    for (const ErsteZeile& fall : faelle) {
+        d2aSmrtPtr<rgltest::DlgTestModell> regler(new rgltest::DlgTestModell);
+        r700Funktion* funk = fall.neu(*regler);
+        d2aSmrtPtr<r700Funktion> editCopy(
+            static_cast<r700Funktion*>(funk->Clone(d2aCanvasObject::CloneSetOriginal)));
+        wxString label = "(none)";
+        bool kategorie = false;
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog* shown) {
+            auto* dlg = dynamic_cast<r700DlgFunktion*>(shown);
+            wxPGProperty* wurzel = dlg ? dlg->GetPGParam()->GetRoot() : nullptr;
+            if (wurzel && wurzel->GetChildCount() > 3) {
+                label = wurzel->Item(3)->GetLabel();
+                kategorie = wurzel->Item(3)->IsCategory();
+            }
+            return static_cast<int>(wxID_CANCEL);
+        });
+        EXPECT_TRUE(editCopy->DoStartEdit(0, 0)) << fall.klasse;
+        EXPECT_EQ(label, wxString::FromUTF8(fall.label)) << fall.klasse;
+        EXPECT_TRUE(kategorie) << fall.klasse;
+        regler->ClearCommands();
+        editCopy = nullptr;
+    }
+}
+
 } // namespace
