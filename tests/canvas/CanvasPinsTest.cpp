@@ -256,6 +256,25 @@ TEST(PinWalkers, GeneratorFindsPinsAtAPointAndNearAPin)
     EXPECT_EQ(generator->FindPinToConnectToPin(root.Get(), PinOf(a.Get(), "p"), 2), PinOf(b.Get(), "q"));
 }
 
+TEST(PinWalkers, APinToConnectToIsSoughtInTheBoxOfHalfSizeTheMargin)
+{
+    // Pin p at (10, 5); q 1.5 to its right (then 3.5), r 2.5 below it.
+    d2aSmrtPtr<d2aCanvasObject> root = new d2aCanvasObject;
+    d2aSmrtPtr<Box> a = Block("a", 0, 0, {{"p", {10, 5}}});
+    d2aSmrtPtr<Box> b = Block("b", 11.5, 0, {{"q", {0, 5}}});
+    d2aSmrtPtr<Box> c = Block("c", 10, 7.5, {{"r", {0, 0}}});
+    root->Append(a.Get());
+    root->Append(b.Get());
+    root->Append(c.Get());
+    root->Update(d2aCanvasObject::UpdateAll);
+    d2aConnectionGenerator* generator = d2aPinClass::Standard->GetConnectionGenerator();
+    EXPECT_EQ(generator->FindPinToConnectToPin(root.Get(), PinOf(a.Get(), "p"), 2), PinOf(b.Get(), "q"));
+    b->Translate(2, 0);
+    root->Update(d2aCanvasObject::UpdateAll);
+    EXPECT_EQ(generator->FindPinToConnectToPin(root.Get(), PinOf(a.Get(), "p"), 2), nullptr);
+    EXPECT_EQ(generator->FindPinToConnectToPin(root.Get(), PinOf(a.Get(), "p"), 3), PinOf(c.Get(), "r"));
+}
+
 TEST(PinWalkers, ConnectToPinsObjectJoinsPinsAtTheSamePlace)
 {
     d2aSmrtPtr<d2aCanvasObject> root = new d2aCanvasObject;

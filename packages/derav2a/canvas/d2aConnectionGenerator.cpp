@@ -399,7 +399,7 @@ d2aPin* d2aConnectionGenerator::FindPinToConnectToPin(d2aCanvasObject* root, d2a
         return nullptr;
     d2aWalker_FindPinsToConnectToPin walker(mask, pin, TaskPinToPin, margin, asClass);
     const wxPoint2DDouble at = pin->GetAbsXY();
-    walker.SetArea(Square(at.m_x, at.m_y, margin / 2), 3);
+    walker.SetArea(Square(at.m_x, at.m_y, margin), 3);
     walker.SetStopAtFirst(true);
     walker.Start(root);
     d2aCanvasObjectList& found = walker.GetFoundList();
