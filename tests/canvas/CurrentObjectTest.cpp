@@ -172,10 +172,13 @@ TEST_F(CommandFixture, CurrentObjectHandsItsStyleOnToTheNextNewObject)
     EXPECT_EQ(processor->GetCurrentCanvasObject(), nullptr);
 }
 
-TEST_F(CommandFixture, EditPropertiesWithUndoIsOneUndoableStep)
+namespace
 {
-    auto* a = Add("A", 1, 2);
-    a->Bind(d2aEVT_EDIT_PROPERTIES, [](d2aPropertyEditEvent& event) {
+
+// An edit of the object's values moves it to (7, 8).
+void MoveToSevenEightWhenEdited(d2aCanvasObject& object)
+{
+    object.Bind(d2aEVT_EDIT_PROPERTIES, [](d2aPropertyEditEvent& event) {
         for (const d2aNamedPropertyPtr& property : *event.GetPropertyList())
             if (auto* matrix = dynamic_cast<d2aMatrixProperty*>(property.Get())) {
                 d2aAffineMatrix moved;
@@ -184,6 +187,14 @@ TEST_F(CommandFixture, EditPropertiesWithUndoIsOneUndoableStep)
             }
         event.SetEdited(true);
     });
+}
+
+} // namespace
+
+TEST_F(CommandFixture, EditPropertiesWithUndoIsOneUndoableStep)
+{
+    auto* a = Add("A", 1, 2);
+    MoveToSevenEightWhenEdited(*a);
     d2aCanvasCommandProcessor* processor = Processor();
     ASSERT_TRUE(a->EditProperties(d2aCanvasObject::PropIdTransformMatrix, true));
     EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(7, 8));
@@ -193,4 +204,21 @@ TEST_F(CommandFixture, EditPropertiesWithUndoIsOneUndoableStep)
     ASSERT_TRUE(a->EditProperties(d2aCanvasObject::PropIdTransformMatrix, false));
     EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(7, 8));
     EXPECT_FALSE(processor->CanRedo() && processor->GetRootGroup()->GetCount() > 1);
+}
+
+TEST_F(CommandFixture, EditPropertiesWithUndoIsAStepForEachValue)
+{
+    auto* a = Add("A", 1, 2);
+    MoveToSevenEightWhenEdited(*a);
+    d2aNamedPropertyList werte;
+    a->CollectProperties(werte, nullptr, 0);
+    ASSERT_GT(werte.size(), 1u);
+    d2aCanvasCommandProcessor* processor = Processor();
+    const size_t vorher = processor->GetRootGroup()->GetCount();
+    ASSERT_TRUE(a->EditProperties(nullptr, true));
+    EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(7, 8));
+    EXPECT_EQ(processor->GetRootGroup()->GetCount() - vorher, werte.size());
+    for (size_t n = 0; n < werte.size(); ++n)
+        ASSERT_TRUE(processor->Undo());
+    EXPECT_EQ(a->GetPosition(), wxPoint2DDouble(1, 2));
 }

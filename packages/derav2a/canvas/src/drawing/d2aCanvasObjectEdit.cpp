@@ -6,8 +6,6 @@
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/general/d2aPropertyEditEvent.h>
 
-#include <wx/intl.h>
-
 bool d2aCanvasObject::EditProperties(const d2aPropertyId* id, bool withUndo)
 {
     d2aNamedPropertyList properties;
@@ -22,12 +20,8 @@ bool d2aCanvasObject::EditProperties(const d2aPropertyId* id, bool withUndo)
             SetProperty(property.Get());
         return true;
     }
-    // One edit is one step of the history, however many values it changed.
-    d2aCommandGroup* group =
-        properties.size() > 1 ? processor->CommandGroupStart(_("Edit properties")) : nullptr;
+    // Each value is a step of its own in the history.
     for (const d2aNamedPropertyPtr& property : properties)
         processor->Submit(new d2aCommand_SetCanvasProperty(this, property.Get()));
-    if (group)
-        processor->CommandGroupEnd(group);
     return true;
 }
