@@ -62,7 +62,7 @@ public:
     virtual void UpdateTitle();
     // The designation row's button: a dialog that edits a designated element
     // writes its rows into a working copy and opens the designation dialog
-    // for it. The base has no working copies.
+    // for it. The base has no working copies and only reports the call.
     virtual void ShowBezDlg(r700BezPropGroup* rows);
     // Opens the designation dialog for the rows while their designation row
     // is the selected row of the parameter grid.

@@ -53,11 +53,11 @@ void r700DataDlg::UpdateTitle()
     SetTitle(m_TitlePrefix + (m_BezPropGrp ? m_BezPropGrp->GetBezText() : wxString()));
 }
 
-void r700DataDlg::ShowBezDlg(r700BezPropGroup* rows)
+void r700DataDlg::ShowBezDlg(r700BezPropGroup*)
 {
-    // Every dialog whose rows need a target for the multiple-use check
-    // overrides this; the rows' own dialog runs here without one.
-    DoShowBezDlg(nullptr, rows);
+    // Every dialog with designation rows overrides this with its working
+    // copies as the target.
+    wxFAIL_MSG("Assert failure");
 }
 
 void r700DataDlg::DoShowBezDlg(const BDBErsatz* ersatz, r700BezPropGroup* rows)

@@ -357,11 +357,20 @@ TEST_F(BezDlgTest, DeletingRecentlyUsedDesignations)
 
 // ---------------------------------------------------------------- round trip
 
+// The dialog of a designated element: its button opens the designation
+// dialog for the rows, as the override of every such dialog does.
+class BezModulDlg : public r700DlgZocoModul
+{
+public:
+    using r700DlgZocoModul::r700DlgZocoModul;
+    void ShowBezDlg(r700BezPropGroup* group) override { DoShowBezDlg(nullptr, group); }
+};
+
 struct BezRoundTrip : BezDlgTest {
     void SetUp() override
     {
         BezDlgTest::SetUp();
-        dlg = new r700DlgZocoModul(nullptr);
+        dlg = new BezModulDlg(nullptr);
         dlg->SetRegler(&regler, "Pumpe");
         rows = dlg->GetBezPropGroup();
         rows->AppendTo(*dlg->GetPGParam());
@@ -394,7 +403,7 @@ struct BezRoundTrip : BezDlgTest {
     void Klick() { pelkotest::ClickButton(dlg->GetPGParam(), rows->GetPropBez()); }
 
     TestBez bez{&regler};
-    r700DlgZocoModul* dlg = nullptr;
+    BezModulDlg* dlg = nullptr;
     r700BezPropGroup* rows = nullptr;
 };
 
@@ -505,6 +514,17 @@ TEST_F(BezRoundTrip, TheDialogNeedsItsRowSelectedAndADrawing)
     Klick();
     EXPECT_TRUE(expect.Saw("drawing"));
     EXPECT_EQ(expect.Count(), 2u);
+}
+
+TEST_F(BezRoundTrip, TheBaseDialogOnlyReportsTheButton)
+{
+    ExpectAsserts expect;
+    ModalAnswers answers;
+    answers.Then(wxID_CANCEL);
+    dlg->GetPGParam()->SelectProperty(rows->GetPropBez());
+    dlg->r700DataDlg::ShowBezDlg(rows);
+    EXPECT_TRUE(expect.Saw("Assert failure"));
+    EXPECT_EQ(answers.Shown(), 0u);
 }
 
 } // namespace

@@ -51,11 +51,20 @@ private:
     }
 };
 
+// A data dialog whose button opens the designation dialog for the rows, as
+// the override of every dialog with designation rows does.
+class BezRowsDlg : public r700DataDlg
+{
+public:
+    using r700DataDlg::r700DataDlg;
+    void ShowBezDlg(r700BezPropGroup* group) override { DoShowBezDlg(nullptr, group); }
+};
+
 struct BezRows : ::testing::Test {
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "f");
-        dlg = new r700DataDlg(frame, false, false);
+        dlg = new BezRowsDlg(frame, false, false);
         grid = new ZOPropertyGrid(dlg);
         dlg->GetBezPropGroup()->AppendTo(*grid);
     }
