@@ -66,8 +66,9 @@ protected:
 
     // The controls: the top row, the settings page (none without), the
     // parameter page of the given size with the designation rows and the
-    // subclass's rows, and the buttons.
-    void CreateControls(const wxSize& seite);
+    // subclass's rows, and the buttons; the channel choice and the notebook
+    // with the given ids.
+    void CreateControls(const wxSize& seite, int nrId = ID_R700_BUS_NR, int notebookId = wxID_ANY);
     virtual wxWindow* CreateSettingsPage(wxNotebook*, const wxSize&) { return nullptr; }
     // Controls of the top row in front of the channel choice.
     virtual void AddVorNrChoice(wxBoxSizer*) {}

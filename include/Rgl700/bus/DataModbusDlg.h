@@ -18,6 +18,14 @@
 class ReglerQ9;
 class r700EinVarPropGroup;
 
+// The Modbus dialogs' own ids of the channel choice and the notebook.
+enum : int {
+    ID_R700_MODBUS_EIN_NR = 10173,
+    ID_R700_MODBUS_AUS_NR = 10174,
+    ID_R700_MODBUS_EIN_NOTEBOOK = 10176,
+    ID_R700_MODBUS_AUS_NOTEBOOK = 10178
+};
+
 class r700ModbusDlgBase : public r700BusKopieDlgT<r700Modbus, r700ModbusSettingsPanel>
 {
 public:

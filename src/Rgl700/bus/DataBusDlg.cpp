@@ -40,17 +40,17 @@ int r700BusDlg::GetNrChoiceWidth() const
     return breite > 0 ? breite : ConvertDialogToPixels(wxSize(150, 0)).x;
 }
 
-void r700BusDlg::CreateControls(const wxSize& seite)
+void r700BusDlg::CreateControls(const wxSize& seite, int nrId, int notebookId)
 {
     const int b = FromDIP(5);
     wxBoxSizer* zeile = r700ZeileZeichnungsobjekt(this, m_mainSizer, b);
     AddVorNrChoice(zeile);
-    m_NrChoice = new ZOComboBox(this, ID_R700_BUS_NR, GetNrChoiceWidth(), wxArrayString(), wxCB_READONLY);
+    m_NrChoice = new ZOComboBox(this, nrId, GetNrChoiceWidth(), wxArrayString(), wxCB_READONLY);
     zeile->Add(m_NrChoice, 0, wxALIGN_CENTER_VERTICAL);
     if (!GetInitialFocus())
         SetInitialFocus(m_NrChoice);
 
-    m_Notebook = new wxNotebook(this, wxID_ANY);
+    m_Notebook = new wxNotebook(this, notebookId);
     m_mainSizer->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
     const wxSize pixel = ConvertDialogToPixels(seite);
     if (wxWindow* settings = CreateSettingsPage(m_Notebook, pixel))

@@ -33,7 +33,8 @@ r700ModbusDlgBase::r700ModbusDlgBase(wxWindow* parent, bool eingang) : r700BusKo
 
 void r700ModbusDlgBase::CreateControls(const wxSize& seite)
 {
-    r700BusDlg::CreateControls(seite);
+    r700BusDlg::CreateControls(seite, m_Eingang ? ID_R700_MODBUS_EIN_NR : ID_R700_MODBUS_AUS_NR,
+                               m_Eingang ? ID_R700_MODBUS_EIN_NOTEBOOK : ID_R700_MODBUS_AUS_NOTEBOOK);
     m_Notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &r700ModbusDlgBase::OnPageChanged, this);
 }
 

@@ -193,6 +193,20 @@ TEST_F(ModbusDlg, InputsWhoseRegistersMeetAreMarked)
     EXPECT_FALSE(IstGelb(dlg, MoE::ZAdr));
 }
 
+TEST_F(ModbusDlg, ChannelChoiceAndNotebookCarryTheDialogsIds)
+{
+    MoE ein(nullptr);
+    MoA aus(nullptr);
+    const struct {
+        r700BusDlg& dlg;
+        int nr, notebook;
+    } faelle[] = {{ein, 10173, 10176}, {aus, 10174, 10178}};
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(fall.dlg.FindWindow(fall.nr), fall.dlg.GetNrChoice()) << fall.nr;
+        EXPECT_EQ(fall.dlg.FindWindow(fall.notebook), fall.dlg.GetNotebook()) << fall.notebook;
+    }
+}
+
 TEST_F(ModbusDlg, OutputsOfferFunctionsAndDataTypesByKindAndRole)
 {
     auto choices = [](const r700BusDlg& dlg, size_t z) { return dlg.GetRow(z)->GetChoices().GetCount(); };
