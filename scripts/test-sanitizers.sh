@@ -20,11 +20,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 targets=() tests=()
 if [[ $scope == framework ]]; then
   # The packages as the build lists them, each with its test binary.
-  read -ra packages < <(sed -n '/^set(PELKO_FRAMEWORK_PACKAGES/,/)/{s/set(PELKO_FRAMEWORK_PACKAGES//;s/)//;p}' CMakeLists.txt |
-    tr '\n' ' ')
+  read -ra packages <<<"$(sed -n '/^set(PELKO_FRAMEWORK_PACKAGES/,/)/{s/set(PELKO_FRAMEWORK_PACKAGES//;s/)//;p}' CMakeLists.txt |
+    tr '\n' ' ')"
   for p in "${packages[@]}"; do
-    if [[ -f tests/$p/CMakeLists.txt ]]; then targets+=(--target "test_$p") tests+=("$p"); fi
+    if [[ -f tests/$p/CMakeLists.txt ]]; then tests+=("$p"); fi
   done
+  targets=(--target "${tests[@]/#/test_}")
   tests=(-R "^test_($(IFS='|'; echo "${tests[*]}"))\$")
 fi
 cmake --build "$build" -j "${PELKO_BUILD_JOBS:-3}" "${targets[@]}"
