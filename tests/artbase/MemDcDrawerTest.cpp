@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using pelkotest::EnsureStockStyles;
 using pelkotest::ExpectAsserts;
@@ -405,6 +406,23 @@ TEST(MemDcDrawer, ShapesOfMorePixelsThanAnIntHoldsAreDrawnWhole)
         EXPECT_EQ(Ink(image), wxRect(0, 0, 60, 40));
     }
     EXPECT_EQ(scene.drawer.StampsTaken(), 0u);
+}
+
+TEST(MemDcDrawer, LinesAtTheEndOfTheDeviceRangeAreLeftOut)
+{
+    // The origin's cross of a view zoomed far in: its lines lie at and past
+    // the end of what an int holds, far to the right of the buffer.
+    MemScene scene(60, 40);
+    scene.drawer.BeginDraw();
+    scene.drawer.PushIdentityTransform();
+    scene.drawer.SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
+    for (const double x : {2147483640.0, 3e12}) {
+        scene.drawer.DrawLine(x - 10, 20, x + 10, 20);
+        scene.drawer.DrawLine(x, 10, x, 30);
+    }
+    scene.drawer.PopTransform();
+    scene.drawer.EndDraw();
+    EXPECT_TRUE(Ink(scene.Image()).IsEmpty());
 }
 
 TEST(MemDcDrawer, KeptStampsGiveThePixelsTheShapesWouldDraw)

@@ -10,12 +10,20 @@
 #include <wx/graphics.h>
 
 #include <cmath>
+#include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aDcDrawer, d2aDrawer2D);
 
 int d2aDcDrawer::Round(double v)
 {
-    return static_cast<int>(std::floor(v + 0.5));
+    // A point past the device range (a view zoomed far in) stays at its end:
+    // the cast of a larger value has no result.
+    const double rounded = std::floor(v + 0.5);
+    if (!(rounded > double(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (rounded >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(rounded);
 }
 
 bool d2aDcDrawer::IsUprightUniform(const d2aAffineMatrix& m)

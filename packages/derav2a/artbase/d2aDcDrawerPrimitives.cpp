@@ -41,6 +41,12 @@ d2aStampKey d2aDcDrawer::StampOf(int kind, const wxPoint* points, int n, wxRect&
     d2aStampKey key;
     if (n < 1 || !m_renderDC)
         return key;
+    // Points far out (a view zoomed far in) are drawn directly: their box
+    // and the points' places in it would not fit an int.
+    constexpr int Far = 1 << 29;
+    for (int i = 0; i < n; ++i)
+        if (points[i].x < -Far || points[i].x > Far || points[i].y < -Far || points[i].y > Far)
+            return key;
     box = wxRect(points[0], wxSize(1, 1));
     for (int i = 1; i < n; ++i)
         box.Union(wxRect(points[i], wxSize(1, 1)));
