@@ -2,7 +2,8 @@
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer in a build
 # folder of its own (build-sanitizers) and runs the tests under a virtual
 # display: every test, or with --framework only the framework's packages
-# (packages/derav2a) and their tests, which CI runs.
+# (packages/derav2a) and their tests, which CI runs; PELKO_SANITIZER_SKIP
+# names packages whose tests --framework leaves out.
 #
 #   bash scripts/test-sanitizers.sh [--framework]
 set -euo pipefail
@@ -23,7 +24,7 @@ if [[ $scope == framework ]]; then
   read -ra packages <<<"$(sed -n '/^set(PELKO_FRAMEWORK_PACKAGES/,/)/{s/set(PELKO_FRAMEWORK_PACKAGES//;s/)//;p}' CMakeLists.txt |
     tr '\n' ' ')"
   for p in "${packages[@]}"; do
-    if [[ -f tests/$p/CMakeLists.txt ]]; then tests+=("$p"); fi
+    if [[ -f tests/$p/CMakeLists.txt && " ${PELKO_SANITIZER_SKIP:-} " != *" $p "* ]]; then tests+=("$p"); fi
   done
   targets=(--target "${tests[@]/#/test_}")
   tests=(-R "^test_($(IFS='|'; echo "${tests[*]}"))\$")
