@@ -70,6 +70,9 @@ public:
     // Zoco
     bool Update(int mode) override;
     void DoRender(d2aIterC& ic, int clipparent) override;
+    // The body as drawn: a click on its title or inside it selects the
+    // block, a double click opens its dialog and a press drags it.
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
     wxString GetZocoLongBez() const override;
     void SetPins() override;
     void PrepareCommand(d2aCanvasObject* parent, d2aCommand* command) override;

@@ -8,6 +8,8 @@
 #include "model/ZoPin.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aHitEvent.h>
+#include <derav2a/canvas/d2aHitTestRectangle.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -281,6 +283,14 @@ void r500Funktion::DoRender(d2aIterC& ic, int)
     drawer->SetDrawerStroke(ZoGetStrokeOutline());
     drawer->SetFont(ZoGetFontText());
     DrawFunkPins(ic);
+}
+
+bool r500Funktion::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
+{
+    const d2aHitResult result = HitTestRectangle(hitEvent.x, hitEvent.y, 200, 0, GetWidth() - 200, GetHeight(),
+                                                 ic.GetTransformedHitMargin());
+    hitEvent.SetHitResult(result);
+    return result.m_hit != d2aHitResult::HIT_NONE;
 }
 
 // ---------------------------------------------------------------- XML

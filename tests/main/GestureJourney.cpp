@@ -1,0 +1,215 @@
+#include "GestureJourney.h"
+
+#include "model/RGLGeneric.h"
+#include "project/ZoNewDocumentDialog.h"
+#include "shell/FrameApp.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aDocCommands.h>
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+
+#include <memory>
+
+namespace programtest
+{
+
+namespace
+{
+
+// Longer than any dialog needs to close after a key or a click.
+constexpr int CloseWaitMs = 3000;
+
+wxButton* CancelButtonOf(wxDialog& dialog)
+{
+    return wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
+}
+
+// Once the gesture had its time, a dialog still open is a failure; it is
+// cancelled so that the journey goes on.
+void WatchClosing(wxDialog* dialog, const char* gesture)
+{
+    auto* watch = new wxTimer;
+    // The dialog may be gone by then.
+    const wxWeakRef<wxDialog> shown(dialog);
+    watch->Bind(wxEVT_TIMER, [watch, shown, gesture](wxTimerEvent&) {
+        GestureJourney::EndIfStillOpen(shown.get(), gesture);
+        watch->CallAfter([watch] { delete watch; });
+    });
+    watch->StartOnce(CloseWaitMs);
+}
+
+} // namespace
+
+Regler* GestureJourney::Device()
+{
+    return m_drive.Frame().GetActiveRegler();
+}
+
+d2aCanvasObject* GestureJourney::DeviceRoot()
+{
+    Regler* device = Device();
+    return device && device->GetDrawing() ? device->GetDrawing()->GetRootObject() : nullptr;
+}
+
+d2aCanvasCommandProcessor* GestureJourney::History()
+{
+    Regler* device = Device();
+    return device && device->GetDrawing() ? device->GetDrawing()->GetCanvasCommandProcessor() : nullptr;
+}
+
+d2aDocument* GestureJourney::Document()
+{
+    return d2aDocviewProcessor() ? d2aDocviewProcessor()->GetCurrentDocument() : nullptr;
+}
+
+HistoryState GestureJourney::StateNow()
+{
+    HistoryState state;
+    if (d2aCanvasCommandProcessor* history = History()) {
+        state.steps = history->GetRootGroup()->GetCount();
+        state.current = history->GetCurrentCommand();
+        state.canRedo = history->CanRedo();
+    }
+    if (d2aDocument* document = Document())
+        state.changes = document->GetModificationCount();
+    return state;
+}
+
+bool GestureJourney::NewProjectWith(int devType)
+{
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<ZoNewDocumentDialog>(
+        answers, [devType](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(devType); }, wxID_OK);
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileNew().GetId());
+    return ProgramDriver::Until([&] {
+        Regler* device = Device();
+        return device && m_drive.Part() && m_drive.Part()->GetDrawing() == device->GetDrawing() &&
+               m_drive.Part()->GetDisplayWindow()->IsShownOnScreen();
+    });
+}
+
+std::vector<d2aCanvasObject*> GestureJourney::Elements()
+{
+    std::vector<d2aCanvasObject*> found;
+    if (d2aCanvasObject* root = DeviceRoot())
+        for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+            if (child && !child->GetRelease())
+                found.push_back(child.Get());
+    return found;
+}
+
+bool GestureJourney::OnDrawing(const d2aCanvasObject* element)
+{
+    const std::vector<d2aCanvasObject*> elements = Elements();
+    return std::find(elements.begin(), elements.end(), element) != elements.end();
+}
+
+d2aCanvasObject* GestureJourney::PlaceEntry(const wxString& label, const wxPoint2DDouble& at)
+{
+    const std::vector<d2aCanvasObject*> before = Elements();
+    if (!m_drive.ClickTreeItem(label))
+        return nullptr;
+    m_drive.LeaveDrawing();
+    m_drive.MoveTo(at.m_x - 500, at.m_y - 500);
+    if (!m_drive.ClickAt(at.m_x, at.m_y))
+        return nullptr;
+    ProgramDriver::Until([&] { return Elements().size() > before.size(); }, 2000);
+    const std::vector<d2aCanvasObject*> now = Elements();
+    if (now.size() != before.size() + 1)
+        return nullptr;
+    for (d2aCanvasObject* element : now)
+        if (std::find(before.begin(), before.end(), element) == before.end())
+            return element;
+    return nullptr;
+}
+
+wxPoint2DDouble GestureJourney::CentreOf(d2aCanvasObject& element)
+{
+    return element.GetBbox().GetCentre();
+}
+
+void GestureJourney::ClickEmptyPaper()
+{
+    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+    const double width = drawer->GetVisibleMaxX() - drawer->GetVisibleMinX();
+    const double height = drawer->GetVisibleMaxY() - drawer->GetVisibleMinY();
+    m_drive.ClickAt(drawer->GetVisibleMinX() + width * 0.04, drawer->GetVisibleMinY() + height * 0.04);
+}
+
+void GestureJourney::KeyOnPaper(int keycode, int modifiers)
+{
+    ClickEmptyPaper();
+    m_drive.Key(keycode, modifiers);
+    ProgramDriver::Settle(5);
+}
+
+void GestureJourney::CloseDeviceProject()
+{
+    if (!Device())
+        return;
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    Menu(CmdMenu_FileClose().GetId());
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Device() == nullptr; })) << "the project stayed open";
+}
+
+size_t GestureJourney::DoubleClickAnswered(const wxPoint2DDouble& at, pelkotest::ModalAnswers::Answer answer)
+{
+    pelkotest::ModalAnswers answers;
+    answers.Then(std::move(answer));
+    m_drive.LeaveDrawing();
+    if (!m_drive.DoubleClickAt(at.m_x, at.m_y))
+        return 0;
+    ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
+    ProgramDriver::Settle(10);
+    // A dialog that was not shown leaves its answer for no one.
+    return answers.Shown();
+}
+
+void GestureJourney::EndIfStillOpen(wxDialog* dialog, const char* gesture)
+{
+    if (!dialog || !dialog->IsModal())
+        return;
+    ADD_FAILURE() << "\"" << dialog->GetTitle() << "\" stayed open after " << gesture;
+    dialog->EndModal(wxID_CANCEL);
+}
+
+pelkotest::ModalAnswers::Answer GestureJourney::Escape()
+{
+    return [this](wxDialog* dialog) {
+        // Keys go to the window under the pointer on a display without a
+        // window manager.
+        m_drive.Simulator().MouseMove(dialog->GetScreenRect().GetPosition() + wxPoint(20, 20));
+        m_drive.Simulator().Char(WXK_ESCAPE);
+        WatchClosing(dialog, "Escape");
+        return int(wxID_NONE);
+    };
+}
+
+pelkotest::ModalAnswers::Answer GestureJourney::ClickCancel()
+{
+    return [this](wxDialog* dialog) {
+        wxButton* cancel = CancelButtonOf(*dialog);
+        EXPECT_TRUE(cancel && cancel->IsShownOnScreen()) << "\"" << dialog->GetTitle() << "\" has no Abbrechen";
+        if (!cancel)
+            return int(wxID_CANCEL);
+        m_drive.Simulator().MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);
+        m_drive.Simulator().MouseClick();
+        WatchClosing(dialog, "a click on Abbrechen");
+        return int(wxID_NONE);
+    };
+}
+
+} // namespace programtest
