@@ -287,8 +287,8 @@ void r500Funktion::DoRender(d2aIterC& ic, int)
 
 bool r500Funktion::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
 {
-    const d2aHitResult result = HitTestRectangle(hitEvent.x, hitEvent.y, 200, 0, GetWidth() - 200, GetHeight(),
-                                                 ic.GetTransformedHitMargin());
+    const d2aHitResult result = HitTestRectangle(hitEvent.x, hitEvent.y, 200, 0, GetWidth() - 200,
+                                                 GetHeight(), ic.GetTransformedHitMargin());
     hitEvent.SetHitResult(result);
     return result.m_hit != d2aHitResult::HIT_NONE;
 }

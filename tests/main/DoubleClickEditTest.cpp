@@ -1,5 +1,6 @@
 // The blocks and elements of a drawing as the user reaches them: a click
-// selects and a double click opens the dialog.
+// selects, a double click opens the dialog, and a dialog closed with Escape
+// or Abbrechen leaves the project and its history as they were.
 #include "GestureJourney.h"
 
 #include "Rgl500/DataFunktionDlg.h"
@@ -43,12 +44,13 @@ TEST_F(DoubleClickEdit, OlderControllerBlocksAnswerClicksAndDoubleClicks)
             ASSERT_TRUE(m_drive.ClickAt(at.m_x, at.m_y));
             EXPECT_TRUE(block->GetSelected()) << "a click did not select the block";
             std::string shown;
-            EXPECT_EQ(DoubleClickAnswered(at,
-                                          [&](wxDialog* dialog) {
-                                              shown = wxString(dialog->GetClassInfo()->GetClassName()).utf8_string();
-                                              EXPECT_TRUE(dynamic_cast<r500DlgFunktion*>(dialog)) << shown;
-                                              return int(wxID_CANCEL);
-                                          }),
+            EXPECT_EQ(DoubleClickAnswered(
+                          at,
+                          [&](wxDialog* dialog) {
+                              shown = wxString(dialog->GetClassInfo()->GetClassName()).utf8_string();
+                              EXPECT_TRUE(dynamic_cast<r500DlgFunktion*>(dialog)) << shown;
+                              return int(wxID_CANCEL);
+                          }),
                       1u)
                 << "no dialog on a double click";
         }
@@ -64,6 +66,51 @@ TEST_F(DoubleClickEdit, OlderControllerBlocksAnswerClicksAndDoubleClicks)
         EXPECT_FALSE(OnDrawing(block)) << "Delete left the block";
     }
     CloseDeviceProject();
+}
+
+// A dialog opened by a double click and closed without OK: the project is
+// as unmodified as before, the history has the same steps, what could be
+// redone can still be redone, and the next undo takes back the user's last
+// real step.
+TEST_F(DoubleClickEdit, ACancelledDialogLeavesNoTrace)
+{
+    struct Case {
+        int devType;
+        const char* entry;
+        bool escape;
+    };
+    const Case cases[] = {
+        {1, "Vergleichsfunktion", true},
+        {Rgl500, "Ausgang", true},
+        {2, "Analogfunktion", false},
+    };
+    m_drive.Frame().Raise();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry << " of device type " << c.devType
+                                        << (c.escape ? ", Escape" : ", Abbrechen"));
+        ASSERT_TRUE(NewProjectWith(c.devType));
+        const wxPoint2DDouble middle = Middle();
+        d2aCanvasObject* element = PlaceEntry(c.entry, middle);
+        ASSERT_TRUE(element) << "not placed";
+        // A second one placed and taken back: there is a step to redo.
+        d2aCanvasObject* second = PlaceEntry(c.entry, middle + wxPoint2DDouble(0, 8000));
+        ASSERT_TRUE(second);
+        KeyOnPaper('Z', wxMOD_CONTROL);
+        ASSERT_FALSE(OnDrawing(second)) << "undo did not take the second one back";
+        const HistoryState before = StateNow();
+        ASSERT_TRUE(before.canRedo);
+
+        EXPECT_EQ(DoubleClickAnswered(CentreOf(*element), c.escape ? Escape() : ClickCancel()), 1u)
+            << "no dialog on a double click";
+        ProgramDriver::Settle(20);
+        EXPECT_EQ(StateNow(), before) << "the cancelled dialog left a trace";
+        m_drive.Shot(std::string("cancelled-") + c.entry);
+
+        // The next undo takes back the placing.
+        KeyOnPaper('Z', wxMOD_CONTROL);
+        EXPECT_FALSE(OnDrawing(element)) << "undo took back a step that could not be seen";
+        CloseDeviceProject();
+    }
 }
 
 } // namespace

@@ -202,7 +202,8 @@ pelkotest::ModalAnswers::Answer GestureJourney::ClickCancel()
 {
     return [this](wxDialog* dialog) {
         wxButton* cancel = CancelButtonOf(*dialog);
-        EXPECT_TRUE(cancel && cancel->IsShownOnScreen()) << "\"" << dialog->GetTitle() << "\" has no Abbrechen";
+        EXPECT_TRUE(cancel && cancel->IsShownOnScreen())
+            << "\"" << dialog->GetTitle() << "\" has no Abbrechen";
         if (!cancel)
             return int(wxID_CANCEL);
         m_drive.Simulator().MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);

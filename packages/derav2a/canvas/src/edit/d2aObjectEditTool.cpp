@@ -139,9 +139,19 @@ void d2aObjectEditTool::StartToEdit(d2aCanvasObject* object)
         wxMessageBox(_("wanted object can not be edited"), _("Editing Component"), wxOK, GetDisplayWindow());
         return;
     }
-    // An object that ended its own edit at once (a dialog) is done.
-    if (!m_original->GetEditing())
-        m_abortOnFinish ? AbortBusyMode() : FinishBusyMode(true);
+    // An object that ended its own edit at once (a dialog) is done; when
+    // it submitted nothing it was cancelled, and the edit is abandoned with
+    // whatever the tool did for it, so that it leaves no step, no change
+    // and the redo history as it was.
+    if (!m_original->GetEditing()) {
+        if (!m_abortOnFinish && !CommandGroupHoldsNoChange()) {
+            FinishBusyMode(true);
+            return;
+        }
+        m_aborting = true;
+        AbortBusyMode();
+        m_aborting = false;
+    }
 }
 
 void d2aObjectEditTool::AdjustRenderOptions()
@@ -223,12 +233,15 @@ void d2aObjectEditTool::CleanupToolObjects()
         }
         d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
         d2aDrawingPart* part = GetDrawingPart();
-        if (m_stContr && m_stContr->GetRecordSelection() && processor && part && part->GetShowObject())
+        if (!m_aborting && m_stContr && m_stContr->GetRecordSelection() && processor && part &&
+            part->GetShowObject())
             processor->Submit(new d2aCommandMasked(part->GetShowObject(), m_commandgroup,
                                                    d2aCanvasOFlags::Selected, d2aCanvasOFlags::Selected2,
                                                    false, false),
                               true);
-        if (!GetHalted())
+        // An abandoned edit keeps its group open: the base tool's abort
+        // takes it back whole.
+        if (!GetHalted() && !m_aborting)
             CloseCommandGroup();
     }
     d2aStTool::CleanupToolObjects();

@@ -87,6 +87,9 @@ protected:
     bool m_originalWasSelected = false;
     bool m_restartPending = false;
     bool m_abortOnFinish = false;
+    // While a dialog's cancelled edit is abandoned: its group is left open
+    // for the abandon. (Escape and the other aborts keep what was done.)
+    bool m_aborting = false;
     bool m_wiresPrepared = false;
     // The copy's matrix when the last key went down: the copy may move
     // itself on the press, and the key's character must not move it again.

@@ -465,6 +465,11 @@ bool HoldsNoChange(d2aCommandGroup& group)
 
 } // namespace
 
+bool d2aStTool::CommandGroupHoldsNoChange() const
+{
+    return !m_commandgroup || HoldsNoChange(*m_commandgroup);
+}
+
 void d2aStTool::CloseCommandGroup()
 {
     if (m_groupHeldForEdit)
@@ -480,7 +485,7 @@ void d2aStTool::CloseHeldGroup()
     m_groupHeldForEdit = false;
     d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
     if (m_commandgroup && processor && processor->GetCurrentGroup() == m_commandgroup &&
-        HoldsNoChange(*m_commandgroup)) {
+        CommandGroupHoldsNoChange()) {
         processor->CommandGroupAbandon(m_commandgroup);
         m_commandgroup = nullptr;
         return;

@@ -149,6 +149,9 @@ protected:
     // The mouse pointer to the world point.
     void WarpPointerTo(double x, double y);
     void SetTarget(d2aCanvasObject* object) { m_original = object; }
+    // Whether the tool's open group holds no change: only groups that hold
+    // none, or nothing at all.
+    bool CommandGroupHoldsNoChange() const;
     void SetEditCopy(d2aCanvasObject* object) { m_canvasobject = object; }
 
     std::uint32_t m_snapSourceFeatures = 0;
