@@ -96,6 +96,12 @@ class r700DlgZaehler : public r700DlgFunkTabelle<r700FunkZaehler, 23>
 
     const r700ZaehlerstandZeilen& GetStand() const { return m_Stand; }
 
+    // From the block as its inputs' sources make it now: its count of
+    // counted inputs and the readings' units are brought up to date first.
+    bool SetFunk(const r700FunkZaehler& funk);
+    // Into the block, brought up to date the same way first.
+    bool GetFunk(r700FunkZaehler& funk);
+
 private:
     void CreatePropGrid();
     void OnPropertyGridChanged(wxPropertyGridEvent& event) override;
@@ -104,4 +110,6 @@ private:
     void NeueEinheiten(bool nurFktGr);
 
     r700ZaehlerstandZeilen m_Stand;
+    // The copy of the block the dialog was filled from.
+    d2aSmrtPtr<r700FunkZaehler> m_Aktuell;
 };

@@ -288,9 +288,6 @@ void r700FunkZaehler::ZuText(DokuTextFile& doku) const
 
 bool r700FunkZaehler::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    // The dialog shows the count and the readings' units as the inputs'
-    // sources make them.
-    UpdateEinVarStates();
-    return r700FunkDlgRahmen::StartEdit<r700FunkZaehler, r700DlgZaehler, &r700DlgZaehler::FunkToDlg,
-                                        &r700DlgZaehler::DlgToFunk>(*this, 325);
+    return r700FunkDlgRahmen::StartEdit<r700FunkZaehler, r700DlgZaehler, &r700DlgZaehler::SetFunk,
+                                        &r700DlgZaehler::GetFunk>(*this, 325);
 }

@@ -99,3 +99,20 @@ void r700DlgZaehler::NeueEinheiten(bool nurFktGr)
         z.UpdateZaehlerstandEinh();
     m_Stand.Setze(z.GetZs());
 }
+
+bool r700DlgZaehler::SetFunk(const r700FunkZaehler& funk)
+{
+    // A copy is brought up to date, so that the drawn block changes only
+    // through the edit's command on OK.
+    m_Aktuell = dynamic_cast<r700FunkZaehler*>(funk.Clone(1));
+    if (!m_Aktuell)
+        return FunkToDlg(funk);
+    m_Aktuell->UpdateEinVarStates();
+    return FunkToDlg(*m_Aktuell);
+}
+
+bool r700DlgZaehler::GetFunk(r700FunkZaehler& funk)
+{
+    funk.UpdateEinVarStates();
+    return DlgToFunk(funk);
+}

@@ -277,4 +277,21 @@ TEST_F(FunkZaehlerDlg, PulseCounterInKwhReunitsTheReadingsBeforeOk)
     EXPECT_FALSE(regler->Processor()->CanUndo());
 }
 
+// A block whose external reading got its source after the last update still
+// holds its readings in seconds: the dialog shows and stores them as the
+// source makes them.
+TEST_F(FunkZaehlerDlg, StaleReadingUnitsAreUpdatedBeforeTheDialogFills)
+{
+    Zae* funk = Neu({Zae::ExtZ});
+    funk->GetZs().m_ZsG = 3600;
+    ASSERT_EQ(funk->GetZs().m_ZsG.GetEinheit(), 4);
+    const auto zeigt = [](wxDialog* shown) {
+        auto& dlg = dynamic_cast<r700DlgZaehler&>(*shown);
+        EXPECT_EQ(dlg.GetStand().Gesamt()->GetValueAsString(), "3600");
+    };
+    EXPECT_TRUE(rgltest::Bearbeite(funk, wxID_OK, zeigt));
+    EXPECT_EQ(funk->GetZs().m_ZsG.GetEinheit(), 0);
+    EXPECT_EQ(funk->GetZs().m_ZsG.GetWert(), 3600);
+}
+
 } // namespace
