@@ -3,6 +3,8 @@
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/canvas/d2aBaseTool.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/src/drawer/d2aDrawingPartTiled.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
@@ -281,6 +283,27 @@ TEST_F(ToolStackTest, ToolPropertiesAreFoundByName)
     EXPECT_TRUE(tool->GetOneShot());
     d2aBaseTool::PropIdLayer->SetValue(tool.Get(), std::uint16_t(7));
     EXPECT_EQ(tool->GetLayer(), 7);
+}
+
+// Half the habitat's hit margin, in world units at the view's scale unless
+// the framework works in world units throughout; the selection distance has
+// no part in it.
+TEST_F(ToolStackTest, TheHitMarginIsHalfTheHabitatsAtTheViewsScale)
+{
+    d2aHabitat* habitat = Drawing()->GetHabitat();
+    ASSERT_TRUE(habitat);
+    const double margin = habitat->GetHitMarginWorld();
+    const int distance = habitat->GetSelectionDistance();
+    habitat->SetHitMarginWorld(10);
+    habitat->SetSelectionDistance(2);
+    m_part->GetDrawer2D()->SetMappingUpp(0, 0, 0.5, 0.5);
+    d2aSmrtPtr<ProbeTool> tool = Tool("tool");
+    EXPECT_DOUBLE_EQ(tool->GetHitMargin(), 2.5);
+    d2aCanvasGlobal::WorldUnits = true;
+    EXPECT_DOUBLE_EQ(tool->GetHitMargin(), 5);
+    d2aCanvasGlobal::WorldUnits = false;
+    habitat->SetHitMarginWorld(margin);
+    habitat->SetSelectionDistance(distance);
 }
 
 TEST_F(ToolStackTest, ANonEditableDrawingRefusesBusyMode)

@@ -177,7 +177,9 @@ double d2aBaseTool::GetHitMargin() const
     const d2aHabitat* habitat = drawing ? drawing->GetHabitat() : nullptr;
     if (!habitat && d2aCanvasGlobals)
         habitat = d2aCanvasGlobals->GetHabitat();
-    const double half = habitat ? habitat->GetSelectionDistance() / 2.0 : 1.0;
+    const double half = habitat ? habitat->GetHitMarginWorld() / 2.0 : 1.0;
+    if (d2aCanvasGlobal::WorldUnits)
+        return half;
     const d2aDrawer2D* drawer = GetDrawer2D();
     const double scale = drawer ? drawer->GetUserToDevice().GetValue(0, 0) : 0;
     return scale ? half / std::abs(scale) : half;

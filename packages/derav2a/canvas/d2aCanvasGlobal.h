@@ -64,6 +64,10 @@ public:
     }
     void SetCanvasStyle(long style) { m_canvasStyle = style; }
 
+    // Set when the framework works in world units throughout: the tools'
+    // hit margin is then taken as it is, not converted from pixels.
+    static inline bool WorldUnits = false;
+
     // Tool settings: pushing a tool by id pops the top one first; new
     // drawing tools edit what they made.
     bool GetPopBeforePush() const { return m_popBeforePush; }
