@@ -28,6 +28,28 @@ TEST(Port, NamedAfterItsIdUnlessGivenANameAndCarriesItsPin)
     EXPECT_EQ(d2aSmrtPtr<d2aPort>(new d2aPort)->GetPin(), nullptr);
 }
 
+// The pin a cut connection came from is a property of the port, found by
+// its name like the port's other properties and gone once taken over.
+TEST(Port, WasConnectedToIsANamedPropertyOfThePort)
+{
+    d2aSmrtPtr<d2aPort> port = new d2aPort(nullptr, 0, 0, "p", nullptr, nullptr);
+    const d2aPropertyId* id = port->GetPropertyIdByName("wasConnectedTo");
+    ASSERT_TRUE(id);
+    EXPECT_TRUE(port->HasPropertyId(id));
+    EXPECT_TRUE(port->GetPropertyIdByName("Layer")) << "the canvas object's ids stay found";
+    EXPECT_FALSE(port->FindPropertyByName("wasConnectedTo"));
+
+    d2aSmrtPtr<d2aPin> outside = new d2aPin(nullptr, "out", d2aPinClass::Standard, 0, 0);
+    port->SetWasConnectedTo(outside.Get());
+    EXPECT_EQ(port->GetWasConnectedTo(), outside.Get());
+    d2aNamedProperty* held = port->FindPropertyByName("wasConnectedTo");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->GetRefObject(), outside.Get());
+    port->SetWasConnectedTo(nullptr);
+    EXPECT_FALSE(port->FindPropertyByName("wasConnectedTo"));
+    EXPECT_EQ(port->GetWasConnectedTo(), nullptr);
+}
+
 TEST(Port, ShapeBoxAndHitTestWhateverTheRenderSwitch)
 {
     d2aSmrtPtr<d2aPort> port = new d2aPort(nullptr, 0, 0, "p", nullptr, nullptr);

@@ -19,6 +19,33 @@
 #include <wx/textdlg.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aPort, d2aCanvasObject);
+D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aPort, d2aCanvasObject)
+
+d2aPropertyIdCanvasObject* d2aPort::PropIdWasConnectedTo = nullptr;
+
+bool d2aPort::RegisterIds()
+{
+    // A link to a pin of the drawing around the port, never written.
+    PropIdWasConnectedTo = new d2aPropertyIdCanvasObject("wasConnectedTo", d2aPropertyId::NotSaved,
+                                                         d2aSmrtPtr<d2aCanvasObject>());
+    AddPropertyId(PropIdWasConnectedTo);
+    return true;
+}
+
+const bool d2aPort::sm_idsRegistered = d2aPort::RegisterIds();
+
+d2aCanvasObject* d2aPort::GetWasConnectedTo() const
+{
+    return PropIdWasConnectedTo->GetPropertyValue(const_cast<d2aPort*>(this)).Get();
+}
+
+void d2aPort::SetWasConnectedTo(d2aCanvasObject* pin)
+{
+    if (pin)
+        PropIdWasConnectedTo->SetValue(this, d2aSmrtPtr<d2aCanvasObject>(pin));
+    else
+        RemoveProperty(PropIdWasConnectedTo, true);
+}
 
 namespace
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aShape.h>
 
 class d2aPin;
 class d2aPinClass;
@@ -12,8 +13,13 @@ class d2aPinClass;
 class d2aPort : public d2aCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(d2aPort);
+    D2A_DECLARE_SHAPE_PROPERTY_IDS()
 
 public:
+    // On a port made for a cut connection: the pin outside the cameleon the
+    // inner pin was connected to, until an instance's pin takes it over.
+    static d2aPropertyIdCanvasObject* PropIdWasConnectedTo;
+
     // Ports draw themselves only while set; instances clear it while they
     // draw their appearance. Hit tests ignore it.
     static inline bool RenderPorts = true;
@@ -38,10 +44,9 @@ public:
     // The first child that is a pin.
     d2aPin* GetPin() const;
     void SetParent(d2aCanvasObject* parent) override { m_parent = parent; }
-    // On a port made for a cut connection: the pin outside the cameleon
-    // the inner pin was connected to, until an instance's pin takes it over.
-    d2aCanvasObject* GetWasConnectedTo() const { return m_wasConnectedTo.Get(); }
-    void SetWasConnectedTo(d2aCanvasObject* pin) { m_wasConnectedTo = pin; }
+    // The pin held by "wasConnectedTo"; none removes the property.
+    d2aCanvasObject* GetWasConnectedTo() const;
+    void SetWasConnectedTo(d2aCanvasObject* pin);
     d2aCanvasObject* GetParent() const override { return m_parent; }
 
     bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
@@ -66,5 +71,7 @@ private:
     wxString m_name;
     d2aPinClass* m_pinClass;
     d2aCanvasObject* m_parent = nullptr;
-    d2aAutoZeroPtr<d2aCanvasObject> m_wasConnectedTo;
+
+    static bool RegisterIds();
+    static const bool sm_idsRegistered;
 };
