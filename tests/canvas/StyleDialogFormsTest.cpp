@@ -158,7 +158,7 @@ TEST_F(StyleDialogFixture, ChangesMadeByCanvasEventsAreNotWrittenBack)
     EXPECT_EQ(habitat->GetOwnStroke().GetData(), given.GetData()) << "and writes nothing back";
 }
 
-TEST_F(StyleDialogFixture, ModalFormEditsForItsCallerAndEndsWithOk)
+TEST_F(StyleDialogFixture, ModalFormEditsForItsCallerAndTheHabitatAndEndsWithOk)
 {
     d2aSmrtPtr<d2aDrawingPart> part(new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80)));
     part->SetShowObject(Parent());
@@ -175,7 +175,9 @@ TEST_F(StyleDialogFixture, ModalFormEditsForItsCallerAndEndsWithOk)
         wxID_CANCEL);
     ASSERT_TRUE(d2aEditBackgroundStyle(part.Get()));
     EXPECT_EQ(part->GetBackgroundFill().GetStyle(), d2aFILL_CROSS_HATCH);
-    EXPECT_EQ(habitat->GetOwnFill().GetData(), before.GetData());
+    // The modal form writes to the habitat as the user works, as the shared one does.
+    EXPECT_NE(habitat->GetOwnFill().GetData(), before.GetData());
+    EXPECT_EQ(habitat->GetOwnFill().GetStyle(), d2aFILL_CROSS_HATCH);
 }
 
 TEST_F(StyleDialogFixture, ProcessorShowsAndHidesTheSharedDialogAndItFollowsTheActiveDrawing)

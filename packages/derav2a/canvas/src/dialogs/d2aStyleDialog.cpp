@@ -146,9 +146,9 @@ wxEND_EVENT_TABLE()
                                    bool applyToHabitat)
     : wxDialog(parent, wxID_ANY, "style dialog", wxDefaultPosition, wxDefaultSize, style, "style dialog"),
       m_currentPattern(*m_patterns.GetPattern(0)), m_withOk(withOk),
-      // The modal form edits for its caller, who applies the result; only
-      // the shared form writes to the habitat as the user works.
-      m_applyToHabitat(applyToHabitat && !withOk), m_habitat(habitat)
+      // Both forms write to the habitat as the user works when asked to;
+      // the modal one's caller applies the result to its object as well.
+      m_applyToHabitat(applyToHabitat), m_habitat(habitat)
 {
     m_solidFill = d2aFill(m_fillColour1, d2aFILL_SOLID);
     m_hatchFill = d2aFill(m_fillColour1, m_fillColour2, d2aFILL_TWOCOL_BDIAGONAL_HATCH);
