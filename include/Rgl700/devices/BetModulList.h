@@ -81,6 +81,10 @@ public:
     // An index outside the list is reported and changes nothing.
     void SetId(int32_t i, int32_t id);
     const wxString& GetText(int32_t i) const;
+    // Whether the readers take every negative id as -1 (the owner's lists
+    // know no other empty entry); else a negative id is kept as it stands.
+    bool GetNegativLeer() const { return m_NegativLeer; }
+    void SetNegativLeer(bool leer) { m_NegativLeer = leer; }
 
 private:
     static wxString HeadingFuer(int32_t art, int32_t kapazitaet);
@@ -93,4 +97,5 @@ private:
     int32_t m_Rows = 0;
     std::vector<int32_t> m_Ids;
     std::vector<wxString> m_Texte;
+    bool m_NegativLeer = false;
 };

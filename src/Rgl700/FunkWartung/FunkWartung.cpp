@@ -29,6 +29,9 @@ r700FunkWartung::r700FunkWartung(bool pinsNow)
     // The enable input is the external switch; its pin is built from it.
     m_Fg = r700EinVar(this, 0, "ExS", ZOTr("Externer Schalter"), m_Fg.IsShowPin(), SignalArt(1), false,
                       BenutzungsArt(1), r700WertEgal());
+    // Its texts and documentation know -1 as the only empty entry: every
+    // negative id read becomes that.
+    GetBetFunks().SetNegativLeer(true);
     if (pinsNow)
         SetPins();
 }

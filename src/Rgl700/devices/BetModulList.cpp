@@ -45,7 +45,8 @@ r700BetModulList::r700BetModulList(r700ZocoModul* owner, int32_t art, const wxSt
 
 r700BetModulList::r700BetModulList(const r700BetModulList& src, r700ZocoModul* owner)
     : m_Owner(owner), m_Art(src.m_Art), m_Heading(src.m_Heading), m_Kapazitaet(src.m_Kapazitaet),
-      m_Anz(src.m_Anz), m_Rows(src.m_Rows), m_Ids(src.m_Ids), m_Texte(src.m_Texte)
+      m_Anz(src.m_Anz), m_Rows(src.m_Rows), m_Ids(src.m_Ids), m_Texte(src.m_Texte),
+      m_NegativLeer(src.m_NegativLeer)
 {
 }
 

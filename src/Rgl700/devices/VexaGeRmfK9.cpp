@@ -174,10 +174,9 @@ void r700VexaGeRmfK9::LiesBetFunk(DatEeprom& ctx, int32_t i, const char*& pos)
         bits |= uint32_t(uint8_t(pos[b])) << (8 * b);
     pos += 4;
     const auto id = int32_t(bits);
-    // Every negative id stands for an empty entry; it is kept as -1, the
-    // form in which the writer stores an empty entry.
+    // A negative id is stored unchecked, as it stands.
     if (id < 0) {
-        GetBetFunks().SetId(i, -1);
+        GetBetFunks().SetId(i, id);
         return;
     }
     const ReglerQ9* regler = GetQ9();

@@ -319,7 +319,9 @@ void FunkLiesBetId(DatEeprom& ctx, r700BetModulList& bet, int32_t nr, const char
     pos += 4;
     const auto id = int32_t(bits);
     if (id < 0) {
-        bet.SetId(nr, -1);
+        // Unchecked, as it stands, unless the list knows no empty entry
+        // but -1.
+        bet.SetId(nr, bet.GetNegativLeer() ? -1 : id);
         return;
     }
     kontext.Fuer(bet);
@@ -549,14 +551,16 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder, co
         element->Load(reader);
     if (glieder.bet) {
         // The element is required; its ids are taken unchecked (the blocks
-        // they name may follow in the file), a negative one as none.
+        // they name may follow in the file) and as they stand, a negative
+        // one as none only in a list that knows no other empty entry.
         const bool geraete = glieder.bet->GetArt() == r700ZocoModul::VexaGeraet;
         const char* tag = geraete ? "bg" : "bf";
         reader.Require(START_TAG, tag);
+        const int32_t leer = glieder.bet->GetNegativLeer() ? -1 : INT32_MIN;
         for (int32_t i = 0; i < glieder.bet->GetKapazitaet(); ++i)
             glieder.bet->SetId(
                 i, std::max(reader.GetAttributeValueInt(wxString::Format(geraete ? "g%d" : "f%d", i + 1), -1),
-                            -1));
+                            leer));
         reader.Next();
         reader.Require(END_TAG, tag);
         reader.Next();

@@ -93,6 +93,7 @@ TEST_F(FunkLeistRegTest, RodCheckedAndCycleOfOlderImages)
         {10, stab->GetId(), stab->GetId(), 20, false},
         {21, sensor->GetId(), -1, 50, true},
         {21, 9, -1, 50, true},
+        {21, -5, -5, 50, false},
     };
     for (const Case& c : cases) {
         quelle->SetGeraet(c.id);
@@ -118,6 +119,15 @@ TEST_F(FunkLeistRegTest, RodCheckedAndCycleOfOlderImages)
                                    unsigned(funktest::Bereich + funktest::Def + 78), funk->GetBez(), c.id)
                       .utf8_string());
     }
+    // A negative id is stored as read, and written back as it was.
+    quelle->SetGeraet(-5);
+    const std::vector<uint8_t> satz = funktest::Record(*quelle, Lr::RecordSize);
+    funktest::RecordImage image(satz);
+    d2aSmrtPtr<Lr> funk = funktest::Neu<Lr>(*regler);
+    image.Lies(*funk);
+    const std::vector<uint8_t> neu = funktest::Record(*funk, Lr::RecordSize);
+    EXPECT_EQ(std::vector<uint8_t>(neu.begin() + 78, neu.begin() + 82),
+              (std::vector<uint8_t>{0xFB, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST_F(FunkLeistRegTest, ProjectFileAndOlderFiles)
@@ -145,6 +155,11 @@ TEST_F(FunkLeistRegTest, ProjectFileAndOlderFiles)
         EXPECT_EQ(gelesen->GetZykl().GetWert(), c.zykl) << c.version;
         EXPECT_EQ(gelesen->GetAusgang(Lr::ZyzZ).IsShowPin(), c.zyzZ) << c.version;
     }
+    std::string negativ = text;
+    negativ.replace(negativ.find("g1=\"5\""), 6, "g1=\"-5\"");
+    d2aSmrtPtr<Lr> gelesen = funktest::Geladen<Lr>(negativ);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->GetGeraet(), -5) << "taken as it stands";
     // Without "bg" the element does not load.
     EXPECT_FALSE(funktest::LaedtOhne(text, "<bg "));
 }

@@ -115,6 +115,12 @@ TEST_F(FunkWartungTest, ProjectFileHoldsAllTwelveIds)
     EXPECT_EQ(gelesen->GetBetFunks().GetId(2), 10);
     EXPECT_EQ(gelesen->GetBetFunks().GetId(3), -1);
     EXPECT_EQ(gelesen->GetLauf().GetWert(), 600);
+    // A negative id other than -1 stands for an empty entry here too.
+    std::string negativ = text;
+    negativ.replace(negativ.find("f2=\"7\""), 6, "f2=\"-7\"");
+    gelesen = funktest::Geladen<W>(negativ);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->GetBetFunks().GetId(1), -1);
 
     // Without "bf" the element does not load.
     EXPECT_FALSE(funktest::LaedtOhne(text, "<bf "));

@@ -74,7 +74,10 @@ TEST(VexaGeRmfK9, ImageIdsNameBlocksThatMayStandAtTheirEntry)
     EXPECT_EQ(rmf->GetBetFunks().GetId(0), -1) << "a refused id keeps the entry";
     EXPECT_EQ(rmf->GetBetFunks().GetId(1), schaltuhr->GetId());
     EXPECT_EQ(rmf->GetBetFunks().GetId(2), -1);
-    EXPECT_EQ(rmf->GetBetFunks().GetId(3), -1);
+    EXPECT_EQ(rmf->GetBetFunks().GetId(3), -5) << "a negative id is stored as read";
+    const std::vector<uint8_t> neu = Bereich(*rmf);
+    EXPECT_EQ(std::vector<uint8_t>(neu.begin() + 71, neu.begin() + 75),
+              (std::vector<uint8_t>{0xFB, 0xFF, 0xFF, 0xFF}));
     regler->ClearCommands();
 }
 

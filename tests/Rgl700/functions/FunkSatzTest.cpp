@@ -100,7 +100,7 @@ TEST_F(FunkSatz, ParticipantIdsAreCheckedAsRead)
     EXPECT_EQ(bytes[20], 0xA5);
 
     // Entry 2 names a block of another type, entry 4 none at all: both keep
-    // their ids; a negative id other than -1 reads as none.
+    // their ids; a negative id is taken as it stands.
     const auto setze = [&bytes](size_t nr, int32_t id) {
         for (size_t i = 0; i < 4; ++i)
             bytes[4 * nr + i] = uint8_t(uint32_t(id) >> (8 * i));
@@ -125,8 +125,14 @@ TEST_F(FunkSatz, ParticipantIdsAreCheckedAsRead)
                       .utf8_string()}));
     EXPECT_EQ(bet.GetId(0), solar->GetId());
     EXPECT_EQ(bet.GetId(1), -1);
-    EXPECT_EQ(bet.GetId(2), -1);
+    EXPECT_EQ(bet.GetId(2), -7);
     EXPECT_EQ(bet.GetId(3), solar->GetId());
+    EXPECT_EQ(r700FunkRahmen::BetFunkText(bet, 2), "- - - - - - -");
+    // A list whose negative ids stand for none reads every one as -1.
+    bet.SetNegativLeer(true);
+    pos = image.Start();
+    r700FunkRahmen::LiesGlieder(image.image, g, pos);
+    EXPECT_EQ(bet.GetId(2), -1);
 
     EXPECT_EQ(r700FunkRahmen::BetFunkText(bet, 0), solar->GetBez());
     bet.SetId(0, 77);
@@ -187,15 +193,21 @@ TEST_F(FunkSatz, ParticipantsStandInTheirElementAfterTheParameters)
     EXPECT_LT(wert, bf);
     EXPECT_LT(bf, text.find("<av name=\"Erg\""));
 
-    // An absent entry is none, a negative one too; the ids are not checked.
+    // An absent entry is none, a negative one is taken as it stands; the ids
+    // are not checked.
     pelkotest::Leser leser("<wert name=\"BetF\" val=\"2\"/><bf f1=\"77\" f2=\"-9\" f12=\"4\"/>"
                            "<av name=\"Erg\" bits=\"0\"/>");
     r700FunkRahmen::LoadGlieder(leser.reader, g);
     EXPECT_EQ(bet.GetAnz().GetWert(), 2);
     EXPECT_EQ(bet.GetId(0), 77);
-    EXPECT_EQ(bet.GetId(1), -1);
+    EXPECT_EQ(bet.GetId(1), -9);
     EXPECT_EQ(bet.GetId(5), -1);
     EXPECT_EQ(bet.GetId(11), 4);
+    bet.SetNegativLeer(true);
+    pelkotest::Leser leer("<wert name=\"BetF\" val=\"2\"/><bf f1=\"77\" f2=\"-9\" f12=\"4\"/>"
+                          "<av name=\"Erg\" bits=\"0\"/>");
+    r700FunkRahmen::LoadGlieder(leer.reader, g);
+    EXPECT_EQ(bet.GetId(1), -1);
 
     pelkotest::Leser ohne("<wert name=\"BetF\" val=\"2\"/><av name=\"Erg\" bits=\"0\"/>");
     EXPECT_ANY_THROW(r700FunkRahmen::LoadGlieder(ohne.reader, g));
