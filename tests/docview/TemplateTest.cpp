@@ -43,6 +43,7 @@ TEST(DocumentTemplate, FileMatching)
     TempDir dir;
     TempDir::Put(dir.Path("a.dat"), "x");
     TempDir::Put(dir.Path("b.pdw"), "x");
+    TempDir::Put(dir.Path("notes"), "x");
     struct Case {
         const char* filter;
         std::string path;
@@ -55,6 +56,9 @@ TEST(DocumentTemplate, FileMatching)
         {"*", dir.Path("a.dat"), true},
         {"*.txt;*.pdw", dir.Path("b.pdw"), true},
         {"*.txt;*.PDW", dir.Path("b.pdw"), false},
+        // A pattern without a dot has no extension, as a file without one.
+        {"README", dir.Path("notes"), true},
+        {"README", dir.Path("a.dat"), false},
     };
     for (const Case& c : cases) {
         d2aSmrtPtr<d2aDocumentTemplate> docTemplate =

@@ -199,8 +199,10 @@ bool d2aDocumentTemplate::FileMatchesTemplate(const wxString& path)
         const wxString pattern = patterns.GetNextToken();
         if (pattern == "*")
             return true;
-        const wxString extension = pattern.AfterLast('.');
-        if (pattern.Contains(".") && (extension == "*" || extension == name.GetExt()))
+        // A pattern without a dot has no extension and so matches the files
+        // that have none.
+        const wxString extension = pattern.Contains(".") ? pattern.AfterLast('.') : wxString();
+        if (extension == "*" || extension == name.GetExt())
             return true;
     }
     return false;
