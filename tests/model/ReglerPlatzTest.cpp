@@ -386,10 +386,17 @@ TEST_F(PlatzFixture, TidyingDetachedElementsAndUnconfirmedWires)
     regler->DetachPinMark(PinOf(lost.Get()), offen, marked.Get(), true);
     EXPECT_FALSE(PinOf(lost.Get())->IsConnectedTo());
     EXPECT_TRUE(marked->GetBin2());
+    d2aCommandProcessor* processor = drawing->GetCanvasCommandProcessor();
+    ASSERT_TRUE(processor);
+    const d2aCommand* current = processor->GetCurrentCommand();
+    const size_t steps = processor->GetRootGroup()->GetCount();
     regler->RemoveOpenEinAus(offen);
     EXPECT_TRUE(lost->GetRelease());
     EXPECT_FALSE(neverConnected->GetRelease()) << "open before: the caller's to judge";
     EXPECT_TRUE(marked->GetRelease());
+    // The tidying is no step of the history.
+    EXPECT_EQ(processor->GetCurrentCommand(), current);
+    EXPECT_EQ(processor->GetRootGroup()->GetCount(), steps);
 }
 
 TEST_F(PlatzFixture, UnconfirmedWiresGoConfirmedOnesStay)

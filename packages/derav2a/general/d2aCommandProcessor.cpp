@@ -83,12 +83,15 @@ bool d2aCommandProcessor::Execute(d2aCommand* command, bool storeIt)
     const d2aSmrtPtr<d2aCommandGroup> submittedInto(m_currentGroup);
 
     bool ok = false;
+    const bool outerStoring = m_storing;
+    m_storing = storeIt;
     try {
         ok = RunSubmission(command, storeIt);
     } catch (const d2aCommandException& error) {
         TheGeneralGlobal->ReportErrorF(d2aError_CommandError, "%s", error.GetMessage());
         ok = false;
     }
+    m_storing = outerStoring;
 
     if (!ok && storeIt) {
         // A group command that failed while it was the open group must not
@@ -343,6 +346,21 @@ bool d2aCommandProcessor::CommandGroupAbandon(d2aCommandGroup* group)
                 "only the open command group can be abandoned");
     const d2aSmrtPtr<d2aCommandGroup> keep(group);
     const bool undone = group->Undo();
+    DropOpenGroup(group);
+    return undone;
+}
+
+bool d2aCommandProcessor::CommandGroupForget(d2aCommandGroup* group)
+{
+    wxCHECK_MSG(group && group == m_currentGroup && group->GetParentGroup() && group->m_hasBefore, false,
+                "only the open command group can be forgotten");
+    const d2aSmrtPtr<d2aCommandGroup> keep(group);
+    DropOpenGroup(group);
+    return true;
+}
+
+void d2aCommandProcessor::DropOpenGroup(d2aCommandGroup* group)
+{
     d2aCommandGroup* parent = group->GetParentGroup();
     if (group->m_appendedOnly) {
         if (parent->m_commands.size() > group->m_countBefore)
@@ -358,7 +376,6 @@ bool d2aCommandProcessor::CommandGroupAbandon(d2aCommandGroup* group)
     group->SetActive(false);
     group->ClearChildren();
     SetMenuStrings();
-    return undone;
 }
 
 void d2aCommandProcessor::SetCurrentGroup(d2aCommandGroup* group)

@@ -117,6 +117,14 @@ public:
     // the open one or a command of it could not be undone (the group is
     // dropped all the same).
     bool CommandGroupAbandon(d2aCommandGroup* group);
+    // Closes the open group and takes it out of the history without undoing
+    // it: what its commands did stays, but cannot be undone, and the current
+    // command and what could be redone are as before the group was opened.
+    // False when the group is not the open one.
+    bool CommandGroupForget(d2aCommandGroup* group);
+    // Whether the submission running now is kept in the history; true
+    // outside any submission.
+    bool IsStoringSubmission() const { return m_storing; }
     // Makes an existing group the open, current one.
     void SetCurrentGroup(d2aCommandGroup* group);
 
@@ -175,6 +183,9 @@ private:
         return count;
     }
     bool RunSubmission(d2aCommand* command, bool storeIt);
+    // Takes the open group out of the history as CommandGroupAbandon and
+    // CommandGroupForget do, after the former has undone it.
+    void DropOpenGroup(d2aCommandGroup* group);
 
     int m_maxCommands;
     d2aSmrtPtr<d2aCommandGroup> m_rootGroup;
@@ -184,6 +195,7 @@ private:
     wxString m_redoAccelerator;
     bool m_sendBusyEvent = true;
     std::vector<bool> m_busyStack;
+    bool m_storing = true;
 
     wxDECLARE_DYNAMIC_CLASS(d2aCommandProcessor);
 };

@@ -119,10 +119,12 @@ bool d2aCommand_ReleaseObject::PreDo()
 {
     wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_ReleaseObject needs a parent and an object");
     // Alone, the release and what it submits to keep the wires joined are
-    // one step.
+    // one step; none at all when the release is not kept for undo.
     d2aCanvasCommandProcessor* processor = d2aCanvasCommandProcessor::Of(*m_parent);
-    if (processor && processor->GetCurrentGroup() == processor->GetRootGroup())
+    if (processor && processor->GetCurrentGroup() == processor->GetRootGroup()) {
         m_group = processor->CommandGroupStart(GetName());
+        m_forgetGroup = !processor->IsStoringSubmission();
+    }
     m_object->PrepareCommand(m_parent.Get(), this);
     Unhook();
     return true;
@@ -131,9 +133,14 @@ bool d2aCommand_ReleaseObject::PreDo()
 bool d2aCommand_ReleaseObject::PostDo()
 {
     if (m_group) {
-        if (d2aCanvasCommandProcessor* processor = d2aCanvasCommandProcessor::Of(*m_parent))
-            processor->CommandGroupEnd(m_group.Get());
+        if (d2aCanvasCommandProcessor* processor = d2aCanvasCommandProcessor::Of(*m_parent)) {
+            if (m_forgetGroup)
+                processor->CommandGroupForget(m_group.Get());
+            else
+                processor->CommandGroupEnd(m_group.Get());
+        }
         m_group = nullptr;
+        m_forgetGroup = false;
     }
     return true;
 }

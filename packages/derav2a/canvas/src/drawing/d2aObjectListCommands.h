@@ -89,4 +89,6 @@ private:
     std::int32_t m_hint = -1;
     std::uint64_t m_hintExecutions = 0;
     d2aAutoZeroPtr<d2aCommandGroup> m_group;
+    // The release was submitted without being kept: its group goes too.
+    bool m_forgetGroup = false;
 };
