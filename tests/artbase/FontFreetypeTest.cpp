@@ -77,7 +77,6 @@ TEST_F(FreetypeData, FailuresAreReportedAndLeaveNoFace)
         const char* message;
     };
     const Case cases[] = {
-        {"", "Font file path is empty"},
         {"no-such-font.ttf", "Sorry, could not open file no-such-font.ttf for loading font"},
         {"/etc/hostname", "file /etc/hostname contains wrong font"},
     };
@@ -91,6 +90,28 @@ TEST_F(FreetypeData, FailuresAreReportedAndLeaveNoFace)
         EXPECT_EQ(d2aGeneralGlobal::GetErrors().back().GetRawMessage(), c.message);
         EXPECT_EQ(d2aGeneralGlobal::GetErrors().back(), d2aError_FileCouldNotOpen);
     }
+}
+
+// A font made without a file is a valid font without glyphs; naming no file
+// after a real one is reported.
+TEST_F(FreetypeData, NoFileNameIsAnEmptyFontButClearingTheNameIsReported)
+{
+    LogCapture log;
+    TheGeneralGlobal->ClearErrors();
+    d2aFontFreetypeData* data = Make("", 10);
+    EXPECT_TRUE(data->m_ok);
+    EXPECT_FALSE(data->HasFace());
+    EXPECT_EQ(data->GetGlyph('A'), nullptr);
+    EXPECT_EQ(data->GetWidth('A'), 0);
+    EXPECT_TRUE(d2aGeneralGlobal::GetErrors().empty());
+
+    data = Make(liberationSans, 10);
+    ASSERT_TRUE(data->m_ok);
+    data->SetFilename("");
+    EXPECT_FALSE(data->m_ok);
+    EXPECT_FALSE(data->HasFace());
+    ASSERT_FALSE(d2aGeneralGlobal::GetErrors().empty());
+    EXPECT_EQ(d2aGeneralGlobal::GetErrors().back().GetRawMessage(), "Font file path is empty");
 }
 
 TEST_F(FreetypeData, MissingCharactersUseTheQuestionMark)

@@ -197,7 +197,8 @@ void d2aFontFreetypeData::ReleaseGlyphs()
 void d2aFontFreetypeData::SetFilename(const wxString& filename)
 {
     // A face that is loaded already is kept; an earlier failure is retried.
-    if (filename == m_filename && m_face) {
+    // A font that never named a file is a valid font without glyphs.
+    if (filename == m_filename && (m_face || filename.empty())) {
         m_ok = true;
         return;
     }
