@@ -5,6 +5,8 @@
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
 #include <derav2a/canvas/d2aHandle.h>
 #include <derav2a/canvas/d2aIterC.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/d2aText.h>
 
 #include <gtest/gtest.h>
@@ -99,8 +101,20 @@ TEST_F(EditCopyTest, StartEditMakesTheCopyWithAllHandlesInOrder)
         EXPECT_TRUE(child->GetBin2()) << child->GetName();
         EXPECT_EQ(child->GetLayer(), 4) << child->GetName();
     }
-    // Only the markers stay out of hit tests.
+    // Only the markers stay out of hit tests: a box around the object and
+    // a line from its centre to the rotation handle.
     EXPECT_EQ(copy->Find("around")->GetHitFlags(), d2aHitNon);
+    auto* around = wxDynamicCast(copy->Find("around"), d2aRect);
+    ASSERT_TRUE(around);
+    EXPECT_EQ(around->GetWidth(), 10);
+    EXPECT_EQ(around->GetHeight(), 10);
+    EXPECT_EQ(around->GetStroke().GetStyle(), d2aSTROKE_DOT_DASH);
+    auto* rotline = wxDynamicCast(copy->Find("rotline"), d2aSLine);
+    ASSERT_TRUE(rotline);
+    EXPECT_EQ(rotline->GetHitFlags(), d2aHitNon);
+    EXPECT_EQ(rotline->GetPosX1(), 5);
+    EXPECT_EQ(rotline->GetPosX2(), 7.5);
+    EXPECT_EQ(rotline->GetPosY2(), 5);
     EXPECT_TRUE(copy->GetEditingRender() && copy->GetVisiblechilds() && copy->GetChildrenOnSameLayer());
     EXPECT_EQ(copy->GetOriginal(), box);
     EXPECT_EQ(C::PropIdEditcopy->GetPropertyValue(box).Get(), copy);

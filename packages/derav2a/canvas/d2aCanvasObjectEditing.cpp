@@ -5,7 +5,8 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHandle.h>
-#include <derav2a/canvas/d2aPolygonL.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aToolContr.h>
 
@@ -16,21 +17,15 @@ namespace
 // the children.
 constexpr d2aCloneOptions EditCloneOptions = 0x3d;
 
-// An outline marker that is only shown, never hit: a red polyline through
-// the points, closed when it is a box.
-d2aCanvasObject* MakeMarker(const wxString& name, std::initializer_list<wxPoint2DDouble> points,
-                            std::int32_t style)
+// An edit marker that is only shown, never hit: red, one pixel wide.
+void StyleEditMarker(d2aCanvasObject& marker, const wxString& name, std::int32_t style)
 {
-    auto* marker = new d2aPolygonL();
-    for (const wxPoint2DDouble& point : points)
-        marker->GetSegments()->AddPoint(point.m_x, point.m_y);
-    marker->SetName(name);
-    marker->SetStroke(d2aStroke(*wxRED, 0, style));
-    marker->SetFill(*d2aStockFillTransparent);
-    marker->SetPending(true);
-    marker->SetPrerenderaschild(false);
-    marker->SetHitFlags(d2aHitNon);
-    return marker;
+    marker.SetName(name);
+    marker.SetStroke(d2aStroke(*wxRED, 0, style));
+    marker.SetFill(*d2aStockFillTransparent);
+    marker.SetPending(true);
+    marker.SetPrerenderaschild(false);
+    marker.SetHitFlags(d2aHitNon);
 }
 
 void Deselect(d2aCanvasObject* object)
@@ -160,8 +155,8 @@ void d2aCanvasObject::AddEditMarkers(const d2aBoundingBox& box, bool sizing, boo
     const double w = box.GetValid() ? box.GetWidth() : 0;
     const double h = box.GetValid() ? box.GetHeight() : 0;
 
-    d2aCanvasObject* around =
-        MakeMarker("around", {{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}}, d2aSTROKE_DOT_DASH);
+    auto* around = new d2aRect(x, y, w, h);
+    StyleEditMarker(*around, "around", d2aSTROKE_DOT_DASH);
     around->SetBin2(true);
     around->SetLayer(m_layer);
     Append(around);
@@ -182,8 +177,8 @@ void d2aCanvasObject::AddEditMarkers(const d2aBoundingBox& box, bool sizing, boo
         addHandle("handle41", x + w / 2, y);
     }
     if (rotation) {
-        d2aCanvasObject* line =
-            MakeMarker("rotline", {{x + w / 2, y + h / 2}, {x + 3 * w / 4, y + h / 2}}, d2aSTROKE_SOLID);
+        auto* line = new d2aSLine(x + w / 2, y + h / 2, x + 3 * w / 4, y + h / 2);
+        StyleEditMarker(*line, "rotline", d2aSTROKE_SOLID);
         Append(line);
         line->SetLayer(m_layer);
         addHandle("rotate", x + 3 * w / 4, y + h / 2);
