@@ -269,6 +269,14 @@ TEST_F(ProcessorFixture, ShowObjectFindsByEachSelector)
         EXPECT_FALSE(inner->GetSelected());
     }
 
+    // A copy of the command shows what the command would.
+    active.part->SetShowObject(drawing->GetRootObject());
+    d2aSmrtPtr<d2aCommand_SetShowObject> original(new d2aCommand_SetShowObject(active.part.Get(), byName));
+    d2aSmrtPtr<d2aCommand> copy(dynamic_cast<d2aCommand*>(original->Clone(0)));
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(processor->Submit(copy.Get()));
+    EXPECT_EQ(active.part->GetShowObject(), group);
+
     // No selector: nothing to do, and no failure.
     active.part->SetShowObject(drawing->GetRootObject());
     EXPECT_TRUE(processor->Submit(new d2aCommand_SetShowObject(active.part.Get(), {})));

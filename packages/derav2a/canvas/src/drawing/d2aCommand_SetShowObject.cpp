@@ -11,6 +11,11 @@ d2aCommand_SetShowObject::d2aCommand_SetShowObject(d2aDrawingPart* part, const A
 {
 }
 
+d2aObject* d2aCommand_SetShowObject::DoClone(d2aCloneOptions, d2aRefMap*) const
+{
+    return new d2aCommand_SetShowObject(m_part.Get(), m_args);
+}
+
 d2aCanvasObject* d2aCommand_SetShowObject::FindObject() const
 {
     d2aDrawing* drawing = m_part->GetDrawing();

@@ -42,6 +42,10 @@ public:
     // command is not undoable.
     bool Undo() override;
 
+protected:
+    // A command for the same view with the same choice of object.
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+
 private:
     d2aCanvasObject* FindObject() const;
     // The object becomes the shown one, with its selection and that of its
