@@ -232,6 +232,8 @@ struct r700FunkEditSchritte {
     std::function<std::unique_ptr<r700DlgFunktion>()> create;
     std::function<void(r700DlgFunktion&, const r700Funktion&)> fill;
     std::function<bool(r700DlgFunktion&, r700Funktion&)> writeBack;
+    // OK changes the block even when the write-back reported a failure.
+    bool immerUebernehmen = false;
 };
 bool r700EditFunktion(r700Funktion& editCopy, const r700FunkEditSchritte& schritte);
 

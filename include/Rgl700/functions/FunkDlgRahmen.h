@@ -170,7 +170,7 @@ bool LesenAusVar(r700DlgFunktion& dlg, const r700FunkGlieder& glieder);
 // and writes back with GetFunktion (F), unless fill and back name other
 // members of D or of a base of D), hoehe dialog units high.
 template <class F, class D, auto fill = &D::Fuellen, auto back = &D::GetFunktion>
-bool StartEdit(F& funk, int hoehe)
+bool StartEdit(F& funk, int hoehe, bool immerUebernehmen = false)
 {
     r700FunkRahmen::EditSchritte schritte;
     schritte.create = [](wxWindow* parent) -> std::unique_ptr<r700DlgFunktion> {
@@ -185,6 +185,7 @@ bool StartEdit(F& funk, int hoehe)
         return block && (static_cast<D&>(dlg).*back)(*block);
     };
     schritte.hoehe = hoehe;
+    schritte.immerUebernehmen = immerUebernehmen;
     return r700FunkRahmen::StartEdit(funk, schritte);
 }
 

@@ -610,6 +610,9 @@ struct EditSchritte {
     std::function<bool(r700DlgFunktion&, const r700Funktion&)> fill;
     std::function<bool(r700DlgFunktion&, r700Funktion&)> writeBack;
     int hoehe = 230;
+    // The block takes what the dialog could write back even when a step of
+    // the write-back failed: OK always changes the block.
+    bool immerUebernehmen = false;
 };
 bool StartEdit(r700Funktion& editCopy, const EditSchritte& schritte);
 

@@ -181,5 +181,6 @@ void r700FunkSolStart::ZuText(DokuTextFile& doku) const
 
 bool r700FunkSolStart::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkSolStart, r700DlgSolStart>(*this, 300);
+    // The dialog rejects nothing: OK takes what it could write back.
+    return r700FunkDlgRahmen::StartEdit<r700FunkSolStart, r700DlgSolStart>(*this, 300, true);
 }

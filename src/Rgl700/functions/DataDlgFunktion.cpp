@@ -148,7 +148,10 @@ bool r700EditFunktion(r700Funktion& editCopy, const r700FunkEditSchritte& schrit
     modul.writeBack = [&](r700DataDlg& dlg) {
         auto& funkDlg = static_cast<r700DlgFunktion&>(dlg);
         kopie = dynamic_cast<r700Funktion*>(funk->Clone(1));
-        if (!kopie || !funkDlg.ApplyBez(*kopie) || !schritte.writeBack(funkDlg, *kopie))
+        if (!kopie)
+            return false;
+        const bool ganz = funkDlg.ApplyBez(*kopie) && schritte.writeBack(funkDlg, *kopie);
+        if (!ganz && !schritte.immerUebernehmen)
             return false;
         // The copy shows its new designation as the block will.
         kopie->Zoco::SetBez(" " + kopie->GetBez() + " ");

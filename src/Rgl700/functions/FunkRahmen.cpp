@@ -680,6 +680,7 @@ bool StartEdit(r700Funktion& editCopy, const EditSchritte& schritte)
     };
     edit.fill = [&schritte](r700DlgFunktion& dlg, const r700Funktion& funk) { schritte.fill(dlg, funk); };
     edit.writeBack = schritte.writeBack;
+    edit.immerUebernehmen = schritte.immerUebernehmen;
     r700EditFunktion(editCopy, edit);
     if (edited)
         edited->SetEditing(false);

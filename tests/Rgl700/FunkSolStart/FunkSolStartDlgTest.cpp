@@ -9,6 +9,7 @@
 #include "Rgl700/FunkSolReg/FunkSolReg.h"
 #include "Rgl700/FunkSolStart/FunkSolStart.h"
 #include "Rgl700/FunkSolVor/FunkSolVor.h"
+#include "Rgl700/functions/FunkRahmen.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,41 @@ TEST_F(FunkSolStartDlg, OkIsOneUndoStepAndCancelLeavesNoTrace)
     EXPECT_EQ(funk->GetModus().GetWert(), 0);
     EXPECT_FALSE(processor->CanUndo());
     EXPECT_TRUE(processor->CanRedo());
+}
+
+// The solar start's edit takes the dialog's values whatever the write-back
+// reported; an edit that does not ask for that submits nothing then.
+TEST_F(FunkSolStartDlg, OkSubmitsTheBlockWhateverTheWriteBackReported)
+{
+    r700FunkSolStart* funk = funktest::ImRegler<r700FunkSolStart>(*regler);
+    d2aCanvasCommandProcessor* processor = regler->Processor();
+    for (const bool immer : {true, false}) {
+        r700FunkRahmen::EditSchritte schritte;
+        schritte.create = [](wxWindow* parent) -> std::unique_ptr<r700DlgFunktion> {
+            return std::make_unique<r700DlgSolStart>(parent);
+        };
+        schritte.fill = [](r700DlgFunktion& dlg, const r700Funktion& f) {
+            return static_cast<r700DlgSolStart&>(dlg).Fuellen(static_cast<const r700FunkSolStart&>(f));
+        };
+        schritte.writeBack = [](r700DlgFunktion& dlg, r700Funktion& f) {
+            static_cast<r700DlgSolStart&>(dlg).GetFunktion(static_cast<r700FunkSolStart&>(f));
+            return false;
+        };
+        schritte.immerUebernehmen = immer;
+        d2aSmrtPtr<r700FunkSolStart> copy(
+            static_cast<r700FunkSolStart*>(funk->Clone(d2aCanvasObject::CloneSetOriginal)));
+        pelkotest::ModalAnswers answers;
+        answers.Then(rgltest::Treibe(wxID_OK, [](wxDialog* shown) {
+            auto& dlg = dynamic_cast<r700DlgSolStart&>(*shown);
+            funktest::Aendere(dlg, dlg.GetPropModus(), wxVariant(long(1)));
+        }));
+        EXPECT_TRUE(r700FunkRahmen::StartEdit(*copy, schritte));
+        EXPECT_EQ(funk->GetModus().GetWert(), immer ? 1 : 0) << immer;
+        EXPECT_EQ(processor->CanUndo(), immer) << immer;
+        if (immer) {
+            ASSERT_TRUE(processor->Undo());
+        }
+    }
 }
 
 } // namespace
