@@ -158,9 +158,15 @@ void r700VexaGePgk::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aX
         return;
     const r700FunkGlieder glieder = Glieder();
     r700VexaGeRahmen::LoadKopf(in, *this);
-    r700FunkRahmen::LoadVorab(in, m_DrzGr);
-    SetDrzGr(m_DrzGr);
-    r700VexaGeRahmen::LoadWerte(in, glieder, {&m_DrzGr});
+    // The quantity gives the scaling values their unit and range; a file
+    // that has it elsewhere than first gets it from among the others.
+    if (r700FunkRahmen::LoadVorab(in, m_DrzGr)) {
+        SetDrzGr(m_DrzGr);
+        r700VexaGeRahmen::LoadWerte(in, glieder, {&m_DrzGr});
+    } else {
+        r700VexaGeRahmen::LoadWerte(in, glieder, {});
+        SetDrzGr(m_DrzGr);
+    }
     r700VexaGeRahmen::LoadVariablen(in, glieder);
     Relayout();
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 using vexatest::Bereich;
 using vexatest::Teil;
 
@@ -93,6 +95,31 @@ TEST(VexaGePgk, SetDrzGrGivesTheScalingTheQuantitysUnitAndClampsIt)
     solar = 5;
     pgk->SetDrzGr(solar);
     EXPECT_EQ(pgk->GetDrzGr().GetWert(), 0);
+}
+
+// The quantity gives the scaling values their unit wherever it stands among
+// the values of the file.
+TEST(VexaGePgk, TheQuantityIsReadWhereverItStands)
+{
+    d2aSmrtPtr<r700VexaGePgk> pgk(new r700VexaGePgk(true));
+    r700WertFktGr prozent = pgk->GetDrzGr();
+    prozent = 6;
+    pgk->SetDrzGr(prozent);
+    pgk->GetDrzS1() = 500;
+    const std::string text = vexatest::Gespeichert(*pgk);
+    const std::regex drzGr("<wert name=\"DrzGr\"[^>]*/>");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found, drzGr)) << text;
+    const std::string element = found.str();
+    std::string moved = std::regex_replace(text, drzGr, "");
+    const size_t last = moved.find("<wert name=\"MiBetr\"");
+    ASSERT_NE(last, std::string::npos) << moved;
+    moved.insert(moved.find("/>", last) + 2, element);
+    d2aSmrtPtr<r700VexaGePgk> neu = vexatest::Geladen<r700VexaGePgk>(moved);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->GetDrzGr().GetWert(), 6);
+    EXPECT_EQ(neu->GetDrzS1().GetEinheit(), r700GetFktGrEinh(prozent));
+    EXPECT_EQ(neu->GetDrzS1().GetWert(), 500);
 }
 
 TEST(VexaGePgk, DocumentationShowsOwnValuesOnlyWithoutASource)
