@@ -691,7 +691,10 @@ TEST_F(CanvasMenuTest, KeptTransformDialogAppliesEachTime)
 TEST_F(CanvasMenuTest, TypedDisplacementMovesOrCopiesTheSelection)
 {
     AddBoxes("a*");
+    // The offset starts at none each time; where the tools put the cursor stays.
+    Habitat()->SetCursorPosition(wxPoint2DDouble(2, 3));
     for (const bool copy : {false, true}) {
+        Habitat()->SetMoveCopyOffset(wxPoint2DDouble(4, 4));
         ModalAnswers answers;
         answers.Then([](wxDialog* shown) {
             shown->CallAfter([shown] {
@@ -703,6 +706,8 @@ TEST_F(CanvasMenuTest, TypedDisplacementMovesOrCopiesTheSelection)
             return static_cast<int>(wxID_NONE);
         });
         Send(copy ? CmdMenu_Selected_CopyXY() : CmdMenu_Selected_MoveXY());
+        EXPECT_EQ(Habitat()->GetMoveCopyOffset(), wxPoint2DDouble(0, 0));
+        EXPECT_EQ(Habitat()->GetCursorPosition(), wxPoint2DDouble(2, 3));
     }
     Drawing()->UpdatePendingObjects();
     EXPECT_EQ(Steps(), 2u);

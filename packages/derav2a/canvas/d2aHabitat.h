@@ -100,6 +100,10 @@ public:
     // mouse pointer at.
     const wxPoint2DDouble& GetCursorPosition() const { return m_cursorPosition; }
     void SetCursorPosition(const wxPoint2DDouble& position) { m_cursorPosition = position; }
+    // The displacement last used to move or copy the selection by typed
+    // coordinates.
+    const wxPoint2DDouble& GetMoveCopyOffset() const { return m_moveCopyOffset; }
+    void SetMoveCopyOffset(const wxPoint2DDouble& offset) { m_moveCopyOffset = offset; }
     int GetPathType() const { return m_pathType; }
     void SetPathType(int pathType);
     // Whether new polygons are splined.
@@ -354,6 +358,7 @@ private:
     bool m_groupBSelectedOnly = false;
     std::uint16_t m_target = 0;
     wxPoint2DDouble m_cursorPosition{0, 0};
+    wxPoint2DDouble m_moveCopyOffset{0, 0};
     d2aUnitValue m_contourWidth;
     int m_pathType = 0;
     bool m_spline = false;

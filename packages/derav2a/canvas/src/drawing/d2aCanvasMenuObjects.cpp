@@ -194,7 +194,7 @@ d2aMenuEnd AskDisplacement(d2aMenuContext& context, bool copy)
     if (!context.shown)
         return d2aMenuEnd::Return;
     if (d2aHabitat* habitat = context.Habitat())
-        habitat->SetCursorPosition(wxPoint2DDouble(0, 0));
+        habitat->SetMoveCopyOffset(wxPoint2DDouble(0, 0));
     d2aCoordinateEntry dialog(nullptr, wxID_ANY, true, _("XY for copy"), wxDefaultPosition, wxSize(400, 300),
                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     if (dialog.ShowModal() != wxID_OK)
