@@ -15,6 +15,7 @@
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <sstream>
 
@@ -67,7 +68,12 @@ bool ZOCanvasDocumentIOHandlerImageOut::Save(std::ostream& stream, d2aObject* do
     // Asked once: a later export through the same writer has that size.
     if ((!GetMaxWidth() || !GetMaxHeight()) && GetImageWidth() && GetImageHeight())
         SetMaxSize(GetImageWidth(), GetImageHeight());
-    const bool saved = d2aCanvasDocumentIOHandlerImageOut::Save(stream, document);
+    bool saved = false;
+    {
+        // Drawing and encoding a large view takes a while.
+        wxBusyCursor busy;
+        saved = d2aCanvasDocumentIOHandlerImageOut::Save(stream, document);
+    }
     SetShowObject(nullptr);
     SetArea(d2aBoundingBox());
     return saved;

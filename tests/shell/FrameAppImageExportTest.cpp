@@ -24,6 +24,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 #include <wx/spinctrl.h>
+#include <wx/utils.h>
 
 #include <fstream>
 #include <iterator>
@@ -253,6 +254,43 @@ TEST(ZoImageExportTest, AKeptWriterDrawsEachDocumentItIsGiven)
     };
     EXPECT_EQ(centre(images[0]), *wxRED);
     EXPECT_EQ(centre(images[1]), *wxBLUE);
+}
+
+// A rectangle that notes whether the program showed itself busy while it
+// was drawn.
+struct BusyProbe : d2aRect {
+    explicit BusyProbe(bool& seen) : d2aRect(0, 0, 600, 600), m_seen(seen) {}
+    BusyProbe(const BusyProbe& other, d2aCloneOptions options, d2aRefMap* refs)
+        : d2aRect(other, options, refs), m_seen(other.m_seen)
+    {
+    }
+    d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override
+    {
+        return new BusyProbe(*this, options, refs);
+    }
+    void DoRender(d2aIterC& ic, int clipparent) override
+    {
+        m_seen = m_seen || wxIsBusy();
+        d2aRect::DoRender(ic, clipparent);
+    }
+    bool& m_seen;
+};
+
+TEST(ZoImageExportTest, TheBusyCursorShowsWhileTheViewIsDrawnAndEncoded)
+{
+    ZOCanvasDocumentIOHandlerImageOut writer(wxBITMAP_TYPE_PNG);
+    writer.SetMaxSize(40, 20);
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
+    bool seen = false;
+    auto* probe = new BusyProbe(seen);
+    probe->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+    document->GetDrawing()->GetRootObject()->Append(probe);
+    probe->SetRoot(document->GetDrawing());
+    std::ostringstream bytes;
+    ASSERT_FALSE(wxIsBusy());
+    ASSERT_TRUE(writer.Save(bytes, document.Get()));
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(wxIsBusy());
 }
 
 // The PNG template's writer asks for the largest side once, offering 1024
