@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -18,8 +19,11 @@
 
 #include <wx/cmndata.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using canvastest::Box;
 using canvastest::StepCommand;
@@ -199,26 +203,58 @@ TEST_F(ProcessorFixture, PageSetupIsOwnedAndReplaced)
     EXPECT_EQ(processor->GetZoomFactor(), 1.5);
 }
 
-// The part showing the drawing keeps the wait cursor on its stack while
-// the command runs and takes it off afterwards: the stack stays balanced.
-TEST_F(ProcessorFixture, BusySubmissionShowsTheBusyCursorOnTheActivePart)
+// While a command runs the active part shows the busy cursor; after it the
+// normal cursor, in place of whatever was on top before (here a tool's).
+// Without an active part the busy events stop at the processor.
+TEST_F(ProcessorFixture, BusySubmissionShowsTheBusyCursorThenTheNormalOne)
 {
-    ProcessorActivePart active(*drawing);
-    struct Probe : StepCommand {
-        d2aDrawingPart* part = nullptr;
-        size_t cursors = 0;
-        bool Do() override
+    struct Art : d2aArtProvider {
+        std::map<int, wxCursor> made;
+        const wxCursor& GetCursor(int id) override
         {
-            cursors = part->GetCursorCount();
-            return true;
+            auto found = made.find(id);
+            if (found == made.end())
+                found =
+                    made.emplace(id, wxCursor(id == d2aCURSOR_WAIT ? wxCURSOR_WAIT : wxCURSOR_ARROW)).first;
+            return found->second;
         }
     };
-    auto* probe = new Probe;
-    probe->part = active.part.Get();
-    ASSERT_EQ(active.part->GetCursorCount(), 0u);
-    processor->Submit(probe);
-    EXPECT_EQ(probe->cursors, 1u);
-    EXPECT_EQ(active.part->GetCursorCount(), 0u);
+    auto* art = new Art;
+    d2aCanvasGlobals->SetArtProvider(art);
+    wxFrame frame(nullptr, wxID_ANY, "busy");
+    auto* window = new wxWindow(&frame, wxID_ANY);
+    {
+        ProcessorActivePart active(*drawing);
+        active.part->SetDisplayWindow(window);
+        const wxCursor tool(wxCURSOR_CROSS);
+        active.part->PushCursor(tool);
+        struct Probe : StepCommand {
+            wxWindow* window = nullptr;
+            wxCursor shown;
+            bool Do() override
+            {
+                shown = window->GetCursor();
+                return true;
+            }
+        };
+        auto* probe = new Probe;
+        probe->window = window;
+        processor->Submit(probe);
+        EXPECT_TRUE(probe->shown.IsSameAs(art->GetCursor(d2aCURSOR_WAIT)));
+        EXPECT_TRUE(window->GetCursor().IsSameAs(art->GetCursor(d2aCURSOR_ARROW)));
+        EXPECT_EQ(active.part->GetCursorCount(), 1u);
+
+        d2aCommandProcessorEvent begin(d2aEVT_PROCESSOR_BUSY_BEGIN);
+        EXPECT_FALSE(processor->ProcessEvent(begin));
+        EXPECT_TRUE(begin.GetSkipped());
+        active.part->SetDisplayWindow(nullptr);
+    }
+    for (const wxEventType type : {d2aEVT_PROCESSOR_BUSY_BEGIN, d2aEVT_PROCESSOR_BUSY_END}) {
+        d2aCommandProcessorEvent event(type);
+        EXPECT_TRUE(processor->ProcessEvent(event));
+        EXPECT_FALSE(event.GetSkipped());
+    }
+    d2aCanvasGlobals->SetArtProvider(new d2aArtProvider);
 }
 
 // ------------------------------------------------------------- show object

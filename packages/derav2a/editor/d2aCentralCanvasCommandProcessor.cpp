@@ -163,24 +163,15 @@ bool d2aCentralCanvasCommandProcessor::ProcessEvent(wxEvent& event)
     return true;
 }
 
-void d2aCentralCanvasCommandProcessor::ShowCursor(int cursorId, wxStockCursor stock)
-{
-    d2aDrawingPart* part = ActivePart();
-    if (!part)
-        return;
-    d2aArtProvider* art = d2aCanvasGlobals->GetArtProvider();
-    part->SetCursor(art ? art->GetCursor(cursorId) : wxCursor(stock));
-}
-
 void d2aCentralCanvasCommandProcessor::OnBusyBegin(d2aCommandProcessorEvent& event)
 {
-    ShowCursor(d2aCURSOR_WAIT, wxCURSOR_WAIT);
+    ShowActivePartCursor(d2aCURSOR_WAIT, wxCURSOR_WAIT);
     event.Skip();
 }
 
 void d2aCentralCanvasCommandProcessor::OnBusyEnd(d2aCommandProcessorEvent& event)
 {
-    ShowCursor(d2aCURSOR_ARROW, wxCURSOR_ARROW);
+    ShowActivePartCursor(d2aCURSOR_ARROW, wxCURSOR_ARROW);
     event.Skip();
 }
 

@@ -97,9 +97,6 @@ private:
     std::optional<bool> MenuCreateViewSelected(int id, d2aDrawingPart* active);
     void RefillLayerOrderDialog();
     void UpdateHistoryItem(wxUpdateUIEvent& event, bool undo);
-    // The cursor of the art provider (the stock one without it) on the
-    // active drawing part.
-    static void ShowCursor(int cursorId, wxStockCursor stock);
     void DestroyDialogs();
     // The command processor of the drawing the active part shows, or null.
     static d2aCommandProcessor* ActiveDrawingProcessor();

@@ -1,10 +1,12 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 
+#include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/drawing/d2aDrawingCommandSupport.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingRegistrations.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aPropertyEditEvent.h>
@@ -176,17 +178,20 @@ wxPageSetupDialogData* d2aCanvasCommandProcessor::GetPageSetupData() const
     return m_pageSetupData.get();
 }
 
-// The drawing parts that show the drawing are connected to the busy events
-// and keep the wait cursor on their cursor stacks themselves; replacing the
-// active part's top cursor here would take the tool's cursor away.
+// The parts showing the drawing keep the wait cursor on their stacks
+// themselves; the active one's top cursor is set here as well, so that it
+// shows the normal cursor once the submission is over. Without an active
+// part the event stops here.
 void d2aCanvasCommandProcessor::OnBusyBegin(d2aCommandProcessorEvent& event)
 {
-    event.Skip();
+    if (ShowActivePartCursor(d2aCURSOR_WAIT, wxCURSOR_WAIT))
+        event.Skip();
 }
 
 void d2aCanvasCommandProcessor::OnBusyEnd(d2aCommandProcessorEvent& event)
 {
-    event.Skip();
+    if (ShowActivePartCursor(d2aCURSOR_ARROW, wxCURSOR_ARROW))
+        event.Skip();
 }
 
 void d2aCanvasCommandProcessor::OnPropertyEdit(d2aPropertyEditEvent&) {}

@@ -1,3 +1,4 @@
+#include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
@@ -232,4 +233,14 @@ wxString AskFileExpanded(const wxString& message, const wxString& defaultDirecto
     d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
     wxWindow* parent = part ? part->GetDisplayWindow() : nullptr;
     return wxFileSelector(message, directory, defaultFile, defaultExtension, wildcard, flags, parent, x, y);
+}
+
+bool ShowActivePartCursor(int cursorId, wxStockCursor stock)
+{
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    if (!part)
+        return false;
+    d2aArtProvider* art = d2aCanvasGlobals->GetArtProvider();
+    part->SetCursor(art ? art->GetCursor(cursorId) : wxCursor(stock));
+    return true;
 }

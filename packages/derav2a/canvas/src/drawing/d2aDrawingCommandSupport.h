@@ -3,6 +3,7 @@
 #pragma once
 
 #include <wx/event.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 // Greys out the entry of an update event when its id is one of the canvas
@@ -19,3 +20,8 @@ bool DisableCommandItems(wxUpdateUIEvent& event);
 wxString AskFileExpanded(const wxString& message, const wxString& defaultDirectory,
                          const wxString& defaultFile, const wxString& defaultExtension,
                          const wxString& wildcard, int flags, int x = wxDefaultCoord, int y = wxDefaultCoord);
+
+// Replaces the top cursor of the active drawing part by the art provider's
+// cursor for cursorId (the stock one without a provider); false, changing
+// nothing, when no part is active.
+bool ShowActivePartCursor(int cursorId, wxStockCursor stock);
