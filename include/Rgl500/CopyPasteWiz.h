@@ -18,7 +18,7 @@ CP_WIZARD_SEITE(r500WizardPageCPStart, CPWizardPageStart);
 CP_WIZARD_SEITE(r500WizardPageCPResult, CPWizardPageResult);
 
 // The page of one element kind. Drops are taken only from a drag this page
-// started, with the record it gave.
+// started, with the record it gave: list and row, 8 bytes.
 class r500WizardPageCPTyp : public CPWizardPageTypT<r500CopyPaste, r500CPTyp, 1, r500CPTyp::BenDefBez, 0>
 {
     wxDECLARE_DYNAMIC_CLASS(r500WizardPageCPTyp);
@@ -30,6 +30,7 @@ public:
     CP_WIZARD_SEITE_ZIEHEN();
 
 private:
+    bool MitSpalte() const override { return false; }
     // The drag this page started, forgotten; false unless the drop carries
     // its record.
     bool EigenerDrop(const wxDataViewEvent& event, DragInfo& info);

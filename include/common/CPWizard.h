@@ -10,6 +10,7 @@
 #include <wx/wizard.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -249,13 +250,17 @@ protected:
     virtual const wxColour* ZielFarbe(int t) const = 0;
     // Whether the buttons may act at all.
     virtual bool TastenAktiv() const { return true; }
+    // Whether a drag's record carries the model column after list and row.
+    virtual bool MitSpalte() const { return true; }
 
     int QuellZeileVon(int position) const;
     int AusgewaehltZiel() const;
     int AusgewaehltQuelle() const;
     // The row (-1 below the last one) and model column under the pointer.
     static void ZelleUnterMaus(const wxDataViewListCtrl* liste, int& row, int& column);
-    // The record of a drop; false for foreign data.
+    // The record of a drop; false for foreign data or a record of another
+    // size than this page gives (8 bytes, 12 with the column).
+    std::size_t DragGroesse() const;
     bool LiesDaten(const wxDataViewEvent& event, DragInfo& info) const;
     void StarteDrag(wxDataViewEvent& event, const wxDataViewListCtrl* liste, int zeile, int spalte);
     // Both lists and the row colours from the model, the skip flag by the

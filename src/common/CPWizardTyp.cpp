@@ -15,13 +15,15 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
 namespace
 {
 
-// Three 32-bit fields: list identity, row, model column.
+// 32-bit fields: list identity, row and, for pages that drag single cells,
+// the model column.
 struct CptDragDaten {
     int32_t liste;
     int32_t zeile;
@@ -358,13 +360,18 @@ void CPWizardPageTyp::ZelleUnterMaus(const wxDataViewListCtrl* liste, int& row, 
     column = spalte ? int(spalte->GetModelColumn()) : -1;
 }
 
+std::size_t CPWizardPageTyp::DragGroesse() const
+{
+    return MitSpalte() ? sizeof(CptDragDaten) : offsetof(CptDragDaten, spalte);
+}
+
 bool CPWizardPageTyp::LiesDaten(const wxDataViewEvent& event, DragInfo& info) const
 {
-    CptDragDaten daten{};
-    if (event.GetDataFormat() != CPDnDFormat() || event.GetDataSize() != sizeof(daten) ||
+    CptDragDaten daten{0, -1, -1};
+    if (event.GetDataFormat() != CPDnDFormat() || event.GetDataSize() != DragGroesse() ||
         !event.GetDataBuffer())
         return false;
-    std::memcpy(&daten, event.GetDataBuffer(), sizeof(daten));
+    std::memcpy(&daten, event.GetDataBuffer(), DragGroesse());
     info.liste = daten.liste == cptQuellListe ? m_quelle : daten.liste == cptZielListe ? m_ziel : nullptr;
     info.zeile = daten.zeile;
     info.spalte = daten.spalte;
@@ -376,7 +383,7 @@ void CPWizardPageTyp::StarteDrag(wxDataViewEvent& event, const wxDataViewListCtr
 {
     const CptDragDaten daten{liste == m_quelle ? cptQuellListe : cptZielListe, zeile, spalte};
     auto* data = new wxCustomDataObject(CPDnDFormat());
-    data->SetData(sizeof(daten), &daten);
+    data->SetData(DragGroesse(), &daten);
     event.SetDataObject(data);
     m_drag = {liste, zeile, spalte};
 }

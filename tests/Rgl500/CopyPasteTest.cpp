@@ -13,10 +13,15 @@
 #include "TestSupport.h"
 #include "common/DVModelZeich.h"
 
+#include <wx/dataobj.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -504,6 +509,49 @@ TEST_F(CopyPasteWizFixture, DropsAreTakenOnlyFromThePagesOwnDrag)
     // The drag started on the source list: dropped back onto it, refused.
     EXPECT_FALSE(drop(ein->GetQuellListe(), {1, 0, -1}));
     EXPECT_EQ(ein->GetQuellZeilen(), std::vector<int>{4});
+}
+
+TEST_F(CopyPasteWizFixture, ADragCarriesTheListAndTheRowInEightBytes)
+{
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    r500CopyPasteWiz wizard(nullptr);
+    wizard.SetCopyPaste(&cp);
+    r500WizardPageCPTyp* ein = wizard.GetSeite(K::Eingang);
+    ein->DoZuweisen(0, 6);
+    ASSERT_TRUE(ein->GetQuellZeilen().empty());
+    // The assigned row dragged back: its record is the list, then the row.
+    const auto start = [ein] {
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_BEGIN_DRAG, ein->GetZielListe(),
+                              ein->GetZielListe()->RowToItem(6));
+        ein->OnBeginDragZiel(event);
+        EXPECT_TRUE(event.IsAllowed());
+        std::unique_ptr<wxDataObject> data(event.GetDataObject());
+        auto* custom = dynamic_cast<wxCustomDataObject*>(data.get());
+        std::vector<int32_t> record(custom ? custom->GetSize() / sizeof(int32_t) : 0);
+        if (custom)
+            std::memcpy(record.data(), custom->GetData(), record.size() * sizeof(int32_t));
+        return record;
+    };
+    const auto drop = [ein](std::vector<int32_t> record) {
+        wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_DROP, ein->GetQuellListe(), wxDataViewItem());
+        event.SetDataFormat(CPDnDFormat());
+        event.SetDataSize(record.size() * sizeof(int32_t));
+        event.SetDataBuffer(record.data());
+        ein->GetQuellListe()->GetEventHandler()->ProcessEvent(event);
+        return event.IsAllowed();
+    };
+    std::vector<int32_t> record = start();
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[1], 6);
+    // A record of another size is no record of this page.
+    std::vector<int32_t> longer = record;
+    longer.push_back(-1);
+    EXPECT_FALSE(drop(longer));
+    EXPECT_TRUE(ein->GetQuellZeilen().empty());
+    record = start();
+    EXPECT_TRUE(drop(record));
+    EXPECT_EQ(ein->GetQuellZeilen(), std::vector<int>{4});
+    EXPECT_EQ(cp.GetZielZei(K(K::Eingang), 4), -1);
 }
 
 TEST_F(CopyPasteWizFixture, PasteThroughTheWizardKeepsTheWireAndIsOneUndoStep)
