@@ -247,7 +247,8 @@ bool r700SimCanObject::Read(const uint8_t*& pos, const uint8_t* end)
                     value = SimLinkGet32(p);
                 break;
             default:
-                // Peer data, not a programming error: the value stays 0.
+                // A type without a readable value: reported, the value stays 0.
+                wxFAIL_MSG("Assert failure");
                 break;
             }
         }

@@ -46,6 +46,7 @@ TEST(Q9SimLink, ReplyObjectsAreReadWithinTheirLength)
         int32_t value;
         int32_t unit;
         size_t next;
+        size_t checks = 0;
     };
     const Case cases[] = {
         {"no payload", {3, 0x50, 0x20, 0, 9, 9}, true, 0, -1, 4},
@@ -54,14 +55,19 @@ TEST(Q9SimLink, ReplyObjectsAreReadWithinTheirLength)
         {"16 bit signed", {0, 0x50, 0x20, 4, 0x41, 1, 0xFE, 0xFF}, true, -2, 1, 8},
         {"32 bit signed", {0, 0x50, 0x20, 6, 0x52, 43, 0x78, 0x56, 0x34, 0x12}, true, 0x12345678, 43, 10},
         {"a larger n is skipped by n", {0, 0x50, 0x20, 9, 0x30, 1, 5, 0, 0, 0, 0, 0, 0xAA}, true, 5, 1, 13},
-        {"an unknown type has no value", {0, 0x50, 0x20, 3, 0x60, 1, 5}, true, 0, 1, 7},
+        {"an unknown type has no value and is reported", {0, 0x50, 0x20, 3, 0x60, 1, 5}, true, 0, 1, 7, 1},
         {"n claims more than the reply holds", {0, 0x50, 0x20, 6, 0x50, 1, 2}, false, 0, 0, 0},
         {"a cut header", {0, 0x50, 0x20}, false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         r700SimCanObject obj{};
         const uint8_t* pos = c.bytes.data();
+        ExpectAsserts asserts;
         ASSERT_EQ(obj.Read(pos, c.bytes.data() + c.bytes.size()), c.ok) << c.was;
+        EXPECT_EQ(asserts.Count(), c.checks) << c.was;
+        if (c.checks) {
+            EXPECT_TRUE(asserts.Saw("Assert failure")) << c.was;
+        }
         if (!c.ok) {
             EXPECT_EQ(pos, c.bytes.data()) << c.was;
             continue;
