@@ -10,6 +10,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
@@ -209,11 +210,22 @@ TEST_F(DrawingXml, UnsavedLayerSetupComesFromTheHabitatWithTheSignal)
     d2aSmrtPtr<d2aDrawing> target(new d2aDrawing);
     target->GetLayerSetup()->GetLayerInfo(9)->SetName("before loading");
     DrawingEventLog log(*target, false);
+    // The signal carries the table the drawing has from then on.
+    d2aObject* carried = nullptr;
+    const auto listen = [&carried](d2aComEvent& event) {
+        if (event.GetId() == d2aSIG_LAYERS_CHANGED && event.GetProperty())
+            carried = event.GetProperty()->GetRefObject();
+        event.Skip();
+    };
+    target->Bind(d2aEVT_COM_EVENT, listen);
     std::istringstream input(stream.str());
     d2aIOHandlerCVGIn in;
     ASSERT_TRUE(in.LoadDrawing(input, target.Get()));
+    target->Unbind(d2aEVT_COM_EVENT, listen);
     EXPECT_EQ(log.entries, std::vector<std::string>{"layers"});
     d2aLayers* habitatLayers = d2aCanvasGlobals->GetHabitat()->GetLayerSetup();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried, target->GetLayerSetup());
     EXPECT_NE(target->GetLayerSetup(), habitatLayers);
     EXPECT_EQ(target->GetLayerSetup()->GetLayerName(9), habitatLayers->GetLayerName(9));
 }

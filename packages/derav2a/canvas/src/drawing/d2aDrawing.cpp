@@ -257,6 +257,15 @@ d2aLayers* d2aDrawing::Layers() const
     return m_layersetup.Get();
 }
 
+bool d2aDrawing::IsListenedTo() const
+{
+    if (m_parent || GetNextHandler())
+        return true;
+    // Entries waiting for removal are null and listen no more.
+    return m_dynamicEvents && std::any_of(m_dynamicEvents->begin(), m_dynamicEvents->end(),
+                                          [](const wxDynamicEventTableEntry* entry) { return entry; });
+}
+
 d2aLayers* d2aDrawing::GetLayerSetup() const
 {
     return Layers();

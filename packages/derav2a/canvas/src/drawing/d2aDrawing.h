@@ -235,6 +235,9 @@ private:
     d2aLayers* HabitatLayerSetup() const;
     // The table of the drawing, its clone of the source made now if due.
     d2aLayers* Layers() const;
+    // Whether an event of the drawing reaches more than its own table: its
+    // parent, a handler after it or one connected to it.
+    bool IsListenedTo() const;
     // Clears the pending marks of the tree and of the layer setup.
     void ResetPendingFlags();
     // The pass taken when the layer setup or one of its layers changed.

@@ -148,10 +148,13 @@ void d2aDrawing::LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     if (in.AtStartTag("o") && in.GetAttributeUtf8("classname") == "d2aLayers") {
         LoadLayerElement(in);
     } else {
-        // The habitat's table, which the drawing clones when it is asked for.
+        // The habitat's table, which the drawing clones when it is asked for:
+        // a library of many drawings makes no copies nobody looks at. Who
+        // listens is told of the table the drawing has from now on.
         m_layersetup = nullptr;
         m_layersSource = HabitatLayerSource();
-        d2aComEvent event(this, static_cast<d2aObject*>(nullptr), d2aSIG_LAYERS_CHANGED);
+        d2aComEvent event(this, IsListenedTo() ? Layers() : static_cast<d2aObject*>(nullptr),
+                          d2aSIG_LAYERS_CHANGED);
         ProcessEvent(event);
     }
     if (in.AtStartTag("drawing")) {
