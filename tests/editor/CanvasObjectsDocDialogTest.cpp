@@ -358,4 +358,18 @@ TEST_F(StructureFixture, LayerRowsOfTheDocument)
     EXPECT_EQ(dialog->GetLayers(), document->GetLayerSetup());
     ASSERT_TRUE(Menu(CmdMenu_ShowDlgLayersDocument()));
     EXPECT_FALSE(dialog->IsShown());
+
+    // The habitat's row shows the same dialog with the habitat's table; a
+    // second choice hides it, and the document's row fills it again.
+    d2aLayers* global = d2aCanvasGlobals->GetHabitat()->GetLayerSetup();
+    ASSERT_TRUE(Menu(CmdMenu_ShowDlgLayersGlobal()));
+    EXPECT_EQ(central->GetLayerDialog(), dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetLayers(), global);
+    ASSERT_TRUE(Menu(CmdMenu_ShowDlgLayersGlobal()));
+    EXPECT_FALSE(dialog->IsShown());
+    ASSERT_TRUE(Menu(CmdMenu_ShowDlgLayersDocument()));
+    EXPECT_EQ(dialog->GetLayers(), document->GetLayerSetup());
+    ASSERT_TRUE(Menu(CmdMenu_ShowDlgLayersGlobal()));
+    EXPECT_FALSE(dialog->IsShown());
 }

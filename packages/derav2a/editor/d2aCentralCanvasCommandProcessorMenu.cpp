@@ -67,6 +67,7 @@ bool MenuHandledHere(int id)
                                      &CmdMenu_LoadLayersCurrentDir,
                                      &CmdMenu_ShowDlgLayers,
                                      &CmdMenu_ShowDlgLayersDocument,
+                                     &CmdMenu_ShowDlgLayersGlobal,
                                      &CmdMenu_ViewAsImage_Png,
                                      &CmdMenu_ViewAsImage_Bmp,
                                      &CmdMenu_DocumentAsImage_Png,
@@ -269,7 +270,8 @@ std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLayerFile(int id)
 std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLayerDialog(int id)
 {
     const bool document = id == CmdMenu_ShowDlgLayersDocument().GetId();
-    if (!document && id != CmdMenu_ShowDlgLayers().GetId())
+    const bool global = id == CmdMenu_ShowDlgLayersGlobal().GetId();
+    if (!document && !global && id != CmdMenu_ShowDlgLayers().GetId())
         return std::nullopt;
     d2aHabitat* habitat = d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
     auto* dialog = static_cast<LayerPropertiesDialog*>(m_layerDialog);
@@ -285,7 +287,12 @@ std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLayerDialog(int id)
     dialog->Show();
     d2aCanvasDocument* canvasDocument = GetCanvasDocument();
     d2aDrawing* drawing = canvasDocument ? canvasDocument->GetDrawing() : nullptr;
-    dialog->Init(document ? canvasDocument->GetLayerSetup() : drawing ? drawing->GetLayerSetup() : nullptr);
+    if (global)
+        dialog->Init(habitat ? habitat->GetLayerSetup() : nullptr);
+    else
+        dialog->Init(document  ? canvasDocument->GetLayerSetup()
+                     : drawing ? drawing->GetLayerSetup()
+                               : nullptr);
     return true;
 }
 
