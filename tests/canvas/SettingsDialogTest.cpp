@@ -188,6 +188,29 @@ TEST_F(SettingsDialogTest, ArcConversionPageWritesTheHabitatAndTheConversions)
     EXPECT_DOUBLE_EQ(d2aGlobal::ArcToLineAberration, 0.04);
 }
 
+TEST_F(SettingsDialogTest, ApplyGivesTheHabitatTheUnitOfTheShownDrawing)
+{
+    const wxString before = Habitat()->GetUnits();
+    Drawing()->SetUnits("inch", Drawing()->GetUnitsMeasure());
+    Habitat()->SetUnits("um");
+    Reshow();
+    ASSERT_EQ(Units()->GetStringSelection(), "inch");
+    Apply();
+    EXPECT_EQ(Habitat()->GetUnits(), "inch");
+    EXPECT_EQ(Drawing()->GetUnits(), "inch");
+    // A unit none of the entries names stays the drawing's until the user
+    // picks one.
+    Drawing()->SetUnits("km", Drawing()->GetUnitsMeasure());
+    Reshow();
+    Apply();
+    EXPECT_EQ(Drawing()->GetUnits(), "km");
+    Units()->SetStringSelection("mm");
+    Apply();
+    EXPECT_EQ(Drawing()->GetUnits(), "mm");
+    EXPECT_EQ(Habitat()->GetUnits(), "mm");
+    Habitat()->SetUnits(before);
+}
+
 TEST_F(SettingsDialogTest, WithoutAnActiveViewOnlyTheHabitatIsWritten)
 {
     const wxString units = Drawing()->GetUnits();

@@ -264,10 +264,12 @@ void d2aSettings::UpdateControls()
     if (!m_notebook)
         return;
     d2aDrawingPart* part = SettingsPart();
+    m_foreignUnit = false;
     if (d2aDrawing* drawing = part ? part->GetDrawing() : nullptr) {
         const int unit = m_unitNames.Index(drawing->GetUnits());
         if (unit != wxNOT_FOUND)
             m_units->SetSelection(unit);
+        m_foreignUnit = unit == wxNOT_FOUND;
     }
     m_shownUnit = m_units->GetSelection();
     // The box shows how the view draws now, so that an Apply that does not
@@ -294,11 +296,15 @@ void d2aSettings::UpdateControls()
 
 void d2aSettings::OnApply(wxCommandEvent&)
 {
+    // The habitat takes the unit of the drawing the dialog showed, also
+    // when the user left the choice alone.
     const int unit = m_units->GetSelection();
-    const wxString unitName = unit != wxNOT_FOUND && unit != m_shownUnit ? m_unitNames[unit] : wxString();
-    ApplyToView(unitName);
+    const wxString unitName = unit != wxNOT_FOUND ? m_unitNames[unit] : wxString();
+    const bool keepDrawingUnit = m_foreignUnit && unit == m_shownUnit;
+    ApplyToView(unitName, keepDrawingUnit);
     ApplyToHabitat(unitName);
     m_shownUnit = unit;
+    m_foreignUnit = keepDrawingUnit;
     // What was written is what the dialog shows from now on.
     for (auto& [control, text] : m_shownText)
         text = static_cast<const wxTextCtrl*>(control)->GetValue();
@@ -306,13 +312,13 @@ void d2aSettings::OnApply(wxCommandEvent&)
         value = static_cast<const wxCheckBox*>(control)->GetValue();
 }
 
-void d2aSettings::ApplyToView(const wxString& unit)
+void d2aSettings::ApplyToView(const wxString& unit, bool keepDrawingUnit)
 {
     d2aDrawingPart* part = SettingsPart();
     if (!part)
         return;
     d2aDrawing* drawing = part->GetDrawing();
-    if (drawing && !unit.empty())
+    if (drawing && !unit.empty() && !keepDrawingUnit)
         drawing->SetUnits(unit, drawing->GetUnitsMeasure());
     double x = 0, y = 0;
     const bool gridX = EditedNumber(m_gridX, x);

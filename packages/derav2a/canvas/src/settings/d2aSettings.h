@@ -73,7 +73,8 @@ private:
     // A pixel count for a 16-bit setting: a real number, truncated and
     // kept within 0 to 65535.
     bool EditedPixels(const wxTextCtrl* field, std::uint16_t& value) const;
-    void ApplyToView(const wxString& unit);
+    // The drawing takes the unit unless keepDrawingUnit.
+    void ApplyToView(const wxString& unit, bool keepDrawingUnit);
     void ApplyToHabitat(const wxString& unit);
 
     d2aSmrtPtr<d2aHabitat> m_habitat;
@@ -96,4 +97,7 @@ private:
     std::map<const wxWindow*, wxString> m_shownText;
     std::map<const wxWindow*, bool> m_shownValue;
     int m_shownUnit = wxNOT_FOUND;
+    // The shown drawing's unit is none of the entries: until the user picks
+    // one, Apply leaves the drawing its own.
+    bool m_foreignUnit = false;
 };
