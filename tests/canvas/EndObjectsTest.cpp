@@ -1,5 +1,6 @@
 // Lines and the elliptic chord with objects at their ends, and the wires
 // object.
+#include "CanvasGestureKit.h"
 #include "CanvasTestObjects.h"
 #include "ShapeCallRecorder.h"
 #include "TestSupport.h"
@@ -80,6 +81,23 @@ TEST(EndsLine, ArrowsPlacedAtBothEnds)
     line->SetBegin(nullptr);
     EXPECT_EQ(line->GetBegin(), nullptr);
     EXPECT_EQ(line->GetDerivedObject(0), arrow.Get());
+}
+
+// A view that draws a line with arrowheads leaves the drawing settled: the
+// drawing asks for no further update, so the view is not drawn again and
+// again while nothing changes.
+TEST(EndsLine, DrawingTheEndObjectsAsksForNoFurtherUpdate)
+{
+    canvastest::CanvasGestureKit kit;
+    d2aEndsLine* line = new d2aEndsLine(20, 20, 120, 20);
+    d2aSmrtPtr<d2aArrow> arrow = new d2aArrow(0, 0, 40, 20, 10, false);
+    line->SetBegin(arrow.Get());
+    line->SetEnd(arrow.Get());
+    kit.Drawing()->Append(line);
+    kit.Idle();
+    kit.Idle();
+    EXPECT_FALSE(arrow->GetPending());
+    EXPECT_FALSE(kit.Drawing()->GetUpdatesPending());
 }
 
 TEST(EndsLine, ScaledLineBandEndsInsideItsArrows)

@@ -562,3 +562,26 @@ TEST(TextChangesMask, ANamedStyleDropsTheSubstituteMarkOfAnUnchangedText)
         EXPECT_TRUE(command->GetChangedTexts().empty()) << c.name << c.style;
     }
 }
+
+TEST(TextChangesMask, ASizeChangeKeepsTheFileFontOfATextWithAStandIn)
+{
+    // The stand-in font is not what the text's file names: gathering such a
+    // text claims no family or style in common, so a change of the size
+    // alone leaves the text asking for the font of its file.
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing;
+    d2aText* text = MakeEditText("t");
+    text->SetFontSubstituted(true);
+    text->SetSelected(true);
+    drawing->Append(text);
+    d2aTextChanges changes;
+    ASSERT_EQ(changes.Collect(*drawing->GetRootObject()->GetChildObjectList(), d2aCanvasOFlags::Selected), 1);
+    EXPECT_FALSE(changes.GetSameName());
+    EXPECT_FALSE(changes.GetSameStyle());
+    d2aFont bigger = changes.GetFont();
+    bigger.SetSize(text->GetFont().GetSize() * 2);
+    changes.SetFont(bigger);
+    ASSERT_TRUE(drawing->GetCanvasCommandProcessor()->Submit(
+        new d2aCommand_SetTextChangesMask(drawing->GetRootObject(), changes, 0, d2aCanvasOFlags::Selected)));
+    EXPECT_EQ(text->GetFont().GetSize(), bigger.GetSize());
+    EXPECT_TRUE(text->GetFontSubstituted());
+}
