@@ -282,7 +282,9 @@ TEST_F(EditCopyTest, DraggingTheCopyMovesTheOriginalOnce)
     ASSERT_TRUE(copy);
     Drag(copy, 2, 2, 12, 7);
     EXPECT_EQ(Matrix(box), "1 0 0 1 10 5");
-    EXPECT_EQ(m_part->GetCursorCount(), 0u);
+    // The drag took its cursor off again; the end of the command left the
+    // normal cursor on top.
+    EXPECT_EQ(m_part->GetCursorCount(), 1u);
     Processor()->Undo();
     EXPECT_EQ(Matrix(box), "1 0 0 1 0 0");
     EXPECT_FALSE(Processor()->CanUndo());
