@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace
@@ -31,6 +35,86 @@ void GibFrei()
         freigaben.pop_back();
         freigabe();
     }
+}
+
+// CSV with one column per counter any benchmark of the run has: the
+// library's own CSV output stops the program when a later benchmark brings
+// a counter the first did not. The rows wait until the run is over, when
+// every counter is known; a benchmark without a counter leaves its field
+// empty.
+class CsvMitAllenZaehlern : public benchmark::BenchmarkReporter
+{
+public:
+    bool ReportContext(const Context& context) override
+    {
+        PrintBasicContext(&GetErrorStream(), context);
+        return true;
+    }
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        for (const Run& run : reports) {
+            m_laeufe.push_back(run);
+            for (const auto& [name, counter] : run.counters)
+                if (name != "bytes_per_second" && name != "items_per_second")
+                    m_zaehler.insert(name);
+        }
+    }
+    void Finalize() override
+    {
+        std::ostream& out = GetOutputStream();
+        out << "name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,label,"
+               "error_occurred,error_message";
+        for (const std::string& name : m_zaehler)
+            out << "," << Quoted(name);
+        out << "\n";
+        for (const Run& run : m_laeufe) {
+            out << Quoted(run.benchmark_name()) << ",";
+            if (run.error_occurred) {
+                out << ",,,,,,,"
+                    << "true," << Quoted(run.error_message);
+            } else {
+                if (!run.report_big_o && !run.report_rms)
+                    out << run.iterations;
+                out << "," << run.GetAdjustedRealTime() << "," << run.GetAdjustedCPUTime() << ","
+                    << (run.report_rms ? "" : benchmark::GetTimeUnitString(run.time_unit)) << ","
+                    << Wert(run, "bytes_per_second") << "," << Wert(run, "items_per_second") << ","
+                    << Quoted(run.report_label) << ",,";
+            }
+            for (const std::string& name : m_zaehler)
+                out << "," << Wert(run, name);
+            out << "\n";
+        }
+        out.flush();
+    }
+
+private:
+    static std::string Quoted(const std::string& text)
+    {
+        std::string quoted = "\"";
+        for (char c : text)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    }
+    static std::string Wert(const Run& run, const std::string& name)
+    {
+        const auto found = run.counters.find(name);
+        if (found == run.counters.end())
+            return std::string();
+        std::ostringstream text;
+        text << double(found->second);
+        return text.str();
+    }
+
+    std::vector<Run> m_laeufe;
+    std::set<std::string> m_zaehler;
+};
+
+bool WillCsv(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--benchmark_format=csv") == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -55,6 +139,7 @@ double pelkobench::MemcpyNs(unsigned long bytes, int runden)
 
 int main(int argc, char** argv)
 {
+    const bool csv = WillCsv(argc, argv);
     benchmark::Initialize(&argc, argv);
     // As in the tests: the program's module finds its resources in the
     // source tree (a root set by the caller stays).
@@ -67,7 +152,12 @@ int main(int argc, char** argv)
     } else if (!wxInitialize()) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    if (csv) {
+        CsvMitAllenZaehlern reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     GibFrei();
     benchmark::Shutdown();
     if (gui)

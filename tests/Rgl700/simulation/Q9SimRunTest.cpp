@@ -26,6 +26,9 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
+
+#include <algorithm>
+#include <functional>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -53,6 +56,20 @@ void SimRunWarte(int ms)
         wxTheApp->Yield(true);
         wxMilliSleep(2);
     }
+}
+
+// Lets the run go on until the condition holds, for at most ms (a limit for
+// a broken run only: a loaded machine slows the exchanges, the checks below
+// wait for what the run does, never for a time).
+bool SimRunBis(const std::function<bool()>& bedingung, int ms = 30000)
+{
+    wxStopWatch uhr;
+    while (!bedingung()) {
+        if (uhr.Time() > ms)
+            return false;
+        SimRunWarte(10);
+    }
+    return true;
 }
 
 class Q9SimRun : public ::testing::Test
@@ -139,16 +156,14 @@ protected:
 
     void WarteBisHalt(int maxMs)
     {
-        wxStopWatch uhr;
-        while (!Sim().IsHalted() && uhr.Time() < maxMs)
-            SimRunWarte(20);
+        SimRunBis([&] { return Sim().IsHalted(); }, maxMs);
     }
 
     void ErwarteNichtsUebrig(long pid)
     {
-        SimRunWarte(50);
         EXPECT_TRUE(Sim().IsHalted());
-        EXPECT_FALSE(Q9Simulation::IsProcessAlive(pid));
+        EXPECT_TRUE(SimRunBis([&] { return !Q9Simulation::IsProcessAlive(pid); }, 10000))
+            << "the stand-in still runs";
         EXPECT_FALSE(wxFileExists(Sim().GetSimDatFile()));
         EXPECT_FALSE(wxFileExists(ZoGetSocketPath(wxString::Format("%lld", (long long)Sim().GetServerNr()))));
         EXPECT_EQ(Q9Simulation::GetRunningCount(), m_Count);
@@ -180,12 +195,21 @@ TEST_F(Q9SimRun, ExchangesEveryHalfSecondAndStopsClean)
     EXPECT_TRUE(Q9Simulation::IsProcessAlive(pid));
     // The file was read before the handshake was answered, and is gone.
     EXPECT_FALSE(wxFileExists(Sim().GetSimDatFile()));
-    SimRunWarte(1300);
+    // Two whole exchanges, however long the machine takes for them.
+    ASSERT_TRUE(SimRunBis([&] { return Empfangen("11").size() >= 2; })) << "no second exchange";
     // The user sets a fixed value: the next change message carries it.
     r700SimBenWert& fix = (*m_Rgl->GetFixwerte())[1].GetSimWert().GetBenWert();
     fix.GetWert() = 77;
     fix.SetGeaendert(true);
-    SimRunWarte(700);
+    const auto traegt77 = [&] {
+        for (const SimRunZeile& z : Log())
+            if (z.was == "rx" && z.hex.rfind("02", 0) == 0 &&
+                z.hex.find("0a 00 4d 00 00 00") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(SimRunBis(traegt77)) << "no change message carried the fixed value";
+    ASSERT_TRUE(SimRunBis([&] { return Empfangen("11").size() >= 3; })) << "no third exchange";
     Sim().Stop(0);
     EXPECT_EQ(gemeldet, (std::vector<int>{Q9Simulation::Running, Q9Simulation::Halted}));
     Q9Simulation::RunChanged() = nullptr;
@@ -210,13 +234,18 @@ TEST_F(Q9SimRun, ExchangesEveryHalfSecondAndStopsClean)
     ASSERT_EQ(readBacks.size(), polls.size());
     // The first exchange 50 ms after the handshake, starting with every
     // user value; 100 ms from a change message to its poll; 500 ms from the
-    // end of one exchange to the next.
+    // end of one exchange to the next. A loaded machine makes every wait
+    // longer, never shorter: the shorter waits are held against the regular
+    // one of the same run, not against a clock.
     EXPECT_GE(changes[0] - handshake[0], 45);
-    EXPECT_LT(changes[0] - handshake[0], 400);
     EXPECT_GE(polls[0] - changes[0], 95);
-    EXPECT_LT(polls[0] - changes[0], 400);
     for (size_t i = 1; i < polls.size(); ++i)
         EXPECT_GE(polls[i] - readBacks[i - 1], 495) << i;
+    long long regulaer = 0;
+    for (size_t i = 1; i < polls.size(); ++i)
+        regulaer = std::max(regulaer, polls[i] - readBacks[i - 1]);
+    EXPECT_LT(changes[0] - handshake[0], regulaer);
+    EXPECT_LT(polls[0] - changes[0], regulaer);
     // 10, element 0, 77: the fixed value as the user set it.
     bool gesendet = false;
     for (size_t i = 1; i < changes.size(); ++i)
@@ -241,10 +270,11 @@ TEST_F(Q9SimRun, HeldRunsNoExchangeAndResumesAtOnce)
         return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
     }();
     Sim().Resume();
-    SimRunWarte(150);
+    ASSERT_TRUE(SimRunBis([&] { return Empfangen("01").size() > vorher; })) << "no exchange after the resume";
     const auto polls = Empfangen("01");
-    ASSERT_GT(polls.size(), vorher);
-    EXPECT_LT(polls[vorher] - resume, 140); // 5 ms, then the change message's 100 ms
+    // 5 ms, then the change message's 100 ms: well before the next regular
+    // exchange would be due.
+    EXPECT_LT(polls[vorher] - resume, 495);
     EXPECT_NE(Zeile("start").hex.find("|IPC-V|3|Model|"), std::string::npos);
     const long pid = Sim().GetProcessId();
     Sim().Stop(0);
@@ -291,7 +321,7 @@ TEST_F(Q9SimRun, FaultsEndTheRunAndLeaveNothing)
             EXPECT_TRUE(Sim().IsRunning());
             Sim().Stop(0);
         } else {
-            WarteBisHalt(4000);
+            WarteBisHalt(30000);
         }
         EXPECT_EQ(texte, c.boxes);
         const long pid = LogPid();

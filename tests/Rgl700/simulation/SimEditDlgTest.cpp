@@ -12,14 +12,16 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 
 #include <gtest/gtest.h>
-#include <wx/uiaction.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 
@@ -260,10 +262,22 @@ TEST_F(SimEditDlg, AHeldButtonFollowsEnterAndMovesTheFocusByKey)
     EXPECT_FALSE(buttons[0]->HasFlag(wxWANTS_CHARS));
     dialog->Show();
     // The test display has no window manager: the keyboard focus is in the
-    // window under the pointer, which other tests leave anywhere.
+    // window under the pointer, which other tests leave anywhere. The
+    // pointer is there once the toolkit finds the dialog under it.
     wxUIActionSimulator().MouseMove(dialog->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    for (int i = 0; i < 10; ++i)
-        wxYield();
+    const auto until = [](const std::function<bool()>& done) {
+        wxStopWatch watch;
+        while (!done() && watch.Time() < 10000) {
+            wxYield();
+            wxMilliSleep(2);
+        }
+        return done();
+    };
+    ASSERT_TRUE(until([&] {
+        wxPoint at;
+        wxWindow* under = wxFindWindowAtPointer(at);
+        return under && wxGetTopLevelParent(under) == dialog;
+    })) << "the pointer is not over the dialog";
     auto key = [&](wxEventType type, int code, bool shift = false) {
         wxKeyEvent event = simtest::KeyEvent(type, code);
         event.SetShiftDown(shift);
@@ -272,9 +286,10 @@ TEST_F(SimEditDlg, AHeldButtonFollowsEnterAndMovesTheFocusByKey)
         auf.GetEventHandler()->ProcessEvent(event);
         return event.GetSkipped();
     };
-    auto focused = [] {
-        for (int i = 0; i < 5; ++i)
-            wxYield();
+    // The focus moves when the display server says so, later on a loaded
+    // machine: each check waits for the window it expects.
+    auto focused = [&](wxWindow* expected) {
+        until([&] { return wxWindow::FindFocus() == expected; });
         return wxWindow::FindFocus();
     };
 
@@ -300,10 +315,10 @@ TEST_F(SimEditDlg, AHeldButtonFollowsEnterAndMovesTheFocusByKey)
     for (const Move& m : moves) {
         SCOPED_TRACE(m.code);
         auf.SetFocus();
-        ASSERT_EQ(focused(), &auf);
+        ASSERT_EQ(focused(&auf), &auf);
         simAuf.SetChanged(false);
         EXPECT_FALSE(key(wxEVT_KEY_DOWN, m.code, m.shift));
-        EXPECT_EQ(focused(), m.to);
+        EXPECT_EQ(focused(m.to), m.to);
         EXPECT_FALSE(simAuf.IsChanged());
     }
 
@@ -314,7 +329,7 @@ TEST_F(SimEditDlg, AHeldButtonFollowsEnterAndMovesTheFocusByKey)
         SCOPED_TRACE(other);
         simAuf.SetChanged(false);
         EXPECT_FALSE(key(wxEVT_KEY_DOWN, other));
-        EXPECT_EQ(focused(), &auf);
+        EXPECT_EQ(focused(&auf), &auf);
         EXPECT_FALSE(simAuf.IsChanged());
     }
     key(wxEVT_KEY_DOWN, WXK_RETURN);
