@@ -1,0 +1,455 @@
+// Every element of every device's catalogue through the user's gestures: a
+// click in the catalogue and one in the drawing place it, a click selects
+// it, an arrow key and a drag move it, a double click opens its dialog,
+// Escape or Abbrechen leave the project and its history as they were, OK
+// after one change keeps the value as one step of the history, and Delete
+// removes it until Undo brings it back.
+//
+// Each device of the new-project dialog is one test. By default it takes
+// the first entry of each kind of its catalogue (input, output, bus value,
+// fixed value, signal, block, device); with PELKO_GESTURE_TABLE=full it
+// takes every entry (scripts/gesture-table.sh).
+#include "GestureJourney.h"
+
+#include "libraries/BibTreeCtrl.h"
+#include "model/RGLGeneric.h"
+#include "project/ZoNewDocumentDialog.h"
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/odcombo.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/spinctrl.h>
+#include <wx/stopwatch.h>
+#include <wx/treectrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using programtest::HistoryState;
+using programtest::ProgramDriver;
+
+namespace
+{
+
+// One entry of a catalogue: its label and the kind it belongs to.
+struct Entry {
+    wxString label;
+    std::string kind;
+    std::string className;
+};
+
+// The kind of a catalogue entry, from its group and its class.
+std::string KindOf(const wxString& group, const std::string& className)
+{
+    if (group == wxGetTranslation("Funktionen"))
+        return "block";
+    if (className.find("Signal") != std::string::npos)
+        return "signal";
+    for (const char* bus : {"CAN", "SX", "MBus", "Modbus", "Knx", "NW"})
+        if (className.find(bus) != std::string::npos)
+            return "bus value";
+    if (className.find("Fixwert") != std::string::npos || className.find("Systemwert") != std::string::npos)
+        return "fixed value";
+    if (className.find("Eingang") != std::string::npos || className.find("SensorStatus") != std::string::npos)
+        return "input";
+    if (className.find("Aus") != std::string::npos)
+        return "output";
+    if (className.find("Vexa") != std::string::npos)
+        return "device";
+    return "other";
+}
+
+// The built-in entries of the shown catalogue, in its order.
+std::vector<Entry> CatalogueEntries(wxTreeCtrl& tree)
+{
+    std::vector<Entry> entries;
+    std::function<void(const wxTreeItemId&, const wxString&)> walk = [&](const wxTreeItemId& item,
+                                                                         const wxString& group) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+             child = tree.GetNextChild(item, cookie)) {
+            if (auto* builtin = dynamic_cast<BibTreeItemData_BuiltinElement*>(tree.GetItemData(child))) {
+                const std::string className = wxString(builtin->m_classInfo->GetClassName()).utf8_string();
+                entries.push_back({tree.GetItemText(child), KindOf(group, className), className});
+            } else {
+                walk(child, tree.GetItemText(child));
+            }
+        }
+    };
+    walk(tree.GetRootItem(), wxString());
+    return entries;
+}
+
+bool FullTable()
+{
+    const char* table = std::getenv("PELKO_GESTURE_TABLE");
+    return table && std::string(table) == "full";
+}
+
+// A gesture of the table.
+enum class Gesture { Place, Select, ArrowKey, Drag, Dialog, Cancel, Change, Delete };
+
+// The rows that differ: what differs and why.
+struct Difference {
+    const char* className;
+    Gesture gesture;
+    const char* why;
+};
+
+const std::vector<Difference>& Differences()
+{
+    static const std::vector<Difference> differences = {};
+    return differences;
+}
+
+const Difference* DifferenceFor(const std::string& className, Gesture gesture)
+{
+    for (const Difference& difference : Differences())
+        if (className == difference.className && gesture == difference.gesture)
+            return &difference;
+    return nullptr;
+}
+
+// ------------------------------------------------------------ one change
+
+// A control of a dialog changed as the user changes it, found again in the
+// dialog opened next by its place among the dialog's controls of its kind.
+class OneChange
+{
+public:
+    // Changes the first control it can: a check box, a spin control, a
+    // choice or combo box with another entry, a row of a property grid;
+    // skip of them are passed over (a change OK refused). False when none
+    // is left.
+    bool Make(wxDialog& dialog, size_t skip)
+    {
+        size_t index = 0;
+        for (wxWindow* control : Controls(dialog)) {
+            if (!Changeable(*control))
+                continue;
+            if (index++ < skip)
+                continue;
+            m_place = Place(dialog, *control);
+            m_before = ValueOf(*control);
+            Change(*control);
+            m_after = ValueOf(*control);
+            return m_after != m_before;
+        }
+        return false;
+    }
+    // What the same control of another opening of the dialog shows.
+    std::string Shown(wxDialog& dialog) const
+    {
+        const std::vector<wxWindow*> controls = Controls(dialog);
+        for (wxWindow* control : controls)
+            if (Place(dialog, *control) == m_place)
+                return ValueOf(*control);
+        return "(no such control)";
+    }
+    const std::string& Before() const { return m_before; }
+    const std::string& After() const { return m_after; }
+    const std::string& Where() const { return m_place; }
+
+private:
+    static std::vector<wxWindow*> Controls(wxWindow& window)
+    {
+        std::vector<wxWindow*> found;
+        std::function<void(wxWindow&)> walk = [&](wxWindow& at) {
+            for (wxWindow* child : at.GetChildren()) {
+                if (child->IsTopLevel())
+                    continue;
+                if (wxDynamicCast(child, wxCheckBox) || wxDynamicCast(child, wxSpinCtrl) ||
+                    wxDynamicCast(child, wxChoice) || wxDynamicCast(child, wxComboBox) ||
+                    wxDynamicCast(child, wxOwnerDrawnComboBox) || wxDynamicCast(child, wxPropertyGrid))
+                    found.push_back(child);
+                else
+                    walk(*child);
+            }
+        };
+        walk(window);
+        return found;
+    }
+    // The class and the number of the control among those of its class.
+    static std::string Place(wxWindow& dialog, wxWindow& control)
+    {
+        size_t number = 0;
+        for (wxWindow* other : Controls(dialog)) {
+            if (other == &control)
+                break;
+            if (other->GetClassInfo() == control.GetClassInfo())
+                ++number;
+        }
+        return wxString(control.GetClassInfo()->GetClassName()).utf8_string() + " " + std::to_string(number);
+    }
+    static wxPGProperty* GridRow(wxPropertyGrid& grid)
+    {
+        for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+            wxPGProperty* row = *it;
+            if (row->IsCategory() || !row->IsEnabled() || row->HasFlag(wxPG_PROP_READONLY))
+                continue;
+            if (row->GetChoices().GetCount() >= 2 || row->GetValueType() == "bool")
+                return row;
+        }
+        return nullptr;
+    }
+    static bool Changeable(wxWindow& control)
+    {
+        if (!control.IsEnabled() || !control.IsShownOnScreen())
+            return false;
+        if (auto* combo = wxDynamicCast(&control, wxComboBox);
+            combo && !(combo->GetWindowStyle() & wxCB_READONLY))
+            return true;
+        if (auto* items = dynamic_cast<wxItemContainer*>(&control))
+            return items->GetCount() >= 2;
+        if (auto* grid = wxDynamicCast(&control, wxPropertyGrid))
+            return GridRow(*grid) != nullptr;
+        return true;
+    }
+    static std::string ValueOf(wxWindow& control)
+    {
+        if (auto* box = wxDynamicCast(&control, wxCheckBox))
+            return box->GetValue() ? "checked" : "unchecked";
+        if (auto* spin = wxDynamicCast(&control, wxSpinCtrl))
+            return std::to_string(spin->GetValue());
+        if (auto* combo = wxDynamicCast(&control, wxComboBox);
+            combo && !(combo->GetWindowStyle() & wxCB_READONLY))
+            return combo->GetValue().utf8_string();
+        if (auto* items = dynamic_cast<wxItemContainer*>(&control))
+            return std::to_string(items->GetSelection());
+        if (auto* grid = wxDynamicCast(&control, wxPropertyGrid))
+            if (wxPGProperty* row = GridRow(*grid))
+                return (row->GetName() + "=" + row->GetValueAsString()).utf8_string();
+        return std::string();
+    }
+    static void Change(wxWindow& control)
+    {
+        if (auto* box = wxDynamicCast(&control, wxCheckBox)) {
+            box->SetValue(!box->GetValue());
+            pelkotest::Choose(box, wxEVT_CHECKBOX);
+        } else if (auto* spin = wxDynamicCast(&control, wxSpinCtrl)) {
+            spin->SetValue(spin->GetValue() < spin->GetMax() ? spin->GetValue() + 1 : spin->GetValue() - 1);
+            wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
+            event.SetEventObject(spin);
+            event.SetPosition(spin->GetValue());
+            spin->GetEventHandler()->ProcessEvent(event);
+        } else if (auto* combo = wxDynamicCast(&control, wxComboBox);
+                   combo && !(combo->GetWindowStyle() & wxCB_READONLY)) {
+            combo->SetValue(combo->GetValue() + "2");
+        } else if (auto* items = dynamic_cast<wxItemContainer*>(&control)) {
+            const int next = (items->GetSelection() + 1) % int(items->GetCount());
+            pelkotest::Choose(&control, wxDynamicCast(&control, wxChoice) ? wxEVT_CHOICE : wxEVT_COMBOBOX,
+                              next < 0 ? 0 : next);
+        } else if (auto* grid = wxDynamicCast(&control, wxPropertyGrid)) {
+            wxPGProperty* row = GridRow(*grid);
+            if (row->GetValueType() == "bool")
+                pelkotest::ChangeRow(*grid, row, wxVariant(!row->GetValue().GetBool()));
+            else
+                pelkotest::ChangeRow(
+                    *grid, row,
+                    wxVariant(long((row->GetChoiceSelection() + 1) % int(row->GetChoices().GetCount()))));
+        }
+    }
+
+    std::string m_place;
+    std::string m_before;
+    std::string m_after;
+};
+
+// ------------------------------------------------------------ the table
+
+class GestureTable : public programtest::GestureJourney, public ::testing::WithParamInterface<int>
+{
+protected:
+    // A free point of the drawing, in sight.
+    wxPoint2DDouble Free() { return Middle(); }
+    // A click on empty paper, far from the element.
+    // Selected by a click on it, unless it is: a click on a selected
+    // element deselects it.
+    void SelectByClick(d2aCanvasObject& element)
+    {
+        ProgramDriver::Settle(120);
+        if (element.GetSelected())
+            return;
+        const wxPoint2DDouble centre = CentreOf(element);
+        m_drive.ClickAt(centre.m_x, centre.m_y);
+    }
+    bool Differs(const Entry& entry, Gesture gesture)
+    {
+        if (const Difference* difference = DifferenceFor(entry.className, gesture)) {
+            m_differs.insert(std::string(entry.label.utf8_string()) + ": " + difference->why);
+            return true;
+        }
+        return false;
+    }
+    // Opens the dialog with a double click on the element and runs answer
+    // in its loop; the number of dialogs shown.
+    size_t OpenDialog(d2aCanvasObject& element, pelkotest::ModalAnswers::Answer answer)
+    {
+        return DoubleClickAnswered(CentreOf(element), std::move(answer));
+    }
+    void Row(const Entry& entry, size_t number);
+    void ChangeOnce(d2aCanvasObject& element);
+
+    std::set<std::string> m_differs;
+};
+
+void GestureTable::ChangeOnce(d2aCanvasObject& element)
+{
+    // A change OK refuses (a value the dialog does not take alone) is
+    // passed over for the next control.
+    for (size_t skip = 0; skip < 4; ++skip) {
+        OneChange change;
+        bool made = false;
+        const HistoryState before = StateNow();
+        OpenDialog(element, [&](wxDialog* dialog) {
+            made = change.Make(*dialog, skip);
+            if (made) {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(dialog->FindWindow(wxID_OK));
+                dialog->GetEventHandler()->ProcessEvent(ok);
+            }
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+            return int(wxID_NONE);
+        });
+        if (!made) {
+            ADD_FAILURE() << "no control of the dialog takes a change";
+            return;
+        }
+        const HistoryState after = StateNow();
+        if (after == before)
+            continue;
+        EXPECT_EQ(after.steps, before.steps + 1)
+            << "OK after a change of " << change.Where() << " is not one undo step";
+        EXPECT_NE(after.changes, before.changes) << "the change did not mark the project";
+        std::string shown;
+        OpenDialog(element, [&](wxDialog* dialog) {
+            shown = change.Shown(*dialog);
+            return int(wxID_CANCEL);
+        });
+        EXPECT_EQ(shown, change.After()) << "the dialog opened again does not show the change of "
+                                         << change.Where() << " (it was " << change.Before() << ")";
+        return;
+    }
+    ADD_FAILURE() << "OK took none of the changes";
+}
+
+void GestureTable::Row(const Entry& entry, size_t number)
+{
+    SCOPED_TRACE(testing::Message() << entry.kind << " \"" << entry.label << "\" (" << entry.className
+                                    << ")");
+    const wxPoint2DDouble at = Free();
+    d2aCanvasObject* element = PlaceEntry(entry.label, at);
+    ASSERT_TRUE(element) << "not placed by a click in the catalogue and one in the drawing";
+
+    // Selected by a click.
+    ClickEmptyPaper();
+    ASSERT_FALSE(element->GetSelected()) << "still selected after a click on empty paper";
+    wxPoint2DDouble centre = CentreOf(*element);
+    m_drive.ClickAt(centre.m_x, centre.m_y);
+    if (!Differs(entry, Gesture::Select)) {
+        EXPECT_TRUE(element->GetSelected()) << "a click does not select it";
+    }
+
+    // Moved by an arrow key and by a drag.
+    if (!Differs(entry, Gesture::ArrowKey)) {
+        const double x = CentreOf(*element).m_x;
+        m_drive.Key(WXK_RIGHT);
+        ProgramDriver::Settle(5);
+        EXPECT_GT(CentreOf(*element).m_x, x) << "the arrow key does not move it";
+    }
+    if (!Differs(entry, Gesture::Drag)) {
+        centre = CentreOf(*element);
+        m_drive.DragFromTo(centre.m_x, centre.m_y, centre.m_x + 2000, centre.m_y + 1000);
+        ProgramDriver::Settle(5);
+        EXPECT_NEAR(CentreOf(*element).m_x, centre.m_x + 2000, 500) << "a drag does not move it";
+    }
+
+    // Its dialog, closed without OK, then changed once with OK.
+    if (!Differs(entry, Gesture::Dialog)) {
+        const HistoryState before = StateNow();
+        const bool escape = number % 2 == 0;
+        EXPECT_EQ(OpenDialog(*element, escape ? Escape() : ClickCancel()), 1u)
+            << "no dialog on a double click";
+        ProgramDriver::Settle(10);
+        if (!Differs(entry, Gesture::Cancel)) {
+            EXPECT_EQ(StateNow(), before) << (escape ? "Escape" : "Abbrechen") << " left a trace";
+        }
+        if (!Differs(entry, Gesture::Change))
+            ChangeOnce(*element);
+    } else {
+        const HistoryState before = StateNow();
+        EXPECT_EQ(OpenDialog(*element, [](wxDialog*) { return int(wxID_CANCEL); }), 0u)
+            << "a dialog came where none is expected";
+        EXPECT_EQ(StateNow(), before) << "a double click without a dialog left a trace";
+    }
+
+    // Deleted, brought back, and deleted for the next row.
+    if (!Differs(entry, Gesture::Delete)) {
+        SelectByClick(*element);
+        m_drive.Key(WXK_DELETE);
+        ProgramDriver::Settle(5);
+        EXPECT_FALSE(OnDrawing(element)) << "Delete does not remove it";
+        KeyOnPaper('Z', wxMOD_CONTROL);
+        EXPECT_TRUE(OnDrawing(element)) << "Undo does not bring it back";
+    }
+    // Out of the way of the next row, whatever happened.
+    SelectByClick(*element);
+    m_drive.Key(WXK_DELETE);
+    ProgramDriver::Settle(5);
+    EXPECT_FALSE(OnDrawing(element)) << "left on the drawing after the row";
+}
+
+TEST_P(GestureTable, EveryKindOfTheCatalogueThroughTheUsersGestures)
+{
+    const ZoNewDocumentDialog::DeviceType& device = ZoNewDocumentDialog::DeviceTypes().at(size_t(GetParam()));
+    SCOPED_TRACE(device.label);
+    wxStopWatch watch;
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(device.type));
+    wxTreeCtrl* tree = m_drive.CatalogueTree();
+    ASSERT_TRUE(tree);
+    std::vector<Entry> entries = CatalogueEntries(*tree);
+    ASSERT_FALSE(entries.empty());
+    std::set<std::string> kinds;
+    std::vector<Entry> rows;
+    for (const Entry& entry : entries)
+        if (FullTable() || kinds.insert(entry.kind).second)
+            rows.push_back(entry);
+    for (size_t i = 0; i < rows.size(); ++i)
+        Row(rows[i], i);
+    m_drive.Shot(std::string("gestures-") + device.label);
+    CloseDeviceProject();
+    std::string kindList;
+    for (const std::string& kind : kinds)
+        kindList += (kindList.empty() ? "" : ", ") + kind;
+    std::printf("[ gestures ] %s: %zu rows of %zu entries (%s) in %.1f s\n", device.label, rows.size(),
+                entries.size(), kindList.c_str(), watch.Time() / 1000.0);
+    for (const std::string& differs : m_differs)
+        std::printf("[ differs  ] %s %s\n", device.label, differs.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, GestureTable,
+                         ::testing::Range(0, int(ZoNewDocumentDialog::DeviceTypes().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name =
+                                 ZoNewDocumentDialog::DeviceTypes().at(size_t(info.param)).label;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace
