@@ -6,6 +6,7 @@
 #include "model/ZoDrawResources.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aIterC.h>
 
 namespace
@@ -19,21 +20,20 @@ constexpr int ReglerOhneTexte = 0x200;
 void Regler::DoRender(d2aIterC& ic, int)
 {
     d2aDrawer2D* drawer = ic.GetDrawer2D();
-    drawer->SetDrawerStroke(ZoGetStrokeOutline());
-    drawer->SetDrawerFill(ZoGetFillElement());
+    drawer->SetDrawerStroke(*d2aStockStrokeBlack);
+    drawer->SetDrawerFill(*d2aStockFillWhite);
     drawer->DrawRoundedRectangle(200, 0, m_width - 400, m_height, 0);
-    drawer->SetDrawerFill(ZoGetFillEmpty());
-    if (!(ic.GetRenderPass() & ReglerOhneTexte)) {
-        // The title stands on the white body, not on a black head as a
-        // module's does: black, for the yellow of the module title would
-        // not read there.
-        drawer->SetDrawerStroke(ZoGetStrokeOutline());
-        drawer->SetFont(ZoGetFontTitle());
+    // The designation stands in yellow on its own black box, as a module's
+    // title does on its head.
+    drawer->SetDrawerStroke(ZoGetStrokeModule());
+    drawer->SetDrawerFill(*d2aStockFillBlack);
+    drawer->SetFont(ZoGetFontTitle());
+    if (!(ic.GetRenderPass() & ReglerOhneTexte))
         drawer->DrawText(m_bez, 275, 425, wxMINX | wxMINY, true);
-        drawer->SetDrawerStroke(ZoGetStrokeOutline());
+    drawer->SetDrawerStroke(*d2aStockStrokeBlack);
+    drawer->SetDrawerFill(*d2aStockFillNull);
+    if (!(ic.GetRenderPass() & ReglerOhneTexte))
         drawer->DrawText(m_numText, m_width - 275, 100, wxMAXX | wxMINY, false);
-    }
-    drawer->SetDrawerStroke(ZoGetStrokeOutline());
     drawer->SetFont(ZoGetFontText());
     DrawFunkPins(ic);
 }

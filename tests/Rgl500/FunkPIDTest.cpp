@@ -120,6 +120,9 @@ TEST_F(R500FunkPID, CaptionsStandInTheRowsWithoutPins)
     const wxColour schwarz(0, 0, 0);
     for (const int y : {120, 210, 300})
         EXPECT_TRUE(elementtest::HasColour(bild, 30, y - 8, 150, y + 8, schwarz)) << y;
+    // The title stands on the white body: black, as yellow would not read.
+    EXPECT_TRUE(elementtest::HasColour(bild, 34, 14, 180, 32, schwarz)) << "the title";
+    EXPECT_FALSE(elementtest::HasColour(bild, 34, 14, 180, 32, wxColour(255, 255, 0))) << "the title";
 }
 
 TEST_F(R500FunkPID, VariablesByNumber)

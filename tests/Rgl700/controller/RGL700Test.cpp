@@ -179,10 +179,17 @@ TEST(RGL700, DrawnAsEveryControllerIs)
     EXPECT_TRUE(HasColour(bild, 427, 60, 432, 70, black)) << "the body's right edge at 4300";
     EXPECT_TRUE(HasColour(bild, 5, 89, 15, 92, black)) << "the first input's stub";
     EXPECT_TRUE(HasColour(bild, 435, 539, 445, 542, black)) << "the sixteenth output's stub";
-    // The designation at (275, 425) stands on the white body: black, not the
-    // yellow of a module's title on its black head.
-    EXPECT_TRUE(HasColour(bild, 27, 42, 200, 66, black)) << "the designation";
-    EXPECT_FALSE(HasColour(bild, 27, 42, 200, 66, wxColour(255, 255, 0))) << "the designation";
+    // The designation at (275, 425): yellow letters on a black box.
+    const wxColour yellow(255, 255, 0);
+    int inBlack = 0, inYellow = 0, all = 0;
+    for (int y = 45; y < 60; ++y)
+        for (int x = 30; x < 90; ++x, ++all) {
+            inBlack += elementtest::Like(elementtest::At(bild, x, y), black);
+            inYellow += elementtest::Like(elementtest::At(bild, x, y), yellow);
+        }
+    EXPECT_GT(inYellow * 8, all) << "the designation's letters";
+    EXPECT_GT(inBlack * 2, all) << "the box behind them";
+    EXPECT_FALSE(HasColour(bild, 30, 69, 100, 80, black)) << "the box ends with the designation";
 }
 
 TEST(RGL700, ACopyClonesDrawingAndDataUnlessItOnlySharesTheDrawing)
