@@ -1,6 +1,6 @@
 // The canvas settings dialog: filled from the view, the habitat and the
-// process-wide drawing values on each showing; Apply writes what was
-// changed, whichever page is shown.
+// process-wide drawing values on each showing; Apply writes what it
+// shows, whichever page is shown.
 #include "StToolTestSupport.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
@@ -62,21 +62,35 @@ protected:
     double m_aberration;
 };
 
-TEST_F(SettingsDialogTest, AnUntouchedApplyChangesNothing)
+// Apply writes what the dialog shows, edited or not; only a number finer
+// than its text can show keeps its own value.
+TEST_F(SettingsDialogTest, AnUntouchedApplyWritesWhatTheDialogShows)
 {
     Habitat()->SetSnapFactor(d2aUnitValue(1e-7));
     Habitat()->SetRoundFactor(1.5);
+    const double gridX = Habitat()->GetGridX(), gridY = Habitat()->GetGridY();
+    Habitat()->SetGrid(40, 1.0 / 3);
+    Kit().Part()->SetGridSpacing(7, 7);
     Kit().Part()->SetDrawStyle(0x40204);
+    Kit().Part()->GetDrawer2D()->SetDrawRectangleAtThreshold(false);
+    d2aGlobal::DrawRectangleAtThreshold = true;
     Reshow();
     EXPECT_EQ(Field("snapFactor")->GetValue(), "0.000 m");
     EXPECT_EQ(Field("roundingFactor")->GetValue(), "1.5");
-    EXPECT_TRUE(Box("m_outline")->GetValue());
+    EXPECT_EQ(Field("gridX")->GetValue(), "40");
+    EXPECT_EQ(Field("gridY")->GetValue(), "0.333333");
+    EXPECT_FALSE(Box("m_outline")->GetValue()) << "the box is not filled from the view";
+    EXPECT_TRUE(Box("drawRectangle")->GetValue());
     const wxString units = Drawing()->GetUnits();
     Apply();
     EXPECT_EQ(Habitat()->GetSnapFactor().GetValue(), 1e-7);
     EXPECT_EQ(Habitat()->GetRoundFactor(), 1.5);
-    EXPECT_EQ(Kit().Part()->GetDrawStyle(), 0x40204u);
+    EXPECT_EQ(Kit().Part()->GetGridX(), 40) << "the habitat's grid goes to the view";
+    EXPECT_EQ(Kit().Part()->GetGridY(), 1.0 / 3);
+    EXPECT_EQ(Kit().Part()->GetDrawStyle(), 0x40201u);
+    EXPECT_TRUE(Kit().Part()->GetDrawer2D()->GetDrawRectangleAtThreshold());
     EXPECT_EQ(Drawing()->GetUnits(), units);
+    Habitat()->SetGrid(gridX, gridY);
 }
 
 TEST_F(SettingsDialogTest, EditedValuesAreWrittenFromAnyPage)
@@ -225,8 +239,11 @@ TEST_F(SettingsDialogTest, WithoutAnActiveViewOnlyTheHabitatIsWritten)
     Field("gridX")->ChangeValue("33");
     Field("primThreshold")->ChangeValue("9");
     Field("roundingFactor")->ChangeValue("2.5");
+    Field("selectionDistance")->ChangeValue("9");
+    const int margin = Habitat()->GetSelectionDistance();
     Apply();
     EXPECT_EQ(Habitat()->GetUnits(), "cm");
+    EXPECT_EQ(Habitat()->GetSelectionDistance(), margin) << "the hit margin goes with the view";
     EXPECT_EQ(Habitat()->GetRoundFactor(), 2.5);
     EXPECT_EQ(Drawing()->GetUnits(), units);
     EXPECT_EQ(Kit().Part()->GetGridX(), gridX);

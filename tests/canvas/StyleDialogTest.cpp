@@ -6,6 +6,7 @@
 #include <ModalDrive.h>
 #include <TestSupport.h>
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aArc.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -138,6 +139,8 @@ TEST_F(ChooserFixture, CancelledChooserPutsThePreviousEntryBack)
     EXPECT_EQ(box.GetSelection(), 1);
     EXPECT_EQ(box.m_fill.GetStyle(), d2aFILL_SOLID);
     EXPECT_EQ(box.m_fill.GetColour(), red);
+    EXPECT_EQ(d2aStockFillTransparent->GetStyle(), d2aFILL_TRANSPARENT) << "the stock fill it started from";
+    EXPECT_EQ(d2aStockFillTransparent->GetColour(), *wxWHITE);
     EXPECT_EQ(seenByParent, 3);
     EXPECT_EQ(answers.Remaining(), 0u);
 }

@@ -229,9 +229,12 @@ bool d2aFillComboBox::TakeEntry(int chosen)
         const Chooser result = RunChooser(chosen, colour);
         if (result == Chooser::putBack)
             return false;
-        // A fill of our own: the shared stock fills must stay as they are.
-        if (result == Chooser::chosen)
-            m_fill = d2aFill(colour, d2aFILL_SOLID);
+        // The fill's data is copied before it changes, so a stock fill
+        // the box held stays as it is.
+        if (result == Chooser::chosen) {
+            m_fill.SetStyle(d2aFILL_SOLID);
+            m_fill.SetColour(colour);
+        }
         Refresh();
     }
     return true;

@@ -224,10 +224,10 @@ void d2aSettings::Fill(wxTextCtrl* field, const wxString& text)
     m_shownText[field] = text;
 }
 
-void d2aSettings::Fill(wxCheckBox* box, bool value)
+void d2aSettings::Fill(wxTextCtrl* field, double value)
 {
-    box->SetValue(value);
-    m_shownValue[box] = value;
+    Fill(field, wxString::Format("%lg", value));
+    m_shownNumber[field] = value;
 }
 
 bool d2aSettings::Edited(const wxTextCtrl* field) const
@@ -236,22 +236,23 @@ bool d2aSettings::Edited(const wxTextCtrl* field) const
     return shown == m_shownText.end() || shown->second != field->GetValue();
 }
 
-bool d2aSettings::Edited(const wxCheckBox* box) const
+bool d2aSettings::FieldNumber(const wxTextCtrl* field, double& value) const
 {
-    const auto shown = m_shownValue.find(box);
-    return shown == m_shownValue.end() || shown->second != box->GetValue();
-}
-
-bool d2aSettings::EditedNumber(const wxTextCtrl* field, double& value) const
-{
+    // "%lg" keeps six digits: a field left alone gives back the number it
+    // was filled with, not its rounded text.
+    const auto shown = m_shownNumber.find(field);
+    if (shown != m_shownNumber.end() && !Edited(field)) {
+        value = shown->second;
+        return true;
+    }
     // Text that is no number keeps the setting as it was.
-    return Edited(field) && d2aFieldNumber(field, value);
+    return d2aFieldNumber(field, value);
 }
 
-bool d2aSettings::EditedPixels(const wxTextCtrl* field, std::uint16_t& value) const
+bool d2aSettings::FieldPixels(const wxTextCtrl* field, std::uint16_t& value) const
 {
     double number = 0;
-    if (!EditedNumber(field, number))
+    if (!d2aFieldNumber(field, number))
         return false;
     // Held to the range rather than cut to the low 16 bits, which would make
     // 70000 pixels 4464 and -1 pixels 65535.
@@ -272,26 +273,22 @@ void d2aSettings::UpdateControls()
         m_foreignUnit = unit == wxNOT_FOUND;
     }
     m_shownUnit = m_units->GetSelection();
-    // The box shows how the view draws now, so that an Apply that does not
-    // touch it cannot switch the view's outlines off.
-    if (part)
-        Fill(m_outline, part->GetDrawStyle() == settingsOutlines);
     // Without a view the habitat's and the process-wide settings are still
     // shown as they are: the fields' first texts ("-1") are no settings.
-    Fill(m_displayAberration, wxString::Format("%lg", d2aHabitat::GetDisplayAberration()));
+    Fill(m_displayAberration, d2aHabitat::GetDisplayAberration());
     Fill(m_primitiveThreshold, wxString::Format("%d", int(d2aGlobal::PrimitiveThreshold)));
-    Fill(m_drawRectangle, d2aGlobal::DrawRectangleAtThreshold);
+    m_drawRectangle->SetValue(d2aGlobal::DrawRectangleAtThreshold);
     if (!m_habitat)
         return;
-    Fill(m_gridX, wxString::Format("%lg", m_habitat->GetGridX()));
-    Fill(m_gridY, wxString::Format("%lg", m_habitat->GetGridY()));
+    Fill(m_gridX, m_habitat->GetGridX());
+    Fill(m_gridY, m_habitat->GetGridY());
     Fill(m_selectionDistance, wxString::Format("%d", m_habitat->GetSelectionDistance()));
     for (const UnitField& row : m_unitFields)
         Fill(row.field, (m_habitat.Get()->*row.get)().GetValueString());
-    Fill(m_roundingFactor, wxString::Format("%lg", m_habitat->GetRoundFactor()));
+    Fill(m_roundingFactor, m_habitat->GetRoundFactor());
     Fill(m_booleanGrid, wxString::Format("%d", m_habitat->GetBooleanGrid()));
-    Fill(m_windingRule, m_habitat->GetWindingRule());
-    Fill(m_linkHoles, m_habitat->GetLinkHoles());
+    m_windingRule->SetValue(m_habitat->GetWindingRule());
+    m_linkHoles->SetValue(m_habitat->GetLinkHoles());
 }
 
 void d2aSettings::OnApply(wxCommandEvent&)
@@ -303,13 +300,11 @@ void d2aSettings::OnApply(wxCommandEvent&)
     const bool keepDrawingUnit = m_foreignUnit && unit == m_shownUnit;
     ApplyToView(unitName, keepDrawingUnit);
     ApplyToHabitat(unitName);
+    // Once more at the end, so that the view's previous style is this one too.
+    if (d2aDrawingPart* part = SettingsPart())
+        part->SetDrawStyle(m_outline->GetValue() ? settingsOutlines : settingsFilled);
     m_shownUnit = unit;
     m_foreignUnit = keepDrawingUnit;
-    // What was written is what the dialog shows from now on.
-    for (auto& [control, text] : m_shownText)
-        text = static_cast<const wxTextCtrl*>(control)->GetValue();
-    for (auto& [control, value] : m_shownValue)
-        value = static_cast<const wxCheckBox*>(control)->GetValue();
 }
 
 void d2aSettings::ApplyToView(const wxString& unit, bool keepDrawingUnit)
@@ -320,37 +315,35 @@ void d2aSettings::ApplyToView(const wxString& unit, bool keepDrawingUnit)
     d2aDrawing* drawing = part->GetDrawing();
     if (drawing && !unit.empty() && !keepDrawingUnit)
         drawing->SetUnits(unit, drawing->GetUnitsMeasure());
-    double x = 0, y = 0;
-    const bool gridX = EditedNumber(m_gridX, x);
-    const bool gridY = EditedNumber(m_gridY, y);
-    if (gridX || gridY) {
-        part->SetGridSpacing(gridX ? x : part->GetGridX(), gridY ? y : part->GetGridY());
-        part->Update(4);
-    }
+    double x = part->GetGridX(), y = part->GetGridY();
+    FieldNumber(m_gridX, x);
+    FieldNumber(m_gridY, y);
+    part->SetGridSpacing(x, y);
+    part->Update(4);
     d2aDrawer2D* drawer = part->GetDrawer2D();
     double aberration = 0;
-    if (EditedNumber(m_displayAberration, aberration)) {
+    if (FieldNumber(m_displayAberration, aberration)) {
         d2aHabitat::SetDisplayAberration(aberration);
         if (drawer)
             drawer->SetDisplayAberration(aberration);
     }
-    if (Edited(m_outline))
-        part->SetDrawStyle(m_outline->GetValue() ? settingsOutlines : settingsFilled);
+    part->SetDrawStyle(m_outline->GetValue() ? settingsOutlines : settingsFilled);
     std::uint16_t pixels = 0;
-    if (EditedPixels(m_primitiveThreshold, pixels)) {
+    if (FieldPixels(m_primitiveThreshold, pixels)) {
         if (drawer)
             drawer->SetPrimitiveThreshold(pixels);
         d2aGlobal::PrimitiveThreshold = pixels;
     }
-    if (Edited(m_drawRectangle)) {
-        if (drawer)
-            drawer->SetDrawRectangleAtThreshold(m_drawRectangle->GetValue());
-        // The switch is the active view's: new views still draw the
-        // rectangle, and the next showing says so.
-        d2aGlobal::DrawRectangleAtThreshold = true;
-    }
-    if (EditedPixels(m_selectionDistance, pixels))
+    if (drawer)
+        drawer->SetDrawRectangleAtThreshold(m_drawRectangle->GetValue());
+    // The switch is the active view's: new views still draw the rectangle,
+    // and the next showing says so.
+    d2aGlobal::DrawRectangleAtThreshold = true;
+    if (FieldPixels(m_selectionDistance, pixels)) {
         part->SetHitMargin(pixels);
+        if (m_habitat)
+            m_habitat->SetSelectionDistance(pixels);
+    }
 }
 
 void d2aSettings::ApplyToHabitat(const wxString& unit)
@@ -359,10 +352,9 @@ void d2aSettings::ApplyToHabitat(const wxString& unit)
         return;
     if (!unit.empty())
         m_habitat->SetUnits(unit);
-    std::uint16_t pixels = 0;
-    if (EditedPixels(m_selectionDistance, pixels))
-        m_habitat->SetSelectionDistance(pixels);
     for (const UnitField& row : m_unitFields) {
+        // The text shows three decimals: a field left alone keeps the
+        // habitat's own value, where its text would make 1e-7 m nought.
         if (!Edited(row.field))
             continue;
         const wxString text = row.field->GetValue().Strip(wxString::both);
@@ -372,13 +364,10 @@ void d2aSettings::ApplyToHabitat(const wxString& unit)
         if (text.empty() || value.FromString(text))
             (m_habitat.Get()->*row.set)(value);
     }
-    if (Edited(m_booleanGrid))
-        m_habitat->SetBooleanGrid(LeadingWholeNumber(m_booleanGrid->GetValue()));
-    if (Edited(m_windingRule))
-        m_habitat->SetWindingRule(m_windingRule->GetValue());
-    if (Edited(m_linkHoles))
-        m_habitat->SetLinkHoles(m_linkHoles->GetValue());
+    m_habitat->SetBooleanGrid(LeadingWholeNumber(m_booleanGrid->GetValue()));
+    m_habitat->SetWindingRule(m_windingRule->GetValue());
+    m_habitat->SetLinkHoles(m_linkHoles->GetValue());
     double number = 0;
-    if (EditedNumber(m_roundingFactor, number))
+    if (FieldNumber(m_roundingFactor, number))
         m_habitat->SetRoundFactor(number);
 }

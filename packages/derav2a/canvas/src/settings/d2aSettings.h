@@ -65,14 +65,16 @@ private:
     wxCheckBox* AddBox(wxWindow* parent, wxSizer* sizer, const wxString& label, const wxString& help,
                        const wxString& name, bool checked, int border);
     void Fill(wxTextCtrl* field, const wxString& text);
-    void Fill(wxCheckBox* box, bool value);
+    // A real shown with "%lg"; the number itself is kept beside its text.
+    void Fill(wxTextCtrl* field, double value);
     bool Edited(const wxTextCtrl* field) const;
-    bool Edited(const wxCheckBox* box) const;
-    // The field's real number when the user changed it to one.
-    bool EditedNumber(const wxTextCtrl* field, double& value) const;
+    // The field's real number: the exact number it was filled with while its
+    // text is as shown, else the number typed; false for text that is no
+    // number.
+    bool FieldNumber(const wxTextCtrl* field, double& value) const;
     // A pixel count for a 16-bit setting: a real number, truncated and
     // kept within 0 to 65535.
-    bool EditedPixels(const wxTextCtrl* field, std::uint16_t& value) const;
+    bool FieldPixels(const wxTextCtrl* field, std::uint16_t& value) const;
     // The drawing takes the unit unless keepDrawingUnit.
     void ApplyToView(const wxString& unit, bool keepDrawingUnit);
     void ApplyToHabitat(const wxString& unit);
@@ -95,7 +97,7 @@ private:
     std::vector<UnitField> m_unitFields;
     // What the last filling showed, against which Apply tells an edit.
     std::map<const wxWindow*, wxString> m_shownText;
-    std::map<const wxWindow*, bool> m_shownValue;
+    std::map<const wxWindow*, double> m_shownNumber;
     int m_shownUnit = wxNOT_FOUND;
     // The shown drawing's unit is none of the entries: until the user picks
     // one, Apply leaves the drawing its own.
