@@ -162,6 +162,24 @@ TEST(TextPropDlgExt, NothingSharedOpensEmptyAndOkTakesTheLastFontOfTheName)
     EXPECT_FALSE(dialog.m_textChanges.GetSameStyle());
 }
 
+// Texts of different sizes open with the size off; a size typed for them
+// is taken as their common size, as a size picked from the list is.
+TEST(TextPropDlgExt, ATypedSizeIsTakenForTextsOfDifferentSizes)
+{
+    d2aFontInfoList fonts = SansFonts();
+    d2aTextChanges changes;
+    changes.Set(d2aFont(*fonts[0], false), 0x1a, 9, false);
+    changes.SetSameSize(false);
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<d2aTextPropDlgExt>(
+        answers, [](d2aTextPropDlgExt& dialog) { dialog.GetSizeField()->SetValue("12.5"); }, wxID_OK);
+    d2aTextPropDlgExt dialog(nullptr, nullptr, false, true, &fonts, false);
+    dialog.m_textChanges = changes;
+    ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_TRUE(dialog.m_textChanges.GetSameSize());
+    EXPECT_EQ(dialog.m_textChanges.GetFont().GetFontInfo().GetSize(), 4);
+}
+
 } // namespace
 
 namespace

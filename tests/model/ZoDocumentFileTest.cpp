@@ -311,6 +311,22 @@ TEST(ZoDocumentFile, VersionRuleAcceptsWhatItReadsAndATitlePastTheFirstBytes)
     }
 }
 
+// An editor that saved the file as UTF-8 with a byte-order mark: still the
+// project it was.
+TEST(ZoDocumentFile, AByteOrderMarkBeforeTheDeclarationIsReadPast)
+{
+    d2aSmrtPtr<ZoDocument> document = NewProject();
+    document->SetTitle("Mit BOM");
+    TempDir dir;
+    TempDir::Put(dir.Path("bom.pdw"), "\xEF\xBB\xBF" + ProjectText(*document));
+    projectfile::Templates templates;
+    pelkotest::LogCapture log;
+    d2aSmrtPtr<ZoDocument> read = templates.Open(dir.Path("bom.pdw"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetTitle(), "Mit BOM");
+    EXPECT_EQ(log.CountAt(wxLOG_Error), 0u);
+}
+
 TEST(ZoDocumentFile, OldClassNamesOfTheOlderController)
 {
     struct Case {
