@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using canvastest::LoadText;
 using canvastest::SaveText;
@@ -43,6 +45,33 @@ bool EndsNearBox(const d2aBoundingBox& box, double minx, double miny, double max
     return box.GetValid() && std::fabs(box.GetMinX() - minx) < e && std::fabs(box.GetMinY() - miny) < e &&
            std::fabs(box.GetMaxX() - maxx) < e && std::fabs(box.GetMaxY() - maxy) < e;
 }
+
+// An arrow that notes, each time it is drawn, whether it was pending and drew
+// its children on its own layer, and in its log every time it is drawn ("D")
+// or marked pending ("P").
+class EndsNotingArrow : public d2aArrow
+{
+public:
+    struct Seen {
+        bool pending;
+        bool sameLayer;
+    };
+    std::vector<Seen> seen;
+    std::string log;
+
+    void DoRender(d2aIterC& ic, int clipparent) override
+    {
+        seen.push_back({GetPending(), GetChildrenOnSameLayer()});
+        log += 'D';
+        d2aArrow::DoRender(ic, clipparent);
+    }
+    void SetPending(bool pending) override
+    {
+        if (pending)
+            log += 'P';
+        d2aArrow::SetPending(pending);
+    }
+};
 
 } // namespace
 
@@ -98,6 +127,65 @@ TEST(EndsLine, DrawingTheEndObjectsAsksForNoFurtherUpdate)
     kit.Idle();
     EXPECT_FALSE(arrow->GetPending());
     EXPECT_FALSE(kit.Drawing()->GetUpdatesPending());
+}
+
+// An end object is marked pending around its drawing, its children drawn on
+// its own layer, also when it keeps them there anyway; in a view the drawing
+// then asks for an update, and the pass that follows settles it without
+// drawing the object again.
+TEST(EndsLine, EndObjectsArePendingAroundTheirDrawing)
+{
+    // Each end object is marked pending before it is drawn and after, each
+    // time once by the line and once by the change of its layer flag.
+    {
+        shapetest::ShapeCallRecorder* drawer = nullptr;
+        d2aSmrtPtr<d2aDrawingPart> part = shapetest::ShapePart(drawer);
+        d2aIterC ic(part.Get());
+        d2aSmrtPtr<d2aEndsLine> line = new d2aEndsLine(0, 0, 10, 0);
+        d2aSmrtPtr<EndsNotingArrow> begin = new EndsNotingArrow(), end = new EndsNotingArrow();
+        line->SetBegin(begin.Get());
+        line->SetEnd(end.Get());
+        line->Update(d2aCanvasObject::UpdateAll);
+        begin->log.clear();
+        end->log.clear();
+        line->DoRender(ic, 0);
+        EXPECT_EQ(begin->log, "PPDPP");
+        EXPECT_EQ(end->log, "PPDPP");
+    }
+
+    canvastest::CanvasGestureKit kit;
+    d2aEndsLine* line = new d2aEndsLine(20, 20, 120, 20, 2);
+    d2aSmrtPtr<EndsNotingArrow> begin = new EndsNotingArrow(), end = new EndsNotingArrow();
+    begin->SetChildrenOnSameLayer(true);
+    line->SetBegin(begin.Get());
+    line->SetEnd(end.Get());
+    kit.Drawing()->Append(line);
+    kit.Idle();
+    kit.Idle();
+    ASSERT_FALSE(begin->GetPending());
+    const std::size_t settled = begin->seen.size();
+
+    line->SetPosXY(30, 40);
+    kit.Idle();
+    for (EndsNotingArrow* arrow : {begin.Get(), end.Get()}) {
+        ASSERT_GT(arrow->seen.size(), settled);
+        for (std::size_t i = settled; i < arrow->seen.size(); ++i) {
+            EXPECT_TRUE(arrow->seen[i].pending);
+            EXPECT_TRUE(arrow->seen[i].sameLayer);
+        }
+        EXPECT_TRUE(arrow->GetPending());
+    }
+    EXPECT_TRUE(begin->GetChildrenOnSameLayer());
+    EXPECT_FALSE(end->GetChildrenOnSameLayer());
+    EXPECT_TRUE(kit.Drawing()->GetUpdatesPending());
+
+    const std::size_t drawn = begin->seen.size();
+    kit.Idle();
+    kit.Idle();
+    EXPECT_FALSE(begin->GetPending());
+    EXPECT_FALSE(end->GetPending());
+    EXPECT_FALSE(kit.Drawing()->GetUpdatesPending());
+    EXPECT_EQ(begin->seen.size(), drawn);
 }
 
 TEST(EndsLine, ScaledLineBandEndsInsideItsArrows)

@@ -207,11 +207,14 @@ void d2aEndObjects::RenderAt(d2aIterC& ic, d2aCanvasObject* object, const d2aAff
                              int clipparent)
 {
     const d2aIterCU placed(ic, placement);
-    // Not set pending around the drawing: that would mark the drawing for
-    // another update on every paint and so redraw it without end.
+    // Marked pending before and after it is drawn, as its flag changes mark
+    // it too: it is no child of its owner, so the update pass that follows
+    // only clears the mark and draws nothing again.
     const bool sameLayer = object->GetChildrenOnSameLayer();
+    object->SetPending(true);
     object->SetChildrenOnSameLayer(true);
     object->Render(ic, clipparent);
+    object->SetPending(true);
     object->SetChildrenOnSameLayer(sameLayer);
 }
 
