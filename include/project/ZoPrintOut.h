@@ -29,8 +29,10 @@ public:
     static constexpr int BitmapMaxLong = 9921, BitmapMaxShort = 7016;
     static bool FitsBitmap(const wxSize& dcSize);
     // Rows of the page rendered at a time through the bitmap, so that a
-    // printer page never needs a second copy of itself in memory.
-    static constexpr int BitmapBandHeight = 1024;
+    // printer page never needs a second copy of itself in memory. Each band
+    // repeats the device's hatch brushes from its own top row: a multiple of
+    // their repeat of ten rows lets hatches run on across the bands.
+    static constexpr int BitmapBandHeight = 1000;
     // Whether the kind prints the view's visible area (one page).
     static bool PrintsView(int printType);
 

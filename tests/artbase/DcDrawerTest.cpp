@@ -9,6 +9,10 @@
 #include <wx/frame.h>
 #include <wx/rawbmp.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using pelkotest::EnsureStockStyles;
 using pelkotest::ExpectAsserts;
 
@@ -227,20 +231,27 @@ TEST(DcDrawer, FillsBecomeBrushes)
     struct Case {
         d2aFill fill;
         wxBrushStyle style;
+        wxColour textBackground;
     };
     EnsureStockStyles();
     const Case cases[] = {
-        {d2aFill(*wxBLUE, d2aFILL_SOLID), wxBRUSHSTYLE_SOLID},
-        // Hatches are the drawers' common pattern, not the library's own.
-        {d2aFill(*wxBLUE, d2aFILL_VERTICAL_HATCH), wxBRUSHSTYLE_STIPPLE},
-        {d2aFill(*wxBLUE, *wxGREEN, d2aFILL_TWOCOL_CROSS_HATCH), wxBRUSHSTYLE_STIPPLE},
-        {d2aFill(*wxBLUE, d2aFILL_TRANSPARENT), wxBRUSHSTYLE_TRANSPARENT},
+        {d2aFill(*wxBLUE, d2aFILL_SOLID), wxBRUSHSTYLE_SOLID, *wxBLUE},
+        {d2aFill(*wxBLUE, d2aFILL_VERTICAL_HATCH), wxBRUSHSTYLE_VERTICAL_HATCH, *wxBLUE},
+        {d2aFill(*wxBLUE, d2aFILL_BDIAGONAL_HATCH), wxBRUSHSTYLE_BDIAGONAL_HATCH, *wxBLUE},
+        {d2aFill(*wxBLUE, *wxGREEN, d2aFILL_TWOCOL_CROSS_HATCH), wxBRUSHSTYLE_CROSS_HATCH, *wxBLUE},
+        {d2aFill(*wxBLUE, *wxGREEN, d2aFILL_TWOCOL_HORIZONTAL_HATCH), wxBRUSHSTYLE_HORIZONTAL_HATCH, *wxBLUE},
+        {d2aFill(*wxBLUE, d2aFILL_TRANSPARENT), wxBRUSHSTYLE_TRANSPARENT, *wxBLACK},
     };
     for (const Case& c : cases) {
         DcScene s;
         s.drawer.SetDrawerFill(c.fill);
         s.Begin();
         EXPECT_EQ(s.dc.GetBrush().GetStyle(), c.style) << c.fill.GetStyle();
+        if (c.style != wxBRUSHSTYLE_TRANSPARENT) {
+            // The brush has the first colour; a second colour is the shapes' to paint.
+            EXPECT_EQ(s.dc.GetBrush().GetColour(), *wxBLUE) << c.fill.GetStyle();
+        }
+        EXPECT_EQ(s.dc.GetTextBackground(), c.textBackground) << c.fill.GetStyle();
         s.drawer.EndDraw();
     }
     // A gradient leaves the brush that was there.
@@ -250,6 +261,86 @@ TEST(DcDrawer, FillsBecomeBrushes)
     s.drawer.SetDrawerFill(d2aFill(*wxRED, *wxGREEN, wxPoint2DDouble(0, 0), wxPoint2DDouble(10, 0)));
     EXPECT_EQ(s.dc.GetBrush().GetColour(), *wxBLUE);
     s.drawer.EndDraw();
+}
+
+// A hatch paints its lines in the first colour. Between them a one-colour
+// hatch leaves what was there, a two-colour hatch shows its second colour:
+// the same for every shape, drawn through the fast paths or as polygons.
+TEST(DcDrawer, HatchesShowTheBackgroundOrTheirSecondColourBetweenTheLines)
+{
+    const wxColour yellow(255, 255, 0);
+    struct Shape {
+        const char* name;
+        std::function<void(d2aDcDrawer&)> draw;
+    };
+    // Each covers the device square from 14 to 26 at least.
+    const Shape shapes[] = {
+        {"polygon",
+         [](d2aDcDrawer& d) {
+             const d2aVertexList square = Square(8, 8, 32, 32);
+             d.DrawPolygon(&square);
+         }},
+        {"circle, unmoved",
+         [](d2aDcDrawer& d) {
+             d.PushIdentityTransform();
+             d.DrawCircle(20, 20, 12);
+             d.PopTransform();
+         }},
+        {"circle, scaled",
+         [](d2aDcDrawer& d) {
+             d.PushTransform(d2aAffineMatrix(0, 0, 2, 2));
+             d.DrawCircle(10, 10, 6);
+             d.PopTransform();
+         }},
+        {"rounded rectangle, unmoved",
+         [](d2aDcDrawer& d) {
+             d.PushIdentityTransform();
+             d.DrawRoundedRectangle(8, 8, 24, 24, 3);
+             d.PopTransform();
+         }},
+        {"polygons",
+         [](d2aDcDrawer& d) {
+             std::vector<d2aSmrtPtr<d2aVertexList>> lists{new d2aVertexList(Square(8, 8, 32, 32)),
+                                                          new d2aVertexList(Square(0, 0, 2, 2))};
+             d.DrawPolyPolygon(lists, wxODDEVEN_RULE);
+         }},
+    };
+    struct Fill {
+        d2aFill fill;
+        wxColour between;
+    };
+    const Fill fills[] = {
+        {d2aFill(*wxBLUE, d2aFILL_HORIZONTAL_HATCH), yellow},
+        {d2aFill(*wxBLUE, d2aFILL_CROSSDIAG_HATCH), yellow},
+        {d2aFill(*wxBLUE, *wxGREEN, d2aFILL_TWOCOL_HORIZONTAL_HATCH), *wxGREEN},
+        {d2aFill(*wxBLUE, *wxGREEN, d2aFILL_TWOCOL_CROSSDIAG_HATCH), *wxGREEN},
+    };
+    for (const Fill& f : fills)
+        for (const Shape& shape : shapes) {
+            DcScene s;
+            s.dc.SetBackground(wxBrush(yellow));
+            s.dc.Clear();
+            s.drawer.SetDrawerFill(f.fill);
+            s.drawer.SetDrawerStroke(*d2aStockStrokeTransparent);
+            s.Begin();
+            shape.draw(s.drawer);
+            s.drawer.EndDraw();
+            int between = 0, inked = 0, other = 0;
+            for (int y = 14; y < 26; ++y)
+                for (int x = 14; x < 26; ++x) {
+                    const wxColour c = s.Pixel(x, y);
+                    if (c == f.between)
+                        ++between;
+                    else if (c.Blue() > 0 && c.Red() < 255)
+                        ++inked; // a line, smoothed or not
+                    else
+                        ++other;
+                }
+            const std::string what = std::string(shape.name) + ", style " + std::to_string(f.fill.GetStyle());
+            EXPECT_GT(between, 12 * 12 / 4) << what;
+            EXPECT_GT(inked, 12) << what;
+            EXPECT_EQ(other, 0) << what << ": neither the lines nor what lies between them";
+        }
 }
 
 TEST(DcDrawer, InvertingStylesSetTheRasterOperation)
@@ -302,20 +393,6 @@ TEST(DcDrawer, CircleUnderUnequalScalesIsAnEllipse)
     EXPECT_EQ(s.Pixel(50, 58), *wxRED);
     EXPECT_EQ(s.Pixel(72, 50), *wxWHITE);
     EXPECT_EQ(s.Pixel(50, 62), *wxWHITE);
-}
-
-TEST(DcDrawer, TwoColourHatchShowsItsSecondColourBetweenTheLines)
-{
-    DcScene s;
-    s.drawer.SetDrawerFill(d2aFill(*wxBLACK, *wxGREEN, d2aFILL_TWOCOL_HORIZONTAL_HATCH));
-    s.drawer.SetDrawerStroke(*d2aStockStrokeTransparent);
-    s.Begin();
-    const d2aVertexList square = Square(0, 0, 40, 40);
-    s.drawer.DrawPolygon(&square);
-    s.drawer.EndDraw();
-    // Crisp lines on every eighth row, the second colour everywhere else.
-    for (int y = 5; y < 35; ++y)
-        EXPECT_EQ(s.Pixel(20, y), y % 8 == 0 ? *wxBLACK : *wxGREEN) << y;
 }
 
 TEST(DcDrawer, GradientPolygonGetsAClosedOutline)

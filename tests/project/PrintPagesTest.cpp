@@ -34,6 +34,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 namespace
 {
@@ -320,11 +321,15 @@ TEST(PrintPages, EachPageShowsItsCellInsideTheMargins)
 TEST(PrintPages, PrinterPagesGoThroughTheBitmapInBands)
 {
     PrintScene scene;
-    // A bar over the whole height of page 1, and the squares.
+    // A bar and a hatched one over the whole height of page 1, and the squares.
     auto* bar = new d2aRect(100, 100, 300, scene.drawing->GetCellHeight() - 200);
     bar->SetFill(*wxGREEN, d2aFILL_SOLID);
     bar->SetStroke(*wxGREEN, 1, d2aSTROKE_SOLID);
     scene.drawing->Append(bar);
+    auto* hatched = new d2aRect(600, 100, 3000, scene.drawing->GetCellHeight() - 200);
+    hatched->SetFill(*wxBLUE, d2aFILL_HORIZONTAL_HATCH);
+    hatched->SetStroke(*wxBLUE, 1, d2aSTROKE_SOLID);
+    scene.drawing->Append(hatched);
     ZoDrawingPrintOut printout(&scene.pageSetup, scene.part.Get(), "Plan", 20);
     PageRange(printout);
     // 8 px per mm: 2376 rows, three bands.
@@ -343,6 +348,22 @@ TEST(PrintPages, PrinterPagesGoThroughTheBitmapInBands)
     const int x = column.x + column.width / 2;
     for (int y = column.y; y <= column.GetBottom(); ++y)
         ASSERT_EQ(page.GetGreen(x, y), 255) << "row " << y;
+    // The first row of each hatch line down the hatched bar: one spacing
+    // throughout, where one band meets the next too; white paper between.
+    const wxRect frame = Find(page, *wxBLUE);
+    const int middle = frame.x + frame.width / 2;
+    std::vector<int> starts;
+    int white = 0;
+    for (int y = frame.y + 2; y < frame.GetBottom() - 1; ++y) {
+        const bool ink = page.GetRed(middle, y) < 255;
+        white += !ink;
+        if (ink && page.GetRed(middle, y - 1) == 255)
+            starts.push_back(y);
+    }
+    ASSERT_GT(starts.size(), 100u);
+    EXPECT_GT(white, frame.height / 2);
+    for (std::size_t i = 2; i < starts.size(); ++i)
+        ASSERT_EQ(starts[i] - starts[i - 1], starts[1] - starts[0]) << "hatch line at row " << starts[i];
 }
 
 TEST(PrintPages, HeaderAndFooterStandAtTheirDistances)

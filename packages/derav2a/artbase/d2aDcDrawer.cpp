@@ -1,6 +1,5 @@
 #include <derav2a/artbase/d2aDcDrawer.h>
 
-#include <derav2a/artbase/d2aHatchPattern.h>
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aTextStrip.h>
 
@@ -68,16 +67,16 @@ wxPenStyle PenStyleFor(int32_t style)
     }
 }
 
-// A hatch fill as the pattern every drawer repeats from the buffer's
-// corner; null for a style that is no hatch. A device's own hatch brushes
-// differ in spacing and leave the background showing.
-wxBrush HatchBrush(const d2aFill& fill, int32_t firstHatch, const wxColour& between)
+// The device's own hatch of a fill style, counted from the first hatch style
+// of its kind; solid for a style that is no hatch.
+wxBrushStyle HatchStyleFor(int32_t style, int32_t firstHatch)
 {
-    const int32_t style = fill.GetStyle();
+    static const wxBrushStyle hatches[] = {wxBRUSHSTYLE_BDIAGONAL_HATCH,  wxBRUSHSTYLE_CROSSDIAG_HATCH,
+                                           wxBRUSHSTYLE_FDIAGONAL_HATCH,  wxBRUSHSTYLE_CROSS_HATCH,
+                                           wxBRUSHSTYLE_HORIZONTAL_HATCH, wxBRUSHSTYLE_VERTICAL_HATCH};
     if (style < firstHatch || style >= firstHatch + 6)
-        return wxNullBrush;
-    const wxImage pattern = d2aHatchImage(style, fill.GetColour(), between);
-    return wxBrush(wxBitmap(pattern));
+        return wxBRUSHSTYLE_SOLID;
+    return hatches[style - firstHatch];
 }
 
 wxPenCap CapFor(int32_t cap)
@@ -492,12 +491,12 @@ void d2aDcDrawer::DoSetActiveFill()
     wxBrush brush(f.GetColour(), wxBRUSHSTYLE_SOLID);
     switch (type) {
     case d2aFILL_ONE_COLOUR:
-        if (const wxBrush hatch = HatchBrush(f, d2aFILL_BDIAGONAL_HATCH, *wxWHITE); hatch.IsOk())
-            brush = hatch;
+        // The lines in the fill's colour; what lies underneath shows between.
+        brush.SetStyle(HatchStyleFor(f.GetStyle(), d2aFILL_BDIAGONAL_HATCH));
         break;
     case d2aFILL_HATCH_TWO_COLOUR:
-        if (const wxBrush hatch = HatchBrush(f, d2aFILL_TWOCOL_BDIAGONAL_HATCH, f.GetColour2()); hatch.IsOk())
-            brush = hatch;
+        // The second colour goes underneath when a shape is painted.
+        brush.SetStyle(HatchStyleFor(f.GetStyle(), d2aFILL_TWOCOL_BDIAGONAL_HATCH));
         break;
     case d2aFILL_BITMAP:
         if (f.GetStipple().IsOk() && f.GetStyle() == d2aFILL_STIPPLE) {

@@ -103,8 +103,11 @@ protected:
     bool MissingDC() const;
     // Fast paths need plain fills and an unmoved user space.
     bool FastPathApplies() const;
-    // The active fill is one of the hatches.
-    bool HatchFill() const;
+    // The active fill is a two-colour hatch that paints.
+    bool TwoColourHatch() const;
+    // A shape in the second colour of a two-colour hatch, then in the DC's
+    // hatch brush and pen.
+    void PaintTwoColourHatch(const std::function<void()>& shape);
     bool StrokeVisible() const;
     wxColour StrokeColour() const { return wxColour(m_strokeR, m_strokeG, m_strokeB, m_strokeAlpha); }
     // The device clip rectangle and world clip box from the region.

@@ -24,16 +24,6 @@ wxRect Normalised(int x, int y, int width, int height)
     return wxRect(x, y, width, height);
 }
 
-// A thin pen moves the whole shape by half a pixel, the brush's pattern with
-// it, and hatch lines would come out blurred: patterns are filled without.
-void FillWithoutPen(wxDC& dc, const std::function<void()>& fill)
-{
-    const wxPen pen = dc.GetPen();
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    fill();
-    dc.SetPen(pen);
-}
-
 } // namespace
 
 d2aStampKey d2aDcDrawer::StampOf(int kind, const wxPoint* points, int n, wxRect& box) const
@@ -64,18 +54,32 @@ d2aStampKey d2aDcDrawer::StampOf(int kind, const wxPoint* points, int n, wxRect&
     return key;
 }
 
-bool d2aDcDrawer::HatchFill() const
+bool d2aDcDrawer::TwoColourHatch() const
 {
-    const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
-    const int32_t style = type == d2aFILL_NULL ? d2aFILL_TRANSPARENT : m_activeFill.GetStyle();
-    return (type == d2aFILL_ONE_COLOUR || type == d2aFILL_HATCH_TWO_COLOUR) &&
-           style >= d2aFILL_BDIAGONAL_HATCH && style <= d2aFILL_TWOCOL_VERTICAL_HATCH;
+    return m_activeFill.GetData() && m_activeFill.GetType() == d2aFILL_HATCH_TWO_COLOUR &&
+           m_activeFill.GetStyle() != d2aFILL_TRANSPARENT;
+}
+
+void d2aDcDrawer::PaintTwoColourHatch(const std::function<void()>& shape)
+{
+    // The device's hatch brush paints only its lines: the shape is first
+    // filled in the second colour, then drawn with the hatch and the pen.
+    const wxBrush hatch = m_renderDC->GetBrush();
+    const wxPen pen = m_renderDC->GetPen();
+    m_renderDC->SetBrush(wxBrush(m_activeFill.GetColour2(), wxBRUSHSTYLE_SOLID));
+    m_renderDC->SetPen(*wxTRANSPARENT_PEN);
+    shape();
+    m_renderDC->SetPen(pen);
+    m_renderDC->SetBrush(hatch);
+    shape();
 }
 
 bool d2aDcDrawer::FastPathApplies() const
 {
     const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
-    if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL || HatchFill())
+    // A two-colour hatch is one of the fills a brush cannot paint alone: a
+    // circle drawn with the brush would lose its second colour.
+    if (type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL || TwoColourHatch())
         return false;
     if (type != d2aFILL_NULL && m_activeFill.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT)
         return false;
@@ -207,10 +211,8 @@ void d2aDcDrawer::DeviceDrawPolygon(int n, bool spline, int fillStyle)
         m_renderDC->SetTextBackground(m_activeFill.GetColour());
         return;
     }
-    if (HatchFill()) {
-        // A two-colour hatch brush carries its second colour between the lines.
-        FillWithoutPen(*m_renderDC, [&] { m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule); });
-        DrawClosedOutline(n, points.data());
+    if (TwoColourHatch()) {
+        PaintTwoColourHatch([&] { m_renderDC->DrawPolygon(n, points.data(), 0, 0, rule); });
         return;
     }
     wxRect box;
@@ -469,6 +471,7 @@ void d2aDcDrawer::DrawCircle(double x, double y, double radius)
     }
     const d2aFillType type = m_activeFill.GetData() ? m_activeFill.GetType() : d2aFILL_NULL;
     if (Inverting() || type == d2aFILL_GRADIENT_FILL_LINEAR || type == d2aFILL_GRADIENT_FILL_RADIAL ||
+        TwoColourHatch() ||
         (type == d2aFILL_BITMAP && m_activeFill.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT)) {
         d2aDrawer2D::DrawEllipse(x, y, 2 * radius, 2 * radius);
         return;
@@ -545,16 +548,12 @@ void d2aDcDrawer::DrawPolyPolygon(const std::vector<d2aSmrtPtr<d2aVertexList>>& 
     if (all.empty())
         return;
     const wxPolygonFillMode rule = static_cast<wxPolygonFillMode>(fillStyle);
-    if (!HatchFill()) {
+    auto draw = [&] {
         m_renderDC->DrawPolyPolygon(int(counts.size()), counts.data(), all.data(), 0, 0, rule);
-        return;
-    }
-    FillWithoutPen(*m_renderDC, [&] {
-        m_renderDC->DrawPolyPolygon(int(counts.size()), counts.data(), all.data(), 0, 0, rule);
-    });
-    size_t first = 0;
-    for (int count : counts) {
-        DrawClosedOutline(count, all.data() + first);
-        first += size_t(count);
-    }
+    };
+    // The second colour of a two-colour hatch would be lost otherwise.
+    if (TwoColourHatch())
+        PaintTwoColourHatch(draw);
+    else
+        draw();
 }

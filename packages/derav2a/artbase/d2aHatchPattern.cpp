@@ -28,17 +28,12 @@ bool d2aHatchLine(int style, int x, int y)
 
 wxImage d2aHatchImage(int style)
 {
-    return d2aHatchImage(style, *wxBLACK, *wxWHITE);
-}
-
-wxImage d2aHatchImage(int style, const wxColour& lines, const wxColour& between)
-{
     wxImage image(kPatternSide, kPatternSide);
     unsigned char* p = image.GetData();
     for (int y = 0; y < kPatternSide; ++y)
         for (int x = 0; x < kPatternSide; ++x, p += 3) {
-            const wxColour& c = d2aHatchLine(style, x, y) ? lines : between;
-            p[0] = c.Red(), p[1] = c.Green(), p[2] = c.Blue();
+            const unsigned char c = d2aHatchLine(style, x, y) ? 0 : 255;
+            p[0] = p[1] = p[2] = c;
         }
     return image;
 }

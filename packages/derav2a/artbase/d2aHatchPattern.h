@@ -1,6 +1,6 @@
-// The hatch patterns of the one- and two-colour hatch fills, one image that
-// every drawer repeats from its buffer's top-left pixel: lines one pixel
-// wide, eight pixels apart, and opaque paint between them.
+// The hatch patterns of the one- and two-colour hatch fills as the
+// anti-aliased drawers repeat them from their buffer's top-left pixel: lines
+// one pixel wide, eight pixels apart, and opaque paint between them.
 #pragma once
 
 #include <wx/colour.h>
@@ -11,5 +11,3 @@
 bool d2aHatchLine(int style, int x, int y);
 // Black lines on white.
 wxImage d2aHatchImage(int style);
-// Lines in the first colour on the second (white for one-colour hatches).
-wxImage d2aHatchImage(int style, const wxColour& lines, const wxColour& between);
