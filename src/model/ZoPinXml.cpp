@@ -231,10 +231,9 @@ void ZocoPin::Load(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     in.SetLastObjectLoadedId(wxString());
     const PinAttributes read = ReadPinAttributes(in);
     wxASSERT_MSG(read.id != 0, "id != 0");
-    // Other pins of the file find this one under its file id; the pin keeps
-    // the id it was made with.
-    if (read.id != 0)
-        in.SetObject(read.id, this);
+    // Other pins of the file find this one under its file id, also a broken
+    // 0; the pin keeps the id it was made with.
+    in.SetObject(read.id, this);
     if (!read.name)
         in.RequireAttributeValue("name");
     SetHandleName(d2aXMLFromUTF8(*read.name));

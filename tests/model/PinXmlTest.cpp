@@ -342,12 +342,16 @@ TEST_F(PinXml, BrokenPinEntriesNeverCrash)
         "<o classname=\"d2aCanvasObject\"><o classname=\"Zoco\">"
         "<o classname=\"ZocoPin\" id=\"0\" name=\"a\" resolveid=\"99\"></o>"
         "<o classname=\"ZocoPin\" id=\"7\" name=\"b\"><connect resolveid=\"12345\"/></o>"
+        "<o classname=\"ZocoPin\" id=\"8\" name=\"c\" resolveid=\"0\"></o>"
         "</o></o>");
     EXPECT_TRUE(asserts.Saw("id != 0"));
     ASSERT_EQ(sheet->GetChildObjectsCount(), 1u);
     const d2aCanvasObject* element = sheet->GetChildObjectList()->front().Get();
-    EXPECT_EQ(element->GetChildObjectsCount(), 2u);
+    EXPECT_EQ(element->GetChildObjectsCount(), 3u);
     EXPECT_EQ(wxDynamicCast(element->Find("b"), d2aPin)->GetConnectedPinsNr(), 0);
+    // The pin with id 0 is still found under it.
+    auto* a = wxDynamicCast(element->Find("a"), d2aPin);
+    EXPECT_TRUE(wxDynamicCast(element->Find("c"), d2aPin)->IsConnectedTo(a));
 }
 
 TEST_F(PinXml, ElementsWantTheProjectReaderAndWriter)
