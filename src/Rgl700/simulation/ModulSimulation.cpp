@@ -80,11 +80,9 @@ void r700ZocoModul::InterpretSimCanObject(const r700SimCanObject& object)
     if (button >= 0 && button < SimAnzButtons) {
         // A button the module does not have is reported and left alone.
         wxCHECK_RET(size_t(button) < m_SimButtonWerte.size(), "idx < m_SimButtonWerte.Count()");
-        // A state outside -2 to 1 is the simulator's fault, not ours: the
-        // button keeps the state it had.
-        const int32_t state = static_cast<int8_t>(object.value);
-        if (state >= -2 && state <= 1)
-            m_SimButtonWerte[button]->SetSimValue(state);
+        // The button checks the state: one outside -2 to 1 is reported and
+        // the button keeps the state it had.
+        m_SimButtonWerte[button]->SetSimValue(static_cast<int8_t>(object.value));
     }
 }
 

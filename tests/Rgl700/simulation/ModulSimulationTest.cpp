@@ -108,16 +108,17 @@ TEST_F(ModulSimulationTest, ButtonsTakeTheirStateAndUnknownOnesAreReported)
     EXPECT_EQ(button->GetSimValue(), -1);
     EXPECT_FALSE(button->IsEnabled());
     ExpectAsserts asserts;
-    // A state no button has is the simulator's fault: dropped quietly.
+    // A state no button has is reported by the button, which keeps its own.
     m->InterpretSimCanObject({0x2F00, 0, 5, 0});
     EXPECT_EQ(button->GetSimValue(), -1);
-    EXPECT_EQ(asserts.Count(), 0u);
+    EXPECT_TRUE(asserts.Saw("value >= -2 && value <= 1"));
+    EXPECT_EQ(asserts.Count(), 1u);
     m->InterpretSimCanObject({0x2F01, 0, 1, 0});
     EXPECT_TRUE(asserts.Saw("idx < m_SimButtonWerte.Count()"));
-    EXPECT_EQ(asserts.Count(), 1u);
+    EXPECT_EQ(asserts.Count(), 2u);
     // Past the button range: not a button object.
     m->InterpretSimCanObject({0x3000, 0, 1, 0});
-    EXPECT_EQ(asserts.Count(), 1u);
+    EXPECT_EQ(asserts.Count(), 2u);
 }
 
 TEST_F(ModulSimulationTest, InputsWithoutSourceShowTheirOwnValue)

@@ -404,6 +404,9 @@ TEST_F(Q9SimRun, BlocksShowTheirValuesAndButtonsUntilTheStop)
     r700Funktion* vergleich = block(new r700FunkVergleich(true), 0);
     r700Funktion* startStop = block(new r700FunkStartStop(true), 8000);
     Script("unit=1;value=215");
+    // The stand-in answers the button with 215 too, a state no button has:
+    // the button reports it and keeps its own.
+    pelkotest::ExpectAsserts buttonStates;
     ASSERT_TRUE(Sim().Start(false, 0));
     std::vector<r700SimDisplayObjCan*> werte;
     int symbole = 0;
@@ -443,4 +446,6 @@ TEST_F(Q9SimRun, BlocksShowTheirValuesAndButtonsUntilTheStop)
         gesendet |= z.was == "rx" && z.hex.rfind("02", 0) == 0 &&
                     z.hex.find("14 01 00 01 00 00 00") != std::string::npos;
     EXPECT_TRUE(gesendet);
+    for (const pelkotest::AssertRecord& r : buttonStates.Records())
+        EXPECT_EQ(r.msg, "value >= -2 && value <= 1");
 }
