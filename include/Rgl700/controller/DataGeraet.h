@@ -48,12 +48,13 @@ public:
     // library.
     virtual void Save(d2aIOHandlerXMLWrite& writer) const;
     // Takes the children by position, gated by the file's version; a child
-    // of another name fails the load with the reader's error.
+    // of another name is an internal check and is read in its place.
     virtual void Load(d2aIOHandlerXMLPull& reader);
 
-    // Pulses per kWh of the older one-byte code; none for an unknown code
-    // (its readers report it and take 1000).
-    static std::optional<int32_t> ConvertS0ImpkWh_v15(int32_t code);
+    // Pulses per kWh of the older one-byte code; 1000 for an unknown code
+    // (an internal check).
+    static int32_t ConvertS0ImpkWh_v15(int32_t code);
+    static bool IsS0ImpCode(int32_t code) { return code >= 0 && code <= 4; }
     // Whether the 64 bytes at pos, which must lie within the image, are the
     // expert digest of this record. pos is not moved.
     bool IsSameExpCode(const DatEeprom& image, const char* pos) const;

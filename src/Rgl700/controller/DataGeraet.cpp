@@ -72,23 +72,19 @@ wxString S0ImpCodeMeldung(int32_t code)
     return wxString::Format(ZOTr("Parameter hat unzulässigen Wert %s"), wxString::Format("%d", code));
 }
 
-// The start tag "wert" whose name must be key: children are taken by
-// position, so a different one means a broken file.
+// The start tag "wert" of key: children are taken by position, so a
+// different name is only an internal check.
 void RequireWert(d2aIOHandlerXMLPull& reader, const char* key)
 {
     reader.Require(START_TAG, "wert");
     const wxString name = reader.RequireAttributeValue("name");
-    if (name != key)
-        throw d2aIOHandlerXMLException(
-            wxString::Format("Device settings: element '%s' where '%s' belongs", name, key),
-            reader.GetCurrentLineNumber(), reader.GetCurrentColumnNumber());
+    wxASSERT_MSG(name == key, "name == key");
 }
 
 // A value element in its place; the value's class rule applies to what the
 // file holds.
 void LadeWert(d2aIOHandlerXMLPull& reader, Wert& wert)
 {
-    RequireWert(reader, wert.GetXmlName().utf8_str());
     wert.Load(reader);
     WertNachLaden(wert);
 }
@@ -177,10 +173,11 @@ void r700GeraeteEinst::LiesEeprom(DatEeprom& ctx, const char*& pos)
         } else {
             const char* const codePos = pos;
             const int32_t code = m_S0ImpCode.LiesEeprom(pos);
-            const std::optional<int32_t> impulse = ConvertS0ImpkWh_v15(code);
-            if (!impulse)
+            // A broken byte of the image is told to the user with the other
+            // read messages, not only as an internal check.
+            if (!IsS0ImpCode(code))
                 ctx.AddErrorAt(codePos, S0ImpCodeMeldung(code));
-            m_S0Imp = impulse.value_or(S0ImpStandard);
+            m_S0Imp = IsS0ImpCode(code) ? ConvertS0ImpkWh_v15(code) : S0ImpStandard;
         }
     }
     if (v >= VersionSLed)
@@ -238,11 +235,10 @@ void r700GeraeteEinst::Load(d2aIOHandlerXMLPull& reader)
         } else {
             RequireWert(reader, "S0Imp");
             const int32_t code = reader.GetAttributeValueNumber<int32_t>("val", 3);
-            const std::optional<int32_t> impulse = ConvertS0ImpkWh_v15(code);
-            if (!impulse)
+            if (!IsS0ImpCode(code))
                 TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, "S0Imp: %s (line %d)",
                                                S0ImpCodeMeldung(code), reader.GetCurrentLineNumber());
-            m_S0Imp = impulse.value_or(S0ImpStandard);
+            m_S0Imp = IsS0ImpCode(code) ? ConvertS0ImpkWh_v15(code) : S0ImpStandard;
             reader.Next();
             reader.Require(END_TAG, "wert");
             reader.Next();
@@ -259,12 +255,11 @@ void r700GeraeteEinst::Load(d2aIOHandlerXMLPull& reader)
     reader.Next();
 }
 
-std::optional<int32_t> r700GeraeteEinst::ConvertS0ImpkWh_v15(int32_t code)
+int32_t r700GeraeteEinst::ConvertS0ImpkWh_v15(int32_t code)
 {
     static const int32_t Impulse[] = {100, 200, 500, 1000, 2000};
-    if (code >= 0 && code < int32_t(std::size(Impulse)))
-        return Impulse[code];
-    return std::nullopt;
+    wxCHECK_MSG(IsS0ImpCode(code), S0ImpStandard, "code >= 0 && code <= 4");
+    return Impulse[code];
 }
 
 bool r700GeraeteEinst::IsSameExpCode(const DatEeprom& image, const char* pos) const

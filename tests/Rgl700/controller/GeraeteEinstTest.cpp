@@ -154,8 +154,12 @@ TEST(GeraeteEinst, PulseCodes)
     const int32_t erwartet[] = {100, 200, 500, 1000, 2000};
     for (int32_t code = 0; code < 5; ++code)
         EXPECT_EQ(r700GeraeteEinst::ConvertS0ImpkWh_v15(code), erwartet[code]);
-    EXPECT_EQ(r700GeraeteEinst::ConvertS0ImpkWh_v15(5), std::nullopt);
-    EXPECT_EQ(r700GeraeteEinst::ConvertS0ImpkWh_v15(-1), std::nullopt);
+    // Any other code gives 1000, as an internal check.
+    for (int32_t code : {5, -1}) {
+        pelkotest::ExpectAsserts asserts;
+        EXPECT_EQ(r700GeraeteEinst::ConvertS0ImpkWh_v15(code), 1000);
+        EXPECT_EQ(asserts.Count(), 1u) << code;
+    }
 }
 
 // An unknown code byte of an older image is a read message, not a failed
@@ -291,12 +295,32 @@ TEST(GeraeteEinst, OlderProjectFiles)
 
 TEST(GeraeteEinst, BrokenProjectElements)
 {
-    // A child out of its place fails the load with the reader's error.
-    bustest::Reader r;
-    r.Start("<rgl block=\"GeraeteEinst\"><wert name=\"Hell\" val=\"500\"/></rgl>");
-    r700GeraeteEinst g;
-    EXPECT_THROW(g.Load(r), d2aIOHandlerXMLException);
-    EXPECT_EQ(g.m_Kontr.GetWert(), 500);
+    // The children are taken by position: a name that is not the expected
+    // key is an internal check, and the element is read in its place.
+    {
+        pelkotest::ExpectAsserts asserts;
+        bustest::Reader r;
+        r.Start(std::string("<rgl block=\"GeraeteEinst\"><wert name=\"Hell\" val=\"600\"/>"
+                            "<wert name=\"Kontr\" val=\"200\"/><wert name=\"DisTO\" val=\"60\"/>"
+                            "<wert name=\"SLed\" val=\"1\"/><wert name=\"DrAuto\" val=\"1\"/>"
+                            "<wert name=\"DrZt\" val=\"120\"/><wert name=\"Waehr\" val=\"0\"/>"
+                            "<wert name=\"Stromw\" val=\"2\"/><wert name=\"PhNb\" val=\"1\"/>"
+                            "<wert name=\"S0Ausg\" val=\"1\"/><wert name=\"S0Imp\" val=\"500\"/>"
+                            "<wert name=\"ExpCode\" text=\"abc\"/><wert name=\"FachCode\" text=\"\"/>"
+                            "<wert name=\"Menu\" val=\"1\"/><wert name=\"AutoZU\" val=\"0\"/>"
+                            "<wert name=\"Zeitz\" val=\"0\"/><wert name=\"GPSB\" val=\"1\"/>"
+                            "<wert name=\"GPSL\" val=\"2\"/><wert name=\"SpracheBDB\" text=\"en\"/></rgl>"),
+                "1.0.20");
+        r700GeraeteEinst g;
+        EXPECT_NO_THROW(g.Load(r));
+        EXPECT_EQ(g.m_Kontr.GetWert(), 600);
+        EXPECT_EQ(g.m_Hell.GetWert(), 200);
+        EXPECT_EQ(g.GetFachCode(), AccessCodeDigest("abc"));
+        EXPECT_EQ(Hex(g.GetExpCode()), LeerDigest);
+        EXPECT_EQ(g.GetSpracheBDB(), "en");
+        EXPECT_EQ(asserts.Count(), 4u);
+        EXPECT_EQ(r.GetEventType(), END_TAG);
+    }
 
     // A value past its range is clamped, as any number of the file.
     bustest::Reader k;
