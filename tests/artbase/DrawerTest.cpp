@@ -224,6 +224,19 @@ TEST(Drawer, RoundedRectangleCornersBulgeOutward)
     EXPECT_EQ(drawer.Of("polygon")[0].points.size(), 4u);
 }
 
+TEST(Drawer, ClosedCurvesAreFilledByTheOddEvenRule)
+{
+    RecordingDrawer drawer;
+    drawer.DrawCircle(50, 50, 20);
+    drawer.DrawEllipticArc(50, 50, 40, 20, 0, 90, false);
+    drawer.DrawRoundedRectangle(10, 10, 40, 20, 5, false);
+    drawer.DrawRoundedRectangle(10, 10, 40, 20, 0, false);
+    const auto polygons = drawer.Of("polygon");
+    ASSERT_EQ(polygons.size(), 4u);
+    for (const RecordingDrawer::Call& c : polygons)
+        EXPECT_EQ(c.fillStyle, wxODDEVEN_RULE);
+}
+
 TEST(Drawer, ArcsAndEllipticArcs)
 {
     RecordingDrawer drawer;
@@ -395,9 +408,12 @@ TEST(DrawerText, StrokeFontTextLendsItsPenOnly)
         drawer.DrawText("AA", 10, 10);
         // Two strokes of the glyph for each character.
         EXPECT_EQ(drawer.Of("lines").size(), 4u);
-        // The caller's stroke is current and active again afterwards.
-        EXPECT_TRUE(drawer.GetDrawerStroke().IsSameAs(red));
+        // The caller's stroke is active again afterwards; the pen, solid in
+        // the active colour, stays current.
         EXPECT_TRUE(drawer.GetActiveStroke().IsSameAs(red));
+        EXPECT_FALSE(drawer.GetDrawerStroke().IsSameAs(red));
+        EXPECT_EQ(drawer.GetDrawerStroke().GetColour(), *wxRED);
+        EXPECT_EQ(drawer.GetDrawerStroke().GetStyle(), d2aSTROKE_SOLID);
         EXPECT_EQ(drawer.GetTransformDepth(), 0u);
     }
     wxRemoveFile(path);

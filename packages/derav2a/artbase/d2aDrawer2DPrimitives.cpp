@@ -254,7 +254,7 @@ void d2aDrawer2D::DrawEllipse(double xc, double yc, double width, double height)
         const double a = j * step;
         m_scratchList.AddPoint(xc + width / 2 * std::cos(a), yc - height / 2 * std::sin(a));
     }
-    DrawPolygon(&m_scratchList, false, wxWINDING_RULE);
+    DrawPolygon(&m_scratchList, false, wxODDEVEN_RULE);
 }
 
 void d2aDrawer2D::DrawEllipticArc(double xc, double yc, double width, double height, double startDeg,
@@ -281,7 +281,7 @@ void d2aDrawer2D::DrawEllipticArc(double xc, double yc, double width, double hei
         DrawLines(&m_scratchList, false);
     else {
         m_scratchList.AddPoint(xc, yc);
-        DrawPolygon(&m_scratchList, false, wxWINDING_RULE);
+        DrawPolygon(&m_scratchList, false, wxODDEVEN_RULE);
     }
 }
 
@@ -351,7 +351,7 @@ void d2aDrawer2D::DrawRoundedRectangle(double x, double y, double width, double 
             }
         }
     }
-    DrawPolygon(&m_scratchList, false, wxWINDING_RULE);
+    DrawPolygon(&m_scratchList, false, wxODDEVEN_RULE);
 }
 
 void d2aDrawer2D::DrawCenterRoundedRectangle(double xc, double yc, double width, double height, double radius,

@@ -131,10 +131,12 @@ void d2aDrawer2D::DrawTextStroke(const wxString& text, double x, double y)
     const double width = m_font.GetStrokeWidth();
     const wxColour colour = m_activeStroke.GetData() ? m_activeStroke.GetColour() : *wxBLACK;
     const d2aStroke pen(colour, UserToDevice(width) < 1 ? 0.0 : width, d2aSTROKE_SOLID);
-    // The pen is only lent: the caller's stroke is current again afterwards.
-    const d2aStroke previous = SwapCurrentStroke(pen);
+    // The pen stays the current stroke; what the caller drew with is active
+    // again afterwards.
+    const d2aStroke previousActive = m_activeStroke;
+    SwapCurrentStroke(pen);
     TextCharacterLoop(text, x, y, [this](wxChar c) { DrawCharStroke(c); });
-    SwapCurrentStroke(previous);
+    SetActiveStroke(previousActive);
 }
 
 void d2aDrawer2D::DrawCharStroke(wxChar c)
