@@ -438,5 +438,21 @@ TEST(AggDrawer, StrokeFontWithAPixelPenIsVisible)
                 green += (c.At(x, y) >> 8 & 0xFF) > 100;
         EXPECT_GT(green, 20);
     }
+    // A pen thinner than a pixel covers less than a one-pixel pen.
+    auto coverage = [&path](double weight) {
+        Canvas c(60, 40);
+        c.drawer.SetDrawerFill(*d2aStockFillTransparent);
+        c.drawer.SetDrawerStroke(d2aStroke(*wxGREEN, 0, d2aSTROKE_SOLID));
+        c.drawer.SetFont(d2aFont(path, 20, false, weight));
+        c.drawer.DrawText("A", 10, 10);
+        long sum = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                sum += long(c.At(x, y) >> 8 & 0xFF) - long(c.At(x, y) >> 16 & 0xFF);
+        return sum;
+    };
+    const long fifth = coverage(1), whole = coverage(5);
+    EXPECT_GT(fifth, 0);
+    EXPECT_LT(fifth, whole / 2);
     wxRemoveFile(path);
 }

@@ -749,8 +749,11 @@ void d2aAggDrawerBase::DrawCharStroke(wxChar c)
         return;
     const double size = m_font.GetSize();
     agg::trans_affine mtx = agg::trans_affine_scaling(size) * ToAgg(m_userToDevice);
-    // A pixel pen (no width) is drawn one pixel wide, not invisible.
-    const double width = std::max(1.0, m_font.GetStrokeWidth() * m_worldToDevice.GetValue(0, 0));
+    // A pixel pen (no width) is drawn one pixel wide, not invisible; a
+    // thinner pen is as thin as it maps.
+    double width = m_font.GetStrokeWidth() * m_worldToDevice.GetValue(0, 0);
+    if (width <= 0)
+        width = 1;
     d2aAggCommon& agg = *m_agg;
     agg.m_rasterizer.reset();
     for (const auto& list : *glyph) {
