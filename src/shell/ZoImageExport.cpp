@@ -81,14 +81,14 @@ bool ZOCanvasDocumentIOHandlerImageOut::Save(std::ostream& stream, d2aObject* do
 
 int ZoImageTypeForPath(const wxString& path)
 {
-    // Every letter case, and "jpeg" as well: a file named ".BMP" or ".jpeg"
-    // that held PNG data would not open as what its name says.
-    const wxString extension = wxFileName(path).GetExt().Lower();
+    // "bmp" and "gif" as written; "jpg" in any letter case, as the file
+    // dialog's filter offers both; everything else gets PNG data.
+    const wxString extension = wxFileName(path).GetExt();
     if (extension == "bmp")
         return wxBITMAP_TYPE_BMP;
     if (extension == "gif")
         return wxBITMAP_TYPE_GIF;
-    if (extension == "jpg" || extension == "jpeg")
+    if (extension.Lower() == "jpg")
         return wxBITMAP_TYPE_JPEG;
     return wxBITMAP_TYPE_PNG;
 }

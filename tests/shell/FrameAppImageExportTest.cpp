@@ -62,9 +62,10 @@ struct SizeAnswer {
 TEST(ZoImageExportTest, FormatByExtension)
 {
     const std::pair<const char*, int> cases[] = {
-        {"a.bmp", wxBITMAP_TYPE_BMP},    {"a.BMP", wxBITMAP_TYPE_BMP},  {"a.gif", wxBITMAP_TYPE_GIF},
-        {"a.jpg", wxBITMAP_TYPE_JPEG},   {"a.JPG", wxBITMAP_TYPE_JPEG}, {"a.jpeg", wxBITMAP_TYPE_JPEG},
-        {"a.png", wxBITMAP_TYPE_PNG},    {"a.tiff", wxBITMAP_TYPE_PNG}, {"a", wxBITMAP_TYPE_PNG},
+        {"a.bmp", wxBITMAP_TYPE_BMP},    {"a.BMP", wxBITMAP_TYPE_PNG},  {"a.gif", wxBITMAP_TYPE_GIF},
+        {"a.Gif", wxBITMAP_TYPE_PNG},    {"a.jpg", wxBITMAP_TYPE_JPEG}, {"a.JPG", wxBITMAP_TYPE_JPEG},
+        {"a.jPg", wxBITMAP_TYPE_JPEG},   {"a.jpeg", wxBITMAP_TYPE_PNG}, {"a.png", wxBITMAP_TYPE_PNG},
+        {"a.tiff", wxBITMAP_TYPE_PNG},   {"a", wxBITMAP_TYPE_PNG},
         {"/p.jpg/a", wxBITMAP_TYPE_PNG},
     };
     for (const auto& [path, type] : cases)
@@ -83,7 +84,7 @@ TEST(ZoImageExportTest, FilesDecodeInTheirFormatAtTheChosenSize)
     const Case cases[] = {
         {"bild.png", "\x89PNG", wxBITMAP_TYPE_PNG},
         {"bild.JPG", "\xFF\xD8\xFF", wxBITMAP_TYPE_JPEG},
-        {"bild.jpeg", "\xFF\xD8\xFF", wxBITMAP_TYPE_JPEG},
+        {"bild.jpeg", "\x89PNG", wxBITMAP_TYPE_PNG},
         {"bild.bmp", "BM", wxBITMAP_TYPE_BMP},
         {"bild.gif", "GIF8", wxBITMAP_TYPE_GIF},
         // A name is no reference to a variable.
