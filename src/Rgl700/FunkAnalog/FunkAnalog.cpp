@@ -231,8 +231,8 @@ void r700FunkAnalog::LiesSatz(DatEeprom& ctx, const char* start, const char*& po
 
 void r700FunkAnalog::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
-        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadErst(in, m_FktGr);
+    SetFktGr(m_FktGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     // The variables' enable inputs came with 1.0.15: older files show none.
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
@@ -268,5 +268,6 @@ void r700FunkAnalog::ZuText(DokuTextFile& doku) const
 
 bool r700FunkAnalog::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkAnalog, r700DlgAnalog>(*this, 290);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkAnalog, r700DlgAnalog>(*this, 290, true);
 }

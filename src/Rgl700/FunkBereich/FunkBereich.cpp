@@ -172,8 +172,8 @@ void r700FunkBereich::LiesSatz(DatEeprom& ctx, const char* start, const char*& p
 
 void r700FunkBereich::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
-        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadErst(in, m_FktGr);
+    SetFktGr(m_FktGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     KorrigiereBinaer();
     UpdateEinVarStates();
@@ -199,5 +199,6 @@ void r700FunkBereich::ZuText(DokuTextFile& doku) const
 
 bool r700FunkBereich::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkBereich, r700DlgBereich>(*this, 230);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkBereich, r700DlgBereich>(*this, 230, true);
 }

@@ -176,8 +176,8 @@ void r700FunkGradient::LiesSatz(DatEeprom& ctx, const char* start, const char*& 
 
 void r700FunkGradient::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    if (r700FunkRahmen::LoadVorab(in, m_FGr))
-        SetFktGr(m_FGr);
+    r700FunkRahmen::LoadErst(in, m_FGr);
+    SetFktGr(m_FGr);
     // Older files hold the former parameters among the values.
     r700FunkGlieder glieder = Glieder();
     glieder.werte.insert(glieder.werte.begin() + 3, {&m_Diff, &m_WAend});
@@ -217,5 +217,6 @@ void r700FunkGradient::ZuText(DokuTextFile& doku) const
 
 bool r700FunkGradient::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkGradient, r700DlgGradient>(*this, 230);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkGradient, r700DlgGradient>(*this, 230, true);
 }

@@ -392,6 +392,7 @@ void r700FunkHeizkreis::ZuText(DokuTextFile& doku) const
 
 bool r700FunkHeizkreis::DoStartEdit(std::uint16_t, std::uint16_t)
 {
+    // OK takes what the dialog could write back, also after a failed step.
     return r700FunkDlgRahmen::StartEdit<r700FunkHeizkreis, r700DlgHeizkreis, &r700DlgHeizkreis::FunkToDlg,
-                                        &r700DlgHeizkreis::DlgToFunk>(*this, 410);
+                                        &r700DlgHeizkreis::DlgToFunk>(*this, 410, true);
 }

@@ -16,16 +16,12 @@
 namespace
 {
 
-// The current element must be the one of this name; another ends the load.
-void KlErwarte(d2aIOHandlerXMLPull& reader, const char* tag, const wxString& name)
+// The elements are taken by position: another name than the expected one
+// is an internal check, and the element is read in its place.
+void KlErwarte(d2aIOHandlerXMLPull& reader, const wxString& name)
 {
-    const wxString got = reader.RequireAttributeValue("name");
-    if (got == name)
-        return;
-    const int line = reader.GetCurrentLineNumber();
-    const wxString text = wxString::Format(_("expected: %s '%s'\ngot '%s' at line %d"), tag, name, got, line);
-    TheGeneralGlobal->ReportError(d2aError_XMLparse, text);
-    throw d2aIOHandlerXMLException(text, line, reader.GetCurrentColumnNumber());
+    if (reader.RequireAttributeValue("name") != name)
+        wxFAIL_COND_MSG(xml == m_XmlName, wxString::Format("r700KennlinieWertArray::Load: '%s' expected", name));
 }
 
 } // namespace
@@ -172,13 +168,11 @@ void r700KennlinieWertArray::Load(d2aIOHandlerXMLPull& reader)
     const int32_t anzX = alle ? m_AnzMaxX : m_AnzX;
     const int32_t anzY = alle ? m_AnzMaxY : m_AnzY;
     reader.Require(START_TAG, "wa");
-    KlErwarte(reader, "wa", m_XmlName);
+    KlErwarte(reader, m_XmlName);
     reader.Next();
     for (int32_t i = 0; i < anzX; ++i)
         for (int32_t j = 0; j < anzY; ++j) {
             Wert& punkt = m_Werte[size_t(j + i * m_AnzMaxX)];
-            reader.Require(START_TAG, "wert");
-            KlErwarte(reader, "wert", punkt.GetXmlName());
             punkt.Load(reader);
             // Held to its range as the frame holds a block's numbers.
             WertNachLaden(punkt);

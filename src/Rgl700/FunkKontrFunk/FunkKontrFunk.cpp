@@ -149,10 +149,8 @@ void r700FunkKontrFunk::LiesSatz(DatEeprom& ctx, const char* start, const char*&
 
 void r700FunkKontrFunk::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    // A file without the quantity first keeps the default quantity; the
-    // list loaders report what follows.
-    if (r700FunkRahmen::LoadVorab(in, m_FGr))
-        SetFktGr(m_FGr);
+    r700FunkRahmen::LoadErst(in, m_FGr);
+    SetFktGr(m_FGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 

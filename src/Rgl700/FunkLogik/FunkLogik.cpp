@@ -132,5 +132,6 @@ void r700FunkLogik::ZuText(DokuTextFile& doku) const
 
 bool r700FunkLogik::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkLogik, r700DlgLogik>(*this, 230);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkLogik, r700DlgLogik>(*this, 230, true);
 }

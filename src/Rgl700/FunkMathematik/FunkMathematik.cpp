@@ -174,8 +174,8 @@ void r700FunkMathematik::LiesSatz(DatEeprom& ctx, const char* start, const char*
 
 void r700FunkMathematik::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
-        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadErst(in, m_FktGr);
+    SetFktGr(m_FktGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
         m_Rund = RundenAlt;
@@ -197,5 +197,6 @@ void r700FunkMathematik::ZuText(DokuTextFile& doku) const
 
 bool r700FunkMathematik::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkMathematik, r700DlgMathematik>(*this, 275);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkMathematik, r700DlgMathematik>(*this, 275, true);
 }

@@ -232,10 +232,8 @@ void r700FunkPID::LiesSatz(DatEeprom& ctx, const char* start, const char*& pos)
 
 void r700FunkPID::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    // A file without the quantity first keeps the default quantity; the
-    // list loaders report what follows.
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
-        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadErst(in, m_FktGr);
+    SetFktGr(m_FktGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 3))) {

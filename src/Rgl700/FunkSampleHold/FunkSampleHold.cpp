@@ -93,8 +93,8 @@ void r700FunkSampleHold::LiesSatz(DatEeprom& ctx, const char* start, const char*
 
 void r700FunkSampleHold::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
-        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadErst(in, m_FktGr);
+    SetFktGr(m_FktGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 
@@ -109,5 +109,6 @@ void r700FunkSampleHold::ZuText(DokuTextFile& doku) const
 
 bool r700FunkSampleHold::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkSampleHold, r700DlgSampleHold>(*this, 240);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkSampleHold, r700DlgSampleHold>(*this, 240, true);
 }

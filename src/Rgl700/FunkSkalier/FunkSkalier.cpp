@@ -173,10 +173,10 @@ void r700FunkSkalier::LiesSatz(DatEeprom& ctx, const char* start, const char*& p
 
 void r700FunkSkalier::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    if (r700FunkRahmen::LoadVorab(in, m_FktGrIn))
-        SetFktGrIn(m_FktGrIn);
-    if (r700FunkRahmen::LoadVorab(in, m_FktGrOut))
-        SetFktGrOut(m_FktGrOut);
+    r700FunkRahmen::LoadErst(in, m_FktGrIn);
+    SetFktGrIn(m_FktGrIn);
+    r700FunkRahmen::LoadErst(in, m_FktGrOut);
+    SetFktGrOut(m_FktGrOut);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     // Files before 1.0.15 had no pins for the scaling inputs.
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
@@ -204,5 +204,6 @@ void r700FunkSkalier::ZuText(DokuTextFile& doku) const
 
 bool r700FunkSkalier::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkSkalier, r700DlgSkalier>(*this, 240);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkSkalier, r700DlgSkalier>(*this, 240, true);
 }

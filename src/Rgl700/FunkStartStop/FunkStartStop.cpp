@@ -99,5 +99,6 @@ void r700FunkStartStop::ZuText(DokuTextFile& doku) const
 
 bool r700FunkStartStop::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkStartStop, r700DlgStartStop>(*this, 230);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkStartStop, r700DlgStartStop>(*this, 230, true);
 }

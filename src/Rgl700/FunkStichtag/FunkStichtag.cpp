@@ -174,7 +174,7 @@ void r700FunkStichtag::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 
 void r700FunkStichtag::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    r700FunkRahmen::LoadVorab(in, m_FktGr);
+    r700FunkRahmen::LoadErst(in, m_FktGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 15)))
         m_Rund = RundenAlt;
@@ -196,5 +196,6 @@ void r700FunkStichtag::ZuText(DokuTextFile& doku) const
 
 bool r700FunkStichtag::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkStichtag, r700DlgStichtag>(*this, 230);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkStichtag, r700DlgStichtag>(*this, 230, true);
 }

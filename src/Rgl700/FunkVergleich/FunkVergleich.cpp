@@ -132,8 +132,8 @@ void r700FunkVergleich::LiesSatz(DatEeprom& ctx, const char* start, const char*&
 
 void r700FunkVergleich::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
-        SetFktGr(m_FktGr);
+    r700FunkRahmen::LoadErst(in, m_FktGr);
+    SetFktGr(m_FktGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 
@@ -153,5 +153,6 @@ void r700FunkVergleich::ZuText(DokuTextFile& doku) const
 
 bool r700FunkVergleich::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkVergleich, r700DlgVergleich>(*this, 230);
+    // OK takes what the dialog could write back, also after a failed step.
+    return r700FunkDlgRahmen::StartEdit<r700FunkVergleich, r700DlgVergleich>(*this, 230, true);
 }

@@ -242,18 +242,21 @@ void r700FunkZaehler::LiesSatz(DatEeprom& ctx, const char* start, const char*& p
 
 void r700FunkZaehler::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    // Files from 1.0.13 on hold mode and function size first; older ones
-    // hold the mode and the old unit among the other values.
-    r700FunkRahmen::LoadVorab(in, m_Modus);
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
+    // Files from 1.0.13 on hold mode and function size first, in their
+    // places; older ones hold the mode and the old unit among the other
+    // values.
+    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (version >= d2aVersion(1, 0, 13)) {
+        r700FunkRahmen::LoadErst(in, m_Modus);
+        r700FunkRahmen::LoadErst(in, m_FktGr);
         AssignFktGr(m_FktGr);
+    }
     r700FunkGlieder glieder = Glieder();
     glieder.werte = {&m_Anz, &m_Modus, &m_EH, &m_Teil, &m_Fak};
     for (r700RichtungZaehler& r : m_R)
         glieder.werte.push_back(&r);
     m_Zs.Werte(glieder.werte);
     r700FunkRahmen::LoadGlieder(in, glieder);
-    const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 18)))
         GetEingang(ExtZ).SetShowPin(false);
     if (!(version >= d2aVersion(1, 0, 13)))

@@ -527,6 +527,11 @@ bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert)
     return true;
 }
 
+void LoadErst(d2aIOHandlerXMLPull& reader, WertBase& wert)
+{
+    wert.Load(reader);
+}
+
 void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder, const VorabListe& vorab,
                  const std::function<void()>& nachWerten)
 {

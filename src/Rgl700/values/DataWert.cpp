@@ -153,7 +153,7 @@ void WertBase::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "wert");
     if (!XmlListNameIs(reader, m_XmlName.Utf8()))
-        wxFAIL_COND_MSG("name == m_XmlName",
+        wxFAIL_COND_MSG(xml == m_XmlName,
                         wxString::Format("WertBase::Load: element '%s' loaded into value '%s'",
                                          reader.RequireAttributeValue("name"), m_XmlName.Get()));
     SetGeladen(reader.GetAttributeValueNumber<int32_t>("val", 0));

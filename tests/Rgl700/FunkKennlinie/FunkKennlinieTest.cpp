@@ -137,6 +137,24 @@ TEST_F(FunkKennlinieTest, ElementHoldsThePointsInUse)
     EXPECT_EQ(zuViel->GetWerteX()[9].GetWert(), 900);
 }
 
+// The points are read by their place: an element of another name is an
+// internal check, and its value is the point's all the same.
+TEST_F(FunkKennlinieTest, PointsAreTakenByTheirPlace)
+{
+    d2aSmrtPtr<r700FunkKennlinie> funk = Neu();
+    funk->GetAnzX() = 4;
+    funk->SetzeAnzahlen();
+    funk->GetWerteX()[3] = 300;
+    const std::string text =
+        std::regex_replace(funktest::Gespeichert(*funk), std::regex("name=\"x4\""), "name=\"q\"");
+    pelkotest::ExpectAsserts asserts;
+    d2aSmrtPtr<r700FunkKennlinie> gelesen = funktest::Geladen<r700FunkKennlinie>(text, "1.0.20");
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->GetWerteX()[3].GetWert(), 300);
+    ASSERT_EQ(asserts.Count(), 1u);
+    EXPECT_EQ(asserts.Records()[0].cond, "xml == m_XmlName");
+}
+
 TEST_F(FunkKennlinieTest, DocumentationNumbersTheGridByPairs)
 {
     d2aSmrtPtr<r700FunkKennlinie> funk = Neu();

@@ -202,10 +202,7 @@ TEST_F(FunkVergleichTest, UnmatchedChildrenAreReportedOnceEachAndDefaultsKept)
     text = std::regex_replace(text, std::regex("name=\"DAus\""), "name=\"DAusX\"");
     text = std::regex_replace(text, std::regex("ev name=\"WertB\""), "ev name=\"WertC\"");
     text = std::regex_replace(text, std::regex("av name=\"AistB\""), "av name=\"AistC\"");
-    // The quantity not first: left to the value list, which knows it not.
-    const std::regex fktGr("<wert name=\"FktGr\" val=\"4\"/>");
-    ASSERT_TRUE(std::regex_search(text, fktGr));
-    text = std::regex_replace(text, fktGr, "");
+    // A quantity among the other values is one they do not know.
     text = std::regex_replace(text, std::regex("(<wert name=\"DEin\"[^>]*>)"), "$1<wert name=\"FktGr\" val=\"6\"/>");
 
     ExpectAsserts expect;

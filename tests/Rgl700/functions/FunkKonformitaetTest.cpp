@@ -1152,4 +1152,55 @@ TEST_P(FunkKonformitaet, GetRamAddsItsShare)
 
 INSTANTIATE_TEST_SUITE_P(Bloecke, FunkKonformitaet, ::testing::ValuesIn(Bloecke), pelkotest::ByClassName{});
 
+// Blocks whose element holds a quantity first take it from the first child
+// by position: a value element of another name is an internal check and its
+// number is still taken; any other element there ends the load.
+TEST(FunkErsterWert, TheFirstChildIsTheQuantityWhateverItsName)
+{
+    r700RegistriereFunktionen();
+    const std::vector<std::string> klassen = {
+        "r700FunkVergleich", "r700FunkAnalog",   "r700FunkSkalier",  "r700FunkMathematik",
+        "r700FunkBereich",   "r700FunkSampleHold", "r700FunkGradient", "r700FunkStichtag",
+        "r700FunkKontrFunk", "r700FunkPID",      "r700FunkZaehler"};
+    size_t geprueft = 0;
+    for (const Block& b : Bloecke) {
+        if (std::find(klassen.begin(), klassen.end(), b.klasse) == klassen.end())
+            continue;
+        ++geprueft;
+        d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+        d2aSmrtPtr<r700Funktion> funk(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", b.typ)));
+        ASSERT_TRUE(funk) << b.klasse;
+        funk->SetRegler(regler.Get());
+        d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+        sheet->Append(funk.Get());
+        const std::string text = pelkotest::SaveText(*sheet);
+        const std::regex wert("<wert name=\"([^\"]+)\" val=\"([0-9-]+)\"/>");
+        std::smatch erster;
+        ASSERT_TRUE(std::regex_search(text, erster, wert)) << b.klasse;
+        const std::string key = erster[1].str();
+        const size_t von = size_t(erster.position(0)), laenge = size_t(erster.length(0));
+
+        std::string umbenannt = text;
+        umbenannt.replace(von, laenge, "<wert name=\"Anders\" val=\"0\"/>");
+        {
+            ExpectAsserts asserts;
+            d2aSmrtPtr<d2aCanvasObject> gelesen = pelkotest::LoadText(umbenannt);
+            ASSERT_GE(asserts.Count(), 1u) << b.klasse;
+            EXPECT_EQ(asserts.Records()[0].cond, "xml == m_XmlName") << b.klasse;
+            const std::string wieder = pelkotest::SaveText(*gelesen);
+            EXPECT_NE(wieder.find("<wert name=\"" + key + "\" val=\"0\"/>"), std::string::npos)
+                << b.klasse << "\n" << wieder;
+        }
+
+        std::string ohne = text;
+        ohne.erase(von, text.find('\n', von) + 1 - von);
+        d2aSmrtPtr<d2aCanvasObject> leer = new d2aCanvasObject;
+        std::istringstream stream(ohne);
+        d2aIOHandlerPelkoIn in;
+        ExpectAsserts asserts;
+        EXPECT_FALSE(in.Load(stream, leer.Get())) << b.klasse;
+    }
+    EXPECT_EQ(geprueft, klassen.size());
+}
+
 } // namespace
