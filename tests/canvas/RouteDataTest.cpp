@@ -100,6 +100,21 @@ TEST_F(RouteDataTest, StartAndOffGridTargetOnOneNode)
     EXPECT_EQ(Points(*wire), "40,20 40,21 41,21");
 }
 
+// A pin far outside its object's box, and beyond the margin round all the
+// boxes, still lies on the grid: the route starts at it.
+TEST_F(RouteDataTest, APinBeyondTheMarginIsStillReached)
+{
+    canvastest::Box* a = AddBox("A", 0, 0, 40, 40, {{"p", {-60, 20}}});
+    canvastest::Box* b = AddBox("B", 100, 0, 40, 40, {{"p", {0, 20}}});
+    d2aWirePolylineL* wire = Joined(PinOf(a, "p"), PinOf(b, "p"), {60, 20});
+    d2aSmrtPtr<d2aRouteData> data = new d2aRouteData(Parent(), true);
+    ASSERT_TRUE(data->IsValid());
+    EXPECT_TRUE(data->RerouteWire(wire, wire->FindEndPin(), wire->FindBeginPin(), true, false));
+    const std::string points = Points(*wire);
+    EXPECT_EQ(points.substr(0, 7), "-60,20 ") << points;
+    EXPECT_EQ(points.substr(points.size() - 7), " 100,20") << points;
+}
+
 TEST_F(RouteDataTest, EnclosedTargetGivesAStraightLine)
 {
     canvastest::Box* a = AddBox("A", 0, 0, 40, 40, {{"p", {40, 20}}});
