@@ -15,12 +15,8 @@ build=${PELKO_SANITIZER_BUILD_DIR:-build-sanitizers}
 # wxDynamicCast casts to the asked class before it checks the object's class,
 # so the vptr check would report every cast that rightly answers null.
 flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-# -O1 with line tables only: the sanitizers' usual level, stack traces with
-# files and lines, and about half the compile time of -O2 -g (CI's budget).
-opt="-O1 -g1 -DNDEBUG"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELKO_OPTIMIZE=-O1 \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$opt" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$opt" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DPELKO_TEST_BINARY_TIMEOUT=5400
 targets=() tests=()
 if [[ $scope == framework ]]; then
