@@ -1031,6 +1031,69 @@ TEST_F(WireMoveTest, DeletingBothBlocksWithTheirWireAndBack)
     EXPECT_EQ(Live(), "");
 }
 
+// A group goes with blocks whose pins hold wires of the drawing: the wires
+// let go of those pins as they let go of a block's own, the two that met
+// at one pin stay joined as one, and the wire inside the group keeps its
+// blocks. Undo joins everything as it was.
+TEST_F(WireFixture, DeletingAGroupLetsItsMembersWiresGoAndUndoJoinsThemAgain)
+{
+    d2aSmrtPtr<d2aCanvasObject> group = new d2aCanvasObject();
+    group->SetName("G");
+    group->SetPosXY(100, 0);
+    d2aSmrtPtr<canvastest::Box> a =
+        pintest::Block("A", 0, 0, {{"p", {0, 5}}, {"m", {5, 10}}, {"r", {10, 5}}});
+    d2aSmrtPtr<canvastest::Box> c = pintest::Block("C", 40, 0, {{"q", {0, 5}}});
+    d2aSmrtPtr<d2aWirePolylineL> inner = wiretest::Wire({{10, 5}, {40, 5}}, "inner");
+    for (d2aCanvasObject* member : std::initializer_list<d2aCanvasObject*>{a.Get(), c.Get(), inner.Get()})
+        group->Append(member);
+    Drawing()->Append(group.Get());
+    PinOf(a.Get(), "r")->ConnectTo(inner->FindBeginPin());
+    PinOf(c.Get(), "q")->ConnectTo(inner->FindEndPin());
+    d2aWirePolylineL* w = AddWire({{0, 5}, {100, 5}}, "w");
+    d2aWirePolylineL* x = AddWire({{60, 40}, {105, 10}}, "x");
+    d2aWirePolylineL* y = AddWire({{105, 10}, {160, 40}}, "y");
+    PinOf(a.Get(), "p")->ConnectTo(w->FindEndPin());
+    PinOf(a.Get(), "m")->ConnectTo(x->FindEndPin());
+    PinOf(a.Get(), "m")->ConnectTo(y->FindBeginPin());
+    Drawing()->UpdatePendingObjects();
+    group->SetSelected(true);
+
+    ASSERT_TRUE(Processor()->Submit(new d2aCommand_DeleteMask(Parent(), d2aCanvasOFlags::Selected)));
+    EXPECT_EQ(Live(), "w x");
+    EXPECT_EQ(Points(*x), "60,40 105,10 160,40");
+    for (d2aWirePolylineL* wire : {w, x})
+        for (d2aPin* end : {wire->FindBeginPin(), wire->FindEndPin()})
+            for (d2aPin* member : {PinOf(a.Get(), "p"), PinOf(a.Get(), "m"), PinOf(a.Get(), "r")})
+                EXPECT_FALSE(end->IsConnectedTo(member)) << wire->GetName() << " " << member->GetName();
+    EXPECT_TRUE(PinOf(c.Get(), "q")->IsConnectedTo(inner->FindEndPin()));
+    EXPECT_TRUE(PinOf(a.Get(), "r")->IsConnectedTo(inner->FindBeginPin()));
+
+    // The file holds no join to a pin it no longer writes.
+    {
+        Drawing()->UpdatePendingObjects();
+        std::stringstream file;
+        d2aIOHandlerCVGOut out;
+        ASSERT_TRUE(out.SaveDrawing(file, Drawing()));
+        LogCapture log;
+        const d2aSmrtPtr<d2aDrawing> loaded(new d2aDrawing);
+        d2aIOHandlerCVGIn in;
+        EXPECT_TRUE(in.LoadDrawing(file, loaded.Get()));
+        EXPECT_FALSE(log.Contains("Reference not resolved"));
+    }
+
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(Live(), "G w x y");
+    EXPECT_TRUE(PinOf(a.Get(), "p")->IsConnectedTo(w->FindEndPin()));
+    EXPECT_TRUE(PinOf(a.Get(), "m")->IsConnectedTo(x->FindEndPin()));
+    EXPECT_TRUE(PinOf(a.Get(), "m")->IsConnectedTo(y->FindBeginPin()));
+    EXPECT_EQ(Points(*x), "60,40 105,10");
+    EXPECT_FALSE(x->FindEndPin()->IsConnectedTo(y->FindBeginPin()));
+    EXPECT_TRUE(PinOf(a.Get(), "r")->IsConnectedTo(inner->FindBeginPin()));
+    ASSERT_TRUE(Processor()->Redo());
+    EXPECT_EQ(Live(), "w x");
+    EXPECT_FALSE(PinOf(a.Get(), "p")->IsConnectedTo(w->FindEndPin()));
+}
+
 // A block where two wires meet goes; the wires stay joined as one.
 TEST_F(WireFixture, ReleasingABlockJoinsAndMergesItsWiresInOneStep)
 {

@@ -2,6 +2,7 @@
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
 #include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aPinCommands.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -148,30 +149,79 @@ bool d2aCommand_ReleaseObject::PostDo()
 void d2aCommand_ReleaseObject::Unhook()
 {
     d2aCanvasObject* object = m_object.Get();
-    if (!object->GetHasPins() || !object->HasChildren())
+    if (!object->HasChildren())
         return;
     // What met at the object stays joined once the object is gone, and the
     // wires that met there are tidied (wires going too carry Bin).
-    const d2aCanvasObjectList children = *object->GetChildObjectList();
     std::vector<d2aSmrtPtr<d2aWirePolylineL>> wires;
-    for (const d2aCanvasObjectPtr& child : children) {
-        auto* pin = wxDynamicCast(child.Get(), d2aPin);
-        if (!pin || pin->GetRelease())
-            continue;
-        for (d2aPin* other : pin->GetConnections()) {
-            auto* wire =
-                other && !other->GetRelease() ? wxDynamicCast(other->GetParent(), d2aWirePolylineL) : nullptr;
-            if (wire && wire != object && wire->IsConnect() && !wire->GetBin() && !wire->GetRelease() &&
-                std::find(wires.begin(), wires.end(), wire) == wires.end())
-                wires.push_back(wire);
-        }
+    if (object->GetHasPins()) {
+        const d2aCanvasObjectList children = *object->GetChildObjectList();
+        for (const d2aCanvasObjectPtr& child : children)
+            if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && !pin->GetRelease())
+                RememberWires(pin->GetConnections(), wires);
+        for (const d2aCanvasObjectPtr& child : children)
+            if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && !pin->GetRelease())
+                pin->ConnectConnectionsTogether(true);
+        object->DisConnectWith(nullptr, wxEmptyString, true);
     }
-    for (const d2aCanvasObjectPtr& child : children)
-        if (auto* pin = wxDynamicCast(child.Get(), d2aPin); pin && !pin->GetRelease())
-            pin->ConnectConnectionsTogether(true);
-    object->DisConnectWith(nullptr, wxEmptyString, true);
+    UnhookMembers(wires);
     for (const d2aSmrtPtr<d2aWirePolylineL>& wire : wires)
         wire->OptimizeRerouteWires(m_parent.Get(), true, true, true);
+}
+
+void d2aCommand_ReleaseObject::RememberWires(const d2aPin::Connections& connections,
+                                             std::vector<d2aSmrtPtr<d2aWirePolylineL>>& wires) const
+{
+    for (d2aPin* other : connections) {
+        auto* wire =
+            other && !other->GetRelease() ? wxDynamicCast(other->GetParent(), d2aWirePolylineL) : nullptr;
+        if (wire && wire != m_object.Get() && wire->IsConnect() && !wire->GetBin() && !wire->GetRelease() &&
+            std::find(wires.begin(), wires.end(), wire) == wires.end())
+            wires.push_back(wire);
+    }
+}
+
+void d2aCommand_ReleaseObject::UnhookMembers(std::vector<d2aSmrtPtr<d2aWirePolylineL>>& wires)
+{
+    // The pins of a group's members hold wires of the drawing as an
+    // object's own pins do: left joined, they would point at pins the file
+    // no longer writes. Joins inside the object go with it and stay.
+    std::unordered_set<const d2aCanvasObject*> inside;
+    std::vector<d2aCanvasObjectPtr> members;
+    std::vector<const d2aCanvasObject*> open{m_object.Get()};
+    while (!open.empty()) {
+        const d2aCanvasObject* holder = open.back();
+        open.pop_back();
+        inside.insert(holder);
+        if (holder->HasChildren())
+            for (const d2aCanvasObjectPtr& child : *holder->GetChildObjectList())
+                if (child && !child->GetRelease() && !wxDynamicCast(child.Get(), d2aPin)) {
+                    members.push_back(child);
+                    open.push_back(child.Get());
+                }
+    }
+    for (const d2aCanvasObjectPtr& member : members) {
+        if (!member->GetHasPins())
+            continue;
+        const d2aCanvasObjectList children = *member->GetChildObjectList();
+        for (const d2aCanvasObjectPtr& child : children) {
+            auto* pin = wxDynamicCast(child.Get(), d2aPin);
+            if (!pin || pin->GetRelease())
+                continue;
+            d2aPin::Connections outside;
+            for (d2aPin* other : pin->GetConnections())
+                if (other && !other->GetRelease() && !inside.count(other->GetParent()))
+                    outside.push_back(other);
+            RememberWires(outside, wires);
+            for (d2aPin* a : outside)
+                for (d2aPin* b : outside)
+                    if (a != b && !a->IsConnectedTo(b) && !d2aSubmitPinCommand(member.Get(), a, b, true))
+                        a->ConnectTo(b);
+            for (d2aPin* other : outside)
+                if (!d2aSubmitPinCommand(member.Get(), pin, other, false))
+                    pin->Disconnect(other);
+        }
+    }
 }
 
 bool d2aCommand_ReleaseObject::Do()

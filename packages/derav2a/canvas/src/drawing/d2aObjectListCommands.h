@@ -4,9 +4,13 @@
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aPin.h>
 #include <derav2a/general/d2aCommand.h>
 
 #include <cstdint>
+#include <vector>
+
+class d2aWirePolylineL;
 
 class d2aCommand_AddObject : public d2aCommand
 {
@@ -76,10 +80,19 @@ public:
 
 protected:
     // Keeps what was connected through the object joined and disconnects
-    // the object, both undoably where the drawing has a processor.
+    // the object, and the objects below it from what lies outside it, all
+    // undoably where the drawing has a processor.
     virtual void Unhook();
 
 private:
+    // The live wires among the pins, other than the object and not going
+    // with it (Bin), each once.
+    void RememberWires(const d2aPin::Connections& connections,
+                       std::vector<d2aSmrtPtr<d2aWirePolylineL>>& wires) const;
+    // Parts the pins of the objects below the object from pins outside it,
+    // keeping what met at each such pin joined.
+    void UnhookMembers(std::vector<d2aSmrtPtr<d2aWirePolylineL>>& wires);
+
     d2aCanvasObjectPtr m_object;
     d2aCanvasObjectPtr m_parent;
     // The object's position among the parent's live children at Do; -1 when
