@@ -12,15 +12,18 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/dialogs/d2aTextPropDlg.h>
 #include <derav2a/canvas/src/dialogs/fontdlg2.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
+#include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aToolIds.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/edit/d2aMultiEditTool.h>
 #include <derav2a/canvas/src/edit/d2aRecursiveEditTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawSelectFirst.h>
@@ -45,6 +48,7 @@
 #include <wx/textdlg.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -429,6 +433,86 @@ TEST_F(CanvasMenuTest, PushIntoTheOnlyChildOrSaySo)
     Send(CmdMenu_PushInto());
     EXPECT_EQ(answers.Titles(), std::vector<std::string>{"push into"});
     EXPECT_EQ(Kit().Part()->GetShowObject(), Root());
+}
+
+// Pushed into after the user moved it, a group shows its children in its
+// own coordinates; a click selects or edits a child where it is drawn, and
+// a rectangle drawn inside lands where it was drawn.
+TEST_F(CanvasMenuTest, AMovedGroupPushedIntoIsClickedAndDrawnIntoWhereItIsShown)
+{
+    auto* group = new d2aCanvasObject(0, 0);
+    auto* inner = new d2aRect(0, 0, 20, 20);
+    inner->SetFill(*wxRED, d2aFILL_SOLID);
+    inner->SetEditable(true);
+    group->Append(inner);
+    group->Append(new d2aRect(100, 100, 20, 20));
+    Drawing()->Append(group);
+    auto* outside = new d2aRect(300, 300, 20, 20);
+    outside->SetEditable(true);
+    Drawing()->Append(outside);
+    group->SetSelected(true);
+    ASSERT_TRUE(
+        Processor()->Submit(new d2aCommand_MoveMask(Root(), 100, 50, -1, 0, d2aCanvasOFlags::Selected)));
+    Kit().Idle();
+    // An edit tool busy outside follows the view into the group, as the
+    // master tool below it does.
+    const d2aSmrtPtr<d2aMasterDrawSelectFirst> master = new d2aMasterDrawSelectFirst(Contr());
+    Contr()->SetTopTool(master.Get());
+    auto* follower = Push(new d2aRecursiveEditTool(Contr(), 0, true));
+    Kit().Click(310, 310);
+    ASSERT_TRUE(follower->GetBusy());
+    group->SetSelected(true);
+    Send(CmdMenu_PushInto());
+    ASSERT_EQ(Kit().Part()->GetShowObject(), group);
+    Kit().Idle();
+    Kit().Click(10, 10);
+    EXPECT_TRUE(inner->GetEditing());
+    Contr()->StopAllTools(false);
+    Kit().Idle();
+    Kit().Part()->Update(d2aUPD_ALL | d2aUPD_AREAS);
+    const wxImage shown = Drawer()->GetBuffer().ConvertToImage();
+    const wxPoint drawn = Kit().ToPixel(10, 10);
+    const wxPoint moved = Kit().ToPixel(110, 60);
+    EXPECT_EQ(wxColour(shown.GetRed(drawn.x, drawn.y), shown.GetGreen(drawn.x, drawn.y), 0), *wxRED);
+    EXPECT_EQ(shown.GetGreen(moved.x, moved.y), 255);
+
+    const auto mastering = [this, &master] { Contr()->SetTopTool(master.Get()); };
+    const auto selecting = [this] { Push(new d2aSelectTool(Contr()))->SetStandardStyle(true); };
+    const auto editing = [this] { Push(new d2aRecursiveEditTool(Contr(), 0, true)); };
+    const auto taken = [inner] { return inner->GetSelected() || inner->GetEditing(); };
+    struct Case {
+        const char* name;
+        std::function<void()> push;
+        double x, y;
+        bool takesInner;
+    } const cases[] = {
+        {"the master selects where drawn", mastering, 10, 10, true},
+        {"the master selects where it would stand moved", mastering, 110, 60, false},
+        {"select where drawn", selecting, 10, 10, true},
+        {"select where it would stand moved", selecting, 110, 60, false},
+        {"select at twice the move", selecting, 210, 110, false},
+        {"edit where drawn", editing, 10, 10, true},
+        {"edit where it would stand moved", editing, 110, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inner->SetSelected(false);
+        c.push();
+        Kit().Move(c.x, c.y);
+        Kit().Click(c.x, c.y);
+        EXPECT_EQ(taken(), c.takesInner);
+        Contr()->StopAllTools(false);
+        Kit().Idle();
+    }
+
+    Push(new d2aDrawRectangleTool(Contr()));
+    Kit().Click(30, 40);
+    Kit().Move(50, 45);
+    Kit().Click(50, 45);
+    auto* drawnRect = wxDynamicCast(group->GetChildObjectList()->back().Get(), d2aRect);
+    ASSERT_TRUE(drawnRect && drawnRect != inner);
+    EXPECT_EQ(drawnRect->GetPosition(), wxPoint2DDouble(30, 40));
+    Contr()->SetTopTool(nullptr);
 }
 
 TEST_F(CanvasMenuTest, DiagramNotWantedEndsWithoutShowingErrors)

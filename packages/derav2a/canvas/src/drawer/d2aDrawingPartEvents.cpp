@@ -358,6 +358,9 @@ d2aCanvasObject* d2aDrawingPart::HitTest(d2aHitEvent& hitEvent, std::uint16_t la
     ic.SetLayer(layer);
     ic.SetPerLayerMode(layer != d2aIterC::AllLayers);
     ic.SetObjectFilter(filter);
+    // The point lies in the show object's own coordinates, where the part
+    // draws its content and sends the mouse events.
+    hitEvent.relative = true;
     return m_top->IsHitWorld(ic, hitEvent);
 }
 

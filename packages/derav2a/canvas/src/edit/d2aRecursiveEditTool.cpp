@@ -46,11 +46,20 @@ d2aCanvasObject* d2aRecursiveEditTool::HitInParent()
     ic.SetLayer(d2aIterC::AllLayers);
     ic.SetPerLayerMode(false);
     // The tool's world point lies where the corridor starts; the parent's
-    // own matrix is taken by its hit test.
+    // own matrix is taken by its hit test. The part's world lies inside the
+    // show object already, so a corridor starting there counts only the
+    // matrices below it.
     d2aAffineMatrix above = parent->GetTransformMatrix();
     above.Invert();
-    if (!m_corridor.empty() && m_corridor.back() == parent)
-        above = m_corridor.GetTransform() * above;
+    if (!m_corridor.empty() && m_corridor.back() == parent) {
+        d2aAffineMatrix below = m_corridor.GetTransform();
+        if (d2aCanvasObject* top = part->GetShowObject(); top && m_corridor.front() == top) {
+            d2aAffineMatrix show = top->GetTransformMatrix();
+            show.Invert();
+            below = show * below;
+        }
+        above = below * above;
+    }
     const d2aIterCU level(ic, above);
     d2aHitEvent hit(m_xWorld, m_yWorld, false, d2aHitEvent::ChildrenOnly);
     d2aCanvasObject* found = parent->IsHitWorld(ic, hit);

@@ -306,16 +306,17 @@ void d2aStTool::MouseToToolWorld(int x, int y, double& wx, double& wy) const
         wy = y;
         return;
     }
+    // The part draws the show object's content in the show object's own
+    // coordinates, so its world already lies inside the show object: a
+    // moved group pushed into is drawn, hit and edited where its children
+    // stand. A corridor that starts at the show object holds the show
+    // object's matrix, which must not be taken out a second time.
     wxPoint2DDouble world = part->DeviceToWorld(x, y);
-    // A corridor that starts at the show object holds its matrix already.
-    d2aCanvasObject* top = part->GetShowObject();
-    if (top && (m_corridor.empty() || m_corridor.front() != top)) {
-        d2aAffineMatrix show = top->GetTransformMatrix();
-        show.Invert();
-        show.TransformPoint(world);
-    }
-    if (!m_corridor.empty())
+    if (!m_corridor.empty()) {
+        if (d2aCanvasObject* top = part->GetShowObject(); top && m_corridor.front() == top)
+            top->GetTransformMatrix().TransformPoint(world);
         m_corridor.GetInverseTransform().TransformPoint(world);
+    }
     wx = world.m_x;
     wy = world.m_y;
 }
