@@ -15,12 +15,15 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
-
 #include <memory>
+#include <string>
 
 namespace programtest
 {
@@ -51,6 +54,23 @@ void WatchClosing(wxDialog* dialog, const char* gesture)
 }
 
 } // namespace
+
+std::string GestureJourney::TextsOf(wxWindow& window)
+{
+    std::string texts;
+    if (auto* message = wxDynamicCast(&window, wxMessageDialog))
+        texts += "\"" + (message->GetMessage() + " " + message->GetExtendedMessage()).utf8_string() + "\" ";
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        if (wxDynamicCast(child, wxStaticText))
+            texts += "\"" + child->GetLabel().utf8_string() + "\" ";
+        else if (auto* text = wxDynamicCast(child, wxTextCtrl))
+            texts += "\"" + text->GetValue().utf8_string() + "\" ";
+        texts += TextsOf(*child);
+    }
+    return texts;
+}
 
 Regler* GestureJourney::Device()
 {
@@ -165,10 +185,25 @@ void GestureJourney::CloseDeviceProject()
     EXPECT_TRUE(ProgramDriver::Until([&] { return Device() == nullptr; })) << "the project stayed open";
 }
 
-size_t GestureJourney::DoubleClickAnswered(const wxPoint2DDouble& at, pelkotest::ModalAnswers::Answer answer)
+bool GestureJourney::IsConnectionReport(wxDialog& dialog)
+{
+    return wxDynamicCast(&dialog, wxMessageDialog) && dialog.GetTitle() == wxGetTranslation("Fehler");
+}
+
+size_t GestureJourney::DoubleClickAnswered(const wxPoint2DDouble& at, pelkotest::ModalAnswers::Answer answer,
+                                           std::string* report)
 {
     pelkotest::ModalAnswers answers;
-    answers.Then(std::move(answer));
+    if (report)
+        answers.Then([&answers, &answer, report](wxDialog* dialog) {
+            if (!IsConnectionReport(*dialog))
+                return answer(dialog);
+            *report = TextsOf(*dialog);
+            answers.Then(std::move(answer));
+            return int(wxID_OK);
+        });
+    else
+        answers.Then(std::move(answer));
     // Apart from the clicks before by more than the toolkit's double-click
     // time, so that it is a double click of its own.
     ProgramDriver::Settle(120);
@@ -178,7 +213,7 @@ size_t GestureJourney::DoubleClickAnswered(const wxPoint2DDouble& at, pelkotest:
     ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
     ProgramDriver::Settle(10);
     // A dialog that was not shown leaves its answer for no one.
-    return answers.Shown();
+    return answers.Shown() - (report && !report->empty() ? 1 : 0);
 }
 
 void GestureJourney::EndIfStillOpen(wxDialog* dialog, const char* gesture)
@@ -206,7 +241,7 @@ pelkotest::ModalAnswers::Answer GestureJourney::ClickCancel()
     return [this](wxDialog* dialog) {
         wxButton* cancel = CancelButtonOf(*dialog);
         EXPECT_TRUE(cancel && cancel->IsShownOnScreen())
-            << "\"" << dialog->GetTitle() << "\" has no Abbrechen";
+            << "\"" << dialog->GetTitle() << "\" has no Abbrechen; it says: " << TextsOf(*dialog);
         if (!cancel)
             return int(wxID_CANCEL);
         m_drive.Simulator().MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);

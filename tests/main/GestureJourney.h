@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 class Regler;
@@ -20,6 +21,7 @@ class d2aCanvasCommandProcessor;
 class d2aCommand;
 class d2aDocument;
 class wxDialog;
+class wxWindow;
 
 namespace programtest
 {
@@ -47,6 +49,8 @@ public:
     // Ends a dialog that stayed open after a gesture that should have
     // closed it; the failure names the gesture.
     static void EndIfStillOpen(wxDialog* dialog, const char* gesture);
+    // The texts a window shows, quoted, for a failure that names them.
+    static std::string TextsOf(wxWindow& window);
 
 protected:
     Regler* Device();
@@ -78,8 +82,13 @@ protected:
     void CloseDeviceProject();
 
     // A double click there; how many dialogs came, each answered by answer
-    // from inside its loop.
-    size_t DoubleClickAnswered(const wxPoint2DDouble& at, pelkotest::ModalAnswers::Answer answer);
+    // from inside its loop. With report given, the connection report that
+    // asks before the dialog of an element with errors is answered OK, to
+    // go on to the dialog, and not counted; report gets its text.
+    size_t DoubleClickAnswered(const wxPoint2DDouble& at, pelkotest::ModalAnswers::Answer answer,
+                               std::string* report = nullptr);
+    // The message box of the connection check that asks whether to go on.
+    static bool IsConnectionReport(wxDialog& dialog);
 
     // Answers that close the dialog as a user does: Escape typed with the
     // pointer over it, or a click on its Abbrechen button. Either fails the

@@ -18,6 +18,7 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 
+#include <wx/arrstr.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -98,8 +100,41 @@ bool FullTable()
     return table && std::string(table) == "full";
 }
 
+size_t NumberFrom(const char* name, size_t otherwise)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? size_t(std::strtoul(text, nullptr, 10)) : otherwise;
+}
+
+// Whether the row of that number of a device's table is this run's: the
+// rows of every device are dealt out over PELKO_GESTURE_SLICES runs beside
+// each other, PELKO_GESTURE_SLICE being this one's number, so that each run
+// takes its share of every device.
+bool InThisSlice(size_t number)
+{
+    const size_t slices = std::max<size_t>(1, NumberFrom("PELKO_GESTURE_SLICES", 1));
+    return number % slices == NumberFrom("PELKO_GESTURE_SLICE", 0) % slices;
+}
+
+// Whether the row is one of those PELKO_GESTURE_ONLY names (class names or
+// labels, separated by commas), to run a few rows again; every row when it
+// is not set.
+bool Chosen(const Entry& entry)
+{
+    const char* only = std::getenv("PELKO_GESTURE_ONLY");
+    if (!only || !*only)
+        return true;
+    const wxString label = entry.label;
+    for (const wxString& name : wxSplit(wxString::FromUTF8(only), ','))
+        if (name == entry.className || name == label)
+            return true;
+    return false;
+}
+
 // A gesture of the table.
-enum class Gesture { Place, Select, ArrowKey, Drag, Dialog, Cancel, Change, Delete };
+// Report: the connection report asks before the dialog (an element with
+// errors of its own, such as a required input left open).
+enum class Gesture { Place, Select, ArrowKey, Drag, Report, Dialog, Cancel, Change, Delete };
 
 // The rows that differ: what differs and why.
 struct Difference {
@@ -294,10 +329,13 @@ protected:
         return false;
     }
     // Opens the dialog with a double click on the element and runs answer
-    // in its loop; the number of dialogs shown.
-    size_t OpenDialog(d2aCanvasObject& element, pelkotest::ModalAnswers::Answer answer)
+    // in its loop; the number of dialogs shown. The connection report that
+    // may ask first is answered OK; report gets its text.
+    size_t OpenDialog(d2aCanvasObject& element, pelkotest::ModalAnswers::Answer answer,
+                      std::string* report = nullptr)
     {
-        return DoubleClickAnswered(CentreOf(element), std::move(answer));
+        std::string shown;
+        return DoubleClickAnswered(CentreOf(element), std::move(answer), report ? report : &shown);
     }
     void Row(const Entry& entry, size_t number);
     void ChangeOnce(d2aCanvasObject& element);
@@ -381,8 +419,14 @@ void GestureTable::Row(const Entry& entry, size_t number)
     if (!Differs(entry, Gesture::Dialog)) {
         const HistoryState before = StateNow();
         const bool escape = number % 2 == 0;
-        EXPECT_EQ(OpenDialog(*element, escape ? Escape() : ClickCancel()), 1u)
+        std::string report;
+        EXPECT_EQ(OpenDialog(*element, escape ? Escape() : ClickCancel(), &report), 1u)
             << "no dialog on a double click";
+        if (Differs(entry, Gesture::Report)) {
+            EXPECT_FALSE(report.empty()) << "no connection report asked before the dialog";
+        } else {
+            EXPECT_TRUE(report.empty()) << "the connection report asked before the dialog: " << report;
+        }
         ProgramDriver::Settle(10);
         if (!Differs(entry, Gesture::Cancel)) {
             EXPECT_EQ(StateNow(), before) << (escape ? "Escape" : "Abbrechen") << " left a trace";
@@ -426,17 +470,26 @@ TEST_P(GestureTable, EveryKindOfTheCatalogueThroughTheUsersGestures)
     std::set<std::string> kinds;
     std::vector<Entry> rows;
     for (const Entry& entry : entries)
-        if (FullTable() || kinds.insert(entry.kind).second)
+        if (kinds.insert(entry.kind).second || FullTable())
             rows.push_back(entry);
+    // The number of a row stays its place in the device's whole table, so
+    // that it closes its dialog the same way in any slice.
+    size_t ran = 0;
     for (size_t i = 0; i < rows.size(); ++i)
-        Row(rows[i], i);
+        if (InThisSlice(i) && Chosen(rows[i])) {
+            const wxStopWatch rowWatch;
+            Row(rows[i], i);
+            std::printf("[ row      ] %s \"%s\" (%s) in %.1f s\n", device.label, rows[i].label.utf8_string().c_str(),
+                        rows[i].className.c_str(), rowWatch.Time() / 1000.0);
+            ++ran;
+        }
     m_drive.Shot(std::string("gestures-") + device.label);
     CloseDeviceProject();
     std::string kindList;
     for (const std::string& kind : kinds)
         kindList += (kindList.empty() ? "" : ", ") + kind;
-    std::printf("[ gestures ] %s: %zu rows of %zu entries (%s) in %.1f s\n", device.label, rows.size(),
-                entries.size(), kindList.c_str(), watch.Time() / 1000.0);
+    std::printf("[ gestures ] %s: %zu of %zu rows of %zu entries (%s) in %.1f s\n", device.label, ran,
+                rows.size(), entries.size(), kindList.c_str(), watch.Time() / 1000.0);
     for (const std::string& differs : m_differs)
         std::printf("[ differs  ] %s %s\n", device.label, differs.c_str());
 }
