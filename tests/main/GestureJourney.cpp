@@ -204,9 +204,7 @@ size_t GestureJourney::DoubleClickAnswered(const wxPoint2DDouble& at, pelkotest:
         });
     else
         answers.Then(std::move(answer));
-    // Apart from the clicks before by more than the toolkit's double-click
-    // time, so that it is a double click of its own.
-    ProgramDriver::Settle(120);
+    m_drive.AwaitClickOfItsOwn();
     m_drive.LeaveDrawing();
     if (!m_drive.DoubleClickAt(at.m_x, at.m_y))
         return 0;

@@ -309,12 +309,12 @@ class GestureTable : public programtest::GestureJourney, public ::testing::WithP
 protected:
     // A free point of the drawing, in sight.
     wxPoint2DDouble Free() { return Middle(); }
-    // A click on empty paper, far from the element.
     // Selected by a click on it, unless it is: a click on a selected
     // element deselects it.
     void SelectByClick(d2aCanvasObject& element)
     {
-        ProgramDriver::Settle(120);
+        m_drive.AwaitClickOfItsOwn();
+        ProgramDriver::Settle(5);
         if (element.GetSelected())
             return;
         const wxPoint2DDouble centre = CentreOf(element);

@@ -9,12 +9,15 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/statusbr.h>
+#include <wx/settings.h>
 #include <wx/stopwatch.h>
+#include <wx/time.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <string>
@@ -97,6 +100,7 @@ void ProgramDriver::ClickTool(wxAuiToolBar* bar, int id)
     ASSERT_FALSE(rect.IsEmpty()) << "no tool " << id;
     m_sim.MouseMove(bar->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
     Settle();
+    Pressed();
     m_sim.MouseClick();
     Settle();
 }
@@ -130,6 +134,7 @@ bool ProgramDriver::ClickTreeItem(const wxString& label)
         return false;
     m_sim.MouseMove(tree->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
     Settle();
+    Pressed();
     m_sim.MouseClick();
     Settle();
     return tree->GetSelection() == item;
@@ -166,6 +171,7 @@ bool ProgramDriver::ClickAt(double x, double y)
 {
     if (!MoveTo(x, y))
         return false;
+    Pressed();
     m_sim.MouseClick();
     Settle();
     return true;
@@ -175,6 +181,8 @@ bool ProgramDriver::DoubleClickAt(double x, double y)
 {
     if (!MoveTo(x, y))
         return false;
+    Pressed();
+    Pressed();
     m_sim.MouseDblClick();
     Settle();
     return true;
@@ -184,6 +192,7 @@ bool ProgramDriver::DragFromTo(double fromX, double fromY, double toX, double to
 {
     if (!MoveTo(fromX, fromY))
         return false;
+    Pressed();
     m_sim.MouseDown();
     Settle();
     for (int i = 1; i <= steps; ++i)
@@ -199,6 +208,22 @@ void ProgramDriver::LeaveDrawing()
     wxWindow* target = bar ? bar : static_cast<wxWindow*>(&Frame());
     m_sim.MouseMove(target->ClientToScreen(wxPoint(target->GetClientSize().x / 2, 4)));
     Settle();
+}
+
+void ProgramDriver::Pressed()
+{
+    m_pressBefore = m_lastPress;
+    m_lastPress = wxGetLocalTimeMillis().GetValue();
+}
+
+void ProgramDriver::AwaitClickOfItsOwn() const
+{
+    // A little more than the time, for the way from here to the server.
+    const int known = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    const long long time = (known > 0 ? known : 500) + 100;
+    const long long until = std::max(m_lastPress + time, m_pressBefore + 2 * time);
+    while (wxGetLocalTimeMillis().GetValue() < until)
+        Settle(1);
 }
 
 void ProgramDriver::Key(int keycode, int modifiers)

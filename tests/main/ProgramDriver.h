@@ -52,6 +52,11 @@ public:
     bool DragFromTo(double fromX, double fromY, double toX, double toY, int steps = 6);
     // Moves the pointer off the drawing, over the frame's status bar.
     void LeaveDrawing();
+    // Waits until a press is a click of its own, not the second of a double
+    // click or the third of a triple click with the presses before it: the
+    // toolkit pairs a press with the one before within its double-click
+    // time, and with the one before that within twice the time.
+    void AwaitClickOfItsOwn() const;
 
     // Files dropped on the main window, as a user opens them from the
     // desktop.
@@ -78,7 +83,13 @@ public:
     static bool AwaitEnd(pid_t child, int ms, int& status);
 
 private:
+    // A button pressed now, for AwaitClickOfItsOwn.
+    void Pressed();
+
     wxUIActionSimulator m_sim;
+    // When the last two presses came, in ms of the wall clock.
+    long long m_lastPress = 0;
+    long long m_pressBefore = 0;
 };
 
 } // namespace programtest
