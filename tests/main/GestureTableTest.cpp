@@ -11,6 +11,7 @@
 // takes every entry (scripts/gesture-table.sh).
 #include "GestureJourney.h"
 
+#include "common/ZOComboBox.h"
 #include "libraries/BibTreeCtrl.h"
 #include "model/RGLGeneric.h"
 #include "project/ZoNewDocumentDialog.h"
@@ -145,7 +146,24 @@ struct Difference {
 
 const std::vector<Difference>& Differences()
 {
-    static const std::vector<Difference> differences = {};
+    static const std::vector<Difference> differences = [] {
+        std::vector<Difference> rows;
+        // Blocks with an input that must be wired: placed alone, the
+        // connection check finds it open, and a double click asks with the
+        // check's report before the dialog (OK goes on to it).
+        for (const char* block :
+             {"r500FunkAnfHeiz",     "r500FunkAnfWW",      "r500FunkFunkKontr", "r500FunkKesKas",
+              "r500FunkKuehl",       "r500FunkLadepumpe",  "r500FunkMischer",   "r500FunkSolReg",
+              "r500FunkVergleich",   "r500FunkZirku",      "r700FunkAnfHeiz",   "r700FunkAnfKuehl",
+              "r700FunkAnfWW",       "r700FunkBereich",    "r700FunkEManager",  "r700FunkEinzelraum",
+              "r700FunkGradient",    "r700FunkKennlin2d",  "r700FunkKontrFunk", "r700FunkLadepumpe",
+              "r700FunkLegionellen", "r700FunkSampleHold", "r700FunkSkalier",   "r700FunkSolKuehl",
+              "r700FunkSolReg",      "r700FunkVergleich",  "r700FunkWMZ",       "r700FunkWintergarten",
+              "r700FunkZirku"})
+            rows.push_back(
+                {block, Gesture::Report, "a required input is open: the connection report asks first"});
+        return rows;
+    }();
     return differences;
 }
 
@@ -172,6 +190,11 @@ public:
     {
         size_t index = 0;
         for (wxWindow* control : Controls(dialog)) {
+            // A list filled when it is opened is filled by the focus that
+            // the user's click gives it first.
+            if (auto* jit = dynamic_cast<ZOJitComboBox*>(control);
+                jit && jit->IsEnabled() && jit->IsShownOnScreen())
+                jit->SetFocus();
             if (!Changeable(*control))
                 continue;
             if (index++ < skip)
@@ -261,6 +284,8 @@ private:
         if (auto* combo = wxDynamicCast(&control, wxComboBox);
             combo && !(combo->GetWindowStyle() & wxCB_READONLY))
             return combo->GetValue().utf8_string();
+        if (auto* jit = dynamic_cast<ZOJitComboBox*>(&control))
+            return std::to_string(jit->GetChoice());
         if (auto* items = dynamic_cast<wxItemContainer*>(&control))
             return std::to_string(items->GetSelection());
         if (auto* grid = wxDynamicCast(&control, wxPropertyGrid))
@@ -347,6 +372,7 @@ void GestureTable::ChangeOnce(d2aCanvasObject& element)
 {
     // A change OK refuses (a value the dialog does not take alone) is
     // passed over for the next control.
+    std::string refused;
     for (size_t skip = 0; skip < 4; ++skip) {
         OneChange change;
         bool made = false;
@@ -363,12 +389,17 @@ void GestureTable::ChangeOnce(d2aCanvasObject& element)
             return int(wxID_NONE);
         });
         if (!made) {
-            ADD_FAILURE() << "no control of the dialog takes a change";
+            if (skip == 0)
+                ADD_FAILURE() << "no control of the dialog takes a change";
+            else
+                ADD_FAILURE() << "OK took none of the changes:" << refused;
             return;
         }
         const HistoryState after = StateNow();
-        if (after == before)
+        if (after == before) {
+            refused += " " + change.Where() + " from " + change.Before() + " to " + change.After() + ";";
             continue;
+        }
         EXPECT_EQ(after.steps, before.steps + 1)
             << "OK after a change of " << change.Where() << " is not one undo step";
         EXPECT_NE(after.changes, before.changes) << "the change did not mark the project";
@@ -381,7 +412,7 @@ void GestureTable::ChangeOnce(d2aCanvasObject& element)
                                          << change.Where() << " (it was " << change.Before() << ")";
         return;
     }
-    ADD_FAILURE() << "OK took none of the changes";
+    ADD_FAILURE() << "OK took none of the changes:" << refused;
 }
 
 void GestureTable::Row(const Entry& entry, size_t number)
@@ -479,8 +510,9 @@ TEST_P(GestureTable, EveryKindOfTheCatalogueThroughTheUsersGestures)
         if (InThisSlice(i) && Chosen(rows[i])) {
             const wxStopWatch rowWatch;
             Row(rows[i], i);
-            std::printf("[ row      ] %s \"%s\" (%s) in %.1f s\n", device.label, rows[i].label.utf8_string().c_str(),
-                        rows[i].className.c_str(), rowWatch.Time() / 1000.0);
+            std::printf("[ row      ] %s \"%s\" (%s) in %.1f s\n", device.label,
+                        rows[i].label.utf8_string().c_str(), rows[i].className.c_str(),
+                        rowWatch.Time() / 1000.0);
             ++ran;
         }
     m_drive.Shot(std::string("gestures-") + device.label);

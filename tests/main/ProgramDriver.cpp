@@ -8,8 +8,8 @@
 #include <wx/aui/auibar.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/statusbr.h>
 #include <wx/settings.h>
+#include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/time.h>
 #include <wx/treectrl.h>
