@@ -234,6 +234,70 @@ TEST_F(CommandFixture, ReleaseOfAnAbsentObjectIsReportedAndChangesNothing)
     TheGeneralGlobal->ClearErrors();
 }
 
+// One step takes a child out of the root and puts it into a group: it
+// stands in one of them after each do, undo and redo, whether or not the
+// drawing's update pass purged the released entries in between, and no
+// release is reported as failed. A release of one child with an add of
+// another is the same kind of step.
+TEST_F(CommandFixture, AChildReleasedAndAddedElsewhereInOneStepStandsInOnePlace)
+{
+    struct Case {
+        const char* name;
+        bool sameObject;
+        bool updateAfterDo;
+        bool updateAfterUndo;
+    } const cases[] = {
+        {"no update between", true, false, false},
+        {"update after do", true, true, false},
+        {"update after undo", true, false, true},
+        {"update after both", true, true, true},
+        {"another object, updates after both", false, true, true},
+    };
+    const auto live = [](d2aCanvasObject& parent) {
+        std::string names;
+        if (parent.HasChildren())
+            for (const d2aCanvasObjectPtr& child : *parent.GetChildObjectList())
+                if (child && !child->GetRelease())
+                    names += (names.empty() ? "" : " ") + child->GetName().ToStdString();
+        return names;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parent()->ReleaseChildObjects(OF::AllFlags);
+        Drawing()->UpdatePendingObjects();
+        AddNamed("AX");
+        d2aSmrtPtr<d2aCanvasObject> group = new d2aCanvasObject();
+        group->SetName("B");
+        group->Append(new CommandBox("Y"));
+        Drawing()->Append(group.Get());
+        d2aCanvasObject* x = Child("X");
+        d2aSmrtPtr<CommandBox> z = new CommandBox("Z");
+        d2aCanvasObject* added = c.sameObject ? x : z.Get();
+        TheGeneralGlobal->ClearErrors();
+
+        d2aCommandGroup* step = Processor()->CommandGroupStart("regroup");
+        Processor()->Submit(new d2aCommand_ReleaseObject(Parent(), x, 1));
+        Processor()->Submit(new d2aCommand_AddObject(group.Get(), added));
+        Processor()->CommandGroupEnd(step);
+        const std::string done = c.sameObject ? "Y X" : "Y Z";
+        if (c.updateAfterDo)
+            Drawing()->UpdatePendingObjects();
+        EXPECT_EQ(Live() + " | " + live(*group), "A B | " + done);
+        ASSERT_TRUE(Processor()->Undo());
+        if (c.updateAfterUndo)
+            Drawing()->UpdatePendingObjects();
+        EXPECT_EQ(Live() + " | " + live(*group), "A X B | Y");
+        ASSERT_TRUE(Processor()->Redo());
+        Drawing()->UpdatePendingObjects();
+        EXPECT_EQ(Live() + " | " + live(*group), "A B | " + done);
+        ASSERT_TRUE(Processor()->Undo());
+        Drawing()->UpdatePendingObjects();
+        EXPECT_EQ(Live() + " | " + live(*group), "A X B | Y");
+        EXPECT_TRUE(d2aGeneralGlobal::GetErrors().empty());
+        Processor()->ClearCommands();
+    }
+}
+
 TEST_F(CommandFixture, ReleaseAsksTheObjectFirstAndUndoNeverDoublesIt)
 {
     AddNamed("ABC");

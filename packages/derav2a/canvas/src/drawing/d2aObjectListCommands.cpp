@@ -40,6 +40,28 @@ bool ListedReleased(const d2aCanvasObject& parent, const d2aCanvasObject* object
     return object->GetRelease() && parent.Find(object);
 }
 
+// The object below from whose list the object waits to be purged, other
+// than the one excepted, and the object's place among its live children.
+d2aCanvasObject* ReleasingHolder(d2aCanvasObject& from, const d2aCanvasObject* object,
+                                 const d2aCanvasObject* except, std::size_t& index)
+{
+    if (!from.HasChildren())
+        return nullptr;
+    std::size_t place = 0;
+    for (const d2aCanvasObjectPtr& child : *from.GetChildObjectList()) {
+        if (child.Get() == object && &from != except) {
+            index = place;
+            return &from;
+        }
+        place += child && !child->GetRelease();
+    }
+    for (const d2aCanvasObjectPtr& child : *from.GetChildObjectList())
+        if (child && child.Get() != object)
+            if (d2aCanvasObject* holder = ReleasingHolder(*child, object, except, index))
+                return holder;
+    return nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -58,6 +80,8 @@ bool d2aCommand_AddObject::Do()
     // it goes to the end once, not twice.
     if (ListedReleased(*m_parent, m_object.Get()))
         m_parent->ReleaseChild(m_object.Get(), false, false, true);
+    else if (m_object->GetRelease())
+        TakeFromReleasingParent();
     m_object->SetRelease(false);
     m_object->SetPending(true);
     m_object->SetParent(m_parent.Get());
@@ -69,8 +93,32 @@ bool d2aCommand_AddObject::Undo()
 {
     wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_AddObject needs a parent and an object");
     m_object->SetParent(nullptr);
-    m_parent->ReleaseChild(m_object.Get(), false, false, false, false);
+    if (!m_takenFrom) {
+        m_parent->ReleaseChild(m_object.Get(), false, false, false, false);
+        return true;
+    }
+    // Marked released here, it would vanish from the parent the release's
+    // undo gives it back to as well.
+    m_parent->ReleaseChild(m_object.Get(), false, false, true, false);
+    m_object->SetRelease(true);
+    m_takenFrom->Insert(m_takenIndex, m_object.Get(), true);
+    m_takenFrom = nullptr;
     return true;
+}
+
+void d2aCommand_AddObject::TakeFromReleasingParent()
+{
+    // The release flag is the object's own: cleared while another parent
+    // still lists the object, it would stand there again as well.
+    d2aDrawing* drawing = m_object->GetRoot();
+    d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    std::size_t index = 0;
+    d2aCanvasObject* holder = root ? ReleasingHolder(*root, m_object.Get(), m_parent.Get(), index) : nullptr;
+    if (!holder)
+        return;
+    m_takenFrom = holder;
+    m_takenIndex = index;
+    holder->ReleaseChild(m_object.Get(), false, false, true, false);
 }
 
 // ---------------------------------------------------------------------------

@@ -17,16 +17,25 @@ class d2aCommand_AddObject : public d2aCommand
 public:
     d2aCommand_AddObject(d2aCanvasObject* parent, d2aCanvasObject* object);
 
-    // Appends the object as the parent's last child.
+    // Appends the object as the parent's last child. An object released
+    // from another parent in the same step is taken out of that parent's
+    // list first, where it waited for the update pass.
     bool Do() override;
-    // Marks the object released in the parent's list.
+    // Marks the object released in the parent's list; an object taken from
+    // another parent goes back there, released as it was.
     bool Undo() override;
 
     d2aCanvasObject* GetObject() const { return m_object.Get(); }
 
 private:
+    void TakeFromReleasingParent();
+
     d2aCanvasObjectPtr m_object;
     d2aCanvasObjectPtr m_parent;
+    // The parent whose list still held the released object at Do, and the
+    // object's place among the live children there.
+    d2aCanvasObjectPtr m_takenFrom;
+    std::size_t m_takenIndex = 0;
 };
 
 class d2aCommand_AddObjects : public d2aCommand
