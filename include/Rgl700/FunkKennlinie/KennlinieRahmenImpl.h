@@ -148,9 +148,11 @@ void r700FunkKennlinieT<F>::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& 
     if (part == d2aXmlSer_attrib)
         return;
     F& f = Self();
-    for (const Achse& achse : F::Achsen)
-        if (r700FunkRahmen::LoadVorab(in, f.*achse.fktGr))
-            (f.*achse.setze)(f.*achse.fktGr);
+    // The axes' quantities stand first, each in its place.
+    for (const Achse& achse : F::Achsen) {
+        r700FunkRahmen::LoadErst(in, f.*achse.fktGr);
+        (f.*achse.setze)(f.*achse.fktGr);
+    }
     LoadListen(in, std::make_index_sequence<std::size(F::Achsen)>{});
     Relayout();
 }

@@ -528,9 +528,10 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder, c
 // its "wert" element; any other child stays for the list loaders, which
 // report what matches no member. True when it was read.
 bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert);
-// A parameter that stands first in the block's element: read from the next
-// child, which must be a "wert" element; another name is an internal check
-// and its number is taken all the same.
+// A parameter read in its place (first in the element, or where its
+// owner's layout puts it): read from the next child, which must be a "wert"
+// element; another name is an internal check and its number is taken all
+// the same.
 void LoadErst(d2aIOHandlerXMLPull& reader, WertBase& wert);
 // The lists: input variables, the elements of waVorWerten, the parameters
 // not in vorab (numbers held to

@@ -181,11 +181,13 @@ void r700FunkEZaehler::LiesSatz(DatEeprom& ctx, const char* start, const char*& 
 
 void r700FunkEZaehler::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    // Files from 1.0.13 on hold the function size first.
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
-        SetFktGr(m_FktGr);
-    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
+    // Files from 1.0.13 on hold the function size first, in its place.
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
+    if (version >= d2aVersion(1, 0, 13)) {
+        r700FunkRahmen::LoadErst(in, m_FktGr);
+        SetFktGr(m_FktGr);
+    }
+    r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     if (!(version >= d2aVersion(1, 0, 18)))
         GetEingang(ExtZ).SetShowPin(false);
     if (!(version >= d2aVersion(1, 0, 15))) {

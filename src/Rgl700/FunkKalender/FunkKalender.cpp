@@ -157,10 +157,10 @@ void r700FunkKalender::LiesSatz(DatEeprom& ctx, const char* start, const char*& 
 
 void r700FunkKalender::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    // A file without the quantity first keeps the default one; the list
-    // loaders report what follows.
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr))
-        SetFktGr(m_FktGr);
+    // The quantity stands first, so that the set values are read in its
+    // unit.
+    r700FunkRahmen::LoadErst(in, m_FktGr);
+    SetFktGr(m_FktGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     if (!(ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 8)))
         for (r700EinVar& ev : m_EV)

@@ -179,10 +179,9 @@ void r700FunkProfil::LiesSatz(DatEeprom& ctx, const char* start, const char*& po
 
 void r700FunkProfil::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    // A file without the quantity first keeps the block's; the list loaders
-    // report what follows.
-    if (r700FunkRahmen::LoadVorab(in, m_FGr))
-        SetFktGr(m_FGr);
+    // The quantity stands first, so that the steps are read in its unit.
+    r700FunkRahmen::LoadErst(in, m_FGr);
+    SetFktGr(m_FGr);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }
 

@@ -218,12 +218,11 @@ void r700FunkSchaltuhr::LiesSatz(DatEeprom& ctx, const char* start, const char*&
 
 void r700FunkSchaltuhr::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
-    // A file without a quantity first keeps the default one; the list
-    // loaders report what follows.
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr1))
-        SetFktGr1(m_FktGr1);
-    if (r700FunkRahmen::LoadVorab(in, m_FktGr2))
-        SetFktGr2(m_FktGr2);
+    // The two quantities stand first, in their places.
+    r700FunkRahmen::LoadErst(in, m_FktGr1);
+    SetFktGr1(m_FktGr1);
+    r700FunkRahmen::LoadErst(in, m_FktGr2);
+    SetFktGr2(m_FktGr2);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
     const d2aVersion version = ZoProjektDatei::GetDateiVersion(in);
     if (!(version >= d2aVersion(1, 0, 16))) {

@@ -246,19 +246,20 @@ void r700FunkStufen::LadeGlieder(d2aIOHandlerXmlSerIn& in)
     // Mode and quantity came with 1.0.19; a file without them is in mode
     // "Stufen".
     if (ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 19)) {
-        if (r700FunkRahmen::LoadVorab(in, m_Modus))
-            SetModus(m_Modus);
+        r700FunkRahmen::LoadErst(in, m_Modus);
+        SetModus(m_Modus);
         r700WertFktGr fktGr = m_FktGr;
-        if (r700FunkRahmen::LoadVorab(in, fktGr))
-            SetFktGr(fktGr);
+        r700FunkRahmen::LoadErst(in, fktGr);
+        SetFktGr(fktGr);
     } else {
         m_Modus = Stufen;
         SetModus(m_Modus);
     }
-    // The limits as the file gives them, then held to theirs.
+    // The limits, the next two values, as the file gives them, then held
+    // to theirs.
     Wert min = m_Min, max = m_Max;
-    r700FunkRahmen::LoadVorab(in, min);
-    r700FunkRahmen::LoadVorab(in, max);
+    r700FunkRahmen::LoadErst(in, min);
+    r700FunkRahmen::LoadErst(in, max);
     SetMinMax(min, max);
     r700FunkRahmen::LoadGlieder(in, Glieder(), Vorab());
 }

@@ -149,10 +149,10 @@ void r700FunkSync::LiesSatz(DatEeprom& ctx, const char*, const char*& pos)
 void r700FunkSync::LadeGlieder(d2aIOHandlerXmlSerIn& in)
 {
     LoadEinVarList(in, {&m_Fg});
-    // The mode first, so that the windows are held to its ranges; a file
-    // without it keeps the mode of the block.
-    if (r700FunkRahmen::LoadVorab(in, m_Mod))
-        SetZeitModus(m_Mod.GetWert(), false);
+    // The mode is the value next to the enable, read in its place before
+    // the windows so that they get its ranges.
+    r700FunkRahmen::LoadErst(in, m_Mod);
+    SetZeitModus(m_Mod.GetWert(), false);
     r700FunkGlieder glieder = Glieder();
     glieder.ev.clear();
     r700FunkRahmen::LoadGlieder(in, glieder, {&m_Mod});

@@ -106,10 +106,11 @@ void r700VexaGeAmpx::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2a
     const bool mitLeistung = ZoProjektDatei::GetDateiVersion(in) >= d2aVersion(1, 0, 17);
     const r700FunkGlieder glieder = Glieder();
     LoadAnb(in);
-    r700FunkRahmen::LoadVorab(in, m_Messung.GetMgI());
+    // The quantities follow the link, each in its place.
+    r700FunkRahmen::LoadErst(in, m_Messung.GetMgI());
     m_Messung.SetMessgrStrom(m_Messung.GetMgI());
     if (mitLeistung)
-        r700FunkRahmen::LoadVorab(in, m_Messung.GetMgL());
+        r700FunkRahmen::LoadErst(in, m_Messung.GetMgL());
     else
         m_Messung.GetMgL() = 39;
     m_Messung.SetMessgrLeist(m_Messung.GetMgL());

@@ -227,8 +227,9 @@ void r700VexaGeHzr::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aX
                 werte.push_back(wert);
         LoadWertList(in, werte);
     }
+    // The speed quantity follows the link in its place.
     if (mitDrzGr)
-        r700FunkRahmen::LoadVorab(in, m_DrzGr);
+        r700FunkRahmen::LoadErst(in, m_DrzGr);
     SetDrzGr(m_DrzGr);
     if (mitAnb)
         r700VexaGeRahmen::LoadWerte(in, glieder, {&m_DrzGr});

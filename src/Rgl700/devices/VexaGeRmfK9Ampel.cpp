@@ -171,17 +171,17 @@ void r700RmfK9Ampel::Load(d2aIOHandlerXMLPull& reader)
 {
     reader.Require(START_TAG, "ampel");
     reader.Next();
-    r700FunkRahmen::LoadVorab(reader, m_FktGr);
+    // Every value in its place: the quantity and the count first, so that
+    // the thresholds get their units and the count says how many follow.
+    r700FunkRahmen::LoadErst(reader, m_FktGr);
     SetFktGr(m_FktGr.GetWert());
-    r700FunkRahmen::LoadVorab(reader, m_AnzFa);
+    r700FunkRahmen::LoadErst(reader, m_AnzFa);
     SetAnzFarben(m_AnzFa.GetWert());
     const int n = GetAnz();
-    std::vector<WertBase*> werte;
     for (int i = 0; i < n; ++i)
-        werte.push_back(&m_Fa[size_t(i)]);
+        r700FunkRahmen::LoadErst(reader, m_Fa[size_t(i)]);
     for (int i = 0; i < n - 1; ++i)
-        werte.push_back(&m_Sw[size_t(i)]);
-    LoadWertList(reader, werte);
+        r700FunkRahmen::LoadErst(reader, m_Sw[size_t(i)]);
     // Held to their ranges; no ordering pass, as the file has them.
     for (Wert& sw : m_Sw)
         sw = sw.GetWert();

@@ -142,9 +142,10 @@ void r700VexaGeSkt40::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2
     if (part == d2aXmlSer_attrib)
         return;
     LoadAnb(in);
-    r700FunkRahmen::LoadVorab(in, m_Messung.GetMgI());
+    // The two quantities follow the link, each in its place.
+    r700FunkRahmen::LoadErst(in, m_Messung.GetMgI());
     m_Messung.SetMessgrStrom(m_Messung.GetMgI());
-    r700FunkRahmen::LoadVorab(in, m_Messung.GetMgL());
+    r700FunkRahmen::LoadErst(in, m_Messung.GetMgL());
     m_Messung.SetMessgrLeist(m_Messung.GetMgL());
     LoadEing(in);
     LoadAusg(in);

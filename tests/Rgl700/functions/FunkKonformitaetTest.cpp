@@ -52,6 +52,8 @@
 #include "Rgl700/FunkZaehler/FunkZaehler.h"
 #include "Rgl700/FunkZirku/FunkZirku.h"
 #include "Rgl700/controller/Q9Image.h"
+#include "Rgl700/devices/DataVexaGeraet.h"
+#include "Rgl700/devices/VexaGeRahmen.h"
 #include "Rgl700/functions/FunkRahmen.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
@@ -1152,44 +1154,81 @@ TEST_P(FunkKonformitaet, GetRamAddsItsShare)
 
 INSTANTIATE_TEST_SUITE_P(Bloecke, FunkKonformitaet, ::testing::ValuesIn(Bloecke), pelkotest::ByClassName{});
 
-// Blocks whose element holds a quantity first take it from the first child
-// by position: a value element of another name is an internal check and its
-// number is still taken; any other element there ends the load.
-TEST(FunkErsterWert, TheFirstChildIsTheQuantityWhateverItsName)
+// Blocks and devices that read a value in its place (the quantity first,
+// or the mode after the enable) take the child standing there whatever its
+// name: a value element of another name is an internal check and its number
+// is still taken. Without the value, the next child is read in its place:
+// another value is taken (an internal check), any other element ends the
+// load. A row names the class, the device type for a device (0 for a block),
+// where the value does not stand first the text it follows, and a number the
+// value allows other than the one it is saved with.
+struct ErsterWert {
+    const char* klasse;
+    int32_t geraeteTyp = 0;
+    const char* nach = "";
+    const char* zahl = "0";
+};
+
+const ErsterWert ErsteWerte[] = {
+    {"r700FunkVergleich"},  {"r700FunkAnalog"},   {"r700FunkSkalier"},  {"r700FunkMathematik"},
+    {"r700FunkBereich"},    {"r700FunkSampleHold"}, {"r700FunkGradient"}, {"r700FunkStichtag"},
+    {"r700FunkKontrFunk"},  {"r700FunkPID"},      {"r700FunkZaehler"},  {"r700FunkKalender"},
+    {"r700FunkProfil"},     {"r700FunkSchaltuhr"}, {"r700FunkSync"},     {"r700FunkEZaehler"},
+    {"r700FunkStufen"},     {"r700FunkKennlinie"}, {"r700FunkKennlin2d"},
+    {"r700VexaGeHzr", 1, "</anb>"}, {"r700VexaGeAmpx", 5, "</anb>", "33"},
+    {"r700VexaGeSkt40", 11, "</anb>", "33"},
+    {"r700VexaGeRmfK9", 9, "<ampel"},
+};
+
+// The element saved on a sheet of its own.
+std::string ErsterWertText(const ErsterWert& row, rgltest::FunkTestModell& regler)
+{
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    if (row.geraeteTyp) {
+        d2aSmrtPtr<r700VexaGeraet> g(r700VexaGeraet::ErzeugeVexaGeraet(row.geraeteTyp));
+        if (!g)
+            return {};
+        sheet->Append(g.Get());
+    } else {
+        const auto b = std::find_if(std::begin(Bloecke), std::end(Bloecke),
+                                    [&row](const Block& b) { return b.klasse == std::string(row.klasse); });
+        if (b == std::end(Bloecke))
+            return {};
+        d2aSmrtPtr<r700Funktion> funk(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", b->typ)));
+        if (!funk)
+            return {};
+        funk->SetRegler(&regler);
+        sheet->Append(funk.Get());
+    }
+    return pelkotest::SaveText(*sheet);
+}
+
+TEST(FunkErsterWert, TheValueInItsPlaceIsTakenWhateverItsName)
 {
     r700RegistriereFunktionen();
-    const std::vector<std::string> klassen = {
-        "r700FunkVergleich", "r700FunkAnalog",   "r700FunkSkalier",  "r700FunkMathematik",
-        "r700FunkBereich",   "r700FunkSampleHold", "r700FunkGradient", "r700FunkStichtag",
-        "r700FunkKontrFunk", "r700FunkPID",      "r700FunkZaehler"};
-    size_t geprueft = 0;
-    for (const Block& b : Bloecke) {
-        if (std::find(klassen.begin(), klassen.end(), b.klasse) == klassen.end())
-            continue;
-        ++geprueft;
-        d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
-        d2aSmrtPtr<r700Funktion> funk(r700Funktion::ErzeugeFunktion(r700FunkTyp("typ", b.typ)));
-        ASSERT_TRUE(funk) << b.klasse;
-        funk->SetRegler(regler.Get());
-        d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
-        sheet->Append(funk.Get());
-        const std::string text = pelkotest::SaveText(*sheet);
+    r700RegistriereVexaGeraete();
+    d2aSmrtPtr<rgltest::FunkTestModell> regler{new rgltest::FunkTestModell};
+    for (const ErsterWert& row : ErsteWerte) {
+        const std::string text = ErsterWertText(row, *regler);
+        ASSERT_FALSE(text.empty()) << row.klasse;
+        const size_t ab = text.find(row.nach);
+        ASSERT_NE(ab, std::string::npos) << row.klasse;
         const std::regex wert("<wert name=\"([^\"]+)\" val=\"([0-9-]+)\"/>");
         std::smatch erster;
-        ASSERT_TRUE(std::regex_search(text, erster, wert)) << b.klasse;
+        ASSERT_TRUE(std::regex_search(text.begin() + std::ptrdiff_t(ab), text.end(), erster, wert)) << row.klasse;
         const std::string key = erster[1].str();
-        const size_t von = size_t(erster.position(0)), laenge = size_t(erster.length(0));
+        const size_t von = ab + size_t(erster.position(0)), laenge = size_t(erster.length(0));
 
         std::string umbenannt = text;
-        umbenannt.replace(von, laenge, "<wert name=\"Anders\" val=\"0\"/>");
+        umbenannt.replace(von, laenge, "<wert name=\"Anders\" val=\"" + std::string(row.zahl) + "\"/>");
         {
             ExpectAsserts asserts;
             d2aSmrtPtr<d2aCanvasObject> gelesen = pelkotest::LoadText(umbenannt);
-            ASSERT_GE(asserts.Count(), 1u) << b.klasse;
-            EXPECT_EQ(asserts.Records()[0].cond, "xml == m_XmlName") << b.klasse;
+            ASSERT_GE(asserts.Count(), 1u) << row.klasse;
+            EXPECT_EQ(asserts.Records()[0].cond, "xml == m_XmlName") << row.klasse;
             const std::string wieder = pelkotest::SaveText(*gelesen);
-            EXPECT_NE(wieder.find("<wert name=\"" + key + "\" val=\"0\"/>"), std::string::npos)
-                << b.klasse << "\n" << wieder;
+            EXPECT_NE(wieder.find("<wert name=\"" + key + "\" val=\"" + row.zahl + "\"/>"), std::string::npos)
+                << row.klasse << "\n" << wieder;
         }
 
         std::string ohne = text;
@@ -1198,9 +1237,12 @@ TEST(FunkErsterWert, TheFirstChildIsTheQuantityWhateverItsName)
         std::istringstream stream(ohne);
         d2aIOHandlerPelkoIn in;
         ExpectAsserts asserts;
-        EXPECT_FALSE(in.Load(stream, leer.Get())) << b.klasse;
+        const bool geladen = in.Load(stream, leer.Get());
+        EXPECT_TRUE(!geladen ||
+                    std::any_of(asserts.Records().begin(), asserts.Records().end(),
+                                [](const auto& r) { return r.cond == "xml == m_XmlName"; }))
+            << row.klasse;
     }
-    EXPECT_EQ(geprueft, klassen.size());
 }
 
 } // namespace
