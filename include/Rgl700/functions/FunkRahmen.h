@@ -524,10 +524,6 @@ using VorabListe = r700GliedListe<const WertBase*, 4>;
 // participants' element "bf" ("f1" to "f12", all entries whatever the
 // count) and the output variables.
 void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder, const VorabListe& vorab = {});
-// A parameter the element holds first: read only when the current child is
-// its "wert" element; any other child stays for the list loaders, which
-// report what matches no member. True when it was read.
-bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert);
 // A parameter read in its place (first in the element, or where its
 // owner's layout puts it): read from the next child, which must be a "wert"
 // element; another name is an internal check and its number is taken all

@@ -158,15 +158,11 @@ void r700VexaGePgk::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aX
         return;
     const r700FunkGlieder glieder = Glieder();
     r700VexaGeRahmen::LoadKopf(in, *this);
-    // The quantity gives the scaling values their unit and range; a file
-    // that has it elsewhere than first gets it from among the others.
-    if (r700FunkRahmen::LoadVorab(in, m_DrzGr)) {
-        SetDrzGr(m_DrzGr);
-        r700VexaGeRahmen::LoadWerte(in, glieder, {&m_DrzGr});
-    } else {
-        r700VexaGeRahmen::LoadWerte(in, glieder, {});
-        SetDrzGr(m_DrzGr);
-    }
+    // The quantity follows the link in its place and gives the scaling
+    // values their unit and range before they are read.
+    r700FunkRahmen::LoadErst(in, m_DrzGr);
+    SetDrzGr(m_DrzGr);
+    r700VexaGeRahmen::LoadWerte(in, glieder, {&m_DrzGr});
     r700VexaGeRahmen::LoadVariablen(in, glieder);
     Relayout();
 }

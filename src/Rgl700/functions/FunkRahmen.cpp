@@ -517,16 +517,6 @@ void SaveGlieder(d2aIOHandlerXMLWrite& writer, const r700FunkGlieder& glieder, c
         av->Save(writer);
 }
 
-bool LoadVorab(d2aIOHandlerXMLPull& reader, WertBase& wert)
-{
-    // Compared as the file's bytes, without a text of either.
-    if (reader.GetEventType() != START_TAG || !reader.GetCurrent()->HasName("wert") ||
-        wert.GetXmlNameUtf8() != reader.GetAttributeUtf8("name"))
-        return false;
-    wert.Load(reader);
-    return true;
-}
-
 void LoadErst(d2aIOHandlerXMLPull& reader, WertBase& wert)
 {
     wert.Load(reader);

@@ -97,15 +97,16 @@ TEST(VexaGePgk, SetDrzGrGivesTheScalingTheQuantitysUnitAndClampsIt)
     EXPECT_EQ(pgk->GetDrzGr().GetWert(), 0);
 }
 
-// The quantity gives the scaling values their unit wherever it stands among
-// the values of the file.
-TEST(VexaGePgk, TheQuantityIsReadWhereverItStands)
+// The quantity is the value standing after the link, whatever its name: a
+// file with it elsewhere has the next value read as the quantity, and the
+// quantity's own element further on matches no member.
+TEST(VexaGePgk, TheQuantityIsTheValueAfterTheLink)
 {
     d2aSmrtPtr<r700VexaGePgk> pgk(new r700VexaGePgk(true));
     r700WertFktGr prozent = pgk->GetDrzGr();
     prozent = 6;
     pgk->SetDrzGr(prozent);
-    pgk->GetDrzS1() = 500;
+    pgk->GetVlsTyp() = 1;
     const std::string text = vexatest::Gespeichert(*pgk);
     const std::regex drzGr("<wert name=\"DrzGr\"[^>]*/>");
     std::smatch found;
@@ -115,11 +116,20 @@ TEST(VexaGePgk, TheQuantityIsReadWhereverItStands)
     const size_t last = moved.find("<wert name=\"MiBetr\"");
     ASSERT_NE(last, std::string::npos) << moved;
     moved.insert(moved.find("/>", last) + 2, element);
+    pelkotest::ExpectAsserts asserts;
     d2aSmrtPtr<r700VexaGePgk> neu = vexatest::Geladen<r700VexaGePgk>(moved);
     ASSERT_TRUE(neu);
-    EXPECT_EQ(neu->GetDrzGr().GetWert(), 6);
-    EXPECT_EQ(neu->GetDrzS1().GetEinheit(), r700GetFktGrEinh(prozent));
-    EXPECT_EQ(neu->GetDrzS1().GetWert(), 500);
+    const auto saw = [&asserts](const std::string& text) {
+        return std::any_of(asserts.Records().begin(), asserts.Records().end(), [&text](const auto& r) {
+            return r.cond == text || r.msg.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(saw("xml == m_XmlName"));
+    EXPECT_TRUE(saw("No corresponding object for Wert 'DrzGr'"));
+    EXPECT_EQ(neu->GetDrzGr().GetWert(), 1);
+    r700WertFktGr eins = neu->GetDrzGr();
+    EXPECT_EQ(neu->GetDrzS1().GetEinheit(), r700GetFktGrEinh(eins));
+    EXPECT_EQ(neu->GetVlsTyp().GetWert(), d2aSmrtPtr<r700VexaGePgk>(new r700VexaGePgk(false))->GetVlsTyp().GetWert());
 }
 
 TEST(VexaGePgk, DocumentationShowsOwnValuesOnlyWithoutASource)

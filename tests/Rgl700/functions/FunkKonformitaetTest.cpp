@@ -1176,7 +1176,7 @@ const ErsterWert ErsteWerte[] = {
     {"r700FunkProfil"},     {"r700FunkSchaltuhr"}, {"r700FunkSync"},     {"r700FunkEZaehler"},
     {"r700FunkStufen"},     {"r700FunkKennlinie"}, {"r700FunkKennlin2d"},
     {"r700VexaGeHzr", 1, "</anb>"}, {"r700VexaGeAmpx", 5, "</anb>", "33"},
-    {"r700VexaGeSkt40", 11, "</anb>", "33"},
+    {"r700VexaGeSkt40", 11, "</anb>", "33"}, {"r700VexaGePgk", 7, "</anb>"},
     {"r700VexaGeRmfK9", 9, "<ampel"},
 };
 
