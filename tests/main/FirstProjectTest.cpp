@@ -7,6 +7,7 @@
 #include "ProgramJourney.h"
 #include "ShownTexts.h"
 
+#include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/DialogErzeug.h"
 #include "Rgl700/controller/RGL700.h"
@@ -283,6 +284,87 @@ protected:
         EXPECT_EQ((*fresh->GetAusgaenge())[1].GetTyp(), 1);
     }
 
+    // The input chosen in its dialog (a double click beside its pin) as
+    // input 1, an analog temperature input.
+    void TemperatureInput1(const r700ZocoEingang& input, const ZocoPin* pin)
+    {
+        Edit<r700EingangDlg>(
+            At(input, pin) - wxPoint2DDouble(2000, 0),
+            [](r700EingangDlg& dialog) {
+                Choose(dialog.GetAuswahl(), 1);
+                wxPGProperty* type = dialog.GetRow(r700EingangDlg::ZTyp);
+                Change(dialog.GetPGParam(), type, long(type->GetChoices().Index("Analog")));
+                wxPGProperty* quantity = dialog.GetRow(r700EingangDlg::ZMgr);
+                Change(dialog.GetPGParam(), quantity, long(quantity->GetChoices().Index("Temperatur")));
+            },
+            "input 1");
+    }
+    // A block and an input placed, the input wired to the block's input
+    // variable wired and made a temperature input, the block's dialog opened by a double click, changed
+    // and confirmed: the block has the value (read by value) the dialog
+    // gave it, and its wire stays on its pin through the edit, undo, redo
+    // and the project saved and opened again.
+    template <class F, class D>
+    void EditWiredBlock(const wxString& entry, const std::function<const r700EinVar&(F&)>& wired,
+                        const std::function<void(D&)>& change, const std::function<int32_t(const F&)>& value,
+                        int32_t changed)
+    {
+        SCOPED_TRACE(entry.utf8_string());
+        ASSERT_TRUE(NewProject());
+        const wxRect2DDouble seen = ZoomedIn();
+        const double row = seen.m_y + seen.m_height / 3;
+        F* block = Place<F>(entry, seen.m_x + seen.m_width / 2, row);
+        auto* input = Place<r700ZocoEingang>("Eingang", seen.m_x + seen.m_width / 6, row);
+        ASSERT_TRUE(block && input);
+        const ZocoPin* inputPin = PinOf(*input);
+        const ZocoPin* pin = InputPin(*block, wired(*block));
+        ASSERT_TRUE(inputPin && pin);
+        ASSERT_TRUE(Wire(At(*input, inputPin), At(*block, pin)));
+        TemperatureInput1(*input, inputPin);
+        const int32_t before = value(*block);
+        ASSERT_NE(before, changed);
+        const wxPoint2DDouble body = block->GetBbox().GetCentre();
+        Edit<D>(body, change, "the block");
+        EXPECT_EQ(value(*block), changed) << "OK did not change the block";
+        const auto wiredAsBefore = [&](const char* step) {
+            EXPECT_EQ(Wires(), 1u) << step;
+            ASSERT_EQ(Placed<F>().size(), 1u) << step;
+            F* now = Placed<F>().front();
+            const ZocoPin* on = InputPin(*now, wired(*now));
+            ASSERT_TRUE(on) << step;
+            EXPECT_TRUE(on->IsConnectedTo(nullptr)) << "the pin lost its wire: " << step;
+            EXPECT_EQ(wired(*now).GetQTyp(), r700EinVar::QEingang) << step;
+        };
+        wiredAsBefore("after OK");
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_UNDO);
+        EXPECT_EQ(value(*block), before) << "undo did not take the change back";
+        wiredAsBefore("after undo");
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_REDO);
+        EXPECT_EQ(value(*block), changed) << "redo did not bring the change again";
+        wiredAsBefore("after redo");
+        m_drive.Shot("edited-wired-" + entry.utf8_string());
+
+        const std::string project = m_dir.Path("edited.pdw");
+        {
+            pelkotest::ModalAnswers answers;
+            AnswerFile(answers, project);
+            m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileSave().GetId());
+            ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(project); }, 3000));
+        }
+        CloseProject();
+        {
+            pelkotest::ModalAnswers answers;
+            AnswerFile(answers, project);
+            m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileOpen().GetId());
+            ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; })) << "not opened again";
+        }
+        wiredAsBefore("opened again");
+        ASSERT_FALSE(Placed<F>().empty());
+        EXPECT_EQ(value(*Placed<F>().front()), changed) << "opened again";
+        CloseProject();
+        wxRemoveFile(project);
+    }
+
     // A file dropped on the main window.
     void OpenDropped(const std::string& path) { m_drive.DropFile(path); }
     void CloseProject()
@@ -498,16 +580,7 @@ TEST_F(FirstProject, MadeByMouseCheckedWrittenSavedAndOpenedAgain)
     // 4. Input 1 and output 1 chosen in their dialogs, input 1 an analog
     // temperature input and output 1 a switching output, and the block's
     // value B set in its dialog, each opened by a double click.
-    Edit<r700EingangDlg>(
-        At(*input, inputPin) - wxPoint2DDouble(2000, 0),
-        [](r700EingangDlg& dialog) {
-            Choose(dialog.GetAuswahl(), 1);
-            wxPGProperty* type = dialog.GetRow(r700EingangDlg::ZTyp);
-            Change(dialog.GetPGParam(), type, long(type->GetChoices().Index("Analog")));
-            wxPGProperty* quantity = dialog.GetRow(r700EingangDlg::ZMgr);
-            Change(dialog.GetPGParam(), quantity, long(quantity->GetChoices().Index("Temperatur")));
-        },
-        "input 1");
+    TemperatureInput1(*input, inputPin);
     Edit<r700AusgangDlg>(
         At(*output, outputPin) + wxPoint2DDouble(2000, 0),
         [](r700AusgangDlg& dialog) {
@@ -640,6 +713,23 @@ TEST_F(FirstProject, MadeByMouseCheckedWrittenSavedAndOpenedAgain)
     m_drive.Shot("step6-opened-again");
 
     CloseProject();
+}
+
+// A wired block edited in its dialog keeps its wire and the value through
+// undo, redo, saving and opening again: a comparison block and a heating
+// circuit, each fed by an input.
+TEST_F(FirstProject, AnEditedWiredBlockKeepsItsWire)
+{
+    m_drive.Frame().Raise();
+    EditWiredBlock<r700FunkVergleich, r700DlgVergleich>(
+        "Vergleichsfunktion", [](r700FunkVergleich& f) -> const r700EinVar& { return f.GetWertA(); },
+        [](r700DlgVergleich& dialog) { Change(dialog.GetPGParam(), dialog.GetPropWertB(), "45.0"); },
+        [](const r700FunkVergleich& f) { return f.GetWertB().GetWert().GetWert(); }, 450);
+    using H = r700FunkHeizkreis;
+    EditWiredBlock<H, r700DlgHeizkreis>(
+        "Heizkreisregelung", [](H& f) -> const r700EinVar& { return f.GetEingang(H::RT); },
+        [](r700DlgHeizkreis& dialog) { Change(dialog.GetPGParam(), dialog.GetZeile(16), "70.0"); },
+        [](const H& f) { return f.GetPar().plus10.GetWert(); }, 700);
 }
 
 // Copy, paste, delete, undo and redo of a wired block, each as a user does

@@ -222,10 +222,12 @@ private:
 
 // The edit of a block from its edit copy (whose Original is the block), in
 // the order every block's edit follows: a command group named after the
-// block class with " edit"; the dialog built, bound (SetFunktion) and, when
-// that succeeded, filled; the row states; the dialog shown. After OK the
-// designation and the rows go into a copy of the block, which replaces the
-// block's data as one undoable step with the restart of a stopped run.
+// block class with " edit"; the dialog built, bound to the edit copy
+// (SetFunktion) and, when that succeeded, filled from it; the row states;
+// the dialog shown. After OK the designation and the rows go back into the
+// edit copy, with the block's number as it was when the edit began, and the
+// copy's data replaces the block's as one undoable step with the restart of
+// a stopped run.
 // False, and no trace in the history, on Cancel, on a failed write-back and
 // for an edit copy without its block.
 struct r700FunkEditSchritte {

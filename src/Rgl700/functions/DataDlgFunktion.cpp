@@ -136,27 +136,26 @@ bool r700EditFunktion(r700Funktion& editCopy, const r700FunkEditSchritte& schrit
     d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
     if (!processor)
         return false;
-    d2aSmrtPtr<r700Funktion> kopie;
+    // The dialog shows and edits the edit copy, which may already hold more
+    // than the block (a block's start of edit brings it up to date); the
+    // command then hands the copy's data to the block.
+    const int nummer = funk->GetNum();
     r700EditSchritte modul;
     modul.create = [&]() -> std::unique_ptr<r700DataDlg> {
         std::unique_ptr<r700DlgFunktion> dlg = schritte.create();
-        if (dlg->SetFunktion(funk) && schritte.fill)
-            schritte.fill(*dlg, *funk);
+        if (dlg->SetFunktion(&editCopy) && schritte.fill)
+            schritte.fill(*dlg, editCopy);
         dlg->UpdatePropStates();
         return dlg;
     };
     modul.writeBack = [&](r700DataDlg& dlg) {
         auto& funkDlg = static_cast<r700DlgFunktion&>(dlg);
-        kopie = dynamic_cast<r700Funktion*>(funk->Clone(1));
-        if (!kopie)
-            return false;
-        const bool ganz = funkDlg.ApplyBez(*kopie) && schritte.writeBack(funkDlg, *kopie);
+        const bool ganz = funkDlg.ApplyBez(editCopy) && schritte.writeBack(funkDlg, editCopy);
         if (!ganz && !schritte.immerUebernehmen)
             return false;
-        // The copy shows its new designation as the block will.
-        kopie->Zoco::SetBez(" " + kopie->GetBez() + " ");
+        editCopy.SetNumBez(nummer, editCopy.GetBez());
         return true;
     };
-    modul.change = [&]() -> d2aCommand* { return new d2aCommand_r700Funktion(funk, kopie.Get()); };
+    modul.change = [&]() -> d2aCommand* { return new d2aCommand_r700Funktion(funk, &editCopy); };
     return r700EditModul(*processor, funk->GetClassInfo()->GetClassName() + wxString(" edit"), modul);
 }

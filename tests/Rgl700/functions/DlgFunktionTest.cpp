@@ -122,6 +122,39 @@ TEST_F(DlgFunktion, OkIsOneUndoStepAndCancelLeavesNoTrace)
     EXPECT_FALSE(processor->CanUndo());
 }
 
+// The dialog edits the edit copy the tool made, not the drawn block: what
+// only the copy holds (a block's start of edit may bring it up to date) is
+// what the dialog shows and what OK hands to the block, rows and members the
+// dialog leaves alone included; one undo takes it back, redo brings it again.
+TEST_F(DlgFunktion, TheDialogShowsAndOkKeepsWhatTheEditCopyHolds)
+{
+    TestFunk* funk = regler->Neu(1);
+    d2aCanvasCommandProcessor* processor = regler->Processor();
+    d2aSmrtPtr<TestFunk> editCopy(static_cast<TestFunk*>(funk->Clone(d2aCanvasObject::CloneSetOriginal)));
+    editCopy->r700Bezeichnung::SetBez(0, 1, 1);
+    editCopy->m_W = 42;
+    r700FunkEditSchritte schritte;
+    schritte.create = FreigabeDlg;
+    schritte.writeBack = [](r700DlgFunktion&, r700Funktion&) { return true; };
+    wxString title;
+    ModalAnswers answers;
+    answers.Then([&title](wxDialog* dlg) {
+        title = dlg->GetTitle();
+        dlg->CallAfter([dlg] { dlg->EndModal(wxID_OK); });
+        return static_cast<int>(wxID_NONE);
+    });
+    EXPECT_TRUE(r700EditFunktion(*editCopy, schritte));
+    EXPECT_EQ(title, "Heizkreisregelung - Heizkreis 1");
+    EXPECT_EQ(funk->GetBezIdx(), 1);
+    EXPECT_EQ(funk->m_W.GetWert(), 42);
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_EQ(funk->GetBezIdx(), 0);
+    EXPECT_EQ(funk->m_W.GetWert(), 5);
+    ASSERT_TRUE(processor->Redo());
+    EXPECT_EQ(funk->GetBezIdx(), 1);
+    EXPECT_EQ(funk->m_W.GetWert(), 42);
+}
+
 TEST_F(DlgFunktion, DuringARunTheSimulationKnowsTheOpenDialog)
 {
     TestFunk* funk = regler->Neu(1);
