@@ -79,22 +79,28 @@ public:
     bool InterpretEeprom(DatEeprom& ee);
     bool FillEeprom(DatEeprom& ee) const;
 
+    // The controller whose data areas every new one copies before it takes
+    // them over: one of its own, without a drawing, that lives as long as
+    // the program.
+    static const RGL700& Vorlagenregler();
+
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
 
 private:
     // The data areas of a new controller, kept once for all new ones.
     struct Vorgabe;
-    // Made with the first controller made as their owner, whose counts they
-    // take; never rebuilt, since a copy takes its texts anew.
-    static const Vorgabe& Vorlage(RGL700* erster);
+    // Made once; never rebuilt, since a copy takes its texts anew.
+    static const Vorgabe& Vorlage();
+    // The kept areas' controller: its areas are built for it, not copied.
+    struct EigeneBereiche {
+    };
+    explicit RGL700(EigeneBereiche);
 
     // The geometry of the element and the records of inputs, outputs and
     // fixed values with the types each allows.
     void ErzeugeElement();
     void ErzeugeDatensaetze();
-    static void BaueDatensaetze(RGL700* regler, std::vector<r700Eingang>& eingaenge,
-                                std::vector<r700Ausgang>& ausgaenge, std::vector<r700Fixwert>& fixwerte);
     // What a copy of the kept areas makes its own: the texts of the catalog
     // loaded now, and the simulator values of the fixed values' elements.
     void NeueTexte();

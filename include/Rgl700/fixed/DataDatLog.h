@@ -72,6 +72,8 @@ public:
 
     r700EinVar& GetAnalog(int n) { return m_Analog[size_t(n - 1)]; }
     r700EinVar& GetDigital(int n) { return m_Digital[size_t(n - 1)]; }
+    const r700EinVar& GetAnalog(int n) const { return m_Analog[size_t(n - 1)]; }
+    const r700EinVar& GetDigital(int n) const { return m_Digital[size_t(n - 1)]; }
     Wert& GetSendA(int n) { return m_SendA[size_t(n - 1)]; }
     WertNeinJa& GetSendD(int n) { return m_SendD[size_t(n - 1)]; }
 

@@ -66,7 +66,9 @@ public:
     Wert& GetWt() { return m_Wt; }
     Wert& GetAz() { return m_Az; }
     r700AusVar& GetSch() { return m_Sch; }
+    const r700AusVar& GetSch() const { return m_Sch; }
     std::vector<WertAusgaenge>& GetGs() { return m_Gs; }
+    const std::vector<WertAusgaenge>& GetGs() const { return m_Gs; }
 
 private:
     Wert m_Wt;

@@ -17,21 +17,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(RGL700, ReglerQ9);
 // values anew for each controller a project file brings was a fifth of
 // opening it. The device settings are not kept: they take the access codes
 // and the designations' language from the program's settings.
+//
+// The areas are kept in a controller of their own, never deleted: every
+// record keeps a pointer to its owner, and the first controller of the
+// program, had it made them, may be gone long before the set is.
 struct RGL700::Vorgabe {
-    explicit Vorgabe(RGL700* erster)
-        : can(erster, 1, "RGL700"), sx(erster), bs(erster), bdb(erster, 250), datLog(erster)
-    {
-        BaueDatensaetze(erster, eingaenge, ausgaenge, fixwerte);
-    }
-
-    std::vector<r700Eingang> eingaenge;
-    std::vector<r700Ausgang> ausgaenge;
-    std::vector<r700Fixwert> fixwerte;
-    r700CANBus can;
-    r700SX sx;
-    r700BlockierSchutz bs;
-    r700BenDefBezListe bdb;
-    r700DatLog datLog;
+    const RGL700* const eigner = new RGL700(EigeneBereiche{});
     // The catalog's texts the areas were made with.
     std::vector<wxString> canTexte = r700CANBus::KanalTexte();
     std::vector<wxString> sxTexte = r700SX::KanalTexte();
@@ -39,18 +30,30 @@ struct RGL700::Vorgabe {
     wxString schutzLabel = r700BlockierSchutz::SchutzLabel();
 };
 
-const RGL700::Vorgabe& RGL700::Vorlage(RGL700* erster)
+const RGL700::Vorgabe& RGL700::Vorlage()
 {
     // Never destroyed: controllers in static objects may outlive it.
-    static const Vorgabe* const vorlage = new Vorgabe(erster);
+    static const Vorgabe* const vorlage = new Vorgabe;
     return *vorlage;
 }
 
+const RGL700& RGL700::Vorlagenregler()
+{
+    return *Vorlage().eigner;
+}
+
+// Its areas are made with it as their owner, as the members say.
+RGL700::RGL700(EigeneBereiche) : ReglerQ9Bereiche(0, 0, "RGL700")
+{
+    ErzeugeDatensaetze();
+}
+
 RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing)
-    : ReglerQ9Bereiche(x, y, name), m_Eingaenge(Vorlage(this).eingaenge),
-      m_Ausgaenge(Vorlage(this).ausgaenge), m_Fixwerte(Vorlage(this).fixwerte), m_CANBus(Vorlage(this).can),
-      m_SX(Vorlage(this).sx), m_BlockierSchutz(Vorlage(this).bs), m_BDB(Vorlage(this).bdb),
-      m_DatLog(Vorlage(this).datLog)
+    : ReglerQ9Bereiche(x, y, name), m_Eingaenge(Vorlagenregler().m_Eingaenge),
+      m_Ausgaenge(Vorlagenregler().m_Ausgaenge), m_Fixwerte(Vorlagenregler().m_Fixwerte),
+      m_CANBus(Vorlagenregler().m_CANBus), m_SX(Vorlagenregler().m_SX),
+      m_BlockierSchutz(Vorlagenregler().m_BlockierSchutz), m_BDB(Vorlagenregler().m_BDB),
+      m_DatLog(Vorlagenregler().m_DatLog)
 {
     UebernimmBereiche();
     NeueTexte();
@@ -65,7 +68,7 @@ RGL700::RGL700(double x, double y, const wxString& name, bool mitDrawing)
 // kept areas were made with: the names and labels follow from them alone.
 void RGL700::NeueTexte()
 {
-    const Vorgabe& vorlage = Vorlage(this);
+    const Vorgabe& vorlage = Vorlage();
     r700CANBus::NeuerBusText();
     r700SX::NeuerBusText();
     if (std::vector<wxString> texte = r700CANBus::KanalTexte(); texte != vorlage.canTexte)
@@ -132,23 +135,17 @@ void RGL700::ErzeugeElement()
 
 void RGL700::ErzeugeDatensaetze()
 {
-    BaueDatensaetze(this, m_Eingaenge, m_Ausgaenge, m_Fixwerte);
-}
-
-void RGL700::BaueDatensaetze(RGL700* regler, std::vector<r700Eingang>& eingaenge,
-                             std::vector<r700Ausgang>& ausgaenge, std::vector<r700Fixwert>& fixwerte)
-{
-    eingaenge.clear();
-    eingaenge.emplace_back(regler, 0, 0x01);
+    m_Eingaenge.clear();
+    m_Eingaenge.emplace_back(this, 0, 0x01);
     for (int nr = 1; nr <= 16; ++nr)
-        eingaenge.emplace_back(regler, nr, nr == 8 ? 0x3F : 0x1F);
-    ausgaenge.clear();
-    ausgaenge.emplace_back(regler, 0, 0x01);
+        m_Eingaenge.emplace_back(this, nr, nr == 8 ? 0x3F : 0x1F);
+    m_Ausgaenge.clear();
+    m_Ausgaenge.emplace_back(this, 0, 0x01);
     for (int nr = 1; nr <= 16; ++nr)
-        ausgaenge.emplace_back(regler, nr, AusgangMaske(nr));
-    fixwerte.clear();
+        m_Ausgaenge.emplace_back(this, nr, AusgangMaske(nr));
+    m_Fixwerte.clear();
     for (int nr = 0; nr <= 64; ++nr)
-        fixwerte.emplace_back(regler, nr);
+        m_Fixwerte.emplace_back(this, nr);
 }
 
 void RGL700::UebernimmBereiche()

@@ -123,7 +123,7 @@ std::string NeuInhalt(RGL700& rgl)
 }
 
 // Records of the areas that answer to another controller than their own.
-size_t NeuFremdeEintraege(RGL700& rgl)
+size_t NeuFremdeEintraege(const RGL700& rgl)
 {
     const ReglerQ9Access* eigner = &rgl;
     size_t fremde = 0;
@@ -134,20 +134,20 @@ size_t NeuFremdeEintraege(RGL700& rgl)
     zaehle(*rgl.GetEingaenge());
     zaehle(*rgl.GetAusgaenge());
     zaehle(*rgl.GetFixwerte());
-    r700CANBus& can = *rgl.GetCANBus();
+    const r700CANBus& can = *rgl.GetCANBus();
     for (const auto* kanaele : {&can.m_CanAnaEs, &can.m_CanDigEs})
         zaehle(*kanaele);
-    for (auto* kanaele : {&can.m_CanAnaAs, &can.m_CanDigAs}) {
+    for (const auto* kanaele : {&can.m_CanAnaAs, &can.m_CanDigAs}) {
         zaehle(*kanaele);
-        for (r700CANAusgang& k : *kanaele)
+        for (const r700CANAusgang& k : *kanaele)
             fremde += k.GetEinVar().GetRGL() != eigner;
     }
     zaehle(rgl.GetSXBus()->m_Eingaenge);
     zaehle(rgl.GetSXBus()->m_Ausgaenge);
-    for (r700SXAusgang& k : rgl.GetSXBus()->m_Ausgaenge)
+    for (const r700SXAusgang& k : rgl.GetSXBus()->m_Ausgaenge)
         fremde += k.GetEinVar().GetRGL() != eigner;
     fremde += rgl.GetBenDefBezListe()->GetRegler() != eigner;
-    r700DatLog& log = *rgl.GetDatLog();
+    const r700DatLog& log = *rgl.GetDatLog();
     fremde += log.GetRegler() != eigner;
     for (int n = 1; n <= r700DatLog::AnzEintraege; ++n)
         fremde += (log.GetAnalog(n).GetRGL() != eigner) + (log.GetDigital(n).GetRGL() != eigner);
@@ -174,6 +174,19 @@ TEST(RGL700Neu, EveryNewControllerHoldsTheSameAreasAnsweringToItself)
 
     const d2aSmrtPtr<RGL700> geladen(static_cast<RGL700*>(wxCreateDynamicObject("RGL700")));
     EXPECT_EQ(NeuFremdeEintraege(*geladen), 0u);
+}
+
+// The areas every new controller copies answer to a controller of their
+// own, which stays when the controllers made before are gone: under the
+// sanitizers a question to a gone one fails here.
+TEST(RGL700Neu, TheKeptAreasAnswerToAControllerThatStays)
+{
+    FrischerRgl700();
+    const RGL700& vorlage = RGL700::Vorlagenregler();
+    EXPECT_EQ(NeuFremdeEintraege(vorlage), 0u);
+    EXPECT_EQ(vorlage.GetBlockierSchutz()->GetSch().GetRGL()->GetAnzAusgaenge(), 16);
+    EXPECT_EQ(vorlage.GetBlockierSchutz()->GetGs().size(), 16u);
+    EXPECT_FALSE(vorlage.GetDrawing());
 }
 
 TEST(RGL700Neu, ANewControllerSpeaksTheCatalogLoadedWhenItIsMade)
