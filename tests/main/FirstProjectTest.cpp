@@ -93,49 +93,6 @@ constexpr char EnglishRunDir[] = "PELKO_ENGLISH_RUN_DIR";
 class FirstProject : public programtest::ProgramJourney
 {
 protected:
-    // Where a pin of a placed element lies in the drawing.
-    static wxPoint2DDouble At(const d2aCanvasObject& element, const ZocoPin* pin)
-    {
-        wxPoint2DDouble point = pin ? pin->GetPosition() : wxPoint2DDouble();
-        element.GetTransformMatrix().TransformPoint(point);
-        return point;
-    }
-    static ZocoPin* PinOf(const d2aCanvasObject& element, d2aPinClass* pinClass = nullptr)
-    {
-        for (const d2aCanvasObjectPtr& child : *element.GetChildObjectList())
-            if (auto* pin = wxDynamicCast(child.Get(), ZocoPin);
-                pin && (!pinClass || pin->GetPinClass() == pinClass))
-                return pin;
-        return nullptr;
-    }
-    static ZocoPin* InputPin(const r700ZocoModul& block, const r700EinVar& value)
-    {
-        for (const FPinData& data : block.GetFipDatas())
-            if (data.m_EinVar == &value)
-                return data.m_Pin;
-        return nullptr;
-    }
-    static ZocoPin* OutputPin(const r700ZocoModul& block, const r700AusVar* value)
-    {
-        for (const FPinData& data : block.GetFopDatas())
-            if (data.m_AusVar == value)
-                return data.m_Pin;
-        return nullptr;
-    }
-    size_t Wires() { return Placed<d2aWirePolylineL>().size(); }
-    // A wire: a click on one pin starts it, a click on the other ends it.
-    bool Wire(const wxPoint2DDouble& from, const wxPoint2DDouble& to)
-    {
-        const size_t before = Wires();
-        m_drive.MoveTo(from.m_x - 300, from.m_y - 300);
-        if (!m_drive.ClickAt(from.m_x, from.m_y))
-            return false;
-        m_drive.MoveTo((from.m_x + to.m_x) / 2, (from.m_y + to.m_y) / 2);
-        if (!m_drive.ClickAt(to.m_x, to.m_y))
-            return false;
-        ProgramDriver::Until([&] { return Wires() > before; }, 1000);
-        return Wires() == before + 1;
-    }
     // A property row changed as the user changes it, with the grid's event.
     static void Change(wxPropertyGrid* grid, wxPGProperty* row, const wxVariant& value)
     {
@@ -187,16 +144,6 @@ protected:
     {
         RGL700* rgl = Controller();
         return rgl && rgl->GetDrawing() ? rgl->GetDrawing()->GetCanvasCommandProcessor() : nullptr;
-    }
-    // Zoomed in twice; the area then in sight.
-    wxRect2DDouble ZoomedIn()
-    {
-        m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
-        m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
-        const d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
-        return wxRect2DDouble(drawer->GetVisibleMinX(), drawer->GetVisibleMinY(),
-                              drawer->GetVisibleMaxX() - drawer->GetVisibleMinX(),
-                              drawer->GetVisibleMaxY() - drawer->GetVisibleMinY());
     }
     // The edit commands whose tool-bar button shows another state than the
     // menu entry, the menu updated as on opening it.
@@ -877,14 +824,8 @@ TEST_F(FirstProject, AWiredSelectionBecomesALibraryElement)
     ASSERT_TRUE(NewProject());
     const wxRect2DDouble view = ZoomedIn();
     const double left = view.m_x, width = view.m_width, top = view.m_y, height = view.m_height;
-    const double row = top + height / 2;
-    auto* block = Place<r700FunkVergleich>("Vergleichsfunktion", left + width / 2, row);
-    auto* input = Place<r700ZocoEingang>("Eingang", left + width / 6, row);
-    auto* output = Place<r700ZocoAusgang>("Ausgang", left + width * 5 / 6, row);
-    ASSERT_TRUE(block && input && output);
-    ASSERT_TRUE(Wire(At(*input, PinOf(*input)), At(*block, InputPin(*block, block->GetWertA()))));
-    ASSERT_TRUE(
-        Wire(At(*block, OutputPin(*block, block->GetAV(0))), At(*output, PinOf(*output, OutputPinIn))));
+    WiredRow row;
+    ASSERT_TRUE(PlaceWiredRow(view, row));
     m_drive.DragFromTo(left + width * 0.02, top + height * 0.1, left + width * 0.98, top + height * 0.9);
     size_t selected = 0;
     for (const d2aCanvasObjectPtr& child : *Root()->GetChildObjectList())

@@ -34,9 +34,9 @@ namespace
 // Longer than any dialog needs to close after a key or a click.
 constexpr int CloseWaitMs = 3000;
 
-wxButton* CancelButtonOf(wxDialog& dialog)
+wxButton* ButtonOf(wxDialog& dialog, int id)
 {
-    return wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
+    return wxDynamicCast(dialog.FindWindow(id), wxButton);
 }
 
 // Once the gesture had its time, a dialog still open is a failure; it is
@@ -234,19 +234,29 @@ pelkotest::ModalAnswers::Answer GestureJourney::Escape()
     };
 }
 
-pelkotest::ModalAnswers::Answer GestureJourney::ClickCancel()
+pelkotest::ModalAnswers::Answer GestureJourney::ClickButton(int id, const char* name, const char* gesture)
 {
-    return [this](wxDialog* dialog) {
-        wxButton* cancel = CancelButtonOf(*dialog);
-        EXPECT_TRUE(cancel && cancel->IsShownOnScreen())
-            << "\"" << dialog->GetTitle() << "\" has no Abbrechen; it says: " << TextsOf(*dialog);
-        if (!cancel)
-            return int(wxID_CANCEL);
-        m_drive.Simulator().MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);
+    return [this, id, name, gesture](wxDialog* dialog) {
+        wxButton* button = ButtonOf(*dialog, id);
+        EXPECT_TRUE(button && button->IsShownOnScreen())
+            << "\"" << dialog->GetTitle() << "\" has no " << name << "; it says: " << TextsOf(*dialog);
+        if (!button)
+            return id;
+        m_drive.Simulator().MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
         m_drive.Simulator().MouseClick();
-        WatchClosing(dialog, "a click on Abbrechen");
+        WatchClosing(dialog, gesture);
         return int(wxID_NONE);
     };
+}
+
+pelkotest::ModalAnswers::Answer GestureJourney::ClickCancel()
+{
+    return ClickButton(wxID_CANCEL, "Abbrechen", "a click on Abbrechen");
+}
+
+pelkotest::ModalAnswers::Answer GestureJourney::ClickOk()
+{
+    return ClickButton(wxID_OK, "OK", "a click on OK");
 }
 
 } // namespace programtest

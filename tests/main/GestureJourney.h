@@ -95,6 +95,12 @@ protected:
     // test and cancels the dialog when it stays open.
     pelkotest::ModalAnswers::Answer Escape();
     pelkotest::ModalAnswers::Answer ClickCancel();
+    // A click on the dialog's OK button; it too fails the test and cancels
+    // the dialog when it stays open.
+    pelkotest::ModalAnswers::Answer ClickOk();
+
+private:
+    pelkotest::ModalAnswers::Answer ClickButton(int id, const char* name, const char* gesture);
 };
 
 } // namespace programtest

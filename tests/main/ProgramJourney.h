@@ -1,7 +1,8 @@
 // What every journey through the running program needs: the controller the
 // user works on, the elements placed in its drawing, placing one from the
-// library by mouse, a new project from the tool bar, and the save question
-// of a closing document answered from inside its running loop.
+// library by mouse and wiring pins by mouse, a wired row of three elements,
+// a new project from the tool bar, and the save question of a closing
+// document answered from inside its running loop.
 #pragma once
 
 #include "FileSizeLimit.h"
@@ -9,13 +10,20 @@
 #include "ProgramDriver.h"
 #include "TempDir.h"
 
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/RGL700.h"
+#include "Rgl700/elements/ZocoAusgang.h"
+#include "Rgl700/elements/ZocoEingang.h"
+#include "Rgl700/elements/ZocoModul.h"
+#include "model/ZoConnectionRules.h"
+#include "model/ZoPin.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocCommands.h>
@@ -60,6 +68,80 @@ protected:
         const std::vector<T*> now = Placed<T>();
         EXPECT_EQ(now.size(), before + 1) << label << " was not placed";
         return now.size() > before ? now.back() : nullptr;
+    }
+    // Where a pin of a placed element lies in the drawing.
+    static wxPoint2DDouble At(const d2aCanvasObject& element, const ZocoPin* pin)
+    {
+        wxPoint2DDouble point = pin ? pin->GetPosition() : wxPoint2DDouble();
+        element.GetTransformMatrix().TransformPoint(point);
+        return point;
+    }
+    static ZocoPin* PinOf(const d2aCanvasObject& element, d2aPinClass* pinClass = nullptr)
+    {
+        for (const d2aCanvasObjectPtr& child : *element.GetChildObjectList())
+            if (auto* pin = wxDynamicCast(child.Get(), ZocoPin);
+                pin && (!pinClass || pin->GetPinClass() == pinClass))
+                return pin;
+        return nullptr;
+    }
+    static ZocoPin* InputPin(const r700ZocoModul& block, const r700EinVar& value)
+    {
+        for (const FPinData& data : block.GetFipDatas())
+            if (data.m_EinVar == &value)
+                return data.m_Pin;
+        return nullptr;
+    }
+    static ZocoPin* OutputPin(const r700ZocoModul& block, const r700AusVar* value)
+    {
+        for (const FPinData& data : block.GetFopDatas())
+            if (data.m_AusVar == value)
+                return data.m_Pin;
+        return nullptr;
+    }
+    size_t Wires() { return Placed<d2aWirePolylineL>().size(); }
+    // A wire: a click on one pin starts it, a click on the other ends it.
+    bool Wire(const wxPoint2DDouble& from, const wxPoint2DDouble& to)
+    {
+        const size_t before = Wires();
+        m_drive.MoveTo(from.m_x - 300, from.m_y - 300);
+        if (!m_drive.ClickAt(from.m_x, from.m_y))
+            return false;
+        m_drive.MoveTo((from.m_x + to.m_x) / 2, (from.m_y + to.m_y) / 2);
+        if (!m_drive.ClickAt(to.m_x, to.m_y))
+            return false;
+        ProgramDriver::Until([&] { return Wires() > before; }, 1000);
+        return Wires() == before + 1;
+    }
+    // Zoomed in twice; the area then in sight.
+    wxRect2DDouble ZoomedIn()
+    {
+        m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+        m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+        const d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        return wxRect2DDouble(drawer->GetVisibleMinX(), drawer->GetVisibleMinY(),
+                              drawer->GetVisibleMaxX() - drawer->GetVisibleMinX(),
+                              drawer->GetVisibleMaxY() - drawer->GetVisibleMinY());
+    }
+    // Input 1, a comparison block and output 1 in a row across the middle
+    // of the view, wired by mouse from the input to value A and from the
+    // block's first output to the output.
+    struct WiredRow {
+        r700FunkVergleich* block = nullptr;
+        r700ZocoEingang* input = nullptr;
+        r700ZocoAusgang* output = nullptr;
+    };
+    bool PlaceWiredRow(const wxRect2DDouble& view, WiredRow& row)
+    {
+        const double y = view.m_y + view.m_height / 2;
+        row.block = Place<r700FunkVergleich>("Vergleichsfunktion", view.m_x + view.m_width / 2, y);
+        row.input = Place<r700ZocoEingang>("Eingang", view.m_x + view.m_width / 6, y);
+        row.output = Place<r700ZocoAusgang>("Ausgang", view.m_x + view.m_width * 5 / 6, y);
+        if (!row.block || !row.input || !row.output)
+            return false;
+        r700FunkVergleich& block = *row.block;
+        return Wire(At(*row.input, PinOf(*row.input)), At(block, InputPin(block, block.GetWertA()))) &&
+               Wire(At(block, OutputPin(block, block.GetAV(0))),
+                    At(*row.output, PinOf(*row.output, OutputPinIn)));
     }
     // A new project with an RGL700 from the tool bar, its drawing shown.
     bool NewProject()
