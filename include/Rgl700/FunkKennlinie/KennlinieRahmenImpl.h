@@ -137,8 +137,20 @@ template <size_t... I>
 void r700FunkKennlinieT<F>::LoadListen(d2aIOHandlerXmlSerIn& in, std::index_sequence<I...>)
 {
     F& f = Self();
-    // The counts, held to their ranges, size what the arrays read.
-    r700FunkRahmen::LoadGlieder(in, f.Glieder(), {&(f.*F::Achsen[I].fktGr)...}, [&f] { (f.*F::SetzeAnz)(); });
+    // The counts stand in their places after the input variables; held to
+    // their ranges, they size what the arrays read.
+    r700FunkGlieder glieder = f.Glieder();
+    std::vector<Wert*> anzahlen;
+    for (size_t i = std::size(F::Achsen); i < glieder.werte.size(); ++i) {
+        glieder.waVorWerten.push_back(glieder.werte[i]);
+        anzahlen.push_back(static_cast<Wert*>(glieder.werte[i]));
+    }
+    glieder.werte.clear();
+    r700FunkRahmen::LoadGlieder(in, glieder, {}, [&f, &anzahlen] {
+        for (Wert* anzahl : anzahlen)
+            *anzahl = anzahl->GetWert();
+        (f.*F::SetzeAnz)();
+    });
 }
 
 template <class F>

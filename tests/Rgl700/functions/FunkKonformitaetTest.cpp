@@ -1161,7 +1161,8 @@ INSTANTIATE_TEST_SUITE_P(Bloecke, FunkKonformitaet, ::testing::ValuesIn(Bloecke)
 // another value is taken (an internal check), any other element ends the
 // load. A row names the class, the device type for a device (0 for a block),
 // where the value does not stand first the text it follows, and a number the
-// value allows other than the one it is saved with.
+// value allows other than the one it is saved with (none: the saved one,
+// where another would not match what follows).
 struct ErsterWert {
     const char* klasse;
     int32_t geraeteTyp = 0;
@@ -1175,6 +1176,7 @@ const ErsterWert ErsteWerte[] = {
     {"r700FunkKontrFunk"},  {"r700FunkPID"},      {"r700FunkZaehler"},  {"r700FunkKalender"},
     {"r700FunkProfil"},     {"r700FunkSchaltuhr"}, {"r700FunkSync"},     {"r700FunkEZaehler"},
     {"r700FunkStufen"},     {"r700FunkKennlinie"}, {"r700FunkKennlin2d"},
+    {"r700FunkKennlinie", 0, "<ev name=\"EVy\"", ""}, {"r700FunkKennlin2d", 0, "<ev name=\"EVx\"", ""},
     {"r700VexaGeHzr", 1, "</anb>"}, {"r700VexaGeAmpx", 5, "</anb>", "33"},
     {"r700VexaGeSkt40", 11, "</anb>", "33"}, {"r700VexaGePgk", 7, "</anb>"},
     {"r700VexaGeRmfK9", 9, "<ampel"},
@@ -1218,16 +1220,17 @@ TEST(FunkErsterWert, TheValueInItsPlaceIsTakenWhateverItsName)
         ASSERT_TRUE(std::regex_search(text.begin() + std::ptrdiff_t(ab), text.end(), erster, wert)) << row.klasse;
         const std::string key = erster[1].str();
         const size_t von = ab + size_t(erster.position(0)), laenge = size_t(erster.length(0));
+        const std::string zahl = *row.zahl ? row.zahl : erster[2].str();
 
         std::string umbenannt = text;
-        umbenannt.replace(von, laenge, "<wert name=\"Anders\" val=\"" + std::string(row.zahl) + "\"/>");
+        umbenannt.replace(von, laenge, "<wert name=\"Anders\" val=\"" + zahl + "\"/>");
         {
             ExpectAsserts asserts;
             d2aSmrtPtr<d2aCanvasObject> gelesen = pelkotest::LoadText(umbenannt);
             ASSERT_GE(asserts.Count(), 1u) << row.klasse;
             EXPECT_EQ(asserts.Records()[0].cond, "xml == m_XmlName") << row.klasse;
             const std::string wieder = pelkotest::SaveText(*gelesen);
-            EXPECT_NE(wieder.find("<wert name=\"" + key + "\" val=\"" + row.zahl + "\"/>"), std::string::npos)
+            EXPECT_NE(wieder.find("<wert name=\"" + key + "\" val=\"" + zahl + "\"/>"), std::string::npos)
                 << row.klasse << "\n" << wieder;
         }
 
