@@ -237,8 +237,8 @@ TEST_F(CommandFixture, ReleaseOfAnAbsentObjectIsReportedAndChangesNothing)
 // One step takes a child out of the root and puts it into a group: it
 // stands in one of them after each do, undo and redo, whether or not the
 // drawing's update pass purged the released entries in between, and no
-// release is reported as failed. A release of one child with an add of
-// another is the same kind of step.
+// release is reported as failed, in either order. A release of one child
+// with an add of another is the same kind of step.
 TEST_F(CommandFixture, AChildReleasedAndAddedElsewhereInOneStepStandsInOnePlace)
 {
     struct Case {
@@ -246,12 +246,18 @@ TEST_F(CommandFixture, AChildReleasedAndAddedElsewhereInOneStepStandsInOnePlace)
         bool sameObject;
         bool updateAfterDo;
         bool updateAfterUndo;
+        bool addFirst;
     } const cases[] = {
-        {"no update between", true, false, false},
-        {"update after do", true, true, false},
-        {"update after undo", true, false, true},
-        {"update after both", true, true, true},
-        {"another object, updates after both", false, true, true},
+        {"no update between", true, false, false, false},
+        {"update after do", true, true, false, false},
+        {"update after undo", true, false, true, false},
+        {"update after both", true, true, true, false},
+        {"another object, updates after both", false, true, true, false},
+        {"added first, no update between", true, false, false, true},
+        {"added first, update after do", true, true, false, true},
+        {"added first, update after undo", true, false, true, true},
+        {"added first, update after both", true, true, true, true},
+        {"another object added first, updates after both", false, true, true, true},
     };
     const auto live = [](d2aCanvasObject& parent) {
         std::string names;
@@ -276,8 +282,11 @@ TEST_F(CommandFixture, AChildReleasedAndAddedElsewhereInOneStepStandsInOnePlace)
         TheGeneralGlobal->ClearErrors();
 
         d2aCommandGroup* step = Processor()->CommandGroupStart("regroup");
+        if (c.addFirst)
+            Processor()->Submit(new d2aCommand_AddObject(group.Get(), added));
         Processor()->Submit(new d2aCommand_ReleaseObject(Parent(), x, 1));
-        Processor()->Submit(new d2aCommand_AddObject(group.Get(), added));
+        if (!c.addFirst)
+            Processor()->Submit(new d2aCommand_AddObject(group.Get(), added));
         Processor()->CommandGroupEnd(step);
         const std::string done = c.sameObject ? "Y X" : "Y Z";
         if (c.updateAfterDo)

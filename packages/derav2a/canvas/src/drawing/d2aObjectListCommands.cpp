@@ -9,6 +9,7 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -62,6 +63,24 @@ d2aCanvasObject* ReleasingHolder(d2aCanvasObject& from, const d2aCanvasObject* o
     return nullptr;
 }
 
+// Takes the object out of the parent's list at once, leaving its pins as
+// they are: it stands joined in another parent.
+void TakeOutOfList(d2aCanvasObject& parent, d2aCanvasObject* object)
+{
+    if (parent.HasChildren())
+        parent.GetChildObjectList()->Release(object, false, false, true);
+    parent.SetPending(true);
+}
+
+// The adds that are done, by object: an object may stand in two parents
+// for a while, and a release from one of them must know it. Never freed:
+// commands kept in statics may outlive any static of this file.
+std::unordered_multimap<const d2aCanvasObject*, d2aCommand_AddObject*>& DoneAdds()
+{
+    static auto* adds = new std::unordered_multimap<const d2aCanvasObject*, d2aCommand_AddObject*>();
+    return *adds;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -71,6 +90,41 @@ d2aCanvasObject* ReleasingHolder(d2aCanvasObject& from, const d2aCanvasObject* o
 d2aCommand_AddObject::d2aCommand_AddObject(d2aCanvasObject* parent, d2aCanvasObject* object)
     : d2aCommand(true, d2aCommandId_AddObject, NoCommandTypeId), m_object(object), m_parent(parent)
 {
+}
+
+d2aCommand_AddObject::~d2aCommand_AddObject()
+{
+    Register(false);
+}
+
+void d2aCommand_AddObject::Register(bool done)
+{
+    if (done == m_registered)
+        return;
+    m_registered = done;
+    auto& adds = DoneAdds();
+    if (done) {
+        adds.emplace(m_object.Get(), this);
+        return;
+    }
+    const auto [first, last] = adds.equal_range(m_object.Get());
+    for (auto it = first; it != last; ++it)
+        if (it->second == this) {
+            adds.erase(it);
+            return;
+        }
+}
+
+d2aCommand_AddObject* d2aCommand_AddObject::AddedElsewhere(const d2aCanvasObject* object,
+                                                           const d2aCanvasObject* except)
+{
+    const auto [first, last] = DoneAdds().equal_range(object);
+    for (auto it = first; it != last; ++it) {
+        d2aCanvasObject* parent = it->second->m_parent.Get();
+        if (parent != except && LiveIndexOf(*parent, object) != -1)
+            return it->second;
+    }
+    return nullptr;
 }
 
 bool d2aCommand_AddObject::Do()
@@ -86,6 +140,7 @@ bool d2aCommand_AddObject::Do()
     m_object->SetPending(true);
     m_object->SetParent(m_parent.Get());
     m_parent->Append(m_object.Get());
+    Register(true);
     return true;
 }
 
@@ -93,6 +148,13 @@ bool d2aCommand_AddObject::Undo()
 {
     wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_AddObject needs a parent and an object");
     m_object->SetParent(nullptr);
+    Register(false);
+    const d2aCanvasObjectPtr sharedWith = m_sharedWith;
+    m_sharedWith = nullptr;
+    if (sharedWith && LiveIndexOf(*sharedWith, m_object.Get()) != -1) {
+        TakeOutOfList(*m_parent, m_object.Get());
+        return true;
+    }
     if (!m_takenFrom) {
         m_parent->ReleaseChild(m_object.Get(), false, false, false, false);
         return true;
@@ -289,6 +351,13 @@ bool d2aCommand_ReleaseObject::Do()
     }
     if (m_noParentLink == 0)
         d2aCanvasObject::PropIdParent->SetValue(m_object.Get(), m_parent);
+    m_takenNow = false;
+    if (d2aCommand_AddObject* add = d2aCommand_AddObject::AddedElsewhere(m_object.Get(), m_parent.Get())) {
+        TakeOutOfList(*m_parent, m_object.Get());
+        add->SetSharedWith(m_parent.Get());
+        m_takenNow = true;
+        return true;
+    }
     m_object->SetRelease(true);
     m_object->SetPending(true);
     return true;
@@ -299,6 +368,12 @@ bool d2aCommand_ReleaseObject::Undo()
     wxCHECK_MSG(m_object && m_parent, false, "d2aCommand_ReleaseObject needs a parent and an object");
     if (m_index == -1)
         return true;
+    if (m_takenNow) {
+        m_takenNow = false;
+        m_object->SetPending(true);
+        m_parent->Insert(std::size_t(m_index), m_object.Get(), true);
+        return true;
+    }
     const bool listed = ListedReleased(*m_parent, m_object.Get());
     m_object->SetRelease(false);
     m_object->SetPending(true);

@@ -16,19 +16,30 @@ class d2aCommand_AddObject : public d2aCommand
 {
 public:
     d2aCommand_AddObject(d2aCanvasObject* parent, d2aCanvasObject* object);
+    ~d2aCommand_AddObject() override;
 
     // Appends the object as the parent's last child. An object released
     // from another parent in the same step is taken out of that parent's
     // list first, where it waited for the update pass.
     bool Do() override;
     // Marks the object released in the parent's list; an object taken from
-    // another parent goes back there, released as it was.
+    // another parent goes back there, released as it was. An object that
+    // stands in another parent again is taken out of the list at once.
     bool Undo() override;
 
     d2aCanvasObject* GetObject() const { return m_object.Get(); }
 
+    // A done add that put the object into a parent other than except which
+    // still holds it as a live child; null when there is none.
+    static d2aCommand_AddObject* AddedElsewhere(const d2aCanvasObject* object, const d2aCanvasObject* except);
+    // The object stands in parent as well, which a release took it out of
+    // at once while this add was done: undoing the add must not hide it
+    // there.
+    void SetSharedWith(d2aCanvasObject* parent) { m_sharedWith = parent; }
+
 private:
     void TakeFromReleasingParent();
+    void Register(bool done);
 
     d2aCanvasObjectPtr m_object;
     d2aCanvasObjectPtr m_parent;
@@ -36,6 +47,8 @@ private:
     // object's place among the live children there.
     d2aCanvasObjectPtr m_takenFrom;
     std::size_t m_takenIndex = 0;
+    d2aCanvasObjectPtr m_sharedWith;
+    bool m_registered = false;
 };
 
 class d2aCommand_AddObjects : public d2aCommand
@@ -67,7 +80,9 @@ public:
     // unhooks it from what it is connected to.
     bool PreDo() override;
     // Marks the object released; false (reported) when the parent does not
-    // hold it, and then nothing changes.
+    // hold it, and then nothing changes. An object that a done add put into
+    // another parent is taken out of this parent's list at once instead:
+    // the release mark is the object's own and would hide it there too.
     bool Do() override;
     // Closes the group PreDo opened when the release was submitted alone.
     bool PostDo() override;
@@ -107,6 +122,8 @@ private:
     // The object's position among the parent's live children at Do; -1 when
     // Do found it missing.
     std::int32_t m_index = 0;
+    // Do took the object out of the parent's list instead of marking it.
+    bool m_takenNow = false;
     std::int32_t m_noParentLink;
     std::int32_t m_hint = -1;
     std::uint64_t m_hintExecutions = 0;
