@@ -14,7 +14,12 @@ bash scripts/install-deps.sh
 build=${PELKO_SANITIZER_BUILD_DIR:-build-sanitizers}
 # wxDynamicCast casts to the asked class before it checks the object's class,
 # so the vptr check would report every cast that rightly answers null.
+# At -O1 with the sanitizers' checks in place, gcc's maybe-uninitialized
+# analysis reports values that every path sets (in std::function as
+# std::regex uses it, in the small vector's copy); the plain -O2 build keeps
+# the warning.
 flags="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+flags+=" -Wno-maybe-uninitialized"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELKO_OPTIMIZE=-O1 \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DPELKO_TEST_BINARY_TIMEOUT=5400
