@@ -40,8 +40,16 @@ file(WRITE ${CMAKE_BINARY_DIR}/pelko_pch.cpp "// Translation unit of the shared 
 add_library(pelko_pch STATIC ${CMAKE_BINARY_DIR}/pelko_pch.cpp)
 target_link_libraries(pelko_pch PRIVATE pelko_wx pelko_warnings)
 target_precompile_headers(pelko_pch PRIVATE ${PELKO_PCH_HEADERS})
+# The test sources compile at a lower level than the libraries: the tests
+# spend their time in the library code, which keeps the build's level, while
+# optimising the test code itself took most of a clean build's time. Every
+# test binary takes it through the test support library; the tests' shared
+# precompiled header must be built at the same level.
+set(PELKO_TEST_OPTIMIZE "-O1" CACHE STRING "Optimisation flags of the test sources in the default build type")
+add_library(pelko_test_flags INTERFACE)
+target_compile_options(pelko_test_flags INTERFACE $<$<CONFIG:RelWithDebInfo>:${PELKO_TEST_OPTIMIZE}>)
 add_library(pelko_test_pch STATIC ${CMAKE_BINARY_DIR}/pelko_pch.cpp)
-target_link_libraries(pelko_test_pch PRIVATE pelko_wx pelko_warnings GTest::gtest)
+target_link_libraries(pelko_test_pch PRIVATE pelko_wx pelko_warnings pelko_test_flags GTest::gtest)
 target_compile_definitions(pelko_test_pch PRIVATE PELKO_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
 target_precompile_headers(pelko_test_pch PRIVATE ${PELKO_PCH_HEADERS} <gtest/gtest.h>)
 
