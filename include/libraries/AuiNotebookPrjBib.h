@@ -222,6 +222,9 @@ private:
     LibrariesDirectory* m_userLibDir = nullptr;
     LibrariesDirectory* m_sharedLibDir = nullptr;
     wxString m_lastFileDialogDir;
+    // The last press on a tree armed the selected element: the in-place
+    // rename the tree starts after that click is not the user's wish.
+    bool m_pressArmed = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -422,6 +422,8 @@ void BibliothekenPanel::OnBibTreeBeginDrag(wxTreeEvent& event)
 void BibliothekenPanel::OnBibTreeBeginLabelEdit(wxTreeEvent& event)
 {
     event.Veto();
+    if (m_pressArmed)
+        return;
     const auto summary = m_bibTree->GetItemDataSummary(event.GetItem());
     if (!summary || summary->IsDir() || summary->GetLibFile()->IsReadOnly())
         return;
@@ -457,11 +459,17 @@ void BibliothekenPanel::OnBibTreeLeftDown(wxMouseEvent& event)
     // With the focus in the tree the press arms the item only while nothing
     // is armed: a new element is selected with the focus and not armed, and
     // the user's press on it is meant to place it.
+    // The tree itself begins editing the label of its selected item half a
+    // second after such a press; a press that armed the element leaves
+    // the label alone (Umbenennen, or a press on the armed item, edits it).
     const AppPelko* app = AppPelko::Get();
     const bool armed = app && app->m_pendingLibElement;
+    m_pressArmed = false;
     if (item.IsOk() && (flags & wxTREE_HITTEST_ONITEMLABEL) && (!tree->HasFocus() || !armed) &&
-        item == tree->GetSelection())
+        item == tree->GetSelection()) {
         BibTreeSelected(item);
+        m_pressArmed = app && app->m_pendingLibElement;
+    }
     event.Skip();
 }
 

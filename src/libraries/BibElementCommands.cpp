@@ -210,6 +210,7 @@ void BibliothekenPanel::RenameLater(LibrariesDirectory* dir, const wxString& fil
 void BibliothekenPanel::OnRename(wxCommandEvent&)
 {
     ResetPendingLibElement();
+    m_pressArmed = false;
     const wxTreeItemId item = m_bibTree->GetSelection();
     if (item.IsOk())
         m_bibTree->EditLabel(item);

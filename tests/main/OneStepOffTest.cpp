@@ -255,6 +255,10 @@ TEST_F(OneStepOff, ANewLibraryElementIsPlacedAtTheFirstClick)
     ASSERT_EQ(tree->GetItemText(tree->GetSelection()), "Mein Eingang") << "the new element is not selected";
     const size_t before = Root()->GetChildObjectsCount();
     ASSERT_TRUE(m_drive.ClickTreeItem("Mein Eingang"));
+    // The user takes a moment on the way to the drawing, longer than the
+    // tree waits before it edits the label of an item clicked again.
+    const auto editing = [tree] { return tree->GetEditControl() != nullptr; };
+    EXPECT_FALSE(ProgramDriver::Until(editing, 1500)) << "the click began to rename the element";
     m_drive.LeaveDrawing();
     const wxPoint2DDouble there = at + wxPoint2DDouble(0, 3 * box.GetHeight());
     ASSERT_TRUE(m_drive.MoveTo(there.m_x - 500, there.m_y - 500));
@@ -262,6 +266,17 @@ TEST_F(OneStepOff, ANewLibraryElementIsPlacedAtTheFirstClick)
     EXPECT_TRUE(ProgramDriver::Until([&] { return Root()->GetChildObjectsCount() > before; }, 2000))
         << "the new element was not placed";
     m_drive.Shot("new-library-element-placed");
+
+    // A click on the entry arms it again; a further click on the armed
+    // entry renames it in place.
+    ASSERT_TRUE(m_drive.ClickTreeItem("Mein Eingang"));
+    EXPECT_FALSE(ProgramDriver::Until(editing, 1500)) << "the click that armed the element renames it";
+    m_drive.AwaitClickOfItsOwn();
+    ASSERT_TRUE(m_drive.ClickTreeItem("Mein Eingang"));
+    EXPECT_TRUE(ProgramDriver::Until(editing, 3000)) << "a click on the armed element does not rename it";
+    m_drive.Key(WXK_ESCAPE);
+    EXPECT_TRUE(ProgramDriver::Until([&] { return !editing(); }, 2000));
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "Mein Eingang");
     CloseProjectUnsaved();
 }
 
