@@ -1,6 +1,7 @@
 // A bound on every single test: a test that runs longer than its limit (a
 // wait that never ends, a modal dialog nobody answers) is named on stderr
-// and the binary aborts, so a suite fails instead of hanging. The limit is
+// with the stack of the thread that runs it, and the binary aborts, so a
+// suite fails instead of hanging and tells where. The limit is
 // PELKO_TEST_TIMEOUT seconds (default 120; 0 switches the bound off, for a
 // debugger).
 #pragma once
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <pthread.h>
 #include <string>
 #include <thread>
 
@@ -32,6 +34,7 @@ public:
 
 private:
     void Watch();
+    void PrintMainStack();
 
     const std::chrono::seconds m_limit;
     std::mutex m_mutex;
@@ -40,6 +43,7 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     bool m_running = false;
     bool m_quit = false;
+    const pthread_t m_main;
     std::thread m_thread;
 };
 

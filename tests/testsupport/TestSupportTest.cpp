@@ -1,7 +1,10 @@
 #include "TestSupport.h"
+#include "TestWatchdog.h"
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
+
+#include <thread>
 
 using namespace pelkotest;
 
@@ -56,4 +59,21 @@ TEST(TestSupport, ErrorsOutsideACaptureDoNotOpenAMessageBox)
     wxLogError("reported without a capture");
     wxLog::FlushActive();
     EXPECT_EQ(none.Shown(), 0u);
+}
+
+// A test that outlives its bound names itself and where it waits, down to
+// the test's own function, and ends the binary.
+void WaitPastTheBound()
+{
+    pelkotest::TestWatchdog watchdog(std::chrono::seconds(1));
+    watchdog.OnTestStart(*::testing::UnitTest::GetInstance()->current_test_info());
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+}
+
+TEST(TestSupportDeathTest, AHungTestIsNamedWithItsStack)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(WaitPastTheBound(),
+                 "HUNG.*TestSupportDeathTest.AHungTestIsNamedWithItsStack ran longer than 1 s"
+                 "(.|\n)*where the test stands:(.|\n)*(WaitPastTheBound|AHungTestIsNamedWithItsStack_Test)");
 }
