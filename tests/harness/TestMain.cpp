@@ -107,6 +107,7 @@ int main(int argc, char** argv)
     ZoSprachSetup::Run();
 
     // Owned by GoogleTest's listener list once appended.
+    pelkotest::ReportUnansweredDialogs();
     ::testing::UnitTest::GetInstance()->listeners().Append(
         new pelkotest::TestWatchdog(pelkotest::TestWatchdog::LimitFromEnvironment()));
     ::testing::UnitTest::GetInstance()->listeners().Append(new DeleteDestroyedWindows);

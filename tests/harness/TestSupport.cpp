@@ -20,6 +20,7 @@
 #include <set>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 namespace pelkotest {
@@ -88,6 +89,13 @@ std::set<const wxDialog*>& DialogsInLoop()
 {
     static std::set<const wxDialog*> dialogs;
     return dialogs;
+}
+
+// The dialog that a ModalAnswers took last, also one answered at once.
+const wxDialog*& LastTaken()
+{
+    static const wxDialog* dialog = nullptr;
+    return dialog;
 }
 
 // The toolkit's own message box runs the toolkit's loop, not the dialog's.
@@ -204,6 +212,42 @@ bool EndShownDialog(wxDialog* dialog, int id)
     return true;
 }
 
+namespace
+{
+
+// Asked after every ModalAnswers: a dialog that none of them took runs its
+// loop until somebody ends it, so that the test waits for its bound. What
+// the dialog says goes to stderr first, to tell why the test hangs.
+class UnansweredDialogReport : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (!dialog || DialogsInLoop().count(dialog) || LastTaken() == dialog)
+            return wxID_NONE;
+        wxString text = dialog->GetTitle();
+        if (const auto* box = dynamic_cast<const wxMessageDialog*>(dialog))
+            text += ": " + box->GetMessage() + " " + box->GetExtendedMessage();
+        std::fprintf(stderr, "[ DIALOG   ] %s \"%s\" shown with no answer prepared (unless the test ends it)\n",
+                     wxString(dialog->GetClassInfo()->GetClassName()).utf8_string().c_str(),
+                     text.utf8_string().c_str());
+        std::fflush(stderr);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+void ReportUnansweredDialogs()
+{
+    static UnansweredDialogReport report;
+    static bool registered = false;
+    if (!registered)
+        report.Register();
+    registered = true;
+}
+
 ModalAnswers::ModalAnswers() { Register(); }
 
 ModalAnswers::~ModalAnswers()
@@ -248,6 +292,7 @@ int ModalAnswers::Enter(wxDialog* dialog)
     }
     Entry entry = std::move(m_answers.front());
     m_answers.pop_front();
+    LastTaken() = dialog;
     if (!dialog || entry.immediate || IsNativeChooser(dialog))
         return entry.answer(dialog);
     DialogsInLoop().insert(dialog);

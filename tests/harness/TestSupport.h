@@ -92,6 +92,10 @@ private:
 // themselves (file and colour choosers).
 class InLoopAnswer;
 
+// From now on a modal dialog that no ModalAnswers takes is named on stderr
+// with what it says (it still waits for whoever ends it).
+void ReportUnansweredDialogs();
+
 class ModalAnswers : public wxModalDialogHook
 {
 public:

@@ -33,6 +33,25 @@ TEST(TestSupport, ModalDialogsAreAnsweredInOrder)
     EXPECT_EQ(answers.Titles()[0], "Title one");
 }
 
+// A dialog that no answer takes is named on stderr, one that an answer
+// takes is not.
+TEST(TestSupport, ADialogNobodyAnswersIsNamed)
+{
+    wxDialog dialog(nullptr, wxID_ANY, "Nobody answers");
+    dialog.CallAfter([&] { dialog.EndModal(wxID_OK); });
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    {
+        ModalAnswers answers;
+        answers.Then(wxID_CANCEL);
+        wxDialog answered(nullptr, wxID_ANY, "Answered");
+        EXPECT_EQ(answered.ShowModal(), wxID_CANCEL);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("wxDialog \"Nobody answers\" shown with no answer prepared"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Answered"), std::string::npos) << said;
+}
+
 TEST(TestSupport, LogCaptureCollectsMessages)
 {
     LogCapture log;
