@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,8 @@ void ProgramDriver::LeaveDrawing()
 
 void ProgramDriver::Pressed()
 {
+    if (const char* pace = std::getenv("PELKO_USER_PACE_MS"))
+        Until([] { return false; }, std::atoi(pace));
     m_pressBefore = m_lastPress;
     m_lastPress = wxGetLocalTimeMillis().GetValue();
 }

@@ -83,7 +83,9 @@ public:
     static bool AwaitEnd(pid_t child, int ms, int& status);
 
 private:
-    // A button pressed now, for AwaitClickOfItsOwn.
+    // A button pressed now, for AwaitClickOfItsOwn. With PELKO_USER_PACE_MS
+    // set, the journey first waits that long, as a slow user would: timers
+    // of the toolkit (the tree's rename, the double-click time) run out.
     void Pressed();
 
     wxUIActionSimulator m_sim;
