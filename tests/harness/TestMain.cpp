@@ -106,8 +106,8 @@ int main(int argc, char** argv)
     // The translated tables, as the application builds them at start-up.
     ZoSprachSetup::Run();
 
-    // Owned by GoogleTest's listener list once appended.
     pelkotest::ReportUnansweredDialogs();
+    // Owned by GoogleTest's listener list once appended.
     ::testing::UnitTest::GetInstance()->listeners().Append(
         new pelkotest::TestWatchdog(pelkotest::TestWatchdog::LimitFromEnvironment()));
     ::testing::UnitTest::GetInstance()->listeners().Append(new DeleteDestroyedWindows);
