@@ -80,6 +80,9 @@ TEST(TestSupport, ErrorsOutsideACaptureDoNotOpenAMessageBox)
     EXPECT_EQ(none.Shown(), 0u);
 }
 
+namespace
+{
+
 // A test that outlives its bound names itself and where it waits, down to
 // the test's own function, and ends the binary.
 void WaitPastTheBound()
@@ -88,6 +91,8 @@ void WaitPastTheBound()
     watchdog.OnTestStart(*::testing::UnitTest::GetInstance()->current_test_info());
     std::this_thread::sleep_for(std::chrono::seconds(10));
 }
+
+} // namespace
 
 TEST(TestSupportDeathTest, AHungTestIsNamedWithItsStack)
 {
