@@ -41,8 +41,9 @@ TEST_F(ObjectEditTool, AnEditIsOneStepAndEscapeKeepsIt)
     d2aObjectEditTool* tool = Edit(m_rect);
     ASSERT_TRUE(tool->GetBusy());
     ASSERT_TRUE(tool->GetEditCopy());
-    // The original is hidden and deselected while its copy is edited.
-    EXPECT_FALSE(m_rect->GetVisible());
+    // In the controller's default render mode the original stays in sight
+    // beneath its copy, deselected while the copy is edited.
+    EXPECT_TRUE(m_rect->GetVisible());
     EXPECT_FALSE(m_rect->GetSelected());
     EXPECT_TRUE(m_rect->GetEditing());
     Kit().Key(WXK_DOWN);
@@ -58,6 +59,31 @@ TEST_F(ObjectEditTool, AnEditIsOneStepAndEscapeKeepsIt)
     EXPECT_FALSE(GroupOpen());
     ASSERT_TRUE(Processor()->Undo());
     EXPECT_EQ(m_rect->GetPosition(), wxPoint2DDouble(50, 50));
+}
+
+// Only the render modes that show the copy alone hide the original, and
+// only while it is edited.
+TEST_F(ObjectEditTool, TheRenderModeDecidesWhetherTheOriginalStaysInSight)
+{
+    struct Case {
+        int mode;
+        bool visible;
+        bool asserts;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, false}, Case{2, false, true},
+                          Case{3, true, false}}) {
+        SCOPED_TRACE(c.mode);
+        Contr()->SetRenderMode(c.mode);
+        pelkotest::ExpectAsserts asserts;
+        d2aObjectEditTool* tool = Edit(m_rect);
+        ASSERT_TRUE(tool->GetEditCopy());
+        EXPECT_EQ(m_rect->GetVisible(), c.visible);
+        EXPECT_EQ(asserts.Saw("m_renderEditcopy is not yet implemented, m_renderEditcopyOnTop used instead"),
+                  c.asserts);
+        Kit().Key(WXK_ESCAPE);
+        EXPECT_TRUE(Stopped(tool));
+        EXPECT_TRUE(m_rect->GetVisible());
+    }
 }
 
 TEST_F(ObjectEditTool, ShiftTabCyclesTheEditModes)

@@ -156,11 +156,24 @@ void d2aObjectEditTool::StartToEdit(d2aCanvasObject* object)
 
 void d2aObjectEditTool::AdjustRenderOptions()
 {
-    // The original is hidden while its copy is shown on top.
-    m_showTarget = false;
-    m_renderToolObjects = false;
-    m_renderToolObjectsStyled = true;
-    m_renderToolBoxes = false;
+    // Only the controller's modes 0 to 2 decide how an edit shows; in any
+    // other (the default 3) the original stays as the tool shows targets,
+    // visible beneath its copy.
+    const int mode = m_stContr ? m_stContr->GetRenderMode() : 3;
+    if (mode == 2)
+        wxFAIL_MSG("m_renderEditcopy is not yet implemented, m_renderEditcopyOnTop used instead");
+    if (mode == 0) {
+        m_showTarget = true;
+        m_renderToolObjectsStyled = true;
+        m_renderToolObjects = false;
+        m_renderToolBoxes = false;
+    } else if (mode == 1 || mode == 2) {
+        // The copy alone, on top: the original is hidden while it is edited.
+        m_showTarget = false;
+        m_renderToolObjects = false;
+        m_renderToolObjectsStyled = true;
+        m_renderToolBoxes = false;
+    }
 }
 
 bool d2aObjectEditTool::CreateToolObjects()
