@@ -163,6 +163,22 @@ TEST(AggDrawer, ClipRectangleIncludesNoPixelBeyondItsSize)
     EXPECT_EQ(c.At(5, 5), 0);
 }
 
+// A clip box that misses the buffer clips everything away: no strip of
+// edge pixels stays drawable.
+TEST(AggDrawer, ClipBoxOutsideTheBufferDrawsNothing)
+{
+    for (const wxRect& clip : {wxRect(200, 10, 20, 20), wxRect(10, 200, 20, 20), wxRect(-50, -50, 20, 20)}) {
+        Canvas c;
+        c.drawer.SetClippingRegionDev(clip.x, clip.y, clip.width, clip.height);
+        c.drawer.DrawRoundedRectangle(0, 0, 40, 40, 0);
+        int drawn = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                drawn += c.At(x, y) != 0;
+        EXPECT_EQ(drawn, 0) << clip.x << "," << clip.y;
+    }
+}
+
 TEST(AggDrawer, ImagesAreSampledNearestAndPlacedByCornerOrCentre)
 {
     wxImage picture(2, 2);

@@ -155,8 +155,12 @@ void d2aAggDrawerBase::ApplyClipBox()
         std::swap(left, right), left += 1, right += 1;
     if (m_clipHeight < 0)
         std::swap(top, bottom), top += 1, bottom += 1;
-    const int x1 = std::max(left, 0), y1 = std::max(top, 0);
-    const int x2 = std::min(right, m_bufferWidth - 1), y2 = std::min(bottom, m_bufferHeight - 1);
+    int x1 = std::max(left, 0), y1 = std::max(top, 0);
+    int x2 = std::min(right, m_bufferWidth - 1), y2 = std::min(bottom, m_bufferHeight - 1);
+    // A box that misses the buffer clips everything: the empty box, which
+    // the renderers never turn into its corners' strip.
+    if (x1 > x2 || y1 > y2)
+        x1 = y1 = 1, x2 = y2 = 0;
     ForEachTarget([&](d2aAggTarget& target) { target.ClipBox(x1, y1, x2, y2); });
     m_agg->m_rasterizer.clip_box(0, 0, m_bufferWidth, m_bufferHeight);
 }

@@ -121,8 +121,10 @@ protected:
     // Runs draw once for each clip rectangle that meets the buffer.
     template <class Draw> void EachClip(const Draw& draw)
     {
+        // The renderer would swap the corners of an empty box and draw in
+        // the strip between them.
         for (const agg::rect_i& clip : m_clips)
-            if (m_base.clip_box(clip.x1, clip.y1, clip.x2, clip.y2))
+            if (clip.is_valid() && m_base.clip_box(clip.x1, clip.y1, clip.x2, clip.y2))
                 draw();
     }
 
