@@ -114,3 +114,21 @@ TEST(WindowFont, InvalidFontIsNotOk)
     EXPECT_EQ(data->GetWidth('A'), 0);
     EXPECT_EQ(holder.GetLineHeight(), 0);
 }
+
+TEST(WindowFont, CopyKeepsTheMeasuringHeightAndNoCompanionGivesNoGlyph)
+{
+    d2aFont holder;
+    d2aFontDcData* data = Make(holder, wxFont(wxFontInfo(10).FaceName("Liberation Sans")), 10);
+    data->SetDeviceHeight(20);
+    d2aFont copy = holder;
+    copy.SetSize(12); // copy-on-write clones the data
+    auto* cloned = static_cast<d2aFontDcData*>(copy.GetData());
+    ASSERT_NE(cloned, data);
+    EXPECT_EQ(cloned->GetDeviceHeight(), 20);
+    EXPECT_EQ(cloned->GetFont().GetPointSize(), 15);
+    EXPECT_NEAR(cloned->GetWidth('W') / 12, data->GetWidth('W') / 10, 1e-9);
+
+    d2aFont faceless;
+    Make(faceless, wxFont(wxFontInfo(10).FaceName("No Such Face Anywhere")), 10);
+    EXPECT_EQ(faceless.GetGlyphFreetype('A'), nullptr);
+}

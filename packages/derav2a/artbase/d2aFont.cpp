@@ -391,8 +391,11 @@ d2aFont d2aFont::GetFreetypeFont() const
 
 const d2aGlyph* d2aFont::GetGlyphFreetype(wxChar c) const
 {
-    if (GetType() == 1)
-        return static_cast<d2aFontDcData*>(GetData())->GetCompanion().GetGlyphFreetype(c);
+    if (GetType() == 1) {
+        // A face without a TrueType file has no companion and no glyphs.
+        const d2aFont& companion = static_cast<d2aFontDcData*>(GetData())->GetCompanion();
+        return companion.GetData() ? companion.GetGlyphFreetype(c) : nullptr;
+    }
     if (GetType() == 2)
         return static_cast<d2aFontFreetypeData*>(GetData())->GetGlyph(c);
     wxFAIL_MSG("need stroked font d2aFontFreetypeData");

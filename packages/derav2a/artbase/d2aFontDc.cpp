@@ -24,7 +24,8 @@ d2aFontDcData::d2aFontDcData(double size, wxFontFamily family, wxFontStyle style
 {
 }
 
-d2aFontDcData::d2aFontDcData(const d2aFontDcData& other) : d2aFontRefData(other), m_font(other.m_font)
+d2aFontDcData::d2aFontDcData(const d2aFontDcData& other)
+    : d2aFontRefData(other), m_deviceHeight(other.m_deviceHeight), m_font(other.m_font)
 {
     SetFont(m_font);
 }
