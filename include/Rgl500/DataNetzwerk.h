@@ -22,6 +22,9 @@ public:
     static const r500Labels& Labels();
     explicit r500NWTyp(uint8_t wert = 0);
     std::unique_ptr<r500Wert> Clone() const override { return std::make_unique<r500NWTyp>(*this); }
+    // "Alle NW-Eingänge" names the entry of all inputs together: it has a
+    // label but is no choice of a single input.
+    const wxArrayString& GetAuswahl() override;
 };
 
 // The bus of a network input: 0 "unbenutzt", 1 "CAN", 2 "SX".

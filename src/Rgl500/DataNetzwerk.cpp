@@ -33,6 +33,14 @@ const r500Labels& r500NWTyp::Labels()
 
 r500NWTyp::r500NWTyp(uint8_t wert) : r500WertEnum(wxString(), wert, Labels()) {}
 
+const wxArrayString& r500NWTyp::GetAuswahl()
+{
+    if (m_Auswahl.empty())
+        for (int i = Unbenutzt; i <= Analog; ++i)
+            m_Auswahl.Add(Labels().Get(i));
+    return m_Auswahl;
+}
+
 const r500Labels& r500NWBus::Labels()
 {
     static const r500Labels labels{r500NWBusTexte, 3};

@@ -190,6 +190,18 @@ TEST_F(R500Netzwerk, XmlValuesOutsideTheirRangesAreRefused)
     EXPECT_EQ(log.CountAt(wxLOG_Warning), 3u);
 }
 
+// The signal of a network input offers three choices; the fourth label
+// names all inputs together and is shown, never offered.
+TEST(R500NWTyp, OffersThreeRowsAndLabelsAllInputs)
+{
+    r500NWTyp typ;
+    const wxArrayString& rows = typ.GetAuswahl();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "unbenutzt");
+    EXPECT_EQ(rows[2], "Analog");
+    EXPECT_EQ(typ.GetText(3).utf8_string(), "Alle NW-Eingänge");
+}
+
 TEST_F(R500Netzwerk, Documentation)
 {
     netz.m_Eingaenge[2].m_Bus.SetWert(1);
