@@ -1,5 +1,7 @@
 #include "MouseEditSupport.h"
 
+#include <derav2a/canvas/d2aEndsLine.h>
+#include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/dialogs/d2aStyleDialog.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
@@ -70,6 +72,36 @@ TEST_F(ToolStyleRows, AnEditTakesTheStyleOfTheEditedObject)
     EXPECT_EQ(Habitat()->GetOwnFill().GetColour(), *wxGREEN);
     EXPECT_EQ(Habitat()->GetLayer(), 3);
     EXPECT_EQ(tool->GetLayer(), 3);
+    tool->StopTool(false);
+}
+
+// The habitat also takes what only some objects have: a text's font, the
+// ends of a line with ends, the path type of a straight line.
+TEST_F(ToolStyleRows, AnEditTakesTheTextFontTheLineEndsAndThePathType)
+{
+    Handler()->SetStyleOptions(d2aStToolEvtHandler::StyleFromEditedObject);
+    const d2aFont font(wxString("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), 7);
+    d2aSmrtPtr<d2aText> text = new d2aText("T", 10, 10, font);
+    d2aSmrtPtr<d2aEndsLine> ends = new d2aEndsLine(0, 0, 40, 0);
+    d2aSmrtPtr<d2aRect> arrow = new d2aRect(0, 0, 2, 2);
+    ends->SetEnd(arrow.Get());
+    ends->SetEndScaleX(3);
+    ends->SetPathType(2);
+    for (d2aCanvasObject* object : std::initializer_list<d2aCanvasObject*>{text.Get(), ends.Get()}) {
+        object->SetEditable(true);
+        Drawing()->Append(object);
+    }
+    Kit().Idle();
+    auto* tool = Push(new d2aObjectEditTool(Contr(), 1, true));
+    tool->StartToEdit(text.Get());
+    EXPECT_EQ(Habitat()->GetTextTemplateObject()->GetFont().GetFontInfo().GetName(),
+              font.GetFontInfo().GetName());
+    tool->StopTool(false);
+    tool = Push(new d2aObjectEditTool(Contr(), 1, true));
+    tool->StartToEdit(ends.Get());
+    EXPECT_EQ(Habitat()->GetLineEnd(), arrow.Get());
+    EXPECT_DOUBLE_EQ(Habitat()->GetEndScaleX(), 3);
+    EXPECT_EQ(Habitat()->GetPathType(), 2);
     tool->StopTool(false);
 }
 

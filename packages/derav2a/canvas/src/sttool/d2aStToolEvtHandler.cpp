@@ -1,6 +1,8 @@
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
 
+#include <derav2a/canvas/d2aEndsLine.h>
 #include <derav2a/canvas/d2aPolylineL.h>
+#include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
@@ -135,6 +137,20 @@ void d2aStToolEvtHandler::SyncSender(d2aStDrawTool* tool, int signal, d2aComEven
     }
 }
 
+namespace
+{
+
+// The habitat's ends of new lines become those of a line or polyline.
+template <class Line> void HabitatTakesLineEnds(d2aHabitat& habitat, const Line& line)
+{
+    habitat.SetLineBegin(line.GetBegin());
+    habitat.SetLineEnd(line.GetEnd());
+    habitat.SetEndScaleX(line.GetEndScaleX());
+    habitat.SetEndScaleY(line.GetEndScaleY());
+}
+
+} // namespace
+
 void d2aStToolEvtHandler::SyncFigure(d2aDrawPolygonLTool& tool, d2aHabitat& habitat, int)
 {
     auto* polyline = wxDynamicCast(&tool, d2aDrawPolylineLTool);
@@ -161,10 +177,7 @@ void d2aStToolEvtHandler::SyncFigure(d2aDrawPolygonLTool& tool, d2aHabitat& habi
         line->SetPending(true);
     } else if (m_options & HabitatFromPushedTool) {
         habitat.SetSpline(line->GetSpline());
-        habitat.SetLineBegin(line->GetBegin());
-        habitat.SetLineEnd(line->GetEnd());
-        habitat.SetEndScaleX(line->GetEndScaleX());
-        habitat.SetEndScaleY(line->GetEndScaleY());
+        HabitatTakesLineEnds(habitat, *line);
     }
 }
 
@@ -180,12 +193,12 @@ void d2aStToolEvtHandler::TakeStyleFromObject(d2aObjectEditTool& tool)
     habitat->SetFill(object->GetFill());
     habitat->SetStroke(object->GetStroke());
     habitat->SetLayer(object->GetLayer(), false);
-    if (auto* line = wxDynamicCast(object, d2aPolylineL)) {
-        habitat->SetLineBegin(line->GetBegin());
-        habitat->SetLineEnd(line->GetEnd());
-        habitat->SetEndScaleX(line->GetEndScaleX());
-        habitat->SetEndScaleY(line->GetEndScaleY());
-    }
+    if (auto* text = wxDynamicCast(object, d2aText))
+        habitat->SetTextFont(text->GetFont());
+    if (auto* line = wxDynamicCast(object, d2aPolylineL))
+        HabitatTakesLineEnds(*habitat, *line);
+    else if (auto* ends = wxDynamicCast(object, d2aEndsLine))
+        HabitatTakesLineEnds(*habitat, *ends);
     const double units = tool.GetUnitsScale();
     if (object->GetContourWidth() != habitat->GetContourWidth().GetValue() / units) {
         d2aUnitValue width = habitat->GetContourWidth();
@@ -200,6 +213,10 @@ void d2aStToolEvtHandler::TakeStyleFromObject(d2aObjectEditTool& tool)
     if (auto* line = wxDynamicCast(object, d2aPolylineL);
         line && line->GetPathType() != habitat->GetPathType())
         habitat->SetPathType(line->GetPathType());
+    // A straight line's path type is that of the copy being edited.
+    if (auto* copy = wxDynamicCast(tool.GetEditCopy(), d2aSLine);
+        copy && copy->GetPathType() != habitat->GetPathType())
+        habitat->SetPathType(copy->GetPathType());
 }
 
 // The ends of new lines: the pushed tool's template takes the habitat's,
@@ -216,10 +233,7 @@ void d2aStToolEvtHandler::SyncLineEnds(d2aDrawLineTool& tool, d2aHabitat& habita
         pattern->SetEndScaleX(habitat.GetEndScaleX());
         pattern->SetEndScaleY(habitat.GetEndScaleY());
     } else if ((m_options & HabitatFromPushedTool) && !(m_options & ToolFromHabitatOnPush)) {
-        habitat.SetLineBegin(pattern->GetBegin());
-        habitat.SetLineEnd(pattern->GetEnd());
-        habitat.SetEndScaleX(pattern->GetEndScaleX());
-        habitat.SetEndScaleY(pattern->GetEndScaleY());
+        HabitatTakesLineEnds(habitat, *pattern);
     }
 }
 
