@@ -138,6 +138,34 @@ TEST_F(RouteMethodsTest, ManhattanEndSegmentsRebuildAShortWireFromBeginToEnd)
     EXPECT_EQ(wire->GetSegments()->back()->GetPoint(), wxPoint2DDouble(300, 300));
 }
 
+// A pin in the middle of a wire routes nothing, but method 6 still drops
+// the points an earlier route marked and methods 7 and 8 still take out a
+// turn straight back.
+TEST_F(RouteMethodsTest, AMiddlePinTidiesTheWireWithoutRoutingIt)
+{
+    struct Case {
+        int method;
+        std::initializer_list<wxPoint2DDouble> points;
+        int marked;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {6, {{0, 0}, {100, 0}, {100, 100}}, 1, "0,0 100,100"},
+        {7, {{0, 0}, {100, 0}, {50, 0}, {50, 100}}, -1, "0,0 50,0 50,100"},
+        {8, {{0, 0}, {100, 0}, {50, 0}, {50, 100}}, -1, "0,0 50,0 50,100"},
+    };
+    for (const Case& c : cases) {
+        d2aWirePolylineL* wire = WireTo(c.points, PinAt(500, 500));
+        if (c.marked >= 0)
+            wire->GetSegments()->Item(c.marked)->m_mark = true;
+        d2aPin* middle = wire->AddPin("middle", 50, 50, 0, d2aPinClass::Standard);
+        middle->ConnectTo(PinAt(70, 80));
+        m_methods->StartCall();
+        m_methods->RouteEnd(c.method, *wire, *middle, *middle->FindApartConnectedPin());
+        EXPECT_EQ(Points(*wire), c.expected) << c.method;
+    }
+}
+
 TEST_F(RouteMethodsTest, OrientEndPinsTurnsThemOutwards)
 {
     d2aWirePolylineL* wire = AddWire({{0, 0}, {0, 50}, {80, 50}});

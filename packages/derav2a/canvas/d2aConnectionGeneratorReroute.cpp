@@ -554,11 +554,12 @@ int d2aConnectionGenerator::PassLimit(int method) const
 
 bool d2aConnectionGenerator::RouteEnd(int method, d2aWirePolylineL& wire, d2aPin& pin, d2aPin& peer)
 {
+    // The Manhattan methods tidy a wire at its middle pins too.
+    if (method >= ManhattanSegments && method <= ManhattanEndSegmentsConvertAndStay)
+        return RouteManhattan(method, wire, pin, peer);
     const bool begin = pin.GetEndName() == d2aHandle::EndName::Begin;
     if (!begin && pin.GetEndName() != d2aHandle::EndName::End)
         return false;
-    if (method >= ManhattanSegments && method <= ManhattanEndSegmentsConvertAndStay)
-        return RouteManhattan(method, wire, pin, peer);
     if (method != StraightSegment && method != StraightEndSegment && method != StraightEndSegmentUnlessPins &&
         method != StraightSegmentUnlessPins)
         return false;
