@@ -1,6 +1,6 @@
 // The group A-B operations: what each does to the objects of the group-A
 // layers, the options taken from the habitat, the report file, the refused
-// target layer, and the step undo takes back.
+// target layer, and undo that stops at them.
 #include "CommandTestSupport.h"
 #include "TestSupport.h"
 
@@ -34,13 +34,7 @@ class GroupABTest : public canvastest::CommandFixture
 protected:
     GroupABTest()
     {
-        m_big = new d2aPolygonL(GroupSquare(10));
-        m_big->SetLayer(1);
-        m_small = new d2aPolygonL(GroupSquare(1));
-        m_small->SetLayer(1);
-        Drawing()->Append(m_big);
-        Drawing()->Append(m_small);
-        Add("box")->SetLayer(2);
+        Fill();
         Habitat().SetTarget(5);
         Habitat().GetGroupALayers() = {1};
         Habitat().SetSmallSize(d2aUnitValue(2));
@@ -49,6 +43,22 @@ protected:
     ~GroupABTest() override { Habitat().GetGroupALayers().clear(); }
 
     d2aHabitat& Habitat() const { return *Drawing()->GetHabitat(); }
+    void Fill()
+    {
+        m_big = new d2aPolygonL(GroupSquare(10));
+        m_big->SetLayer(1);
+        m_small = new d2aPolygonL(GroupSquare(1));
+        m_small->SetLayer(1);
+        Drawing()->Append(m_big);
+        Drawing()->Append(m_small);
+        Add("box")->SetLayer(2);
+    }
+    // The operations cannot be undone: a new start takes new objects.
+    void Refill()
+    {
+        Parent()->ReleaseChildObjects(d2aCanvasOFlags::AllFlags);
+        Fill();
+    }
     bool Run(std::int32_t operation, GroupAB::Args args = {})
     {
         args.operation = operation;
@@ -70,7 +80,7 @@ protected:
 
 } // namespace
 
-TEST_F(GroupABTest, OperationsOnTheGroupALayersAndTheirUndo)
+TEST_F(GroupABTest, OperationsOnTheGroupALayersAreNotUndone)
 {
     struct Case {
         std::int32_t operation;
@@ -88,14 +98,29 @@ TEST_F(GroupABTest, OperationsOnTheGroupALayersAndTheirUndo)
                               "112"},
     };
     for (const Case& c : cases) {
+        Refill();
         const std::int32_t modifications = Drawing()->GetModificationCount();
         ASSERT_TRUE(Run(c.operation)) << c.operation;
         EXPECT_EQ(Layers(), c.layers) << c.operation;
         EXPECT_GT(Drawing()->GetModificationCount(), modifications) << c.operation;
-        Processor()->Undo();
-        EXPECT_EQ(Layers(), "112") << c.operation;
-        EXPECT_EQ(Parent()->GetChildObjectList()->front().Get(), m_big);
+        EXPECT_FALSE(Processor()->CanUndo()) << c.operation;
+        EXPECT_FALSE(Processor()->Undo()) << c.operation;
+        EXPECT_EQ(Layers(), c.layers) << c.operation;
     }
+}
+
+// An operation that found nothing to change stays in the history. Were it
+// undoable, its undo would take back a modification it never counted, and
+// a drawing with an earlier change would report itself unmodified.
+TEST_F(GroupABTest, UndoStopsAtAnOperationAndTheEarlierChangeStaysCounted)
+{
+    Drawing()->Modify(true);
+    const std::int32_t modifications = Drawing()->GetModificationCount();
+    Habitat().GetGroupALayers() = {7};
+    Run(GroupAB::Delete);
+    EXPECT_FALSE(Processor()->Undo());
+    EXPECT_EQ(Drawing()->GetModificationCount(), modifications);
+    EXPECT_EQ(Layers(), "112");
 }
 
 TEST_F(GroupABTest, AnEmptyGroupAOrABooleanOperationChangesNothing)
@@ -120,7 +145,7 @@ TEST_F(GroupABTest, OptionsComeFromTheHabitatUnlessTheCommandHasItsOwn)
     args.target = 9;
     Run(GroupAB::Move, args);
     EXPECT_EQ(Layers(), "552");
-    Processor()->Undo();
+    Refill();
     args.useOwnTarget = true;
     Habitat().SetGroupASelectedOnly(true);
     Run(GroupAB::Move, args);

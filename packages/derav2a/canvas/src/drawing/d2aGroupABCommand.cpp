@@ -20,7 +20,7 @@ constexpr std::int32_t groupTargetLimit = 32766;
 } // namespace
 
 d2aCommand_GroupAB::d2aCommand_GroupAB(d2aCanvasObject* start, const Args& args)
-    : d2aCommand(true, d2aCommandId_GroupAB, NoCommandTypeId), m_args(args), m_start(start)
+    : d2aCommand(false, d2aCommandId_GroupAB, NoCommandTypeId), m_args(args), m_start(start)
 {
     // The operations between the groups are accepted and do nothing: they
     // leave the drawing unmodified.
@@ -62,22 +62,18 @@ bool d2aCommand_GroupAB::Do()
         return false;
     const d2aHabitat* habitat = d2aCommandHabitat(this, m_start.Get());
     wxCHECK_MSG(habitat, false, "the group operations need the habitat of their drawing");
-    m_before.Clear();
     if (m_args.operation >= Or && m_args.operation <= SurfaceToPolygon)
         return true;
-    m_before.Record(m_start.Get(), true, m_args.operation == RemoveRedundant);
-    const bool changed = Walk(*habitat);
-    if (!changed)
-        m_before.Clear();
-    return changed;
+    // True only when the walk changed something: the drawing then counts
+    // the step as a modification, so the change is not lost on closing.
+    return Walk(*habitat);
 }
 
 bool d2aCommand_GroupAB::Undo()
 {
-    m_before.Restore();
-    if (m_start)
-        m_start->SetPending(true);
-    return true;
+    // The operations are not undoable: undo stops at them and changes
+    // nothing, neither the tree nor the drawing's modification count.
+    return false;
 }
 
 double d2aCommand_GroupAB::Length(const d2aUnitValue& value) const

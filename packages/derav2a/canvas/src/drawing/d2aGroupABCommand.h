@@ -2,12 +2,10 @@
 // object: delete, move or copy them to the target layer, convert their
 // shapes, copy the small ones (with a report file), or give their outlines
 // points at a distance. The operations between group A and group B, offset,
-// smooth, ring and surface change nothing. Undo gives the tree back as the
-// operation found it.
+// smooth, ring and surface change nothing. The operations are not undoable.
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasObject.h>
-#include <derav2a/canvas/src/drawing/d2aTreeRecord.h>
 #include <derav2a/general/d2aCommand.h>
 
 #include <cstdint>
@@ -83,5 +81,4 @@ private:
     Args m_args;
     d2aCanvasObjectPtr m_start;
     bool m_refused = false;
-    d2aTreeRecord m_before;
 };
