@@ -147,6 +147,30 @@ TEST(ConvertPointsAtDistance, OutlinesOfTheSourceLayersOnly)
     EXPECT_EQ(root->GetChildObjectList()->back().Get(), other.Get());
 }
 
+// The distance is measured where the shape lies: a shape drawn twice its
+// size gets its points 2.5 apart in the drawing, not 5.
+TEST(ConvertPointsAtDistance, AScaledShapeIsSpacedInTheDrawing)
+{
+    const d2aSmrtPtr<d2aPolygonL> shapes[] = {ConvertedSquare(10), OpenLine({{0, 0}, {10, 0}, {10, 10}})};
+    for (const d2aSmrtPtr<d2aPolygonL>& shape : shapes) {
+        d2aSmrtPtr<d2aCanvasObject> root = new d2aCanvasObject();
+        shape->SetLayer(1);
+        shape->Scale(2, 2);
+        root->Append(shape.Get());
+        d2aWalker_ForEachCanvasObject<d2aConvertPointsAtDistance> walker(d2aConvertPointsAtDistance(2.5));
+        walker.SetGroupA({1});
+        ASSERT_TRUE(walker.Start(root.Get()));
+        const auto* made = wxDynamicCast(root->GetChildObjectList()->front().Get(), d2aPolygonL);
+        ASSERT_TRUE(made && made != shape.Get());
+        const d2aVertexList& points = *made->GetSegments();
+        ASSERT_GE(points.size(), 3u);
+        wxPoint2DDouble first, second;
+        made->GetTransformMatrix().TransformPoint(points.front()->GetPoint(), first);
+        made->GetTransformMatrix().TransformPoint((*std::next(points.begin()))->GetPoint(), second);
+        EXPECT_NEAR(first.GetDistance(second), 2.5, 1e-9) << points.size();
+    }
+}
+
 namespace
 {
 

@@ -17,9 +17,12 @@ bool d2aConvertPointsAtDistance::operator()(d2aWalker_LayerGroup& walker, d2aCan
         parent->Prepend(made);
         made->SetLayer(walker.GetTarget());
     };
-    // A thin polygon or polyline is its own outline: its vertices with its
-    // matrix give the same points as its mapped copy, without the copy.
-    if (const auto* shape = wxDynamicCast(object, d2aPolygonL); shape && shape->GetContourWidth() == 0) {
+    // A thin polygon or polyline that is only moved is its own outline: its
+    // vertices with its matrix give the same points as its mapped copy,
+    // without the copy. A scale, turn or skew would space the points in the
+    // shape's own units instead of the drawing's.
+    if (const auto* shape = wxDynamicCast(object, d2aPolygonL);
+        shape && shape->GetContourWidth() == 0 && shape->GetTransformMatrix().IsTranslation()) {
         if (shape->GetSegments()->size() > 2)
             make(*shape);
         return true;
