@@ -149,6 +149,13 @@ TEST_F(MasterLink, TheLinkToolSizesItsTextByTheSpannedRectangle)
         tool->SetLinkFont(d2aFont());
         Kit().Click(c.x1, c.y1);
         Kit().Move(c.x2, c.y2);
+        Kit().Idle();
+        // The size of the rectangle is shown beside the mouse while it is
+        // spanned.
+        EXPECT_TRUE(tool->GetAnnotation());
+        if (c.x1 != c.x2) {
+            EXPECT_EQ(tool->GetAnnotationText(), "w 60.000 h 40.000");
+        }
         pelkotest::ModalAnswers answers;
         answers.Then(pelkotest::ChooseFile(dir.Path("plan.cvg")));
         Kit().Click(c.x2, c.y2);

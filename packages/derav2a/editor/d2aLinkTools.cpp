@@ -60,6 +60,7 @@ d2aLinkTool::d2aLinkTool(d2aStToolContr* controller)
 {
     if (controller)
         SetEventHandler(controller->GetFixedStyleEventHandler());
+    SetAnnotation(true);
     d2aSetDrawToolCursors(*this);
     m_fill = *d2aStockFillTransparent;
     m_stroke = d2aStroke(*wxRED, 1, d2aSTROKE_DOT);
