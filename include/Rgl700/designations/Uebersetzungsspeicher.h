@@ -51,7 +51,8 @@ private:
     friend class Uebersetzungsspeicher;
 
     wxString FieldOf(const wxString& key) const;
-    void StoreField(const wxString& key, const wxString& value);
+    // lengthRead tells whether the line gave the length already.
+    void StoreField(const wxString& key, const wxString& value, bool& lengthRead);
 
     const Uebersetzungsspeicher* m_Owner;
     std::map<wxString, wxString> m_Texts;

@@ -192,20 +192,24 @@ wxString UebersSpeicherEintrag::FieldOf(const wxString& key) const
     return CsvQuote(GetText(key));
 }
 
-void UebersSpeicherEintrag::StoreField(const wxString& key, const wxString& value)
+void UebersSpeicherEintrag::StoreField(const wxString& key, const wxString& value, bool& lengthRead)
 {
-    const bool taken = key == kComment ? !m_Comment.empty() : !GetText(key).empty();
+    const bool taken = key == kComment  ? !m_Comment.empty()
+                       : key == kLength ? lengthRead
+                                        : !GetText(key).empty();
     if (taken) {
         // Only a header that names a column twice gets here.
         wxFAIL_MSG(wxString::Format("UebersSpeicherEintrag::Read: column '%s' is named twice", key));
         return;
     }
-    if (key == kComment)
+    if (key == kComment) {
         m_Comment = value;
-    else if (key == kLength)
+    } else if (key == kLength) {
+        lengthRead = true;
         d2aTextToNumber(value, m_MaxLength);
-    else
+    } else {
         SetText(key, value);
+    }
 }
 
 int32_t UebersSpeicherEintrag::Read(wxTextFile& file)
@@ -220,10 +224,11 @@ int32_t UebersSpeicherEintrag::Read(wxTextFile& file)
         if (file.Eof())
             return ReadEnd;
     }
+    bool lengthRead = false;
     for (const wxString& key : m_Owner->GetColumns()) {
         const wxString field = TakeField(rest);
         if (!field.empty())
-            StoreField(key, CsvUnquote(field));
+            StoreField(key, CsvUnquote(field), lengthRead);
     }
     if (rest.empty())
         return ReadEntry;

@@ -253,6 +253,13 @@ TEST_F(UebersetzungsspeicherTest, BadHeadersAndColumnsNamedTwice)
     EXPECT_EQ(mem.GetText(0, "de"), "Kessel");
     EXPECT_EQ(mem.GetText(1, "de"), "Pumpe");
     EXPECT_EQ(mem.GetEntry(0).GetTranslationCount(), 3);
+
+    // The length named twice keeps its first value as well.
+    ExpectAsserts lengths;
+    Uebersetzungsspeicher twice;
+    LoadFile(twice, {"de\t[length]\t[length]", "Kessel\t30\t40"});
+    EXPECT_TRUE(lengths.Saw("UebersSpeicherEintrag::Read: column '[length]' is named twice"));
+    EXPECT_EQ(twice.GetEntry(0).GetMaxLength(), 30);
 }
 
 TEST_F(UebersetzungsspeicherTest, AddBezMovesAnExactMatchToTheFront)
