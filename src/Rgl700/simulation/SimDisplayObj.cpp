@@ -513,14 +513,16 @@ int r700CreateSimDisplayObjects(d2aCanvasObject& root, d2aCanvasObject& element)
         r700Ausgang* a = ausgang->GetEinAus();
         if (!a || (a->GetTyp().GetWert() == r700Ausgang::TypUnbenutzt && !a->IsPaarTeil()))
             return 0;
-        return SimDisplayAdd(root, &a->GetSimWert1(), SimDisplayPin(element, "In"), wxLEFT, false) +
-               SimDisplayAdd(root, &a->GetSimWert1(), SimDisplayPin(element, "Out"), wxRIGHT, false);
+        // Placed by an element: on a short wire they give way to the
+        // block's display instead of printing over it.
+        return SimDisplayAdd(root, &a->GetSimWert1(), SimDisplayPin(element, "In"), wxLEFT, true) +
+               SimDisplayAdd(root, &a->GetSimWert1(), SimDisplayPin(element, "Out"), wxRIGHT, true);
     }
     if (auto* paar = wxDynamicCast(&element, r700ZocoAusPaar)) {
         r700Ausgang* a = paar->GetEinAus();
         if (!a || a->GetTyp().GetWert() == r700Ausgang::TypUnbenutzt)
             return 0;
-        return SimDisplayAdd(root, &a->GetSimWert2(), SimDisplayPin(element, "In"), wxLEFT, false);
+        return SimDisplayAdd(root, &a->GetSimWert2(), SimDisplayPin(element, "In"), wxLEFT, true);
     }
     if (auto* fix = wxDynamicCast(&element, r700ZocoFixwert)) {
         r700Fixwert* f = fix->GetEinAus();

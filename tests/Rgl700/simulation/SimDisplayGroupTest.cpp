@@ -143,6 +143,44 @@ TEST(r700SimDisplayGroup, DisplaysOfOneNetKeepClearOfEachOther)
     EXPECT_FALSE(allein->IsShifted());
 }
 
+// An output right beside the block that drives it: the output's value at
+// its input pin gives way to the block's value instead of printing over
+// it, and comes back once the wire is long again.
+TEST(r700SimDisplayGroup, AnOutputOnAShortWireHidesItsValueBehindTheBlocks)
+{
+    ConnZeichnung z;
+    auto* funk = z.Block<r700FunkVergleich>();
+    (*z.Rgl().GetAusgaenge())[1].SetTyp(r700Ausgang::Schaltausgang);
+    auto* aus = z.Element<r700ZocoAusgang>(1);
+    ZocoPin* av = ConnZeichnung::Pin(*funk, funk->GetAV(0));
+    ZocoPin* in = ConnZeichnung::Pin(*aus, OutputPinIn);
+    ASSERT_TRUE(av && in);
+    z.Draht(av, in);
+    z.Pruefe();
+    aus->Translate(av->GetAbsX() - in->GetAbsX(), av->GetAbsY() - in->GetAbsY());
+    aus->SetPending(true);
+    d2aCanvasObject& root = *z.Root();
+    root.Update(d2aCanvasObject::UpdateAll);
+    SimGroupDisplays(root);
+    r700SimDisplayObjCan* ausgang = SimGroupAt(root, in);
+    r700SimDisplayObjCan* block = SimGroupAt(root, av);
+    ASSERT_TRUE(ausgang && block);
+    ASSERT_TRUE(r700FindSimDisplayGroups(root).size() >= 1u);
+    ASSERT_EQ(ausgang->GetGruppe(), block->GetGruppe());
+    ASSERT_TRUE(ausgang->GetGruppe());
+
+    (*z.Rgl().GetAusgaenge())[1].GetSimWert1().GetCanValue().SetValue(1, 1);
+    root.Update(d2aCanvasObject::UpdateAll);
+    ASSERT_TRUE(ausgang->Overlaps(*block));
+    EXPECT_FALSE(ausgang->GetVisible()) << "the output's value prints over the block's";
+    EXPECT_TRUE(block->GetVisible());
+
+    aus->Translate(6000, 0);
+    aus->SetPending(true);
+    root.Update(d2aCanvasObject::UpdateAll);
+    EXPECT_TRUE(ausgang->GetVisible());
+}
+
 TEST(r700SimDisplayGroup, ModulesShowTheirButtonsAndTheHeatingRodItsVariant)
 {
     ConnZeichnung z;
