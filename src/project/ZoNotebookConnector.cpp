@@ -219,7 +219,8 @@ ZoViewCanvas* ZoNotebookConnector::CreateViewCanvas(d2aView* view, ZoDrawingPart
         canvas->SetDrawing(showObject->GetRoot());
         part->SetShowObject(showObject);
     }
-    canvas->SetKeepScaleOnResize(true);
+    // A larger window shows more of the drawing at the same scale.
+    canvas->SetKeepScaleOnResize(false);
     part->SetBorder(25);
     canvas->SetScrollbars(20, 20, 50, 50, 0, 0);
     // Two thousandths of a millimetre a pixel: deeper zoom shows nothing new.

@@ -100,6 +100,39 @@ TEST(CanvasWindow, ResizeKeepsTheTopEdgeWithTheYAxisUp)
     EXPECT_GE(kit.Part()->GetBufferWidth(), 600 + 100);
 }
 
+// With rescale at resize the world area in view stays in view, around the
+// same centre; without it the scale stays and more of the world shows.
+TEST(CanvasWindow, RescaleAtResizeKeepsTheAreaInViewElseTheScale)
+{
+    for (const bool rescale : {false, true}) {
+        SCOPED_TRACE(rescale ? "rescale" : "keep scale");
+        CanvasGestureKit kit;
+        d2aDrawer2D* drawer = KitDrawer(kit);
+        kit.Canvas()->SetKeepScaleOnResize(rescale);
+        const double width = drawer->GetVisibleWidth(), height = drawer->GetVisibleHeight();
+        const double centreX = drawer->GetVisibleMinX() + width / 2;
+        const double centreY = drawer->GetVisibleMinY() + height / 2;
+        const double upp = drawer->GetUppX();
+        kit.Frame()->SetClientSize(800, 500);
+        for (int i = 0; i < 20 && kit.Canvas()->GetClientSize().x < 700; ++i)
+            wxYield();
+        kit.Idle();
+        const wxSize client = kit.Canvas()->GetCanvasClientSize();
+        ASSERT_GT(client.x, 700);
+        if (!rescale) {
+            EXPECT_DOUBLE_EQ(drawer->GetUppX(), upp);
+            EXPECT_DOUBLE_EQ(drawer->GetVisibleMinX(), centreX - width / 2);
+            continue;
+        }
+        // The smaller side of the new window holds what was in view there.
+        EXPECT_NEAR(client.x <= client.y ? drawer->GetVisibleWidth() : drawer->GetVisibleHeight(),
+                    client.x <= client.y ? width : height, 1e-9);
+        EXPECT_DOUBLE_EQ(drawer->GetUppX(), drawer->GetUppY());
+        EXPECT_NEAR(drawer->GetVisibleMinX() + drawer->GetVisibleWidth() / 2, centreX, 1e-9);
+        EXPECT_NEAR(drawer->GetVisibleMinY() + drawer->GetVisibleHeight() / 2, centreY, 1e-9);
+    }
+}
+
 TEST(CanvasWindow, WheelZoomsAboutTheMouse)
 {
     struct Case {

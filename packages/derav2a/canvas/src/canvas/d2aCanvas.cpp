@@ -235,7 +235,10 @@ void d2aCanvas::OnSize(wxSizeEvent&)
     const bool resize = std::abs(wantWidth - m_bufferWidth) > m_bufferMargin ||
                         std::abs(wantHeight - m_bufferHeight) > m_bufferMargin;
     drawer->HoldMappingEvents();
-    MapDeviceToClient(true);
+    if (m_keepScaleOnResize)
+        MapKeepingVisibleArea();
+    else
+        MapDeviceToClient(true);
     if (resize) {
         const int oldWidth = m_drawingPart->GetBufferWidth(), oldHeight = m_drawingPart->GetBufferHeight();
         const int newWidth = wantWidth + 2 * m_borderX, newHeight = wantHeight + 2 * m_borderY;

@@ -116,6 +116,9 @@ private:
     void RefreshAll();
     // The drawer's device rectangle follows the client area.
     void MapDeviceToClient(bool keepTop);
+    // The same, but the world area that was in view stays in view around
+    // its centre, at one scale in both directions.
+    void MapKeepingVisibleArea();
     // Brings the visible area into (or the scroll maximum around) it.
     bool FitVisibleToScrollMaximum(const wxSize& client);
     void SetBars(const wxSize& client, bool& changed);

@@ -76,6 +76,29 @@ void d2aCanvas::MapDeviceToClient(bool keepTop)
     drawer->SetMappingUpp(drawer->GetVisibleMinX(), minY, drawer->GetUppX(), drawer->GetUppY());
 }
 
+void d2aCanvas::MapKeepingVisibleArea()
+{
+    d2aDrawer2D* drawer = Drawer();
+    if (!drawer)
+        return;
+    const wxSize client = GetCanvasClientSize();
+    // A window shown for the first time, or squeezed to almost nothing,
+    // has no area in view worth keeping.
+    constexpr int smallest = 10;
+    if (!drawer->GetMappingValid() || m_lastWidth <= 0 || m_lastHeight <= 0 || client.x <= smallest ||
+        client.y <= smallest) {
+        MapDeviceToClient(true);
+        return;
+    }
+    const double width = drawer->GetVisibleWidth(), height = drawer->GetVisibleHeight();
+    const double centreX = drawer->GetVisibleMinX() + width / 2;
+    const double centreY = drawer->GetVisibleMinY() + height / 2;
+    // What was in view along the new window's smaller side fills that side.
+    const double upp = client.x <= client.y ? width / client.x : height / client.y;
+    drawer->SetMappingDeviceRect(m_borderX, m_borderY, client.x, client.y);
+    drawer->SetMappingUpp(centreX - upp * client.x / 2, centreY - upp * client.y / 2, upp, upp);
+}
+
 bool d2aCanvas::SetScrollMaximum(double minX, double minY, double maxX, double maxY)
 {
     if (!Drawer())
