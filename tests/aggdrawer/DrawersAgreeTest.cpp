@@ -132,6 +132,33 @@ TEST(DrawersAgree, ThinLinesCoverWholePixelsAtFullStrength)
     }
 }
 
+// An image turned by a quarter stands upright in a box of its turned size,
+// in every drawer, and one turned by less than half a degree is drawn as
+// it stands.
+TEST(DrawersAgree, ATurnedImageCoversItsTurnedBox)
+{
+    wxImage picture(40, 20);
+    picture.SetRGB(wxRect(0, 0, 40, 20), 0, 0, 255);
+    struct Case {
+        double angle;
+        wxSize covered;
+    };
+    for (const Subject& subject : Drawers())
+        for (const Case& c : {Case{90, wxSize(20, 40)}, Case{0.4, wxSize(40, 20)}}) {
+            SCOPED_TRACE(subject.name);
+            SCOPED_TRACE(c.angle);
+            Scene s(subject, 100, 100);
+            s.drawer->PushTransform(d2aAffineMatrix(50, 50, 1, 1, c.angle));
+            s.drawer->DrawImage(picture, 0, 0, 40, 20);
+            s.drawer->PopTransform();
+            const wxRect ink = s.Ink();
+            EXPECT_NEAR(ink.width, c.covered.x, 1);
+            EXPECT_NEAR(ink.height, c.covered.y, 1);
+            EXPECT_EQ(s.At(50, 50), 0x0000FF);
+            EXPECT_EQ(s.At(50, 50 - c.covered.y / 2 + 2), 0x0000FF);
+        }
+}
+
 TEST(DrawersAgree, APointIsTheOnePixelUnderItInTheStrokeColour)
 {
     for (const Subject& subject : Drawers()) {

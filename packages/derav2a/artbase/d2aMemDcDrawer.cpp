@@ -515,6 +515,11 @@ void d2aMemDcDrawer::DrawImage(const wxImage& image, double x, double y, double 
         DrawCenterRoundedRectangle(x, y, width, height, 0, false);
         return;
     }
+    // The device context turns a rotated image only by growing it and
+    // squeezing it back into the upright box.
+    const bool turned = std::abs(GetUserToWorld().GetRotation()) > 0.5;
+    if (image.IsOk() && (turned || opacity != 255) && DrawImageAntiAliased(image, x, y, width, height, opacity))
+        return;
     if (opacity == 255 || !image.IsOk()) {
         d2aDcDrawer::DrawImage(image, x, y, width, height, 255);
         return;
@@ -527,4 +532,43 @@ void d2aMemDcDrawer::DrawImage(const wxImage& image, double x, double y, double 
     for (size_t i = 0, n = size_t(faded.GetWidth()) * faded.GetHeight(); i < n; ++i)
         alpha[i] = static_cast<unsigned char>(alpha[i] * opacity / 255);
     d2aDcDrawer::DrawImage(faded, x, y, width, height, 255);
+}
+
+bool d2aMemDcDrawer::DrawImageAntiAliased(const wxImage& image, double x, double y, double width, double height,
+                                          unsigned char opacity)
+{
+    if (!m_drawDC || m_renderDC != m_drawDC.get())
+        return false;
+    // Made by its class name: the anti-aliased drawer lives in a package
+    // that builds on this one.
+    std::unique_ptr<wxObject> made(wxCreateDynamicObject("d2aAggDrawer"));
+    auto* smooth = wxDynamicCast(made.get(), d2aDrawer2D);
+    if (!smooth)
+        return false;
+    const wxRect clip = GetClipRect().Intersect(wxRect(0, 0, m_buffer.GetWidth(), m_buffer.GetHeight()));
+    if (clip.IsEmpty())
+        return true;
+    wxBitmap picture(m_buffer.GetWidth(), m_buffer.GetHeight(), 24);
+    {
+        wxMemoryDC copy(picture);
+        copy.Blit(0, 0, picture.GetWidth(), picture.GetHeight(), m_drawDC.get(), 0, 0, wxCOPY, false);
+    }
+    smooth->SetBuffer(picture);
+    smooth->SetYaxis(GetYaxis());
+    const wxRect device = GetDeviceRect();
+    smooth->SetMappingDeviceRect(device.x, device.y, device.width, device.height);
+    smooth->SetMappingUpp(GetVisibleMinX(), GetVisibleMinY(), GetUppX(), GetUppY());
+    smooth->SetMappingMatrix(GetWorldToDevice());
+    smooth->SetTransform(GetUserToWorld());
+    smooth->SetDrawerFill(m_activeFill);
+    smooth->SetDrawerStroke(m_activeStroke);
+    smooth->SetDrawStyle(m_drawStyle);
+    smooth->BeginDraw();
+    smooth->SetClippingRegionDev(clip.x, clip.y, clip.width, clip.height);
+    smooth->DrawImage(image, x, y, width, height, opacity);
+    smooth->EndDraw();
+    wxBitmap drawn = smooth->GetBuffer();
+    wxMemoryDC from(drawn);
+    m_drawDC->Blit(clip.x, clip.y, clip.width, clip.height, &from, clip.x, clip.y, wxCOPY, false);
+    return true;
 }

@@ -78,6 +78,12 @@ public:
                    unsigned char opacity = 255) override;
     void DrawImage(const d2aImageRGBA& image, double x, double y, double width, double height,
                    unsigned char opacity = 255) override;
+    // A turned or translucent image through a temporary anti-aliased drawer
+    // on a copy of the picture so far, whose clip rectangle then replaces
+    // that of the buffer. False when no such drawer can be made, or when
+    // drawing into another DC than the buffer's.
+    bool DrawImageAntiAliased(const wxImage& image, double x, double y, double width, double height,
+                              unsigned char opacity);
 
     // Small shapes are kept with the pixels under them and taken again where
     // they are drawn over equal pixels (on by default); off draws every
