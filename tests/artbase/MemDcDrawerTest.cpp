@@ -3,6 +3,7 @@
 
 #include <derav2a/artbase/d2aImageRGBA.h>
 #include <derav2a/artbase/d2aMemDcDrawer.h>
+#include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aVertexList.h>
 
 #include <gtest/gtest.h>
@@ -593,6 +594,59 @@ wxBitmap StipplePattern()
             image.SetRGB(x, y, v, v, v);
         }
     return wxBitmap(image);
+}
+
+// A masked stipple paints by its mask: where the mask is opaque (the light
+// columns of a pattern masked on black) the first colour; elsewhere the
+// second colour with the opaque style, and what lay beneath with the
+// transparent one. The pattern repeats from the buffer's corner.
+TEST(MemDcDrawer, MaskedStipplesPaintByTheirMask)
+{
+    wxImage pattern(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const unsigned char v = x < 2 ? 0 : 255;
+            pattern.SetRGB(x, y, v, v, v);
+        }
+    wxBitmap stipple(pattern);
+    stipple.SetMask(new wxMask(stipple, *wxBLACK));
+    const wxColour green(0, 160, 0), red(220, 0, 0), blue(0, 0, 220);
+    struct Case {
+        int32_t style;
+        wxColour dark;
+    };
+    for (const Case& c :
+         {Case{d2aFILL_STIPPLE_MASK_OPAQUE, blue}, Case{d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT, green}})
+        for (const bool polygon : {true, false}) {
+            SCOPED_TRACE(c.style);
+            SCOPED_TRACE(polygon ? "polygon" : "rectangle");
+            MemScene s(48, 48);
+            s.Fill(green);
+            d2aFill fill(stipple, c.style);
+            fill.SetColour(red);
+            fill.SetColour2(blue);
+            s.drawer.SetDrawerFill(fill);
+            s.drawer.SetDrawerStroke(*d2aStockStrokeTransparent);
+            s.drawer.BeginDraw();
+            s.drawer.PushIdentityTransform();
+            d2aSmrtPtr<d2aVertexList> points = new d2aVertexList;
+            points->AddPoint(8, 8), points->AddPoint(40, 8), points->AddPoint(40, 40),
+                points->AddPoint(8, 40);
+            if (polygon)
+                s.drawer.DrawPolygon(points.Get());
+            else
+                s.drawer.DrawRoundedRectangle(8, 8, 32, 32, 0);
+            s.drawer.PopTransform();
+            s.drawer.EndDraw();
+            const wxImage image = s.Image();
+            for (int y = 12; y < 36; y += 5)
+                for (int x = 12; x < 36; ++x) {
+                    SCOPED_TRACE(x);
+                    EXPECT_EQ(At(image, x, y).GetAsString(wxC2S_HTML_SYNTAX),
+                              (x % 4 < 2 ? c.dark : red).GetAsString(wxC2S_HTML_SYNTAX));
+                }
+            EXPECT_EQ(At(image, 2, 2), green);
+        }
 }
 
 TEST(MemDcDrawer, KeptStampsMatchPaintingWherePatternsAndJoinsReachFar)

@@ -502,8 +502,12 @@ void d2aDcDrawer::DoSetActiveFill()
         if (f.GetStipple().IsOk() && f.GetStyle() == d2aFILL_STIPPLE) {
             brush.SetStipple(f.GetStipple());
             brush.SetStyle(wxBRUSHSTYLE_STIPPLE);
-        } else if (f.GetStipple().IsOk() && (f.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE ||
-                                             f.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT)) {
+        } else if (f.GetStipple().IsOk() && f.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE) {
+            // The toolkit's device context ignores the opaque masked
+            // stipple: the brush carries the fill's two colours itself.
+            brush.SetStipple(ExpandMaskedStipple(f, false));
+            brush.SetStyle(wxBRUSHSTYLE_STIPPLE);
+        } else if (f.GetStipple().IsOk() && f.GetStyle() == d2aFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT) {
             brush.SetStipple(f.GetStipple());
             brush.SetStyle(wxBRUSHSTYLE_STIPPLE_MASK_OPAQUE);
         }

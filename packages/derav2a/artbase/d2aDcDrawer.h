@@ -120,6 +120,10 @@ protected:
     // The masked-transparent stipple: the fill colour where the stipple is
     // set, the old pixels elsewhere.
     void DrawMaskedStipple(int n, const wxPoint* points, wxPolygonFillMode rule);
+    // A masked stipple as a brush bitmap in the fill's colours: where the
+    // stipple's mask is opaque the first colour, elsewhere the second, or
+    // nothing (fully transparent) when clearBackground is set.
+    static wxBitmap ExpandMaskedStipple(const d2aFill& fill, bool clearBackground);
     // The outline of a fill the primitives paint themselves.
     void DrawClosedOutline(int n, const wxPoint* points);
     int PenWidth(float width, bool pixels) const;

@@ -229,37 +229,53 @@ void d2aDcDrawer::FillGradient(int n, const wxPoint2DDouble* points)
 
 void d2aDcDrawer::DrawMaskedStipple(int n, const wxPoint* points, wxPolygonFillMode rule)
 {
-    // Where the stipple is set the fill's colour shows, elsewhere what lies
-    // underneath stays: the stipple is expanded into a brush bitmap whose
-    // mask holds the set pixels, so no raster operation is needed.
-    const wxBitmap& stipple = m_activeFill.GetStipple();
-    if (!stipple.IsOk()) {
+    // Where the stipple's mask is opaque the fill's colour shows, elsewhere
+    // what lies underneath stays. The device context has no raster
+    // operations to combine two passes of the stipple, so the stipple is
+    // expanded into a brush bitmap that is transparent off the mask.
+    if (!m_activeFill.GetStipple().IsOk()) {
         m_renderDC->DrawPolygon(n, points, 0, 0, rule);
         return;
     }
-    wxImage pattern = stipple.ConvertToImage();
     const wxColour colour = m_activeFill.GetColour();
-    const int size = pattern.GetWidth() * pattern.GetHeight();
-    unsigned char* rgb = pattern.GetData();
-    if (!pattern.HasAlpha())
-        pattern.InitAlpha();
-    unsigned char* alpha = pattern.GetAlpha();
-    for (int i = 0; i < size; ++i) {
-        // Dark stipple pixels are the set ones.
-        const bool set = rgb[3 * i] + rgb[3 * i + 1] + rgb[3 * i + 2] < 3 * 128;
-        rgb[3 * i] = colour.Red(), rgb[3 * i + 1] = colour.Green(), rgb[3 * i + 2] = colour.Blue();
-        alpha[i] = set ? 255 : 0;
-    }
     ApplyTextColours();
     const wxBrush previous = m_renderDC->GetBrush();
     const wxPen pen = m_renderDC->GetPen();
-    m_renderDC->SetBrush(wxBrush(wxBitmap(pattern)));
+    m_renderDC->SetBrush(wxBrush(ExpandMaskedStipple(m_activeFill, true)));
     m_renderDC->SetPen(*wxTRANSPARENT_PEN);
     m_renderDC->DrawPolygon(n, points, 0, 0, rule);
     m_renderDC->SetPen(pen);
     m_renderDC->SetBrush(previous);
     m_renderDC->SetTextForeground(StrokeColour());
     m_renderDC->SetTextBackground(colour);
+}
+
+wxBitmap d2aDcDrawer::ExpandMaskedStipple(const d2aFill& fill, bool clearBackground)
+{
+    // The toolkit's mask convention: opaque mask pixels are the stipple's
+    // set ones, drawn in the first colour (the text foreground of an opaque
+    // stipple), the others in the second (its text background).
+    wxImage pattern = fill.GetStipple().ConvertToImage();
+    const wxColour first = fill.GetColour(), second = fill.GetColour2();
+    const bool masked = pattern.HasMask() || pattern.HasAlpha();
+    std::vector<bool> set(std::size_t(pattern.GetWidth()) * pattern.GetHeight());
+    for (int y = 0; y < pattern.GetHeight(); ++y)
+        for (int x = 0; x < pattern.GetWidth(); ++x)
+            set[std::size_t(y) * pattern.GetWidth() + x] = !masked || !pattern.IsTransparent(x, y);
+    pattern.SetMask(false);
+    if (pattern.HasAlpha())
+        pattern.ClearAlpha();
+    if (clearBackground)
+        pattern.InitAlpha();
+    unsigned char* rgb = pattern.GetData();
+    unsigned char* alpha = clearBackground ? pattern.GetAlpha() : nullptr;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        const wxColour& colour = set[i] || clearBackground ? first : second;
+        rgb[3 * i] = colour.Red(), rgb[3 * i + 1] = colour.Green(), rgb[3 * i + 2] = colour.Blue();
+        if (alpha)
+            alpha[i] = set[i] ? 255 : 0;
+    }
+    return wxBitmap(pattern);
 }
 
 void d2aDcDrawer::DeviceDrawLines(int n, bool spline)
