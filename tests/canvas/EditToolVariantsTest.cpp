@@ -58,8 +58,11 @@ TEST_F(EditToolVariants, TheRecursiveToolMovesFromObjectToObjectInOneClick)
     Kit().Click(130, 60);
     ASSERT_TRUE(tool->GetBusy());
     EXPECT_EQ(tool->GetTargetObject(), m_b);
+    // In the default render mode the edited object stays in sight beneath
+    // its copy, as with the object edit tool.
     EXPECT_TRUE(m_a->GetVisible());
-    EXPECT_FALSE(m_b->GetVisible());
+    EXPECT_TRUE(m_b->GetVisible());
+    EXPECT_TRUE(m_b->GetEditing());
     EXPECT_EQ(m_a->GetPosition(), wxPoint2DDouble(51, 50));
     // The first edit is a closed step, the second one's is open.
     EXPECT_EQ(History(), (std::vector<wxString>{"Edit", "Edit"}));
