@@ -6,14 +6,25 @@
 #include <wx/propgrid/propgrid.h>
 
 // A property grid with the same colours, focus rule, validation behaviour
-// and Enter keys in every parameter dialog: Enter edits the selected row,
-// and when it is already being edited, moves on to the next row.
+// and keys in every parameter dialog: Enter edits the selected row, and
+// when it is already being edited, moves on to the next row; Escape ends an
+// open list or edit before it reaches the dialog; Tab and Shift+Tab move on
+// to the dialog's next or previous control, taking a typed value first.
 class ZOPropertyGrid : public wxPropertyGrid
 {
 public:
     ZOPropertyGrid(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = wxPG_DEFAULT_STYLE,
                    const wxString& name = wxASCII_STR(wxPropertyGridNameStr));
+
+private:
+    void OnCharHook(wxKeyEvent& event);
+    // Whether the focus is in the cell editor of the selected row.
+    bool IsEditing() const;
+    // The typed text goes, the row shows its value again and the grid has
+    // the focus.
+    void DiscardEdit();
+    void MoveFocusOn(bool forward);
 };
 
 // Shows the property's text, creates no editing control, and paints a

@@ -1,4 +1,5 @@
 #include "common/ZOComboBox.h"
+#include "common/ZOEditKeys.h"
 #include "common/ZOTranslation.h"
 
 #include <array>
@@ -22,6 +23,7 @@ ZOComboBox::ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArray
                            style, wxDefaultValidator, wxComboBoxNameStr)
 {
     SetPopupMaxHeight(FromDIP(kPopupMaxHeightDip));
+    ZOCloseListOnEscape(*this);
 }
 
 ZOJitComboBox::ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const wxString& disabledText)
@@ -30,6 +32,7 @@ ZOJitComboBox::ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const w
       m_disabledText(disabledText)
 {
     SetPopupMaxHeight(FromDIP(kPopupMaxHeightDip));
+    ZOCloseListOnEscape(*this);
     // Focus that arrives by the keyboard or a click fills the list too.
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         if (m_enabled)

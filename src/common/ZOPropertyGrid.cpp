@@ -1,5 +1,35 @@
 #include "common/ZOPropertyGrid.h"
 
+#include "common/ZOEditKeys.h"
+
+#include <wx/panel.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// The controls Tab stops at, in the order of the windows: shown, enabled
+// and taking the focus from the keyboard; a grid is one stop with its
+// editors, a panel none of its own.
+void GridTabStops(wxWindow& window, std::vector<wxWindow*>& stops)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled())
+            continue;
+        if (wxDynamicCast(child, wxPropertyGrid)) {
+            stops.push_back(child);
+            continue;
+        }
+        if (child->CanAcceptFocusFromKeyboard() && !wxDynamicCast(child, wxPanel))
+            stops.push_back(child);
+        GridTabStops(*child, stops);
+    }
+}
+
+} // namespace
+
 ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                long style, const wxString& name)
     : wxPropertyGrid(parent, id, pos, size, style, name)
@@ -16,6 +46,65 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
         DedicateKey(key);
     for (int key : enterKeys)
         AddActionTrigger(wxPG_ACTION_NEXT_PROPERTY, key);
+    // The key comes here from the cell editors too, before the dialog.
+    Bind(wxEVT_CHAR_HOOK, &ZOPropertyGrid::OnCharHook, this);
+}
+
+bool ZOPropertyGrid::IsEditing() const
+{
+    const wxWindow* focus = FindFocus();
+    const wxWindow* editor = GetEditorControl();
+    for (const wxWindow* at = focus; at && at != this; at = at->GetParent())
+        if (at == editor)
+            return true;
+    return false;
+}
+
+void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    if (key == WXK_ESCAPE && modifiers == wxMOD_NONE) {
+        if (ZOCloseOpenList(FindFocus()))
+            return;
+        if (IsEditing()) {
+            DiscardEdit();
+            return;
+        }
+    } else if (key == WXK_TAB && (modifiers == wxMOD_NONE || modifiers == wxMOD_SHIFT)) {
+        // A value that does not pass keeps the user in its cell, with the
+        // grid's message.
+        if (IsEditing() && !CommitChangesFromEditor())
+            return;
+        MoveFocusOn(modifiers == wxMOD_NONE);
+        return;
+    }
+    event.Skip();
+}
+
+void ZOPropertyGrid::DiscardEdit()
+{
+    wxPGProperty* row = GetSelection();
+    if (row && GetEditorControl())
+        row->GetEditorClass()->SetControlStringValue(row, GetEditorControl(), row->GetDisplayedString());
+    EditorsValueWasNotModified();
+    OnValidationFailureReset(row);
+    UnfocusEditor();
+}
+
+void ZOPropertyGrid::MoveFocusOn(bool forward)
+{
+    // The toolkit leaves Tab to the grid, whose own Tab looks only for a
+    // sibling and finds none where the grid is alone on its page: the
+    // focus goes on in the order of the window's controls, as it does
+    // from any other control.
+    std::vector<wxWindow*> stops;
+    GridTabStops(*wxGetTopLevelParent(this), stops);
+    const auto at = std::find(stops.begin(), stops.end(), this);
+    if (at == stops.end() || stops.size() < 2)
+        return;
+    const size_t n = stops.size(), i = size_t(at - stops.begin());
+    stops[forward ? (i + 1) % n : (i + n - 1) % n]->SetFocusFromKbd();
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(ZOPGTextCtrlEditor, wxPGTextCtrlEditor);

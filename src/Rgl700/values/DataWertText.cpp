@@ -11,7 +11,6 @@
 #include <wx/debug.h>
 #include <wx/intl.h>
 #include <wx/propgrid/property.h>
-#include <wx/valnum.h>
 #include <wx/valtext.h>
 #include <wx/window.h>
 
@@ -640,15 +639,14 @@ void Wert::SetValidator(wxObject* target) const
     default:
         break;
     }
-    const int d = Einheit::GetKommastellen(m_Eh);
-    if (d == 0) {
-        wxIntegerValidator<int32_t> validator;
-        validator.SetRange(m_Min, m_Max);
-        SetValidatorTo(target, validator);
-        return;
-    }
-    const double teiler = static_cast<double>(Zehnerpotenz(d));
-    wxFloatingPointValidator<double> validator(d);
-    validator.SetRange(m_Min / teiler, m_Max / teiler);
-    SetValidatorTo(target, validator);
+    // A number is filtered by its characters alone: the range is checked on
+    // the whole text when it is taken, so that a value whose first digits
+    // lie outside the range (10 for 5 to 100) can still be typed, and one
+    // above the maximum is refused with the range instead of losing digits.
+    wxString zeichen = "0123456789";
+    if (m_Min < 0)
+        zeichen += "-";
+    if (Einheit::GetKommastellen(m_Eh) > 0)
+        zeichen += DezimalTrenner();
+    SetValidatorTo(target, ZeichenValidator(zeichen));
 }

@@ -8,7 +8,7 @@
 #include <wx/frame.h>
 #include <wx/propgrid/props.h>
 #include <wx/textctrl.h>
-#include <wx/valnum.h>
+#include <wx/valtext.h>
 
 using pelkotest::ExpectAsserts;
 using pelkotest::WithLocale;
@@ -289,17 +289,14 @@ TEST(WertText, ValidatorsByForm)
     EXPECT_EQ(zeichen(WertIn(62, 1440)), "0123456789.");
     EXPECT_EQ(zeichen(WertIn(68, 1440)), "0123456789abcdefABCDEF");
 
-    WertIn(0, 100, -5).SetValidator(feld);
-    auto* ganz = dynamic_cast<wxIntegerValidator<int32_t>*>(feld->GetValidator());
-    ASSERT_TRUE(ganz);
-    EXPECT_EQ(ganz->GetMin(), -5);
-    EXPECT_EQ(ganz->GetMax(), 100);
-    WertIn(10, 12345, -100).SetValidator(feld);
-    auto* komma = dynamic_cast<wxFloatingPointValidator<double>*>(feld->GetValidator());
-    ASSERT_TRUE(komma);
-    EXPECT_DOUBLE_EQ(komma->GetMin(), -1.0);
-    EXPECT_DOUBLE_EQ(komma->GetMax(), 123.45);
-
+    // Numbers are filtered by their characters, not by their range: every
+    // digit of 10 for 5 to 100 and of 46 for 0 to 45 gets through, and the
+    // whole text is range-checked when it is taken.
+    EXPECT_EQ(zeichen(WertIn(0, 100, 5)), "0123456789");
+    EXPECT_EQ(zeichen(WertIn(0, 100, -5)), "0123456789-");
+    EXPECT_EQ(zeichen(WertIn(10, 12345, 0)), "0123456789.");
+    EXPECT_EQ(zeichen(WertIn(10, 12345, -100)), "0123456789-.");
+    WithLocale("de_DE.UTF-8", [&] { EXPECT_EQ(zeichen(WertIn(1, 450, 0)), "0123456789,"); });
     wxStringProperty zeile("Zeile");
     WertIn(60, 1440).SetValidator(&zeile);
     EXPECT_TRUE(dynamic_cast<wxTextValidator*>(zeile.GetValidator()));

@@ -1,0 +1,290 @@
+// The keys of the parameter grids as a keyboard user meets them in the
+// dialogs: a typed number is checked whole when it is taken, Escape ends an
+// open list or an edit before it ends the dialog, and Tab leaves the grid
+// for the dialog's other controls.
+#include "GestureJourney.h"
+
+#include "shell/FrameApp.h"
+
+#include <derav2a/canvas/d2aCanvasObject.h>
+
+#include <wx/button.h>
+#include <wx/combo.h>
+#include <wx/dialog.h>
+#include <wx/msgdlg.h>
+#include <wx/propgrid/propgrid.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using programtest::ProgramDriver;
+
+namespace
+{
+
+constexpr int Rgl700 = 1;
+constexpr int DorV7 = 12;
+
+class GridKeys : public programtest::GestureJourney
+{
+protected:
+    using Script = std::function<void(wxDialog&)>;
+
+    // The row that shows the label in one of the dialog's grids; grid gets
+    // that grid.
+    static wxPGProperty* RowLabelled(wxWindow& window, const wxString& label, wxPropertyGrid*& grid)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (child->IsTopLevel())
+                continue;
+            if (auto* found = wxDynamicCast(child, wxPropertyGrid)) {
+                for (wxPropertyGridIterator it = found->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+                    if ((*it)->GetLabel() == label && !(*it)->IsCategory()) {
+                        grid = found;
+                        return *it;
+                    }
+                continue;
+            }
+            if (wxPGProperty* row = RowLabelled(*child, label, grid))
+                return row;
+        }
+        return nullptr;
+    }
+    // The row's text as the grid shows it.
+    static std::string Shown(wxDialog& dialog, const wxString& label)
+    {
+        wxPropertyGrid* grid = nullptr;
+        wxPGProperty* row = RowLabelled(dialog, label, grid);
+        return row ? row->GetValueAsString().utf8_string() : "(no row " + label.utf8_string() + ")";
+    }
+    // A click on the row, in its value cell or on its label.
+    void ClickRow(wxDialog& dialog, const wxString& label, bool onValue = true)
+    {
+        wxPropertyGrid* grid = nullptr;
+        wxPGProperty* row = RowLabelled(dialog, label, grid);
+        ASSERT_TRUE(row) << "the dialog shows no row \"" << label << "\"";
+        grid->EnsureVisible(row);
+        ProgramDriver::Settle(5);
+        const wxRect rect = grid->GetPropertyRect(row, row);
+        const int splitter = grid->GetSplitterPosition();
+        const int x = onValue ? splitter + grid->FromDIP(20) : splitter / 2;
+        const wxPoint at = grid->CalcScrolledPosition(wxPoint(x, rect.y + rect.height / 2));
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseMove(grid->ClientToScreen(at));
+        ProgramDriver::Settle(5);
+        m_drive.Simulator().MouseClick();
+        ProgramDriver::Settle(10);
+    }
+    // The text typed over what the focused field holds.
+    void TypeOver(const wxString& text)
+    {
+        m_drive.Key('A', wxMOD_CONTROL);
+        m_drive.Simulator().Text(text.utf8_str());
+        ProgramDriver::Settle(10);
+    }
+    // Enter that the grid refuses: the message it shows, answered OK.
+    std::string RefusedEnter()
+    {
+        pelkotest::ModalAnswers answers;
+        std::string message;
+        answers.Then([&message](wxDialog* dialog) {
+            if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
+                message = box->GetMessage().utf8_string();
+            return int(wxID_OK);
+        });
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
+        return answers.Remaining() == 0 ? message : std::string("(no message)");
+    }
+    // A click on the dialog's button of that id; false when it stayed open.
+    bool Press(wxDialog& dialog, int id)
+    {
+        auto* button = wxDynamicCast(dialog.FindWindow(id), wxButton);
+        EXPECT_TRUE(button) << "no button " << id;
+        if (!button)
+            return false;
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+        ProgramDriver::Settle(5);
+        m_drive.Simulator().MouseClick();
+        return ProgramDriver::Until([&] { return !dialog.IsModal(); }, 3000);
+    }
+    // Runs script in the dialog's loop; the script ends the dialog, or
+    // the test fails and the dialog is cancelled.
+    pelkotest::ModalAnswers::Answer Run(const Script& script, bool* ran)
+    {
+        return [script, ran](wxDialog* dialog) {
+            *ran = true;
+            script(*dialog);
+            if (dialog->IsModal()) {
+                ADD_FAILURE() << "\"" << dialog->GetTitle() << "\" stayed open after the script";
+                dialog->EndModal(wxID_CANCEL);
+            }
+            return int(wxID_NONE);
+        };
+    }
+    // The element's dialog opened by a double click, the script run in it.
+    void InDialogOf(d2aCanvasObject& element, const Script& script)
+    {
+        bool ran = false;
+        std::string report;
+        DoubleClickAnswered(CentreOf(element), Run(script, &ran), &report);
+        EXPECT_TRUE(ran) << "no dialog on a double click";
+    }
+    // Geräteeinstellungen from the menu, the script run in it.
+    void InDeviceSettings(const Script& script)
+    {
+        bool ran = false;
+        pelkotest::ModalAnswers answers;
+        answers.Then(Run(script, &ran));
+        Menu(ID_GERAETE_EINST);
+        ProgramDriver::Settle(10);
+        EXPECT_TRUE(ran) << "Geräteeinstellungen did not open";
+    }
+    // The focused window or one of its parents is that one.
+    static bool FocusIn(const wxWindow* window)
+    {
+        for (const wxWindow* at = wxWindow::FindFocus(); at; at = at->GetParent())
+            if (at == window)
+                return true;
+        return false;
+    }
+};
+
+// A number above the row's limit is refused with the range and the value
+// stays; one whose first digit lies below a lower limit above 0 can be
+// typed whole.
+TEST_F(GridKeys, TypedNumbersAreCheckedWhole)
+{
+    struct Case {
+        int devType;
+        const char* entry; // empty: Geräteeinstellungen
+        const char* label;
+        const char* refused;
+        const char* range;
+        const char* taken;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Rgl700, "Heizkreisregelung", "T.Raum Normal", "46", "von 0.0 bis 45.0", "40", "40.0"},
+        {DorV7, "", "Helligkeit", "101", "von 5.0 bis 100.0", "10", "10.0"},
+    };
+    m_drive.Frame().Raise();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.label << " of device type " << c.devType);
+        ASSERT_TRUE(NewProjectWith(c.devType));
+        d2aCanvasObject* element = *c.entry ? PlaceEntry(c.entry, Middle()) : nullptr;
+        const auto open = [&](const Script& script) {
+            if (element)
+                InDialogOf(*element, script);
+            else
+                InDeviceSettings(script);
+        };
+        open([&](wxDialog& dialog) {
+            ClickRow(dialog, c.label);
+            TypeOver(c.refused);
+            const std::string message = RefusedEnter();
+            EXPECT_NE(message.find(std::string("Wertebereich ") + c.range), std::string::npos) << message;
+            TypeOver(c.taken);
+            m_drive.Key(WXK_RETURN);
+            EXPECT_EQ(Shown(dialog, c.label), c.shown);
+            EXPECT_TRUE(Press(dialog, wxID_OK));
+        });
+        open([&](wxDialog& dialog) {
+            EXPECT_EQ(Shown(dialog, c.label), c.shown) << "after OK and opening again";
+            Press(dialog, wxID_CANCEL);
+        });
+        CloseDeviceProject();
+    }
+}
+
+// Escape closes an open drop-down list, or takes a field being edited back
+// to its value, and the dialog stays with what was already changed in it;
+// with nothing open Escape is the dialog's own again.
+TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    d2aCanvasObject* device = PlaceEntry("BRENVIK3", Middle());
+    ASSERT_TRUE(device) << "not placed";
+    InDialogOf(*device, [&](wxDialog& dialog) {
+        ClickRow(dialog, "VEXA ID");
+        TypeOver("55");
+        m_drive.Key(WXK_RETURN);
+        ASSERT_EQ(Shown(dialog, "VEXA ID"), "00000055");
+
+        wxPropertyGrid* grid = nullptr;
+        ASSERT_TRUE(RowLabelled(dialog, "Anbindung", grid));
+        const auto list = [&] { return wxDynamicCast(grid->GetEditorControl(), wxComboCtrl); };
+        ClickRow(dialog, "Anbindung");
+        if (!list() || !list()->IsPopupShown())
+            ClickRow(dialog, "Anbindung");
+        ASSERT_TRUE(list() && list()->IsPopupShown()) << "a click did not open the list";
+        m_drive.Key(WXK_ESCAPE);
+        ASSERT_TRUE(dialog.IsModal()) << "Escape in the open list closed the dialog";
+        EXPECT_FALSE(list() && list()->IsPopupShown()) << "Escape left the list open";
+
+        ClickRow(dialog, "VEXA ID");
+        TypeOver("66");
+        m_drive.Key(WXK_ESCAPE);
+        ASSERT_TRUE(dialog.IsModal()) << "Escape in the field being edited closed the dialog";
+        EXPECT_EQ(Shown(dialog, "VEXA ID"), "00000055") << "Escape took the typed text";
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    InDialogOf(*device, [&](wxDialog& dialog) {
+        EXPECT_EQ(Shown(dialog, "VEXA ID"), "00000055") << "after OK and opening again";
+        ClickRow(dialog, "VEXA ID", false);
+        m_drive.Key(WXK_ESCAPE);
+        EXPECT_TRUE(ProgramDriver::Until([&] { return !dialog.IsModal(); }, 3000))
+            << "Escape with nothing open left the dialog open";
+    });
+    CloseDeviceProject();
+}
+
+// Tab and Shift+Tab move from the grid to the dialog's other controls, so
+// that a keyboard user reaches OK and Abbrechen; a value typed in a cell
+// goes with the Tab that leaves it.
+TEST_F(GridKeys, TabLeavesTheGridForTheOtherControls)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    d2aCanvasObject* block = PlaceEntry("Heizkreisregelung", Middle());
+    ASSERT_TRUE(block) << "not placed";
+    const auto travel = [&](wxDialog& dialog, const wxString& label) {
+        wxPropertyGrid* grid = nullptr;
+        ASSERT_TRUE(RowLabelled(dialog, label, grid));
+        ClickRow(dialog, label, false);
+        ASSERT_TRUE(FocusIn(grid)) << "a click on the row did not focus the grid";
+        const wxWindow* ok = dialog.FindWindow(wxID_OK);
+        const wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+        bool reached = false;
+        for (int press = 0; press < 12 && !reached; ++press) {
+            m_drive.Key(WXK_TAB);
+            reached = FocusIn(ok) || FocusIn(cancel);
+        }
+        EXPECT_TRUE(reached) << "Tab did not reach OK or Abbrechen";
+        ClickRow(dialog, label, false);
+        m_drive.Key(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_FALSE(FocusIn(grid)) << "Shift+Tab stayed in the grid";
+    };
+    InDialogOf(*block, [&](wxDialog& dialog) {
+        travel(dialog, "T.Raum Normal");
+        ClickRow(dialog, "T.Raum Normal");
+        TypeOver("40");
+        m_drive.Key(WXK_TAB);
+        wxPropertyGrid* grid = nullptr;
+        RowLabelled(dialog, "T.Raum Normal", grid);
+        EXPECT_FALSE(FocusIn(grid)) << "Tab stayed in the cell";
+        EXPECT_EQ(Shown(dialog, "T.Raum Normal"), "40.0") << "Tab did not take the typed value";
+        Press(dialog, wxID_CANCEL);
+    });
+    InDeviceSettings([&](wxDialog& dialog) {
+        travel(dialog, "Zeitzone");
+        Press(dialog, wxID_CANCEL);
+    });
+    CloseDeviceProject();
+}
+
+} // namespace
