@@ -143,6 +143,19 @@ protected:
         ProgramDriver::Settle(10);
         EXPECT_TRUE(ran) << "Geräteeinstellungen did not open";
     }
+    // The first choice box of the dialog that is shown, outside its grids.
+    static wxComboCtrl* FirstComboOf(wxWindow& window)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (child->IsTopLevel() || wxDynamicCast(child, wxPropertyGrid))
+                continue;
+            if (auto* box = wxDynamicCast(child, wxComboCtrl); box && box->IsShownOnScreen())
+                return box;
+            if (wxComboCtrl* box = FirstComboOf(*child))
+                return box;
+        }
+        return nullptr;
+    }
     // The focused window or one of its parents is that one.
     static bool FocusIn(const wxWindow* window)
     {
@@ -239,6 +252,26 @@ TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
         m_drive.Key(WXK_ESCAPE);
         EXPECT_TRUE(ProgramDriver::Until([&] { return !dialog.IsModal(); }, 3000))
             << "Escape with nothing open left the dialog open";
+    });
+    // The list of a choice box beside the grid.
+    d2aCanvasObject* input = PlaceEntry("Eingang", Middle() + wxPoint2DDouble(0, 8000));
+    ASSERT_TRUE(input) << "not placed";
+    InDialogOf(*input, [&](wxDialog& dialog) {
+        wxComboCtrl* box = FirstComboOf(dialog);
+        ASSERT_TRUE(box) << "the dialog shows no choice box";
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseMove(box->GetScreenRect().GetPosition() + box->GetSize() / 2);
+        ProgramDriver::Settle(5);
+        m_drive.Simulator().MouseClick();
+        ASSERT_TRUE(ProgramDriver::Until([&] { return box->IsPopupShown(); }, 2000))
+            << "a click did not open the list";
+        m_drive.Key(WXK_ESCAPE);
+        ASSERT_TRUE(dialog.IsModal()) << "Escape in the open list closed the dialog";
+        EXPECT_TRUE(ProgramDriver::Until([&] { return !box->IsPopupShown(); }, 2000))
+            << "Escape left the list open";
+        m_drive.Key(WXK_ESCAPE);
+        EXPECT_TRUE(ProgramDriver::Until([&] { return !dialog.IsModal(); }, 3000))
+            << "Escape with the list closed left the dialog open";
     });
     CloseDeviceProject();
 }
