@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/valtext.h>
 
 using pelkotest::ClickButton;
 using pelkotest::ExpectAsserts;
@@ -78,6 +79,47 @@ TEST_F(WertGrid, NumberRowShowsValidatesAndRewritesTypedTexts)
 
     EXPECT_TRUE(grid->ChangePropertyValue(row, "5"));
     EXPECT_EQ(Text(row), "5.0");
+}
+
+// Every key of a typed number gets through the row's validator, whatever
+// the range; the whole text is then taken or refused with the range.
+TEST_F(WertGrid, TypedNumbersPassKeyByKeyAndAreCheckedWhole)
+{
+    struct Case {
+        int32_t eh, min, max;
+        const char* typed;
+        const char* shown; // null: refused
+        const char* range;
+    } cases[] = {
+        {1, 0, 450, "46", nullptr, "von 0.0 bis 45.0"},
+        {1, 0, 450, "40", "40.0", ""},
+        {0, 5, 100, "10", "10", ""},
+        {0, 5, 100, "101", nullptr, "von 5 bis 100"},
+        {0, 0, 31, "40", nullptr, "von 0 bis 31"},
+        {10, -100, 12345, "-0.5", "-0.50", ""},
+    };
+    auto* row = new WertProperty("Zahl", "zahl", wxString());
+    grid->Append(row);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.eh << " " << c.min << ".." << c.max << ": " << c.typed);
+        row->SetWert(Wert("z", c.min, Einheit(c.eh), {c.min, c.max}, S32));
+        auto* keys = dynamic_cast<wxTextValidator*>(row->GetValidator());
+        ASSERT_TRUE(keys);
+        for (const char* key = c.typed; *key; ++key)
+            EXPECT_TRUE(keys->IsValid(wxString(*key)).empty()) << "key " << *key << " refused";
+        wxVariant typed(c.typed);
+        wxPGValidationInfo info;
+        if (c.shown) {
+            EXPECT_TRUE(grid->ChangePropertyValue(row, c.typed));
+            EXPECT_EQ(Text(row), c.shown);
+        } else {
+            EXPECT_FALSE(row->ValidateValue(typed, info));
+            EXPECT_EQ(info.GetFailureMessage(), std::string("Ungültige Eingabe. Wertebereich ") + c.range + ".");
+            Wert kept;
+            ASSERT_TRUE(row->GetWert(kept));
+            EXPECT_EQ(kept.GetWert(), c.min) << "the refused text changed the value";
+        }
+    }
 }
 
 TEST_F(WertGrid, DisabledContentShowsItsTextAndNoUnit)
