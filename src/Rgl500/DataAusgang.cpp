@@ -183,17 +183,20 @@ bool r500Ausgang::IstVerwendet(const std::vector<const r500AusVar*>& vars) const
     return false;
 }
 
+// A paste takes the designation and every value over, the second-output mark
+// included (a switching output pasted over a mixer's partner is no longer
+// one); the output stays of its controller, its number, type and capability.
 void r500Ausgang::AssignParameter(const r500Ausgang& other)
 {
-    const RGL500* regler = m_Regler;
+    RGL500* const regler = m_Regler;
     const int nr = m_Nr;
     const uint32_t moeglich = m_Moeglich;
-    const bool partner = m_MischPartner;
+    const r500AusTyp typ = m_AusTyp;
     *this = other;
-    m_Regler = const_cast<RGL500*>(regler);
+    m_Regler = regler;
     m_Nr = nr;
     m_Moeglich = moeglich;
-    m_MischPartner = partner;
+    m_AusTyp = typ;
 }
 
 // ---------------------------------------------------------------- designation

@@ -45,6 +45,19 @@ struct CopyPasteFixture : r500test::ElementFixture {
         e.SetMessgr(messgr);
     }
     static void BenDef(r500Eingang& e, uint8_t nr) { e.SetBez(uint8_t(e.GetBezGruppen().size() - 1), nr, 0); }
+    // The paste's result, written into copies of the target's lists.
+    struct Ergebnis {
+        std::vector<r500Eingang> ein;
+        std::vector<r500Ausgang> aus;
+        std::vector<r500NWEingang> nw;
+        r500BenDefBezListe bdb;
+    };
+    Ergebnis Uebernimm()
+    {
+        Ergebnis e{rgl->m_EingangListe, rgl->m_AusgangListe, rgl->m_Netzwerk.m_Eingaenge, rgl->m_BenDefBez};
+        cp.GetErgebnis(e.ein, e.aus, e.nw, e.bdb);
+        return e;
+    }
     static void Empfange(r500NWEingang& e, uint8_t knoten, uint8_t ausgang)
     {
         e.m_Bus.SetWert(1);
@@ -297,11 +310,8 @@ TEST_F(CopyPasteFixture, MixerOverSwitchingOutputsColoursBothKindsAndOverwritesT
     EXPECT_EQ(cp.GetZeiText(mi, 0, 1), "8/9");
     EXPECT_EQ(cp.GetZeiText(mi, 9, 1), "???");
 
-    std::vector<r500Eingang> ein2 = rgl->m_EingangListe;
-    std::vector<r500Ausgang> aus2 = rgl->m_AusgangListe;
-    std::vector<r500NWEingang> nw2 = rgl->m_Netzwerk.m_Eingaenge;
-    r500BenDefBezListe bdb2 = rgl->m_BenDefBez;
-    cp.GetErgebnis(ein2, aus2, nw2, bdb2);
+    const Ergebnis e2 = Uebernimm();
+    const std::vector<r500Ausgang>& aus2 = e2.aus;
     EXPECT_EQ(aus2[8].m_DigTyp.GetWert(), r500AusDigTyp::Mischer);
     EXPECT_TRUE(aus2[9].IsMischPartner());
     EXPECT_TRUE(aus2[3] == rgl->m_AusgangListe[3]);
@@ -309,16 +319,44 @@ TEST_F(CopyPasteFixture, MixerOverSwitchingOutputsColoursBothKindsAndOverwritesT
     EXPECT_EQ(schaltElement->GetNum(), 8);
 }
 
+// Switching outputs pasted with overwrite over the target's mixer 3/4 take
+// the source's second-output mark with their data: output 4 is no longer the
+// mixer's partner and shows its own pasted designation.
+TEST_F(CopyPasteFixture, SwitchingOutputsOverATargetMixerTakeTheSourcesSecondOutputMark)
+{
+    rgl->m_AusgangListe[3].m_DigTyp.SetWert(r500AusDigTyp::Mischer);
+    rgl->m_AusgangListe[3].SetBez(0, 1, 0);
+    rgl->m_AusgangListe[4].SetMischPartner(true);
+    for (int nr : {3, 4}) {
+        quelle->m_AusgangListe[size_t(nr)].m_DigTyp.SetWert(r500AusDigTyp::Schalt);
+        PlatziereQuelle<r500ZocoAusSchalt>(nr);
+    }
+    quelle->m_AusgangListe[3].SetBez(0, 1, 0);
+    quelle->m_AusgangListe[4].SetBez(0, 2, 0);
+    cp.InitZuordnung(rgl.Get(), quelle.Get());
+    const K sch(K::Schalt);
+    for (int row : {2, 3}) {
+        cp.Zurueck(sch, cp.GetZielZei(sch, row));
+        cp.Zuweisen(sch, row, row);
+        cp.SetPuState(sch, row, r500PuState(r500PuState::Ueberschreiben));
+    }
+
+    const Ergebnis e2 = Uebernimm();
+    const std::vector<r500Ausgang>& aus2 = e2.aus;
+    EXPECT_EQ(aus2[3].m_DigTyp.GetWert(), r500AusDigTyp::Schalt);
+    EXPECT_FALSE(aus2[4].IsMischPartner());
+    EXPECT_EQ(aus2[4].m_DigTyp.GetWert(), r500AusDigTyp::Schalt);
+    EXPECT_EQ(aus2[4].GetBez(), "Pumpe-Solar");
+    EXPECT_EQ(aus2[4].GetNr(), 4);
+    EXPECT_EQ(aus2[4].GetMoeglich(), rgl->m_AusgangListe[4].GetMoeglich());
+}
+
 TEST_F(CopyPasteFixture, ForeignElementNumbersKeepTheirNumbers)
 {
     auto* e = PlatziereQuelle<r500ZocoEingang>(17);
     auto* nw = PlatziereQuelle<r500ZocoNWEingang>(33);
     cp.InitZuordnung(rgl.Get(), quelle.Get());
-    std::vector<r500Eingang> ein2 = rgl->m_EingangListe;
-    std::vector<r500Ausgang> aus2 = rgl->m_AusgangListe;
-    std::vector<r500NWEingang> nw2 = rgl->m_Netzwerk.m_Eingaenge;
-    r500BenDefBezListe bdb2 = rgl->m_BenDefBez;
-    cp.GetErgebnis(ein2, aus2, nw2, bdb2);
+    Uebernimm();
     EXPECT_EQ(e->GetNum(), 17);
     EXPECT_EQ(nw->GetNum(), 33);
 }
