@@ -10,13 +10,12 @@ void r500PruefeBlock(d2aIOHandlerXMLPull& reader, const char* block)
 {
     reader.Require(START_TAG, "rgl");
     const wxString got = reader.RequireAttributeValue("block");
-    if (got != block) {
-        const int line = reader.GetCurrentLineNumber();
-        const wxString text =
-            wxString::Format(_("expected: rgl block '%s'\ngot block '%s' at line %d"), block, got, line);
-        TheGeneralGlobal->ReportError(d2aError_XMLparse, text);
-        throw d2aIOHandlerXMLException(text, line, reader.GetCurrentColumnNumber());
-    }
+    // Reported, and the records inside are read as those of the expected
+    // block: one wrong value must not cost the user the rest of the project.
+    if (got != block)
+        TheGeneralGlobal->ReportError(d2aError_XMLparse,
+                                      wxString::Format(_("expected: rgl block '%s'\ngot block '%s' at line %d"),
+                                                       block, got, reader.GetCurrentLineNumber()));
 }
 
 void r500BeginBlock(d2aIOHandlerXMLPull& reader, const char* block)

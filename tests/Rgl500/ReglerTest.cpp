@@ -3,6 +3,7 @@
 // files, the collections and the take-over of copied elements.
 #include "../model/ElementPinsSupport.h"
 #include "R500FunkSupport.h"
+#include "ReportedErrors.h"
 #include "Rgl500/FunkLogik.h"
 #include "Rgl500/FunkMeldung.h"
 #include "Rgl500/ZocoAusgang.h"
@@ -13,6 +14,7 @@
 #include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <gtest/gtest.h>
@@ -172,12 +174,23 @@ TEST_F(R500Regler, ProjectElementRoundTrip)
     EXPECT_EQ(traeger->m_Funktionen.GetAnz(), 0);
     EXPECT_EQ(traeger->GetChildObjectsCount(), 30u);
 
-    // Another block where the inputs belong ends the load, naming it.
-    std::string falsch = text;
-    falsch.replace(falsch.find("\"Eingaenge\""), 11, "\"Ausgaenge\"");
-    pelkotest::LogCapture log;
-    const d2aSmrtPtr<RGL500> abgelehnt = new RGL500;
-    EXPECT_FALSE(Laden(falsch, *abgelehnt, d2aVersion(1, 0, 20)));
+    // A wrong block value is reported, naming what was expected, and the
+    // load reads on: the records inside and everything after it arrive.
+    for (const std::string block : {"KontrollFunk", "BDBListe", "Eingaenge", "Ausgaenge", "Begruessung", "FunkUeber"}) {
+        SCOPED_TRACE(block);
+        std::string falsch = text;
+        falsch.replace(falsch.find("\"" + block + "\""), block.size() + 2, "\"Falsch\"");
+        pelkotest::LogCapture log;
+        TheGeneralGlobal->ClearErrors();
+        const d2aSmrtPtr<RGL500> weiter = new RGL500;
+        EXPECT_TRUE(Laden(falsch, *weiter, d2aVersion(1, 0, 20)));
+        EXPECT_TRUE(pelkotest::ReportedContaining("expected: rgl block '" + block + "'\ngot block 'Falsch'"));
+        EXPECT_EQ(weiter->m_EingangListe[16].m_Typ.GetWert(), r500EinTyp::Digital);
+        EXPECT_TRUE(weiter->m_AusgangListe[5] == rgl->m_AusgangListe[5]);
+        EXPECT_EQ(weiter->m_BenDefBez.GetText(3), "Solar");
+        EXPECT_EQ(weiter->m_Funktionen.GetAnz(), 1);
+        TheGeneralGlobal->ClearErrors();
+    }
 }
 
 TEST_F(R500Regler, FuzzSeedOfAControllerElementReads)
