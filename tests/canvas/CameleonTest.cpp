@@ -437,3 +437,33 @@ TEST(CameleonSymbolicRef, AnAppearanceNameWithoutAppearanceIsReported)
     EXPECT_TRUE(reported);
     TheGeneralGlobal->ClearErrors();
 }
+
+// A reference made from a cameleon alone keeps it through saving and
+// reading: the cameleon is written inside it, or named by its id when
+// another object wrote it first.
+TEST(CameleonSymbolicRef, OneMadeFromACameleonAloneKeepsItThroughAFile)
+{
+    for (const bool writtenBefore : {false, true}) {
+        SCOPED_TRACE(writtenBefore ? "written by an instance before" : "written by the reference");
+        CameleonWithPorts c({{0, 0}}, "Kessel");
+        d2aSmrtPtr<d2aCanvasObject> page = new d2aCanvasObject;
+        if (writtenBefore)
+            page->Append(new d2aCameleonInst(0, 0, c.diagram));
+        page->Append(new d2aCameleonSymbolicRef(0, 0, c.cameleon.Get()));
+        TheGeneralGlobal->ClearErrors();
+        d2aSmrtPtr<d2aCanvasObject> read = LoadText<d2aCanvasObject>(SaveText(*page));
+        EXPECT_TRUE(d2aGeneralGlobal::GetErrors().empty());
+        auto* readRef = wxDynamicCast(read->GetChildObjectList()->back().Get(), d2aCameleonSymbolicRef);
+        ASSERT_TRUE(readRef);
+        d2aCameleon* cameleon = readRef->GetCameleon();
+        ASSERT_TRUE(cameleon);
+        EXPECT_EQ(cameleon->GetName(), "Kessel");
+        EXPECT_EQ(readRef->PushInto(read.Get()), cameleon->GetDrawing()->GetRootObject());
+        if (writtenBefore) {
+            auto* instance = wxDynamicCast(read->GetChildObjectList()->front().Get(), d2aCameleonInst);
+            ASSERT_TRUE(instance);
+            EXPECT_EQ(instance->GetCameleon(), cameleon);
+        }
+        TheGeneralGlobal->ClearErrors();
+    }
+}

@@ -212,13 +212,18 @@ void d2aCameleonSymbolicRef::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out
                                     d2aObjectList* towrite)
 {
     d2aCanvasObject::DoSave(parent, out, part, towrite);
-    if (!m_appearance || !m_cameleon)
+    if (!m_cameleon)
         return;
+    // A reference made from a cameleon alone has no appearance, and still
+    // must keep its cameleon: inside it, or by its id when another object
+    // wrote it before.
     if (part == d2aXmlSer_Content) {
         d2aSaveWrappedObject(this, m_cameleon.Get(), "cameleon", out, towrite);
         return;
     }
     out.WriteAttribute("cameleon", static_cast<long long>(m_cameleon->GetUniqueId()));
+    if (!m_appearance)
+        return;
     out.WriteAttribute("appearance", static_cast<long long>(m_appearance->GetUniqueId()));
     out.WriteAttribute("appearanceClassName", m_appearance->GetClassInfo()->GetClassName());
     out.WriteAttribute("appearanceName", m_appearance->GetName());
@@ -231,8 +236,9 @@ void d2aCameleonSymbolicRef::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, 
         m_appearanceName = in.GetAttributeValue("appearanceName", wxString());
         const wxString appearance = d2aReadIdAttribute(in, "appearance");
         m_readCameleonId = d2aReadIdAttribute(in, "cameleon");
-        if (!appearance.empty() && !m_readCameleonId.empty()) {
-            in.ResolveOrAddLink(this, appearance);
+        if (!m_readCameleonId.empty()) {
+            if (!appearance.empty())
+                in.ResolveOrAddLink(this, appearance);
             in.ResolveOrAddLink(this, m_readCameleonId);
         }
         return;
