@@ -107,7 +107,7 @@ bool DatEeprom::SetCrc()
 
 bool DatEeprom::CheckCrc()
 {
-    bool ok = m_DataLength >= PayloadOffset && m_DataLength == m_Groesse;
+    bool ok = m_DataLength >= PayloadOffset;
     if (ok) {
         const uint8_t* payload = m_Buffer.get() + PayloadOffset;
         uint32_t crc = Crc32(payload, static_cast<int32_t>(m_DataLength - PayloadOffset));
@@ -173,16 +173,17 @@ bool DatEeprom::Decompress()
         zs.avail_in = m_DataLength - UnpackedHeadSize;
         zs.next_out = unpacked.get() + UnpackedHeadSize;
         zs.avail_out = room;
-        // Every image fills the whole capacity: a stream that ends early or
-        // wants more room is as broken as one that does not inflate.
-        ok = inflate(&zs, Z_FINISH) == Z_STREAM_END && zs.total_out == room;
+        // A stream may inflate to less than the room (other writers leave the
+        // tail out); what it does not fill keeps the fill byte. One that wants
+        // more room than the image has is broken.
+        ok = inflate(&zs, Z_FINISH) == Z_STREAM_END;
         inflateEnd(&zs);
     }
     if (!ok) {
         AddError(_("Komprimierte Daten fehlerhaft."));
         return false;
     }
-    ReplaceBuffer(std::move(unpacked), m_Groesse, false);
+    ReplaceBuffer(std::move(unpacked), UnpackedHeadSize + static_cast<uint32_t>(zs.total_out), false);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -88,14 +89,19 @@ TEST(DatEeprom, CheckCrcCoversBytesFrom32ToTheEnd)
     }
 }
 
-// An image shorter than its device's size would be read with defaults in
-// place of the missing tail, even though its checksum matches.
-TEST(DatEeprom, ShortImagesFailTheChecksum)
+// An image whose data length stays below the capacity (a stream that inflated
+// to less) is checked over the bytes it has; what follows is the fill byte.
+TEST(DatEeprom, TheChecksumCoversTheDataLengthOnly)
 {
     DatEeprom ee;
     ASSERT_TRUE(ee.Alloc(256, 0));
     ASSERT_TRUE(ee.SetDataLength(128));
+    ee.GetData()[100] = 0x42;
     ASSERT_TRUE(ee.SetCrc());
+    EXPECT_TRUE(ee.CheckCrc());
+    ee.GetData()[200] = 0x42;
+    EXPECT_TRUE(ee.CheckCrc());
+    ee.GetData()[127] = 0x01;
     EXPECT_FALSE(ee.CheckCrc());
     EXPECT_EQ(Errors(ee), std::vector<wxString>{U("Ungültige Daten.")});
 
@@ -103,6 +109,34 @@ TEST(DatEeprom, ShortImagesFailTheChecksum)
     ASSERT_TRUE(tiny.Alloc(24, 0));
     EXPECT_FALSE(tiny.SetCrc());
     EXPECT_FALSE(tiny.CheckCrc());
+}
+
+// A valid stream from another writer that inflates to fewer bytes than the
+// capacity less 16: its data length is 16 + the inflated length, the rest of
+// the image is the fill byte, and its checksum holds over bytes 32 on.
+TEST(DatEeprom, AStreamShorterThanTheImageInflatesToItsOwnLength)
+{
+    constexpr uint32_t capacity = 0x14000, inflated = 1000;
+    std::vector<uint8_t> payload(inflated, 3); // image bytes 16 .. 1015
+    // The checksum at 16 over bytes 32 .. 1015: CRC-32 without the final inversion.
+    const uint32_t crc = ~static_cast<uint32_t>(crc32(0, payload.data() + 16, inflated - 16));
+    for (int i = 0; i < 4; ++i)
+        payload[size_t(i)] = uint8_t(crc >> (8 * i));
+    DatEeprom ee;
+    ASSERT_TRUE(ee.Alloc(capacity, 0xFF));
+    uLongf len = capacity - 16;
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(ee.GetData()) + 16, &len, payload.data(), inflated, 9), Z_OK);
+    ASSERT_TRUE(ee.SetDataLength(16 + static_cast<uint32_t>(len)));
+    ee.SetCompressed(true);
+
+    ASSERT_TRUE(ee.Decompress()) << (Errors(ee).empty() ? wxString() : Errors(ee)[0]);
+    EXPECT_FALSE(ee.IsCompressed());
+    EXPECT_EQ(ee.GetDataLength(), 16 + inflated);
+    const std::vector<uint8_t> bytes = Bytes(ee, capacity);
+    EXPECT_TRUE(std::equal(payload.begin(), payload.end(), bytes.begin() + 16));
+    EXPECT_TRUE(std::all_of(bytes.begin() + 16 + inflated, bytes.end(), [](uint8_t b) { return b == 0xFF; }));
+    EXPECT_TRUE(ee.CheckCrc());
+    EXPECT_TRUE(Errors(ee).empty());
 }
 
 TEST(DatEeprom, CompressKeepsTheHeadAndRoundsTo16)
@@ -133,14 +167,6 @@ TEST(DatEeprom, CompressKeepsTheHeadAndRoundsTo16)
 
 TEST(DatEeprom, BrokenStreamsLeaveTheImageAsItWas)
 {
-    // A stream that is valid but inflates to less than the device's size.
-    auto shortStream = [](DatEeprom& ee) {
-        std::vector<uint8_t> small(1000, 3);
-        uLongf len = ee.GetGroesse() - 16;
-        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(ee.GetData()) + 16, &len, small.data(), small.size(), 9),
-                  Z_OK);
-        ASSERT_TRUE(ee.SetDataLength(16 + static_cast<uint32_t>(len)));
-    };
     struct Case {
         const char* name;
         std::function<void(DatEeprom&)> damage;
@@ -150,7 +176,6 @@ TEST(DatEeprom, BrokenStreamsLeaveTheImageAsItWas)
         {"altered", [](DatEeprom& ee) { ee.GetData()[40] ^= 0x55; }},
         {"checksum of stream", [](DatEeprom& ee) { ee.GetData()[ee.GetDataLength() - 20] ^= 0x01; }},
         {"no stream", [](DatEeprom& ee) { std::memset(ee.GetData() + 16, 0, 64); }},
-        {"short content", shortStream},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

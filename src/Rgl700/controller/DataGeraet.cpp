@@ -265,7 +265,7 @@ int32_t r700GeraeteEinst::ConvertS0ImpkWh_v15(int32_t code)
 bool r700GeraeteEinst::IsSameExpCode(const DatEeprom& image, const char* pos) const
 {
     const char* const data = image.GetData();
-    if (!data || pos < data || size_t(pos - data) + WhirlpoolDigestSize > image.GetDataLength())
+    if (!data || pos < data || size_t(pos - data) + WhirlpoolDigestSize > image.GetGroesse())
         return false;
     return std::memcmp(pos, m_ExpCode.data(), m_ExpCode.size()) == 0;
 }
