@@ -164,6 +164,24 @@ TEST_F(ImageTest, LinkedFilesAreFoundBesideTheDrawing)
     EXPECT_EQ(read->GetImage().GetRed(5, 5), 0);
 }
 
+// A linked name that holds a folder is joined to the drawing's folder as a
+// whole, and an absolute name is that file, not another of its bare name.
+TEST_F(ImageTest, LinkedNamesWithAFolderAreJoinedWhole)
+{
+    pelkotest::TempDir folder, elsewhere;
+    ASSERT_TRUE(wxFileName::Mkdir(folder.Path("sub")));
+    ASSERT_TRUE(Pixels().SaveFile(folder.Path("sub/pic.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(Pixels().SaveFile(elsewhere.Path("pic.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(wxImage(1, 1, true).SaveFile(folder.Path("pic.png"), wxBITMAP_TYPE_PNG));
+    for (const std::string& name : {std::string("sub/pic.png"), elsewhere.Path("pic.png")}) {
+        SCOPED_TRACE(name);
+        const std::string text = "<o classname=\"d2aImage\" filename=\"" + name +
+                                 "\" width=\"3\" height=\"2\" type=\"15\" opacityfactor=\"255\"/>";
+        d2aSmrtPtr<d2aImage> read = LoadAt(text, folder.Path("drawing.cvg"));
+        EXPECT_TRUE(SamePixels(read->GetImage(), Pixels()));
+    }
+}
+
 TEST_F(ImageTest, SavingPutsALinkedImageBesideTheDrawingByItsBareName)
 {
     pelkotest::TempDir folder;

@@ -304,7 +304,10 @@ wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in)
 {
     const wxFileName& drawing = in.GetFileName();
     if (drawing.IsOk() && !drawing.GetFullName().empty()) {
-        const wxFileName beside(drawing.GetPath(), name);
+        // The name is joined whole: a folder in it stays, and an absolute
+        // name is that file rather than one of its bare name beside the drawing.
+        wxFileName beside(name);
+        beside.MakeAbsolute(drawing.GetPath());
         if (beside.FileExists())
             return beside.GetFullPath();
     }
