@@ -536,10 +536,11 @@ void LoadGlieder(d2aIOHandlerXMLPull& reader, const r700FunkGlieder& glieder, co
     werte.insert(werte.end(), glieder.alt.begin(), glieder.alt.end());
     LoadWertList(reader, werte);
     // A number is taken from the file as it stands; its range rule applies
-    // here (an enumeration refused a value it does not allow already).
+    // here (an enumeration refused a value it does not allow already), and a
+    // number it changes is noted for the load's warning, as everywhere else.
     for (WertBase* wert : werte)
         if (auto* zahl = dynamic_cast<Wert*>(wert); zahl && !dynamic_cast<WertEnum*>(wert))
-            *zahl = zahl->GetWert();
+            WertNachLaden(*zahl);
     if (nachWerten)
         nachWerten();
     for (XmlIO* element : glieder.wa)

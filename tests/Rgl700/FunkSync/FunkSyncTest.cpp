@@ -3,6 +3,7 @@
 // from a project element and the documentation of the windows in use.
 #include "Rgl700/FunkSync/FunkSync.h"
 #include "FunkBlockTestSupport.h"
+#include "model/ZoLoadNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,17 @@ TEST_F(FunkSyncTest, ProjectFileReadsTheModeFirst)
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen->GetEin(2).GetWert(), 720) << "held to the range of the mode read";
     EXPECT_EQ(gelesen->GetEin(2).GetEinheit(), Einheit(Einheit::Uhr));
+
+    // A stored window outside the mode's range is put into it as any value
+    // read, and the change is noted for the load's warning.
+    std::string ausserhalb = text;
+    ASSERT_NE(ausserhalb.find("\"720\""), std::string::npos) << text;
+    ausserhalb.replace(ausserhalb.find("\"720\""), 5, "\"1500\"");
+    ZoLoadNotes::Reading lesen;
+    gelesen = funktest::Geladen<SyTF>(ausserhalb);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->GetEin(2).GetWert(), 1440);
+    EXPECT_EQ(lesen.GetChangedValues(), 1);
 }
 
 TEST_F(FunkSyncTest, DocumentationOfTheWindowsInUse)
