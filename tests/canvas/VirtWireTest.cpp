@@ -129,3 +129,27 @@ TEST(VirtWireXml, TheNameIsWrittenAndReadBack)
     nameless.replace(nameless.find(" virtName=\"pump\""), 16, "");
     EXPECT_EQ(LoadText<d2aVirtWire>(nameless)->GetVirtName(), "");
 }
+
+// Reading a virtual wire gives it the one pin it was saved with, however often
+// it goes through a file; one saved without pins still gets its pin "1".
+TEST(VirtWireXml, ItKeepsOnePinThroughEverySaveAndRead)
+{
+    auto pinNames = [](const d2aCanvasObject& object) {
+        std::vector<wxString> names;
+        if (object.GetChildObjectList() != wxNullCanvasObjectList)
+            for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
+                if (auto* pin = dynamic_cast<d2aPin*>(child.Get()))
+                    names.push_back(pin->GetName());
+        return names;
+    };
+    d2aSmrtPtr<d2aVirtWire> wire = new d2aVirtWire("pump");
+    ASSERT_EQ(pinNames(*wire), std::vector<wxString>{"1"});
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        wire = LoadText<d2aVirtWire>(SaveText(*wire));
+        EXPECT_EQ(pinNames(*wire), std::vector<wxString>{"1"}) << "cycle " << cycle;
+    }
+
+    d2aSmrtPtr<d2aVirtWire> pinless = new d2aVirtWire("pump");
+    pinless->RemovePins(false, false, true);
+    EXPECT_EQ(pinNames(*LoadText<d2aVirtWire>(SaveText(*pinless))), std::vector<wxString>{"1"});
+}

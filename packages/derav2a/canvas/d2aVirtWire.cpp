@@ -119,9 +119,17 @@ void d2aVirtWire::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSer
 
 void d2aVirtWire::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
-    d2aText::DoLoad(parent, in, part);
-    if (part == d2aXmlSer_attrib)
+    if (part == d2aXmlSer_attrib) {
+        d2aText::DoLoad(parent, in, part);
         m_name = in.GetAttributeValue("virtName", wxString());
+        return;
+    }
+    // The saved pin comes with the children: the one a new virtual wire
+    // makes for itself goes, or every open would add another.
+    RemovePins(false, false, true);
+    d2aText::DoLoad(parent, in, part);
+    if (!HasPins(true))
+        AddPin("1", 0, 0, 0, d2aPinClass::Standard);
 }
 
 // ----------------------------------------------------------------- dialog
