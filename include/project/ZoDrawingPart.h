@@ -35,6 +35,11 @@ public:
     // the drawing's description unless the title switch is off.
     wxPrintout* CreatePrintOut(std::int16_t printType, wxPageSetupDialogData* pageSetup) override;
 
+    // No drop target of its own: files dropped on a project view reach the
+    // main window, which opens them, and elements come by the program's own
+    // dragging.
+    void SetDisplayWindow(wxWindow* window) override;
+
     void DrawBackground(int x, int y, int width, int height) override;
     void DrawGridInArea(int x, int y, int width, int height) override;
 

@@ -71,6 +71,9 @@ public:
     // "Seite einrichten...", "Drucken..." and "Seitenansicht..." for the
     // active view's project drawing.
     void RunPrinting(int id, d2aDrawingPart* part);
+    // The three port commands: a drag-new tool on the part that places
+    // ports of the command's pin class, the command shown as its own.
+    void PushPortTool(int id, d2aDrawingPart* part);
     void OnUpdateFileClose(wxUpdateUIEvent& event);
     void OnUpdateFileCloseAll(wxUpdateUIEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);

@@ -35,6 +35,11 @@ ZoDrawing* ZoDrawingPart::GetZoDrawing() const
     return wxDynamicCast(GetDrawing(), ZoDrawing);
 }
 
+void ZoDrawingPart::SetDisplayWindow(wxWindow* window)
+{
+    StoreDisplayWindow(window);
+}
+
 wxPrintout* ZoDrawingPart::CreatePrintOut(std::int16_t printType, wxPageSetupDialogData* pageSetup)
 {
     d2aDrawing* drawing = GetDrawing();

@@ -382,8 +382,12 @@ void AppPelko::CreateDocTemplates()
     // The grid router steps in whole millimetres of the program's drawings.
     d2aRouteData::GridDistance = appPelkoRouteGrid;
     if (d2aHabitat* rgl = ZoGetHabitatRgl())
-        if (d2aConnectionGenerator* generator = rgl->GetConnectionGenerator())
+        if (d2aConnectionGenerator* generator = rgl->GetConnectionGenerator()) {
+            // Wires follow a dragged element at every step, not only at the
+            // drop, so the user sees where they will run.
+            generator->SetRerouteWhileDragging(true);
             generator->SetRouteMethod(appPelkoRouteMethod);
+        }
 
     if (d2aAllFontInfos.empty()) {
         wxArrayString names;

@@ -4,7 +4,9 @@
 #include "common/ConfigPelko.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoDocument.h"
+#include "model/ZoConnectionRules.h"
 #include "model/ZoDrawing.h"
+#include "model/ZoPin.h"
 #include "shell/FrameApp.h"
 #include "shell/FrameAppServices.h"
 #include "shell/ZoConfigDocTemplates.h"
@@ -80,15 +82,20 @@ bool ZoCmdIsLibraryDocument(const d2aDocument* document)
     return document->GetFilename().GetExt() == "lib";
 }
 
-// Commands left to the classes that build printing, image export, port
-// tools, master tools, the style dialogs, the diagram and the view of the
-// selection: their entries and update rules are in place, their command is
-// passed on until those classes take it.
+// Commands left to the classes that build the style dialogs, the diagram
+// and the view of the selection: their entries and update rules are in
+// place, their command is passed on until those classes take it.
 bool ZoCmdIsMasterTool(int id)
 {
     return id == CmdMenu_PushTool_Ma1().GetId() || id == CmdMenu_PushTool_Ma2().GetId() ||
            id == CmdMenu_PushTool_Ma3().GetId() || id == CmdMenu_PushTool_MaSymbol1().GetId() ||
            id == CmdMenu_PushTool_MaSymbol3().GetId();
+}
+
+bool ZoCmdIsPortTool(int id)
+{
+    return id == CmdMenu_PushTool_ZoPort().GetId() || id == CmdMenu_PushTool_WaterPort().GetId() ||
+           id == CmdMenu_PushTool_ElectricPort().GetId();
 }
 
 bool ZoCmdIsPrinting(int id)
@@ -138,7 +145,7 @@ bool ZoCmdIsHandledHere(int id)
            id == CmdMenu_FileCloseAll().GetId() || id == CmdMenu_PageText().GetId() ||
            id == CmdMenu_PageGrid().GetId() || id == CmdMenu_SnapGridFineCoarse().GetId() ||
            id == CmdMenu_SwitchLateConnect().GetId() || id == CmdMenu_ImageExport().GetId() ||
-           ZoCmdIsMasterTool(id) || ZoCmdIsPrinting(id);
+           ZoCmdIsMasterTool(id) || ZoCmdIsPortTool(id) || ZoCmdIsPrinting(id);
 }
 
 // The file dialogs of the templates start in a folder of the user, never in
@@ -357,6 +364,8 @@ void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
         auto* contr = part ? wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr) : nullptr;
         if (contr && s_masterToolPusher)
             s_masterToolPusher(id, contr, m_lateConnect);
+    } else if (ZoCmdIsPortTool(id)) {
+        PushPortTool(id, part);
     } else if (ZoCmdIsPrinting(id)) {
         RunPrinting(id, part);
     } else if (id == CmdMenu_ImageExport().GetId()) {
@@ -370,6 +379,28 @@ void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
     }
     if (TheGeneralGlobal)
         TheGeneralGlobal->SendToLogTarget();
+}
+
+void ZoCommandProcessor::PushPortTool(int id, d2aDrawingPart* part)
+{
+    d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    if (!processor || !GetCanvasDocument())
+        return;
+    // Water ports are placed where the pointer lands and join nothing on
+    // the drop; the others hang centred on the pointer and connect.
+    d2aMenuIdItem* command = &CmdMenu_PushTool_WaterPort();
+    d2aPinClass* pinClass = WaterPin;
+    if (id == CmdMenu_PushTool_ZoPort().GetId()) {
+        command = &CmdMenu_PushTool_ZoPort();
+        pinClass = FunctionPinIn;
+    } else if (id == CmdMenu_PushTool_ElectricPort().GetId()) {
+        command = &CmdMenu_PushTool_ElectricPort();
+        pinClass = ElectricPin;
+    }
+    const bool centredAndConnected = command != &CmdMenu_PushTool_WaterPort();
+    processor->PushDragNewTool(new ZoPort(nullptr, 0, 0, wxString(), pinClass, pinClass), *command,
+                               centredAndConnected, false, centredAndConnected);
 }
 
 void ZoCommandProcessor::RunPrinting(int id, d2aDrawingPart* part)

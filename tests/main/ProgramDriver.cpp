@@ -189,7 +189,8 @@ bool ProgramDriver::DoubleClickAt(double x, double y)
     return true;
 }
 
-bool ProgramDriver::DragFromTo(double fromX, double fromY, double toX, double toY, int steps)
+bool ProgramDriver::DragFromTo(double fromX, double fromY, double toX, double toY, int steps,
+                               const std::function<void()>& whileHeld)
 {
     if (!MoveTo(fromX, fromY))
         return false;
@@ -198,6 +199,8 @@ bool ProgramDriver::DragFromTo(double fromX, double fromY, double toX, double to
     Settle();
     for (int i = 1; i <= steps; ++i)
         MoveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+    if (whileHeld)
+        whileHeld();
     m_sim.MouseUp();
     Settle();
     return true;
@@ -316,6 +319,22 @@ void ProgramDriver::DropFile(const std::string& path)
     auto* target = dynamic_cast<FrameAppDropTarget*>(Frame().GetDropTarget());
     ASSERT_TRUE(target);
     target->OnDropFiles(0, 0, files);
+}
+
+bool ProgramDriver::DropFileAt(double x, double y, const std::string& path)
+{
+    const wxPoint at = ToScreen(x, y);
+    wxWindow* taker = wxFindWindowAtPoint(at);
+    while (taker && !taker->GetDropTarget())
+        taker = taker->GetParent();
+    auto* target = taker ? dynamic_cast<FrameAppDropTarget*>(taker->GetDropTarget()) : nullptr;
+    if (!target)
+        return false;
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(path));
+    const wxPoint client = taker->ScreenToClient(at);
+    target->OnDropFiles(client.x, client.y, files);
+    return true;
 }
 
 } // namespace programtest

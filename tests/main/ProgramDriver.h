@@ -49,7 +49,10 @@ public:
     bool MoveToScreen(const wxPoint& at);
     bool ClickAt(double x, double y);
     bool DoubleClickAt(double x, double y);
-    bool DragFromTo(double fromX, double fromY, double toX, double toY, int steps = 6);
+    // whileHeld, when given, runs after the last step, before the button
+    // is let go.
+    bool DragFromTo(double fromX, double fromY, double toX, double toY, int steps = 6,
+                    const std::function<void()>& whileHeld = {});
     // Moves the pointer off the drawing, over the frame's status bar.
     void LeaveDrawing();
     // Waits until a press is a click of its own, not the second of a double
@@ -61,6 +64,11 @@ public:
     // Files dropped on the main window, as a user opens them from the
     // desktop.
     void DropFile(const std::string& path);
+    // A file dropped on the drawing at a world point. The toolkit hands a
+    // drop to the window under the pointer, or else to the nearest window
+    // around it that takes drops: false when that window is not the main
+    // window (the drop then never reaches its file handling).
+    bool DropFileAt(double x, double y, const std::string& path);
 
     // A key with modifiers (wxMOD_*), to the window with the focus.
     void Key(int keycode, int modifiers = 0);

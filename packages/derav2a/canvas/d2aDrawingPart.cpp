@@ -455,12 +455,17 @@ void d2aDrawingPart::DeleteAllPendingAreas()
 void d2aDrawingPart::SetDisplayWindow(wxWindow* window)
 {
     const bool fresh = window && window != m_display;
-    m_display = window;
-    if (m_drawer)
-        m_drawer->SetDisplayWindow(window);
+    StoreDisplayWindow(window);
     // Canvas objects dragged from here or from another program land here.
     if (fresh)
         window->SetDropTarget(new d2aDnDCanvasObjectDropTarget(this));
+}
+
+void d2aDrawingPart::StoreDisplayWindow(wxWindow* window)
+{
+    m_display = window;
+    if (m_drawer)
+        m_drawer->SetDisplayWindow(window);
 }
 
 wxPrintout* d2aDrawingPart::CreatePrintOut(std::int16_t printType, wxPageSetupDialogData* pageSetup)

@@ -363,6 +363,9 @@ public:
 
 protected:
     d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const override;
+    // Stores the window and hands it to the drawer, with no drop target:
+    // for parts whose program handles drops on its own.
+    void StoreDisplayWindow(wxWindow* window);
     // The drawing's update and command events reach the part through these
     // connections; a new show object drops them first.
     void ConnectDrawing(bool withCommands);
