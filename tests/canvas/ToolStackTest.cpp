@@ -274,6 +274,39 @@ TEST_F(ToolStackTest, AnotherControllerAbortsTheToolsOfTheOldOne)
     EXPECT_EQ(m_part->GetCursorCount(), 0u);
 }
 
+// Stopping every tool pops with the controller's own pop: the pop of a
+// derived controller, which may push its top tool again, takes no part.
+TEST_F(ToolStackTest, StopAllToolsPopsWithTheBasePop)
+{
+    struct CountingContr : d2aToolContr {
+        using d2aToolContr::d2aToolContr;
+        bool PopTool(d2aSmrtPtr<d2aBaseTool>& popped, bool abort) override
+        {
+            ++pops;
+            return d2aToolContr::PopTool(popped, abort);
+        }
+        int pops = 0;
+    };
+    d2aSmrtPtr<CountingContr> counting = new CountingContr(m_part.Get());
+    for (const char* name : {"lower", "upper"})
+        counting->PushTool(new ProbeTool(counting.Get(), name, m_log));
+    counting->StopAllTools(true);
+    EXPECT_EQ(counting->GetToolStack().size(), 0u);
+    EXPECT_EQ(counting->pops, 0);
+}
+
+TEST_F(ToolStackTest, AShowObjectBringsTheGridSpacingOfItsHabitat)
+{
+    d2aHabitat* habitat = Drawing()->GetHabitat();
+    const double x = habitat->GetGridX(), y = habitat->GetGridY();
+    habitat->SetGrid(25, 40);
+    m_part->SetShowObject(nullptr);
+    m_part->SetShowObject(Parent());
+    EXPECT_EQ(m_part->GetGridX(), 25);
+    EXPECT_EQ(m_part->GetGridY(), 40);
+    habitat->SetGrid(x, y);
+}
+
 TEST_F(ToolStackTest, ToolPropertiesAreFoundByName)
 {
     d2aSmrtPtr<ProbeTool> tool = Tool("tool");

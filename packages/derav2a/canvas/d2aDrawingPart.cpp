@@ -178,6 +178,7 @@ void d2aDrawingPart::TakeHabitatSettings()
     m_selectFill = habitat->GetSelectFill();
     m_select2Stroke = habitat->GetSelect2Stroke();
     m_select2Fill = habitat->GetSelect2Fill();
+    SetGridSpacing(habitat->GetGridX(), habitat->GetGridY());
 }
 
 void d2aDrawingPart::DisconnectDrawing()

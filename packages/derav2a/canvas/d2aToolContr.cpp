@@ -132,8 +132,9 @@ bool d2aToolContr::PopTool(d2aSmrtPtr<d2aBaseTool>& popped, bool abort)
 
 void d2aToolContr::StopAllTools(bool abort)
 {
+    // The controller's own pop: a derived pop may push its top tool again.
     d2aSmrtPtr<d2aBaseTool> popped;
-    while (PopTool(popped, abort) && popped)
+    while (d2aToolContr::PopTool(popped, abort) && popped)
         popped = nullptr;
 }
 
