@@ -249,6 +249,23 @@ TEST_F(WireFixture, ZeroLengthWireBetweenTwoPinsIsRemovedAndComesBack)
     EXPECT_TRUE(PinOf(wire, "dynamic"));
 }
 
+// The tidy ends by folding the wire's placement into its points, also for
+// a zero-length wire it removed, and answers that it did.
+TEST_F(WireFixture, RemovingAZeroLengthWireStillFoldsItsPlacement)
+{
+    canvastest::Box* a = AddBlock("A", 0, 0, {{"p", {10, 5}}});
+    canvastest::Box* b = AddBlock("B", 10, 0, {{"p", {0, 5}}});
+    d2aWirePolylineL* wire = AddWire({{0, 0}, {0, 0}});
+    wire->SetPosXY(10, 5);
+    PinOf(a, "p")->ConnectTo(wire->FindBeginPin());
+    PinOf(b, "p")->ConnectTo(wire->FindEndPin());
+    const d2aSmrtPtr<d2aWirePolylineL> keep(wire);
+    EXPECT_TRUE(wire->OptimizeRerouteWires(Parent(), true, true, false));
+    EXPECT_TRUE(Wires().empty());
+    EXPECT_TRUE(wire->GetTransformMatrix().IsIdentity());
+    EXPECT_EQ(Points(*wire), "10,5 10,5");
+}
+
 // ------------------------------------------------------------- Delete key
 
 TEST_F(WireFixture, DeleteOnATwoVertexWireOnlyWarns)

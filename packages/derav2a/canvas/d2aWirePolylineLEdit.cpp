@@ -282,7 +282,6 @@ bool d2aWirePolylineL::OptimizeRerouteWires(d2aCanvasObject* parent, bool remove
             command->Do();
             delete command;
         }
-        return false;
     }
     if (length > editOnWire)
         MergeNeighbours(parent, allowReverse, processor);
