@@ -5,8 +5,11 @@
 
 #include <derav2a/artbase/d2aVpath.h>
 #include <derav2a/canvas/d2aArrow.h>
+#include <derav2a/canvas/d2aCanvasObjectEvent.h>
+#include <derav2a/canvas/d2aCircle.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aOrigin.h>
+#include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aRectC.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 
@@ -136,6 +139,22 @@ TEST(RectC, TurnedPlacedStoredAndHit)
     EXPECT_EQ(result.m_hit, d2aHitResult::HIT_FILL);
     EXPECT_FALSE(PrimitiveHitAt(*rect, 4.5, 0));
     EXPECT_TRUE(PrimitiveHitAt(*rect, 4.5, 0, 1));
+}
+
+// A resize request places a width-and-height shape at the box's minimum
+// corner with the box's width and its height negated.
+TEST(WidthAndHeight, AResizeRequestFitsTheShapeToItsBox)
+{
+    d2aSmrtPtr<d2aWH> shapes[] = {new d2aRect(0, 0, 5, 5), new d2aEllipse(0, 0, 5, 5)};
+    for (const d2aSmrtPtr<d2aWH>& shape : shapes) {
+        d2aCanvasObjectEvent resize(nullptr, shape.Get(), wxEVT_CANVASOBJECT_RESIZE_EVENT);
+        resize.SetBbox(d2aBoundingBox(10, 20, 40, 60));
+        shape->ProcessEvent(resize);
+        const d2aWH& wh = *shape;
+        EXPECT_EQ(wh.GetPosition(), wxPoint2DDouble(10, 20)) << wh.GetClassInfo()->GetClassName();
+        EXPECT_EQ(wh.GetWidth(), 30);
+        EXPECT_EQ(wh.GetHeight(), -40);
+    }
 }
 
 TEST(Arrow, OutlineBoxAndNotch)

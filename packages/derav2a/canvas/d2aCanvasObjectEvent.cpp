@@ -12,6 +12,7 @@ wxDEFINE_EVENT(d2aEVT_OBJECT_POPUP, d2aCanvasObjectMouseEvent);
 wxDEFINE_EVENT(d2aEVT_HANDLE_MOUSE, d2aHandleMouseEvent);
 wxDEFINE_EVENT(d2aEVT_HANDLE_ENTER, d2aHandleMouseEvent);
 wxDEFINE_EVENT(d2aEVT_HANDLE_LEAVE, d2aHandleMouseEvent);
+wxDEFINE_EVENT(wxEVT_CANVASOBJECT_RESIZE_EVENT, d2aCanvasObjectEvent);
 
 d2aCanvasObjectEvent::d2aCanvasObjectEvent(d2aIterC* ic, wxObject* object, wxEventType type, double x,
                                            double y)

@@ -31,6 +31,9 @@ wxDECLARE_EVENT(d2aEVT_OBJECT_POPUP, d2aCanvasObjectMouseEvent);
 wxDECLARE_EVENT(d2aEVT_HANDLE_MOUSE, d2aHandleMouseEvent);
 wxDECLARE_EVENT(d2aEVT_HANDLE_ENTER, d2aHandleMouseEvent);
 wxDECLARE_EVENT(d2aEVT_HANDLE_LEAVE, d2aHandleMouseEvent);
+// Asks an object to fit a box (the event's box); nothing in the framework
+// sends it.
+wxDECLARE_EVENT(wxEVT_CANVASOBJECT_RESIZE_EVENT, d2aCanvasObjectEvent);
 
 // The event object is the canvas object (or the handle) the event is about.
 // The iteration context belongs to the walk that made the event: it is
@@ -100,6 +103,7 @@ private:
     wxMouseEvent m_mouseEvent;
 };
 
+using d2aCanvasObjectEventFunction = void (wxEvtHandler::*)(d2aCanvasObjectEvent&);
 using d2aCanvasObjectMouseEventFunction = void (wxEvtHandler::*)(d2aCanvasObjectMouseEvent&);
 using d2aHandleMouseEventFunction = void (wxEvtHandler::*)(d2aHandleMouseEvent&);
 
@@ -113,5 +117,8 @@ using d2aHandleMouseEventFunction = void (wxEvtHandler::*)(d2aHandleMouseEvent&)
     wx__DECLARE_EVT0(d2aEVT_OBJECT_LEAVE, d2aCanvasObjectMouseEventHandler(func))
 #define EVT_CANVAS_OBJECT_POPUP_EVENT(func)                                                                  \
     wx__DECLARE_EVT0(d2aEVT_OBJECT_POPUP, d2aCanvasObjectMouseEventHandler(func))
+#define EVT_CANVASOBJECT_RESIZE_EVENT(func)                                                                  \
+    wx__DECLARE_EVT0(wxEVT_CANVASOBJECT_RESIZE_EVENT,                                                        \
+                     wxEVENT_HANDLER_CAST(d2aCanvasObjectEventFunction, func))
 #define EVT_CANVAS_HANDLE_MOUSE_EVENT(func)                                                                  \
     wx__DECLARE_EVT0(d2aEVT_HANDLE_MOUSE, d2aHandleMouseEventHandler(func))

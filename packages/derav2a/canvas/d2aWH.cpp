@@ -18,12 +18,13 @@ wxIMPLEMENT_ABSTRACT_CLASS(d2aWH, d2aCanvasObject);
 wxIMPLEMENT_ABSTRACT_CLASS(d2aWHCenter, d2aWH);
 wxBEGIN_EVENT_TABLE(d2aWH, d2aCanvasObject)
     EVT_CANVAS_HANDLE_MOUSE_EVENT(d2aWH::OnHandleEvent)
+    EVT_CANVASOBJECT_RESIZE_EVENT(d2aWH::OnResizeEvent)
 wxEND_EVENT_TABLE()
-// clang-format on
-D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aWH, d2aCanvasObject)
-D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aWHCenter, d2aWH)
+    // clang-format on
+    D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aWH, d2aCanvasObject)
+        D2A_IMPLEMENT_SHAPE_PROPERTY_IDS(d2aWHCenter, d2aWH)
 
-d2aPropertyIdDouble* d2aWH::PropIdWidth = nullptr;
+            d2aPropertyIdDouble* d2aWH::PropIdWidth = nullptr;
 d2aPropertyIdDouble* d2aWH::PropIdHeight = nullptr;
 d2aPropertyIdDouble* d2aWHCenter::PropIdWidth = nullptr;
 d2aPropertyIdDouble* d2aWHCenter::PropIdHeight = nullptr;
@@ -64,6 +65,15 @@ void d2aWH::SetWidth(double width)
 {
     m_width = width;
     SetPending(true);
+}
+
+void d2aWH::OnResizeEvent(d2aCanvasObjectEvent& event)
+{
+    // The box's minimum corner and width; its height is taken negated.
+    const d2aBoundingBox& box = event.GetBbox();
+    SetPosXY(box.GetMinX(), box.GetMinY());
+    SetWidth(box.GetWidth());
+    SetHeight(-box.GetHeight());
 }
 
 void d2aWH::SetHeight(double height)

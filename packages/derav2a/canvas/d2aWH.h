@@ -43,6 +43,8 @@ protected:
     // its matrix alone; width and height stay. Other modes and handles go
     // on to the canvas object's handlers.
     void OnHandleEvent(d2aHandleMouseEvent& event);
+    // Takes the event's box: placed at its minimum corner, its size.
+    void OnResizeEvent(class d2aCanvasObjectEvent& event);
 
     double m_width = 0;
     double m_height = 0;
