@@ -1,7 +1,10 @@
 #include "CanvasTestObjects.h"
+#include "ShapeCallRecorder.h"
 #include "TempDir.h"
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aHitEvent.h>
+#include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aStyleProperties.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -35,6 +39,24 @@ const char* const fileHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalon
                              "<cvg classname=\"d2aIOHandlerCVGOut\">\n";
 
 } // namespace
+
+// A layer info shown in a drawing is its own rectangle of its size.
+TEST(LayerInfo, DrawnAndHitAsItsRectangle)
+{
+    d2aLayerInfo info(3, "three");
+    info.SetSize(10, -5);
+    shapetest::ShapeCallRecorder* drawer = nullptr;
+    d2aSmrtPtr<d2aDrawingPart> part = shapetest::ShapePart(drawer);
+    d2aIterC ic(part.Get());
+    info.DoRender(ic, 0);
+    ASSERT_EQ(drawer->Noted("roundedrect").size(), 1u);
+    EXPECT_EQ(drawer->Noted("roundedrect").front(), "roundedrect 0 0 10 -5 0");
+    d2aIterC hitContext;
+    for (const auto& [x, y, hit] : {std::tuple{5.0, -2.0, true}, {5.0, 8.0, false}, {20.0, -2.0, false}}) {
+        d2aHitEvent event(x, y);
+        EXPECT_EQ(info.DoIsHitWorld(hitContext, event), hit) << x << "," << y;
+    }
+}
 
 TEST(Layers, AddLayerOnAnEmptyTableStartsWithLayerZero)
 {

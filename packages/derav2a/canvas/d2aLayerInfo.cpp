@@ -1,12 +1,18 @@
 // One layer of a layer table: its name, order, switches, style and the
 // descriptive attributes that the layer dialogs show.
 #include <derav2a/canvas/d2aLayers.h>
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aHitEvent.h>
+#include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <derav2a/general/d2aPropertyId.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/intl.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aLayerInfo, d2aCanvasObject);
 
@@ -110,6 +116,26 @@ d2aObject* d2aLayerInfo::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 d2aBoundingBox d2aLayerInfo::DoGetUnTransformedBbox(int) const
 {
     return d2aBoundingBox(0, 0, m_width, m_height);
+}
+
+void d2aLayerInfo::DoRender(d2aIterC& ic, int)
+{
+    ic.GetDrawer2D()->DrawRoundedRectangle(0, 0, m_width, m_height, 0);
+}
+
+bool d2aLayerInfo::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
+{
+    // Anywhere in the rectangle or within twice the margin of it.
+    const double margin = 2 * ic.GetTransformedHitMargin();
+    const auto within = [margin](double v, double end) {
+        return v >= std::min(0.0, end) - margin && v <= std::max(0.0, end) + margin;
+    };
+    if (!within(hitEvent.x, m_width) || !within(hitEvent.y, m_height))
+        return false;
+    d2aHitResult result;
+    result.m_hit = d2aHitResult::HIT_FILL;
+    hitEvent.SetHitResult(result);
+    return true;
 }
 
 // ------------------------------------------------------------- property ids

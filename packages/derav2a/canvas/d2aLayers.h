@@ -93,6 +93,9 @@ public:
     D2A_DECLARE_PROPERTY_ID_LOOKUPS()
 
     d2aBoundingBox DoGetUnTransformedBbox(int flags) const override;
+    // The layer's own rectangle from (0, 0) to its width and height.
+    void DoRender(d2aIterC& ic, int clipparent) override;
+    bool DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent) override;
 
 protected:
     D2A_DECLARE_COPY_AND_XML()
