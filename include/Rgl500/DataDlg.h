@@ -64,7 +64,8 @@ protected:
 // The edit of an element in its dialog as one step of the drawing's
 // history: show runs the dialog modally and returns how it ended; for OK or
 // the second accepting button (wxID_NO) change gives the command, which is
-// submitted inside a group named groupName. The group opens only then, so
+// submitted inside a group named groupName (as it is without a name). The
+// group opens only then, so
 // that user designations changed while the dialog was open stay steps of
 // their own whether the dialog is confirmed or cancelled; a cancelled edit
 // leaves nothing. True when a change was submitted.

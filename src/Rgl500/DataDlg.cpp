@@ -104,6 +104,8 @@ bool r500EditElement(d2aCommandProcessor& processor, const wxString& groupName,
     d2aCommand* command = change(result);
     if (!command)
         return false;
+    if (groupName.empty())
+        return processor.Submit(command, true);
     d2aCommandGroup* group = processor.CommandGroupStart(groupName);
     const bool ok = processor.Submit(command, true);
     if (ok)

@@ -123,8 +123,13 @@ bool r500ZocoAusSchalt::DoStartEdit(std::uint16_t, std::uint16_t)
         *this, [this](r500ZocoAusSchalt& quelle, RGL500& regler, d2aCommandProcessor& processor) {
             r500AusgangDlg dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
             dlg.Set(&regler, m_num, GetGruppe());
+            // The analog output's change is a step without a group of its
+            // own.
+            const wxString group = wxDynamicCast(this, r500ZocoAusAnalog)
+                                       ? wxString()
+                                       : GetClassInfo()->GetClassName() + wxString(" edit");
             r500EditElement(
-                processor, GetClassInfo()->GetClassName() + wxString(" edit"), [&] { return dlg.ShowModal(); },
+                processor, group, [&] { return dlg.ShowModal(); },
                 [&](int result) -> d2aCommand* {
                     r500AusgangDaten daten;
                     int gewaehlt = 0;

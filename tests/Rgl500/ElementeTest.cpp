@@ -230,6 +230,28 @@ TEST_F(R500Elemente, OutputDialogOffersTheElementsKind)
     EXPECT_FALSE(Processor()->CanUndo());
 }
 
+// A confirmed output edit is one step: the switch output's in a group named
+// after its element, the analog output's the change itself.
+TEST_F(R500Elemente, OutputEditStepsOfTheSwitchAndTheAnalogElement)
+{
+    struct Case {
+        r500ZocoAusSchalt* element;
+        bool grouped;
+    };
+    const Case cases[] = {{Platziere<r500ZocoAusSchalt>(1), true}, {Platziere<r500ZocoAusAnalog>(15), false}};
+    for (const Case& c : cases) {
+        ModalAnswers answers;
+        answers.Then(wxID_OK);
+        EXPECT_TRUE(Bearbeite(c.element));
+        d2aCommand* step = Processor()->GetCurrentCommand();
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->IsCommandGroup() != nullptr, c.grouped) << step->GetName();
+        if (c.grouped) {
+            EXPECT_TRUE(step->GetName().StartsWith("r500ZocoAusSchalt edit")) << step->GetName();
+        }
+    }
+}
+
 TEST_F(R500Elemente, MixerPartnerAndOutputEdit)
 {
     auto* schalt = Platziere<r500ZocoAusSchalt>(3);
