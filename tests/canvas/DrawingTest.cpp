@@ -676,3 +676,20 @@ TEST(Drawing, ArrangeCameleonsPlacesTheLiveOnesInRows)
     }
     EXPECT_DOUBLE_EQ(cameleons[1]->GetPosition().m_x, 0);
 }
+
+// The global layer dialog edits the habitat's table in place: drawings made
+// before keep the table they were made with.
+TEST(Drawing, AnInPlaceEditOfTheHabitatsTableMissesEarlierDrawings)
+{
+    d2aHabitat* habitat = d2aCanvasGlobals->GetHabitat();
+    const d2aSmrtPtr<d2aLayers> original = habitat->GetLayerSetup();
+    ASSERT_TRUE(original);
+    const d2aSmrtPtr<d2aLayers> kept(static_cast<d2aLayers*>(original->Clone(clone_deep)));
+    const size_t layersBefore = original->GetLayerIndex().size();
+    d2aSmrtPtr<d2aDrawing> before(new d2aDrawing);
+    original->GetLayerInfo(43);
+    ASSERT_GT(original->GetLayerIndex().size(), layersBefore);
+    ASSERT_TRUE(before->GetLayerSetup());
+    EXPECT_EQ(before->GetLayerSetup()->GetLayerIndex().size(), layersBefore);
+    habitat->SetLayerSetup(kept.Get());
+}

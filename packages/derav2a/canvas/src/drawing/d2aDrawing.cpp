@@ -35,7 +35,10 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     d2aDrawingId_programming();
     d2aDrawingId_appearances();
     m_habitat = habitat ? habitat : DefaultHabitat();
-    m_layersSource = HabitatLayerSource();
+    // The drawing's own copy, taken now: a later change of the habitat's
+    // table (the global layer dialog edits it in place) is not this
+    // drawing's.
+    m_layersetup = HabitatLayerSetup();
     if (m_habitat) {
         m_unitsAccuracy = m_habitat->GetUnitsAccuracy();
         m_unitsScale = m_habitat->GetUnitsScale();
@@ -47,9 +50,10 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     m_rootObject->Update(3);
     m_rootObject->SetAnyLayer(true);
     m_contentObject = m_rootObject;
-    // A new root has nothing below it to walk, and the layer table is not
-    // made yet.
+    // A new root has nothing below it to walk.
     m_rootObject->SetRoot(this, false);
+    if (m_layersetup)
+        m_layersetup->SetRootRecursive(this);
     // The clock alone: the local time of Now looks up the time zone with
     // every call, which every drawing read from a library would pay.
     m_creationTime = m_lastCheckTime = wxDateTime::UNow();
@@ -67,8 +71,6 @@ d2aDrawing::d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefM
 {
     if (other.m_layersetup)
         m_layersetup = static_cast<d2aLayers*>(other.m_layersetup->Clone(clone_deep));
-    else
-        m_layersSource = other.m_layersSource;
     if ((options & 1) && other.m_rootObject) {
         const d2aCloneOptions rootOptions = (options & ~d2aCloneOptions(0x20)) | 0x200;
         if (refs) {
@@ -249,21 +251,7 @@ d2aLayers* d2aDrawing::HabitatLayerSetup() const
 
 d2aLayers* d2aDrawing::Layers() const
 {
-    if (!m_layersetup && m_layersSource) {
-        m_layersetup = static_cast<d2aLayers*>(m_layersSource->Clone(clone_deep));
-        m_layersSource = nullptr;
-        m_layersetup->SetRootRecursive(const_cast<d2aDrawing*>(this));
-    }
     return m_layersetup.Get();
-}
-
-bool d2aDrawing::IsListenedTo() const
-{
-    if (m_parent || GetNextHandler())
-        return true;
-    // Entries waiting for removal are null and listen no more.
-    return m_dynamicEvents && std::any_of(m_dynamicEvents->begin(), m_dynamicEvents->end(),
-                                          [](const wxDynamicEventTableEntry* entry) { return entry; });
 }
 
 d2aLayers* d2aDrawing::GetLayerSetup() const
@@ -273,7 +261,6 @@ d2aLayers* d2aDrawing::GetLayerSetup() const
 
 void d2aDrawing::SetLayerSetup(d2aLayers* layers)
 {
-    m_layersSource = nullptr;
     m_layersetup = layers ? layers : HabitatLayerSetup();
     if (m_layersetup)
         m_layersetup->SetRootRecursive(this);

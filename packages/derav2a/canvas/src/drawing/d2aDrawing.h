@@ -233,11 +233,8 @@ private:
     // The habitat's layer table, else the default habitat's; and a clone.
     d2aLayers* HabitatLayerSource() const;
     d2aLayers* HabitatLayerSetup() const;
-    // The table of the drawing, its clone of the source made now if due.
+    // The table of the drawing.
     d2aLayers* Layers() const;
-    // Whether an event of the drawing reaches more than its own table: its
-    // parent, a handler after it or one connected to it.
-    bool IsListenedTo() const;
     // Clears the pending marks of the tree and of the layer setup.
     void ResetPendingFlags();
     // The pass taken when the layer setup or one of its layers changed.
@@ -256,8 +253,6 @@ private:
 
     d2aDrawingId m_drawingId;
     mutable d2aSmrtPtr<d2aLayers> m_layersetup;
-    // The table m_layersetup is to be cloned from while it is not made.
-    mutable d2aSmrtPtr<d2aLayers> m_layersSource;
     mutable d2aSmrtPtr<d2aCanvasCommandProcessor> m_commandProcessor;
     // False once the processor is removed or released, and while the
     // drawing dies: no processor is made then.

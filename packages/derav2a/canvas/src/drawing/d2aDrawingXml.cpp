@@ -148,14 +148,9 @@ void d2aDrawing::LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     if (in.AtStartTag("o") && in.GetAttributeUtf8("classname") == "d2aLayers") {
         LoadLayerElement(in);
     } else {
-        // The habitat's table, which the drawing clones when it is asked for:
-        // a library of many drawings makes no copies nobody looks at. Who
-        // listens is told of the table the drawing has from now on.
-        m_layersetup = nullptr;
-        m_layersSource = HabitatLayerSource();
-        d2aComEvent event(this, IsListenedTo() ? Layers() : static_cast<d2aObject*>(nullptr),
-                          d2aSIG_LAYERS_CHANGED);
-        ProcessEvent(event);
+        // A copy of the habitat's table as it stands now; who listens is
+        // told of the table the drawing has from now on.
+        SetLayerSetup(nullptr);
     }
     if (in.AtStartTag("drawing")) {
         in.Next();
@@ -168,7 +163,6 @@ void d2aDrawing::LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in)
 
 void d2aDrawing::LoadLayerElement(d2aIOHandlerXmlSerIn& in)
 {
-    m_layersSource = nullptr;
     m_layersetup = new d2aLayers;
     in.SetLastObjectLoadedId(wxString());
     m_layersetup->Load(this, in);
