@@ -333,6 +333,42 @@ TEST_F(EditCopyTest, ClicksAndKeysThatEndTheEdit)
     EXPECT_FALSE(box->GetEditing());
 }
 
+// A controller that notes which object a press asks it to edit.
+class SubEditRecorder : public d2aToolContr
+{
+public:
+    SubEditRecorder() : d2aToolContr(nullptr) {}
+    bool StartEditingObject(d2aCanvasObject* object, d2aIterC&) override
+    {
+        started = object;
+        return true;
+    }
+    d2aCanvasObject* started = nullptr;
+};
+
+TEST_F(EditCopyTest, APressOnASubEditCopyEditsTheChildOfAMovedObject)
+{
+    auto* group = new C(100, 0);
+    group->SetName("group");
+    auto* child = new d2aRect(0, 0, 10, 10);
+    child->SetSubEditAsChild(true);
+    group->Append(child);
+    Drawing()->Append(group);
+    C* copy = Edit(group);
+    ASSERT_TRUE(copy);
+    copy->SetSubEdit(true);
+    const d2aSmrtPtr<SubEditRecorder> recorder(new SubEditRecorder);
+    C::PropIdController->SetValue(copy, d2aAutoZeroPtr<d2aObject>(recorder.Get()));
+    // The child lies at 100..110 in the world: a press there edits it, a
+    // press where it would lie without the object's move does not.
+    Mouse(copy, wxEVT_LEFT_DOWN, 5, 5, true, true);
+    EXPECT_EQ(recorder->started, nullptr);
+    Mouse(copy, wxEVT_LEFT_DOWN, 105, 5, true, true);
+    EXPECT_EQ(recorder->started, child);
+    if (m_part->GetCursorCount() > 1)
+        m_part->PopCursor();
+}
+
 TEST_F(EditCopyTest, RightClickAsksForAPopupAndTipsFollowTheMouse)
 {
     CommandBox* box = Add("box");

@@ -141,3 +141,10 @@ TEST(WindowProperty, TipCopyKeepsTextButNotRectangle)
     EXPECT_EQ(tipCopy->GetTipText(), "Vorlauf");
     EXPECT_EQ(tipCopy->GetRect(), wxRect(0, 0, 0, 0));
 }
+
+TEST(WindowProperty, TipBoundsStandAtTheMouse)
+{
+    d2aPropertyIdWindow id("Tip", 0, nullptr);
+    const d2aTipWindowProperty tip(&id, nullptr, "Vorlauf", wxRect(5, 6, 40, 20));
+    EXPECT_EQ(tip.GetBoundsAt(wxPoint(100, 50)), wxRect(100, 50, 40, 20));
+}

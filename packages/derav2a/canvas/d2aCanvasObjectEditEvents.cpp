@@ -234,13 +234,15 @@ void d2aCanvasObject::OnCanvasObjectMouseEvent(d2aCanvasObjectMouseEvent& event)
 d2aCanvasObject* d2aCanvasObject::FindSubEditObject(d2aIterC& ic, d2aCanvasObject& original, double wx,
                                                     double wy)
 {
-    const d2aIterCU level(ic, &original);
     if (d2aCanvasObject* label = original.Find("__LABEL__", wxEmptyString)) {
+        // The label is a child: it is hit at the level of the object.
+        const d2aIterCU level(ic, &original);
         d2aHitEvent hit(wx, wy, false, 0);
         return label->IsHitWorld(ic, hit);
     }
     if (!GetSubEdit())
         return nullptr;
+    // The object's own hit test applies its matrix to reach its children.
     d2aHitEvent hit(wx, wy, false, d2aHitEvent::ChildrenOnly);
     d2aCanvasObject* child = original.IsHitWorld(ic, hit);
     return child && child->GetSubEditAsChild() ? child : nullptr;
@@ -383,15 +385,15 @@ void d2aCanvasObject::OnCanvasObjectEnter(d2aCanvasObjectMouseEvent& event)
             else
                 open->Destroy();
         }
-        // The property's rectangle lies about the mouse, on the screen; or
+        // The property's rectangle stands at the mouse, on the screen; or
         // the tip covers the object's own area there.
-        wxRect bounds = tip->GetRect();
+        wxRect bounds;
         if (tip->GetUseObjectArea() && event.GetIterC()) {
             const wxRect area = GetAbsoluteArea(*event.GetIterC(), 2);
             bounds = wxRect(display->ClientToScreen(area.GetTopLeft()),
                             display->ClientToScreen(area.GetBottomRight()));
         } else {
-            bounds.Offset(display->ClientToScreen(event.GetMouseEvent().GetPosition()));
+            bounds = tip->GetBoundsAt(display->ClientToScreen(event.GetMouseEvent().GetPosition()));
         }
         tip->SetValue(new wxTipWindow(display, tip->GetTipText(), 200, nullptr, &bounds));
     }

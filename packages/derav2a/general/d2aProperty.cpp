@@ -59,6 +59,13 @@ d2aTipWindowProperty::~d2aTipWindowProperty()
         tip->SetTipWindowPtr(nullptr);
 }
 
+wxRect d2aTipWindowProperty::GetBoundsAt(const wxPoint& mouseOnScreen) const
+{
+    wxRect bounds = m_rect;
+    bounds.Offset(mouseOnScreen - m_rect.GetTopLeft());
+    return bounds;
+}
+
 void d2aTipWindowProperty::Assign(const d2aNamedProperty& other)
 {
     if (const d2aTipWindowProperty* same = dynamic_cast<const d2aTipWindowProperty*>(&other)) {

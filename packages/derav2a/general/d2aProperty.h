@@ -144,6 +144,9 @@ public:
     void Assign(const d2aNamedProperty& other) override;
     const wxString& GetTipText() const { return m_tipText; }
     const wxRect& GetRect() const { return m_rect; }
+    // The tip's bounds for the mouse at this screen point: the rectangle
+    // moved so that its own corner lies at the mouse.
+    wxRect GetBoundsAt(const wxPoint& mouseOnScreen) const;
     // With the switch set the tip covers the object's area on the screen in
     // place of the rectangle about the mouse.
     bool GetUseObjectArea() const { return m_useObjectArea; }
