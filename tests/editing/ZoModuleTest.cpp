@@ -12,6 +12,7 @@
 
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -157,7 +158,22 @@ TEST(ZoModule, HabitatSettings)
         EXPECT_EQ(habitat.GetUnits(), "mm");
         EXPECT_EQ(habitat.GetUnitsMeasure(), "mm");
         EXPECT_DOUBLE_EQ(habitat.GetUnitsScale(), 0.01);
-        EXPECT_DOUBLE_EQ(habitat.GetUnitsAccuracy(), 0.11);
+        // Pins of its drawings 0.05 apart coincide; 0.2 apart they do not.
+        EXPECT_DOUBLE_EQ(habitat.ACCUR(), 0.11);
+        const d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing(wxString(), &habitat);
+        auto* element = new d2aCanvasObject(0, 0);
+        drawing->Append(element);
+        d2aPinClass* pinClass = habitat.GetPin()->GetPinClass();
+        const auto addPin = [&](const char* name, double x, double y) {
+            auto* added = new d2aPin(element, name, pinClass, x, y, 0, 1, 1, 0);
+            element->Append(added);
+            return added;
+        };
+        const d2aPin* pin = addPin("a", 10, 10);
+        const d2aPin* near = addPin("b", 10.05, 9.95);
+        const d2aPin* apart = addPin("c", 10.2, 10);
+        EXPECT_TRUE(pin->IsSameLocation(near));
+        EXPECT_FALSE(pin->IsSameLocation(apart));
         EXPECT_DOUBLE_EQ(habitat.GetCameleonGridDistance(), 100);
         EXPECT_DOUBLE_EQ(habitat.GetPortDistance(), row.portDistance);
         EXPECT_DOUBLE_EQ(habitat.GetSymbolWidth(), row.symbolWidth);

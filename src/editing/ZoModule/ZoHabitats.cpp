@@ -29,7 +29,10 @@ void ZoSetUpProgramHabitat(d2aHabitat& habitat, const d2aDrawingId& templateId)
     habitat.SetUnits(PTR_("mm"));
     habitat.SetUnitsMeasure(PTR_("mm"));
     habitat.SetUnitsScale(0.01);
-    habitat.SetUnitsAccuracy(0.11);
+    // Pins closer than 0.11 world units in x and in y coincide. The pins
+    // compare against the habitat's accuracy, which ACCUR answers divided
+    // by 10 000; the units accuracy is a number of the unit system only.
+    habitat.SetAccuracy(0.11 * 10000);
     habitat.SetCameleonGridDistance(100);
     habitat.SetWireMode(1);
     habitat.SetRenderStyleB(0x60000);
