@@ -3,6 +3,7 @@
 #include "Rgl500/ZocoAusgang.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoConnectionRules.h"
+#include "model/ZoDrawing.h"
 #include "model/ZoDrawingIds.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -72,8 +73,9 @@ void RGL500::Assign(const Regler& src, d2aCanvasObject* root)
         NeuesDrawing();
     d2aDrawing* drawing = GetDrawing();
     wxCHECK_RET(drawing, "controller without drawing");
+    // The drawing's content with its header, footer and page settings.
     if (d2aDrawing* other = quelle->GetDrawing(); other && other->GetRootObject())
-        drawing->CloneRootFrom(other);
+        ZoDrawing::CopyContent(*drawing, *other);
     if (root)
         drawing->SetRootObject(root);
     d2aWalker_SetRegler(this).Start(drawing->GetRootObject());

@@ -9,7 +9,9 @@
 #include "Rgl500/ZocoAusgang.h"
 #include "Rgl500/ZocoEingang.h"
 #include "TestSupport.h"
+#include "model/ZoDrawing.h"
 #include "model/ZoDrawingIds.h"
+#include "model/ZoHabitat.h"
 #include "model/ZoPin.h"
 #include "model/d2aIOHandlerPelko.h"
 
@@ -54,6 +56,28 @@ struct R500Regler : r500test::FunkFixture {
         return namen;
     }
 };
+
+// Assignment takes the drawing's header, footer and page settings with its
+// content.
+TEST_F(R500Regler, AssignTakesThePageSetupOfTheDrawing)
+{
+    const d2aSmrtPtr<RGL500> quelle = new RGL500;
+    auto* seite = new ZoDrawing(wxString(), ZoGetHabitatRgl());
+    quelle->SetDrawing(seite);
+    ZoDrawing::PageSetup setup = seite->GetPageSetup();
+    setup.header.SetTexts("Anlage", "", "Seite");
+    setup.footer.SetTexts("", "Fuss", "");
+    setup.pagesx = 3;
+    setup.orientation = 1;
+    setup.marginTopLeftX = 15;
+    seite->SetPageSetup(setup);
+    const d2aSmrtPtr<RGL500> ziel = new RGL500;
+    auto* zielSeite = new ZoDrawing(wxString(), ZoGetHabitatRgl());
+    ziel->SetDrawing(zielSeite);
+    ziel->Assign(*quelle, nullptr);
+    ASSERT_EQ(ziel->GetDrawing(), zielSeite);
+    EXPECT_TRUE(zielSeite->GetPageSetup() == setup);
+}
 
 TEST_F(R500Regler, NewControllerWithPinsAndDrawing)
 {
