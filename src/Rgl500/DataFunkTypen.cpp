@@ -178,6 +178,10 @@ int FMBezAnz(int typ)
 
 wxString AusVarBez(int typ, int n)
 {
+    // Message blocks and unknown types have no label list of their own;
+    // their label 0 is the placeholder all lists begin with.
+    if ((typ < 0 || typ >= AnzMitListen) && n == 0)
+        return ZOTr(r500FunkLeer);
     if (n < 0 || n > FMAusVarAnz(typ)) {
         wxFAIL_COND_MSG("ausIndex <= FMAusVarAnz[m_Typ]", "ausIndex <= FMAusVarAnz[m_Typ]");
         return wxString();

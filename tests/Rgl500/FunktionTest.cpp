@@ -55,6 +55,9 @@ TEST_F(R500Funk, TypeTables)
 {
     EXPECT_EQ(r500FunkTypen::AusVarBez(23, 10), "Stat. 3. Kessel");
     EXPECT_EQ(r500FunkTypen::AusVarBez(4, 0), "RIV500:------------");
+    // Message blocks have no labels of their own, past the end of the
+    // tables: label 0 is still the placeholder.
+    EXPECT_EQ(r500FunkTypen::AusVarBez(r500FunkTyp::Meldung, 0), "RIV500:------------");
     EXPECT_EQ(r500FunkTypen::FMAusVarAnz(23), 10);
     EXPECT_EQ(r500FunkTypen::FMBezAnz(17), 8);
     EXPECT_EQ(r500FunkTypen::StdBezListe(17)[8], "BTR.H.ZIR");
@@ -63,6 +66,7 @@ TEST_F(R500Funk, TypeTables)
     ExpectAsserts asserts;
     EXPECT_EQ(r500FunkTypen::AusVarBez(4, 2), "");
     EXPECT_TRUE(asserts.Saw("ausIndex <= FMAusVarAnz[m_Typ]"));
+    EXPECT_EQ(r500FunkTypen::AusVarBez(r500FunkTyp::Meldung, 1), "");
 }
 
 // The counts bound the designation codes of the image, so every type's
