@@ -222,6 +222,9 @@ TEST(ObjectXml, AutoZeroReferenceAimsButNeverKeeps)
         ASSERT_EQ(loaded->children.size(), 1u) << text;
         d2aNamedProperty* weak = loaded->FindLocalProperty(Holder::PROPID_Weak());
         ASSERT_NE(weak, nullptr) << text;
+        // Also when the property meets the object first: the child still
+        // finds it and keeps it.
+        EXPECT_NE(weak->GetRefObject(), nullptr) << text;
         EXPECT_EQ(weak->GetRefObject(), loaded->children.front().Get()) << text;
     }
     // An object of its own has no owner: it is gone, and the property aims

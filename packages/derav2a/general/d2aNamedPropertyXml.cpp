@@ -390,8 +390,13 @@ void d2aProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIO
 void d2aAutoZeroProperty::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aNamedProperty::DoLoad(parent, in, part);
-    // Nothing owns an object element read here: its object dies at once.
-    LoadHeldReference(this, m_value, in, part);
+    // The holder owns nothing: an object written here in full lives on while
+    // the file is read, for the counted references to it that come later,
+    // and dies after the load when none took it.
+    if (d2aSmrtPtr<d2aObject> loaded = LoadHeldReference(this, m_value, in, part)) {
+        m_value = loaded.Get();
+        in.KeepUntilLinked(loaded.Get());
+    }
 }
 
 void d2aVoidPtrProperty::DoSave(wxObject*, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part, d2aObjectList*)

@@ -110,6 +110,8 @@ void d2aIOHandlerXmlSerIn::ResetLoad()
 {
     d2aIOHandlerXMLPullExpat::ResetLoad();
     m_keptForLinks.clear();
+    // What no counted holder took by now dies here.
+    m_keptObjects.clear();
     m_knownIds.clear();
 }
 

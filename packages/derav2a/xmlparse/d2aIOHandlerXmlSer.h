@@ -48,6 +48,10 @@ public:
     // Keeps a property whose holder waits for a link alive until the load
     // has ended, whatever becomes of it on the object meanwhile.
     void KeepUntilLinked(d2aNamedProperty* property) { m_keptForLinks.emplace_back(property); }
+    // Keeps an object that only a holder without ownership took alive until
+    // the load has ended, so that a counted reference further on in the
+    // file still finds it.
+    void KeepUntilLinked(d2aObject* object) { m_keptObjects.emplace_back(object); }
     void ResetLoad() override;
 
     // The last error met while reading the current file.
@@ -88,6 +92,7 @@ protected:
     d2aObject* m_objectToLoad = nullptr;
     d2aError m_error = d2aError_NoError;
     d2aNamedPropertyList m_keptForLinks;
+    std::vector<d2aSmrtPtr<d2aObject>> m_keptObjects;
 
 private:
     struct KnownId {
