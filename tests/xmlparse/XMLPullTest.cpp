@@ -269,8 +269,14 @@ TEST(XMLPull, AttributeConversions)
         {"4294967296", false, -1, 4294967296LL, 4294967296.0},
         {"1e999", false, 1, 1, -1},
         {"nan", false, -1, -1, -1},
+        {"-Inf", false, -1, -1, -1},
     };
     for (const auto& c : cases) {
+        // Only a number the double cannot hold is reported; a text that is
+        // no number gives the default without a word.
+        const std::string text = c.text;
+        const bool reported = text == "1e999" || text == "nan" || text == "-Inf";
+        pelkotest::LogCapture log;
         Reader r;
         r.Begin("<e v=\"" + std::string(c.text) + "\"/>");
         r.Next();
@@ -279,6 +285,7 @@ TEST(XMLPull, AttributeConversions)
         EXPECT_EQ(r.GetAttributeValueLongLong("v", -1), c.asLongLong) << c.text;
         EXPECT_EQ(r.GetAttributeValueDouble("v", -1), c.asDouble) << c.text;
         EXPECT_EQ(r.GetAttributeValue("v", "d"), c.text);
+        EXPECT_EQ(log.Contains("Not a finite number"), reported) << c.text;
     }
 }
 

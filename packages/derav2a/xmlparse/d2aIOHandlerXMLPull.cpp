@@ -276,6 +276,30 @@ void d2aIOHandlerXMLPull::ReportNotFinite(d2aXMLName name) const
                                    name.ToString(), CurrentLine());
 }
 
+bool d2aIOHandlerXMLPull::NamesNonFinite(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n' ||
+                             text.front() == '\r'))
+        text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    if (text.front() >= '0' && text.front() <= '9')
+        return true;
+    if (text.size() >= 2 && text[0] == '.' && text[1] >= '0' && text[1] <= '9')
+        return true;
+    const auto startsWith = [&text](std::string_view word) {
+        if (text.size() < word.size())
+            return false;
+        for (size_t i = 0; i < word.size(); ++i)
+            if ((text[i] | 0x20) != word[i])
+                return false;
+        return true;
+    };
+    return startsWith("inf") || startsWith("nan");
+}
+
 wxString d2aIOHandlerXMLPull::RequireAttributeValue(d2aXMLName name) const
 {
     return d2aXMLFromUTF8(RequiredText(name));

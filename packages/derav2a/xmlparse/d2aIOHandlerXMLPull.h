@@ -114,9 +114,10 @@ public:
         T value = defaultValue;
         if (!text || !d2aTextToNumber(*text, value, d2aNumberEnd::Prefix)) {
             // "nan", "inf" and values beyond the type are no numbers a
-            // writer of ours made: they are not taken silently.
+            // writer of ours made: they are not taken silently. A text that
+            // is no number at all simply gives the default.
             if constexpr (std::is_floating_point_v<T>)
-                if (text && !text->empty())
+                if (text && NamesNonFinite(*text))
                     ReportNotFinite(name);
             return defaultValue;
         }
@@ -124,6 +125,9 @@ public:
     }
     // Reports an attribute whose text is no finite number of its type.
     void ReportNotFinite(d2aXMLName name) const;
+    // Whether a text that gave no number begins as C's reader takes a
+    // number: digits (then beyond the range), or an infinity or NaN.
+    static bool NamesNonFinite(std::string_view text);
 
     // The same for attributes that must be there: a missing one fails with
     // "No such attribute: " and its name, a number that cannot be read
