@@ -311,3 +311,25 @@ TEST(DocumentCommandProcessor, InteractiveOpenOffersOneFilterPerTemplate)
     EXPECT_EQ(wildcard, "Text files (*.txt) |*.txt");
     EXPECT_TRUE(scope->GetDocuments().empty());
 }
+
+// The only template that passes the mask opens its own folder, not the one
+// of the first template in the list.
+TEST(DocumentCommandProcessor, InteractiveOpenStartsInTheFolderOfTheOneTemplate)
+{
+    ProcessorScope scope;
+    TempDir textFolder, imageFolder;
+    scope.m_docTemplate->SetDirectory(textFolder.Path());
+    d2aSmrtPtr<d2aDocumentTemplate> image = new d2aDocumentTemplate(
+        "Images", "*.png", imageFolder.Path(), "png", "image", wxCLASSINFO(TextDocument), nullptr, 32);
+    scope->AddDocumentTemplate(image);
+    wxString folder;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog* dialog) {
+        if (auto* files = wxDynamicCast(dialog, wxFileDialog))
+            folder = files->GetDirectory();
+        return wxID_CANCEL;
+    });
+    EXPECT_EQ(scope->CreateDocument("", 0, nullptr, wxFD_OPEN, 32), d2aError_Canceled);
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(folder, wxString(imageFolder.Path()));
+}

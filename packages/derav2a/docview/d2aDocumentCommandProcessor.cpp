@@ -430,12 +430,14 @@ d2aError d2aDocumentCommandProcessor::CreateDocument(const wxString& path, std::
             return d2aError_NoDocTemplateRef;
         paths.Add(path);
     } else {
+        // The one template that may open files is offered alone, so that
+        // the dialog starts in its folder.
         d2aDocumentTemplateList offered;
-        if (docTemplate)
-            offered.emplace_back(docTemplate);
+        if (candidate)
+            offered.emplace_back(candidate);
         wxString directory = path;
         const d2aError result =
-            ChooseDocumentFiles(_("File Open"), docTemplate ? offered : m_docTemplates, directory,
+            ChooseDocumentFiles(_("File Open"), candidate ? offered : m_docTemplates, directory,
                                 documentFlags, paths, chosen, dialogFlags, templateMask, m_preferredOpen);
         if (result != d2aError_NoError)
             return d2aError_Canceled;
