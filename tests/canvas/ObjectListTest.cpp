@@ -160,9 +160,14 @@ TEST(CanvasObjectList, FindCollectAndBox)
     list.push_back(new Box("Kessel1", 0, 0));
     list.push_back(new Box("Pumpe", 20, 0));
     list.push_back(new Box("Kessel2", 100, 100));
+    list.push_back(new Box("Ventil*", 0, 50));
     list.push_back(nullptr);
-    EXPECT_EQ(list.Find("Kessel?")->GetName(), "Kessel1");
-    EXPECT_EQ(list.Find("*2")->GetName(), "Kessel2");
+    // The names in the list are the patterns, the name asked for is the text
+    // they must match.
+    EXPECT_EQ(list.Find("Kessel2")->GetName(), "Kessel2");
+    EXPECT_EQ(list.Find("Kessel?"), nullptr);
+    EXPECT_EQ(list.Find("*2"), nullptr);
+    EXPECT_EQ(list.Find("Ventil12")->GetName(), "Ventil*");
     const std::int64_t pumpe = (*std::next(list.begin()))->GetUniqueId();
     EXPECT_EQ(list.Find("", "canvastest::Box", F::AllFlags, nullptr, "", pumpe)->GetName(), "Pumpe");
     EXPECT_EQ(list.Find("Pumpe", "d2aCanvasObject"), nullptr);

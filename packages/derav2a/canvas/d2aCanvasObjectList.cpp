@@ -235,7 +235,9 @@ d2aCanvasObject* d2aCanvasObjectList::Find(const wxString& objectName, const wxS
     for (const d2aCanvasObjectPtr& object : *this) {
         if (!object)
             continue;
-        if (!objectName.empty() && !wxMatchWild(objectName, object->GetName()))
+        // The object's name is the pattern: an object named "pin*" answers
+        // every name that begins with "pin".
+        if (!objectName.empty() && !wxMatchWild(object->GetName(), objectName))
             continue;
         if (!ClassMatches(*object, className) || (uniqueId && object->GetUniqueId() != uniqueId))
             continue;
