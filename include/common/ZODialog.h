@@ -22,6 +22,10 @@ public:
 
     // Puts the focus on the initial focus window, then runs modally.
     int ShowModal() override;
+    // A value still being typed into a grid cell is taken on wxID_OK and
+    // wxID_NO (the dialog stays open when its row refuses it) and dropped
+    // on any other code, before the dialog ends.
+    void EndModal(int retCode) override;
 
     virtual void CreateButtons(bool withNoAssign);
 
@@ -35,6 +39,9 @@ public:
     void SetInitialFocus(wxWindow* window) { m_initialFocus = window; }
 
 protected:
+    // The typed cell values for ending with retCode, as EndModal takes
+    // them; false when a row refused its value.
+    bool TakeCellEdits(int retCode);
     // What a subclass binds to the no-assign button: confirms like OK but
     // ends the modal loop with wxID_NO, so the caller leaves the offered
     // assignment out.

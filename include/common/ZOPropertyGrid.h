@@ -5,27 +5,49 @@
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 
+class wxDialog;
+
 // A property grid with the same colours, focus rule, validation behaviour
 // and keys in every parameter dialog: Enter edits the selected row, and
 // when it is already being edited, moves on to the next row; Escape ends an
 // open list or edit before it reaches the dialog; Tab and Shift+Tab move on
 // to the dialog's next or previous control, taking a typed value first.
+// A value still being typed into a cell is never lost nor taken by chance:
+// the dialog's OK (or "OK, ohne Zuweisen") takes it as Enter does, and a
+// value the row refuses keeps the dialog open; Abbrechen drops it; so does
+// the grid's end, so that no row changes while its dialog is going away.
 class ZOPropertyGrid : public wxPropertyGrid
 {
 public:
     ZOPropertyGrid(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = wxPG_DEFAULT_STYLE,
                    const wxString& name = wxASCII_STR(wxPropertyGridNameStr));
+    ~ZOPropertyGrid() override;
 
 private:
     void OnCharHook(wxKeyEvent& event);
+    void OnDialogButton(wxCommandEvent& event);
     // Whether the focus is in the cell editor of the selected row.
     bool IsEditing() const;
     // The typed text goes, the row shows its value again and the grid has
     // the focus.
     void DiscardEdit();
     void MoveFocusOn(bool forward);
+
+    // The dialog whose buttons the grid watches, if it is in one.
+    wxDialog* m_dialog = nullptr;
 };
+
+// The value being typed into the cell editor of grid, taken as Enter takes
+// it: through the row's validation and with the grid's changed event. False
+// when the row refused it (the grid has told the user and keeps the cell
+// open); true when it was taken or nothing was being typed.
+bool ZOCommitCellEdit(wxPropertyGrid& grid);
+// The value being typed dropped: the row keeps its value and no event comes.
+void ZODiscardCellEdit(wxPropertyGrid& grid);
+// The same for every grid within window.
+bool ZOCommitCellEdits(wxWindow& window);
+void ZODiscardCellEdits(wxWindow& window);
 
 // Shows the property's text, creates no editing control, and paints a
 // selected row over the grid's full row height so that it looks selected

@@ -1,5 +1,7 @@
 #include "common/ZODialog.h"
 
+#include "common/ZOPropertyGrid.h"
+
 #include <wx/artprov.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -53,6 +55,20 @@ int ZODialog::ShowModal()
     if (m_initialFocus)
         m_initialFocus->SetFocus();
     return wxDialog::ShowModal();
+}
+
+void ZODialog::EndModal(int retCode)
+{
+    if (TakeCellEdits(retCode))
+        wxDialog::EndModal(retCode);
+}
+
+bool ZODialog::TakeCellEdits(int retCode)
+{
+    if (retCode == wxID_OK || retCode == wxID_NO)
+        return ZOCommitCellEdits(*this);
+    ZODiscardCellEdits(*this);
+    return true;
 }
 
 void ZODialog::ConfirmWithoutAssign()

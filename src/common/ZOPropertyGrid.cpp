@@ -2,6 +2,7 @@
 
 #include "common/ZOEditKeys.h"
 
+#include <wx/dialog.h>
 #include <wx/panel.h>
 
 #include <algorithm>
@@ -48,6 +49,12 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
         AddActionTrigger(wxPG_ACTION_NEXT_PROPERTY, key);
     // The key comes here from the cell editors too, before the dialog.
     Bind(wxEVT_CHAR_HOOK, &ZOPropertyGrid::OnCharHook, this);
+
+    // Bound on the dialog, the grid sees its buttons before any handler of
+    // the dialog's own table does.
+    m_dialog = wxDynamicCast(wxGetTopLevelParent(parent), wxDialog);
+    if (m_dialog)
+        m_dialog->Bind(wxEVT_BUTTON, &ZOPropertyGrid::OnDialogButton, this);
 }
 
 bool ZOPropertyGrid::IsEditing() const
@@ -105,6 +112,68 @@ void ZOPropertyGrid::MoveFocusOn(bool forward)
         return;
     const size_t n = stops.size(), i = size_t(at - stops.begin());
     stops[forward ? (i + 1) % n : (i + n - 1) % n]->SetFocusFromKbd();
+}
+
+ZOPropertyGrid::~ZOPropertyGrid()
+{
+    // The toolkit's grid would take the typed value on its way out, with
+    // its changed event to a dialog that may be half gone.
+    ZODiscardCellEdit(*this);
+    if (m_dialog)
+        m_dialog->Unbind(wxEVT_BUTTON, &ZOPropertyGrid::OnDialogButton, this);
+}
+
+void ZOPropertyGrid::OnDialogButton(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    if (id == wxID_OK || id == wxID_NO || id == m_dialog->GetAffirmativeId()) {
+        // Refused: the dialog stays open with the cell to mend.
+        if (!ZOCommitCellEdit(*this))
+            return;
+    } else if (id == wxID_CANCEL || id == m_dialog->GetEscapeId()) {
+        ZODiscardCellEdit(*this);
+    }
+    event.Skip();
+}
+
+bool ZOCommitCellEdit(wxPropertyGrid& grid)
+{
+    if (!grid.IsEditorsValueModified() || !grid.GetSelection() || !grid.GetEditorControl())
+        return true;
+    return grid.CommitChangesFromEditor();
+}
+
+void ZODiscardCellEdit(wxPropertyGrid& grid)
+{
+    grid.EditorsValueWasNotModified();
+}
+
+namespace
+{
+
+template <class F> void EachGrid(wxWindow& window, F&& each)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        if (auto* grid = wxDynamicCast(child, wxPropertyGrid))
+            each(*grid);
+        EachGrid(*child, each);
+    }
+}
+
+} // namespace
+
+bool ZOCommitCellEdits(wxWindow& window)
+{
+    bool taken = true;
+    EachGrid(window, [&](wxPropertyGrid& grid) { taken = taken && ZOCommitCellEdit(grid); });
+    return taken;
+}
+
+void ZODiscardCellEdits(wxWindow& window)
+{
+    EachGrid(window, [](wxPropertyGrid& grid) { ZODiscardCellEdit(grid); });
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(ZOPGTextCtrlEditor, wxPGTextCtrlEditor);

@@ -1,8 +1,10 @@
 #include "common/ZODialog.h"
+#include "common/ZOPropertyGrid.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/artprov.h>
+#include <wx/propgrid/props.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
@@ -195,4 +197,105 @@ TEST(ZOMessageDlg, CentredOnScreenAndClosedByOk)
     EXPECT_NEAR(centre.y, screen.height / 2, 2);
     ClickWhenShown(dlg, wxID_OK);
     EXPECT_EQ(dlg.ShowModal(), wxID_OK);
+}
+
+// A dialog whose grid has a row for 0 to 10 holding 5, with a value typed
+// into its cell and not yet taken, as the user leaves it without Enter.
+class TypedCellDlg : public ZODialog
+{
+public:
+    TypedCellDlg() : ZODialog(nullptr, wxID_ANY, "t", true)
+    {
+        m_grid = new ZOPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+        m_row = m_grid->Append(new wxIntProperty("Wert", wxPG_LABEL, 5));
+        m_row->SetAttribute(wxPG_ATTR_MIN, 0);
+        m_row->SetAttribute(wxPG_ATTR_MAX, 10);
+        m_grid->Bind(wxEVT_PG_CHANGED, [this](wxPropertyGridEvent&) { ++m_changed; });
+        m_mainSizer->Add(m_grid, 1, wxEXPAND);
+        m_mainSizer->Add(m_buttonSizer);
+        m_noAssignButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ConfirmWithoutAssign(); });
+        Fit();
+    }
+    void Type(const wxString& text)
+    {
+        m_grid->SelectProperty(m_row, true);
+        auto* field = wxDynamicCast(m_grid->GetEditorControl(), wxTextCtrl);
+        ASSERT_TRUE(field);
+        field->SetValue(text);
+        ASSERT_TRUE(m_grid->IsEditorsValueModified());
+    }
+    long Held() const { return m_row->GetValue().GetLong(); }
+
+    ZOPropertyGrid* m_grid = nullptr;
+    wxPGProperty* m_row = nullptr;
+    int m_changed = 0;
+};
+
+TEST(ZODialog, TypedCellValueIsTakenByConfirmingAndDroppedOtherwise)
+{
+    struct Case {
+        const char* typed;
+        wxWindowID button; // wxID_NONE: EndModal(wxID_CANCEL), as Escape and the close box end it
+        int code;
+        long held;
+        int changed;
+    };
+    const Case cases[] = {
+        {"7", wxID_OK, wxID_OK, 7, 1},
+        {"7", wxID_NO, wxID_NO, 7, 1},
+        {"7", wxID_CANCEL, wxID_CANCEL, 5, 0},
+        {"7", wxID_NONE, wxID_CANCEL, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " " << c.button);
+        TypedCellDlg dlg;
+        dlg.CallAfter([&] {
+            dlg.Type(c.typed);
+            if (c.button == wxID_NONE) {
+                dlg.EndModal(wxID_CANCEL);
+                return;
+            }
+            wxCommandEvent click(wxEVT_BUTTON, c.button);
+            click.SetEventObject(dlg.FindWindow(c.button));
+            dlg.FindWindow(c.button)->GetEventHandler()->ProcessEvent(click);
+        });
+        EXPECT_EQ(dlg.ShowModal(), c.code);
+        EXPECT_EQ(dlg.Held(), c.held);
+        EXPECT_EQ(dlg.m_changed, c.changed);
+    }
+}
+
+TEST(ZODialog, RefusedTypedValueKeepsTheDialogOpen)
+{
+    for (const wxWindowID button : {wxID_OK, wxID_NO}) {
+        TypedCellDlg dlg;
+        bool stayed = false;
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog*) {
+            dlg.Type("20");
+            wxCommandEvent click(wxEVT_BUTTON, button);
+            click.SetEventObject(dlg.FindWindow(button));
+            dlg.FindWindow(button)->GetEventHandler()->ProcessEvent(click);
+            stayed = dlg.IsModal();
+            return int(wxID_CANCEL);
+        });
+        answers.Then(wxID_OK); // the row's message
+        EXPECT_EQ(dlg.ShowModal(), wxID_CANCEL) << button;
+        EXPECT_TRUE(stayed) << button;
+        EXPECT_EQ(answers.Shown(), 2u) << "the row's message, " << button;
+        EXPECT_EQ(dlg.Held(), 5) << button;
+    }
+}
+
+TEST(ZODialog, TypedCellValueStaysOutOfADialogBeingDestroyed)
+{
+    int changed = 0;
+    {
+        auto* dlg = new TypedCellDlg;
+        dlg->Show();
+        dlg->Type("7");
+        dlg->m_grid->Bind(wxEVT_PG_CHANGED, [&](wxPropertyGridEvent&) { ++changed; });
+        delete dlg;
+    }
+    EXPECT_EQ(changed, 0);
 }

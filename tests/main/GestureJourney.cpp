@@ -1,5 +1,6 @@
 #include "GestureJourney.h"
 
+#include "Rgl700/values/DataWertProperty.h"
 #include "model/RGLGeneric.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
@@ -16,6 +17,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -257,6 +259,107 @@ pelkotest::ModalAnswers::Answer GestureJourney::ClickCancel()
 pelkotest::ModalAnswers::Answer GestureJourney::ClickOk()
 {
     return ClickButton(wxID_OK, "OK", "a click on OK");
+}
+
+pelkotest::ModalAnswers::Answer GestureJourney::Driven(std::function<void(wxDialog&)> drive)
+{
+    return [drive](wxDialog* dialog) {
+        dialog->CallAfter([dialog, drive] {
+            drive(*dialog);
+            WatchClosing(dialog, "the journey in it");
+        });
+        return int(wxID_NONE);
+    };
+}
+
+size_t GestureJourney::DriveDialog(d2aCanvasObject& element, std::function<void(wxDialog&)> drive)
+{
+    std::string report;
+    return DoubleClickAnswered(CentreOf(element), Driven(std::move(drive)), &report);
+}
+
+bool GestureJourney::TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text)
+{
+    if (!row) {
+        ADD_FAILURE() << "no row to type " << text << " into";
+        return false;
+    }
+    grid.EnsureVisible(row);
+    ProgramDriver::Settle(5);
+    const wxRect rect = grid.GetPropertyRect(row, row);
+    const wxPoint cell = grid.CalcScrolledPosition(
+        wxPoint(grid.GetSplitterPosition() + 12, rect.y + rect.height / 2));
+    m_drive.ClickScreen(grid.ClientToScreen(cell));
+    auto* field = wxDynamicCast(grid.GetEditorControl(), wxTextCtrl);
+    ProgramDriver::Until([&] {
+        field = wxDynamicCast(grid.GetEditorControl(), wxTextCtrl);
+        return grid.GetSelection() == row && field && field->IsShownOnScreen();
+    });
+    if (!field) {
+        ADD_FAILURE() << "a click on the value of " << row->GetLabel() << " opens no field";
+        return false;
+    }
+    // All it shows selected, so that the typed text replaces it.
+    m_drive.Key('A', wxMOD_CONTROL);
+    m_drive.Simulator().Text(text.utf8_str());
+    ProgramDriver::Until([&] { return field->GetValue() == text; }, 2000);
+    EXPECT_EQ(field->GetValue(), text) << "typed into " << row->GetLabel();
+    return field->GetValue() == text;
+}
+
+wxPropertyGrid* GestureJourney::ShownGrid(wxWindow& window)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShownOnScreen())
+            continue;
+        if (auto* grid = wxDynamicCast(child, wxPropertyGrid))
+            return grid;
+        if (wxPropertyGrid* grid = ShownGrid(*child))
+            return grid;
+    }
+    return nullptr;
+}
+
+std::int32_t GestureJourney::HeldBy(wxPGProperty* row)
+{
+    auto* value = dynamic_cast<WertProperty*>(row);
+    return value ? value->GetEditWert().GetWert() : -1;
+}
+
+const char* GestureJourney::NameOf(Ending ending)
+{
+    switch (ending) {
+    case Ending::Ok:
+        return "a click on OK";
+    case Ending::Cancel:
+        return "a click on Abbrechen";
+    case Ending::Escape:
+        break;
+    }
+    return "Escape";
+}
+
+void GestureJourney::EndDialogBy(wxDialog& dialog, Ending ending)
+{
+    if (ending == Ending::Escape) {
+        m_drive.Simulator().Char(WXK_ESCAPE);
+        // A first Escape may end only the typing.
+        auto* again = new wxTimer;
+        const wxWeakRef<wxDialog> shown(&dialog);
+        again->Bind(wxEVT_TIMER, [this, again, shown](wxTimerEvent&) {
+            if (shown && shown->IsModal())
+                m_drive.Simulator().Char(WXK_ESCAPE);
+            again->CallAfter([again] { delete again; });
+        });
+        again->StartOnce(CloseWaitMs / 3);
+        return;
+    }
+    wxButton* button = ButtonOf(dialog, ending == Ending::Ok ? wxID_OK : wxID_CANCEL);
+    if (!button || !button->IsShownOnScreen()) {
+        ADD_FAILURE() << "\"" << dialog.GetTitle() << "\" shows no button for " << NameOf(ending);
+        return;
+    }
+    m_drive.ClickScreen(button->GetScreenRect().GetPosition() + button->GetSize() / 2, false);
 }
 
 } // namespace programtest

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class d2aCanvasCommandProcessor;
 class d2aCommand;
 class d2aDocument;
 class wxDialog;
+class wxPGProperty;
+class wxPropertyGrid;
 class wxWindow;
 
 namespace programtest
@@ -51,6 +54,10 @@ public:
     static void EndIfStillOpen(wxDialog* dialog, const char* gesture);
     // The texts a window shows, quoted, for a failure that names them.
     static std::string TextsOf(wxWindow& window);
+    // The grid of the page shown, or of the window where it has no pages.
+    static wxPropertyGrid* ShownGrid(wxWindow& window);
+    // The value a value row holds, or -1 for another row.
+    static std::int32_t HeldBy(wxPGProperty* row);
 
 protected:
     Regler* Device();
@@ -98,6 +105,27 @@ protected:
     // A click on the dialog's OK button; it too fails the test and cancels
     // the dialog when it stays open.
     pelkotest::ModalAnswers::Answer ClickOk();
+
+    // The dialog a double click on the element opens, driven from inside
+    // its running loop; the number of dialogs shown (the connection report
+    // that may ask first answered OK and not counted). A dialog that drive
+    // left open, with no gesture to end it, fails the test a while later.
+    size_t DriveDialog(d2aCanvasObject& element, std::function<void(wxDialog&)> drive);
+    // The answer that drives a dialog so from inside its loop.
+    static pelkotest::ModalAnswers::Answer Driven(std::function<void(wxDialog&)> drive);
+    // In a dialog's loop: a click on the value of the grid's row opens its
+    // field, and the text typed there replaces what it showed; no Enter.
+    // False, with a failure, when the field does not show the text.
+    bool TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text);
+    // How the user ends a dialog while a value is still being typed: a
+    // click on OK (the dialog's first confirming button) or on Abbrechen,
+    // or Escape (a second Escape when the first ended only the typing).
+    enum class Ending { Ok, Cancel, Escape };
+    static const char* NameOf(Ending ending);
+    // In a dialog's loop, last: the gesture that ends the dialog so, left
+    // for the dialog's own loop to handle, as it handles a user's; a dialog
+    // still open a while later fails the test and is cancelled.
+    void EndDialogBy(wxDialog& dialog, Ending ending);
 
 private:
     pelkotest::ModalAnswers::Answer ClickButton(int id, const char* name, const char* gesture);

@@ -11,6 +11,7 @@
 // takes every entry (scripts/gesture-table.sh).
 #include "GestureJourney.h"
 
+#include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
 #include "libraries/BibTreeCtrl.h"
 #include "model/RGLGeneric.h"
@@ -135,7 +136,7 @@ bool Chosen(const Entry& entry)
 // A gesture of the table.
 // Report: the connection report asks before the dialog (an element with
 // errors of its own, such as a required input left open).
-enum class Gesture { Place, Select, ArrowKey, Drag, Report, Dialog, Cancel, Change, Delete };
+enum class Gesture { Place, Select, ArrowKey, Drag, Report, Dialog, Cancel, Change, Typed, Delete };
 
 // The rows that differ: what differs and why.
 struct Difference {
@@ -327,6 +328,54 @@ private:
     std::string m_after;
 };
 
+// ------------------------------------------------------------ one typed value
+
+// A value row of the grid the dialog shows and another value for it, whose
+// text the row takes key by key (every start of it that reads as a number
+// lies in the row's range).
+struct TypedRow {
+    wxPropertyGrid* grid = nullptr;
+    WertProperty* row = nullptr;
+    wxString text;
+    int32_t value = 0;
+};
+
+bool TakenKeyByKey(const Wert& wert, const wxString& text)
+{
+    for (size_t length = 1; length <= text.length(); ++length) {
+        int32_t v = 0;
+        if (wert.GetWertFromString(text.Left(length), v) && !wert.ImBereich(v))
+            return false;
+    }
+    int32_t v = 0;
+    return wert.GetWertFromString(text, v) && wert.ImBereich(v);
+}
+
+bool FindTypedRow(wxDialog& dialog, TypedRow& found)
+{
+    wxPropertyGrid* grid = programtest::GestureJourney::ShownGrid(dialog);
+    if (!grid)
+        return false;
+    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+        auto* row = dynamic_cast<WertProperty*>(*it);
+        if (!row || !row->IsEnabled() || !row->IsContentEnabled() || row->HasFlag(wxPG_PROP_READONLY) ||
+            row->GetChildCount() > 0)
+            continue;
+        const Wert& wert = row->GetEditWert();
+        const int32_t mitte = int32_t((int64_t(wert.GetMin()) + wert.GetMax()) / 2);
+        for (const int32_t candidate : {wert.GetMin(), wert.GetMax(), mitte}) {
+            const wxString text = wert.GetTextZahl(candidate);
+            int32_t read = 0;
+            if (candidate == wert.GetWert() || !TakenKeyByKey(wert, text) || !wert.GetWertFromString(text, read) ||
+                read == wert.GetWert())
+                continue;
+            found = {grid, row, text, read};
+            return true;
+        }
+    }
+    return false;
+}
+
 // ------------------------------------------------------------ the table
 
 class GestureTable : public programtest::GestureJourney, public ::testing::WithParamInterface<int>
@@ -364,8 +413,11 @@ protected:
     }
     void Row(const Entry& entry, size_t number);
     void ChangeOnce(d2aCanvasObject& element);
+    void TypeOnce(d2aCanvasObject& element, Ending ending);
 
     std::set<std::string> m_differs;
+    // The dialogs that show no value row to type into.
+    std::set<std::string> m_untyped;
 };
 
 void GestureTable::ChangeOnce(d2aCanvasObject& element)
@@ -413,6 +465,38 @@ void GestureTable::ChangeOnce(d2aCanvasObject& element)
         return;
     }
     ADD_FAILURE() << "OK took none of the changes:" << refused;
+}
+
+void GestureTable::TypeOnce(d2aCanvasObject& element, Ending ending)
+{
+    SCOPED_TRACE(NameOf(ending));
+    std::string where;
+    int32_t before = -1;
+    int32_t typed = -1;
+    DriveDialog(element, [&](wxDialog& dialog) {
+        TypedRow found;
+        if (!FindTypedRow(dialog, found)) {
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        where = found.row->GetName().utf8_string();
+        before = HeldBy(found.row);
+        typed = found.value;
+        if (TypeIntoRow(*found.grid, found.row, found.text))
+            EndDialogBy(dialog, ending);
+    });
+    if (where.empty()) {
+        m_untyped.insert(wxString(element.GetClassInfo()->GetClassName()).utf8_string());
+        return;
+    }
+    int32_t shown = -1;
+    DriveDialog(element, [&](wxDialog& dialog) {
+        if (wxPropertyGrid* grid = ShownGrid(dialog))
+            shown = HeldBy(grid->GetPropertyByName(where));
+        dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(shown, ending == Ending::Ok ? typed : before)
+        << where << " typed, then " << NameOf(ending) << ", shown again";
 }
 
 void GestureTable::Row(const Entry& entry, size_t number)
@@ -464,6 +548,15 @@ void GestureTable::Row(const Entry& entry, size_t number)
         }
         if (!Differs(entry, Gesture::Change))
             ChangeOnce(*element);
+        // A value typed into a row and left without Enter: every ending in
+        // the whole table, one of them by turns in the short one.
+        if (!Differs(entry, Gesture::Typed)) {
+            if (FullTable())
+                for (const Ending ending : {Ending::Ok, Ending::Cancel, Ending::Escape})
+                    TypeOnce(*element, ending);
+            else
+                TypeOnce(*element, Ending(number % 3));
+        }
     } else {
         const HistoryState before = StateNow();
         EXPECT_EQ(OpenDialog(*element, [](wxDialog*) { return int(wxID_CANCEL); }), 0u)
@@ -524,6 +617,8 @@ TEST_P(GestureTable, EveryKindOfTheCatalogueThroughTheUsersGestures)
                 rows.size(), entries.size(), kindList.c_str(), watch.Time() / 1000.0);
     for (const std::string& differs : m_differs)
         std::printf("[ differs  ] %s %s\n", device.label, differs.c_str());
+    for (const std::string& untyped : m_untyped)
+        std::printf("[ untyped  ] %s %s: no value row to type into\n", device.label, untyped.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, GestureTable,

@@ -178,6 +178,17 @@ bool ProgramDriver::ClickAt(double x, double y)
     return true;
 }
 
+void ProgramDriver::ClickScreen(const wxPoint& at, bool settle)
+{
+    AwaitClickOfItsOwn();
+    m_sim.MouseMove(at);
+    Settle();
+    Pressed();
+    m_sim.MouseClick();
+    if (settle)
+        Settle();
+}
+
 bool ProgramDriver::DoubleClickAt(double x, double y)
 {
     if (!MoveTo(x, y))

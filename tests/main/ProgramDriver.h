@@ -49,6 +49,9 @@ public:
     bool MoveToScreen(const wxPoint& at);
     bool ClickAt(double x, double y);
     bool DoubleClickAt(double x, double y);
+    // A click at a point of the screen, in a dialog say; without settle
+    // the program handles it only when the caller lets it.
+    void ClickScreen(const wxPoint& at, bool settle = true);
     // whileHeld, when given, runs after the last step, before the button
     // is let go.
     bool DragFromTo(double fromX, double fromY, double toX, double toY, int steps = 6,

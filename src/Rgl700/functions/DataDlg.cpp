@@ -84,6 +84,10 @@ d2aCommand_r700Simulation* r700DataDlg::GetSimStopCommand() const
 
 void r700DataDlg::EndModal(int retCode)
 {
+    // A typed value the row refuses keeps the dialog open before the run
+    // is asked about.
+    if (!TakeCellEdits(retCode))
+        return;
     if (retCode != wxID_OK && retCode != wxID_NO) {
         ZODialog::EndModal(retCode);
         return;
