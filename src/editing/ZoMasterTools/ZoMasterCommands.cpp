@@ -34,6 +34,10 @@ bool ZoPushMasterTool(int commandId, d2aStToolContr* controller, bool lateConnec
     const bool symbol3 = commandId == CmdMenu_PushTool_MaSymbol3().GetId();
     if (!ma1 && !symbol1 && !ma2 && !ma3 && !symbol3)
         return false;
+    // Stopped first: a tool takes the corridor the part has when it is
+    // made, and an object edit in progress has its object's corridor there.
+    const bool editing = wxDynamicCast(controller->GetFirstTool(), d2aObjectEditTool) != nullptr;
+    controller->StopAllTools(!editing);
     d2aSmrtPtr<d2aMasterDrawBase> master;
     if (ma3 || symbol3) {
         d2aSmrtPtr<ZoMaster3> edit = new ZoMaster3(controller);
@@ -48,8 +52,6 @@ bool ZoPushMasterTool(int commandId, d2aStToolContr* controller, bool lateConnec
         master = select.Get();
     }
     ZoConfigureMaster(*master, lateConnect);
-    const bool editing = wxDynamicCast(controller->GetFirstTool(), d2aObjectEditTool) != nullptr;
-    controller->StopAllTools(!editing);
     controller->SetTopTool(master.Get());
     controller->PushTool(master.Get());
     return true;
