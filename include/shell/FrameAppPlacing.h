@@ -12,6 +12,13 @@ class d2aCommand;
 class d2aDragMultiNewTool;
 class d2aDrawing;
 class d2aStToolContr;
+class d2aToolContr;
+
+// Pops the controller's tools until its master tool is on top or no tool
+// is left; sub-tools are aborted, an object edit tool is finished. Done
+// before a placing tool is made: a tool takes the corridor of the part as
+// it is when the tool is made.
+void ZoPopToMasterTool(d2aToolContr* controller);
 
 // The command merging the inputs and outputs of source (the controller
 // copy holding the pasted elements) into target's, after the paste wizard

@@ -171,6 +171,10 @@ void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target,
         wxLogStatus("No shape on the clipboard");
         return;
     }
+    // What the user was doing ends before the placing begins, so that the
+    // placed copies are a step of their own and the selection mode comes
+    // back after them.
+    ZoPopToMasterTool(tools);
     const d2aCanvasObjectList children = *root.GetChildObjectList();
     const auto& make = ZoFrameAppServices().makePlacingTool;
     d2aSmrtPtr<d2aDragMultiNewTool> tool =

@@ -7,8 +7,11 @@
 #include "model/PelkoFixedTools.h"
 #include "model/RGLGeneric.h"
 
+#include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragTool.h>
@@ -36,6 +39,21 @@ std::unique_ptr<d2aCommand> FrameAppMergeIOs(Regler* source, Regler* target, boo
         von->PasteAsCANInputs();
     von->MapPasteModuls(nach, same);
     return r700PasteIOs(parent, *nach, *von);
+}
+
+void ZoPopToMasterTool(d2aToolContr* controller)
+{
+    if (!controller)
+        return;
+    while (d2aBaseTool* first = controller->GetFirstTool()) {
+        if (wxDynamicCast(first, d2aMasterDrawBase))
+            return;
+        d2aSmrtPtr<d2aBaseTool> popped;
+        const bool abort = !wxDynamicCast(first, d2aObjectEditTool);
+        // A tool that refuses to go, or comes back at once, ends the walk.
+        if (!controller->PopTool(popped, abort) || controller->GetFirstTool() == first)
+            return;
+    }
 }
 
 bool FrameAppPushPlacingTool(d2aStToolContr& tools, d2aDragMultiNewTool& tool,

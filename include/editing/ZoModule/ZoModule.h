@@ -31,6 +31,3 @@ public:
 // empty bundle, with a logged error, when none loads.
 wxBitmapBundle ZoLoadBitmapBundle(const wxString& name, const wxSize& defaultSize = wxSize(20, 20));
 
-// Pops the controller's tools until its master tool is on top or no tool
-// is left; sub-tools are aborted, an object edit tool is finished.
-void ZoPopToMasterTool(d2aToolContr* controller);

@@ -19,10 +19,7 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aPolygonL.h>
 #include <derav2a/canvas/d2aText.h>
-#include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
-#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
-#include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aEditorCommands.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -173,19 +170,4 @@ wxBitmapBundle ZoLoadBitmapBundle(const wxString& name, const wxSize& defaultSiz
         return wxBitmapBundle();
     }
     return bundle;
-}
-
-void ZoPopToMasterTool(d2aToolContr* controller)
-{
-    if (!controller)
-        return;
-    while (d2aBaseTool* first = controller->GetFirstTool()) {
-        if (wxDynamicCast(first, d2aMasterDrawBase))
-            return;
-        d2aSmrtPtr<d2aBaseTool> popped;
-        const bool abort = !wxDynamicCast(first, d2aObjectEditTool);
-        // A tool that refuses to go, or comes back at once, ends the walk.
-        if (!controller->PopTool(popped, abort) || controller->GetFirstTool() == first)
-            return;
-    }
 }

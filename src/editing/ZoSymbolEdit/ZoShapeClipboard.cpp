@@ -1,6 +1,7 @@
 #include "editing/ZoSymbolEdit/ZoShapeClipboard.h"
 
 #include "model/RGLGeneric.h"
+#include "shell/FrameAppPlacing.h"
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -147,6 +148,8 @@ void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
     pasted->Translate(-centre.m_x, -centre.m_y);
     pasted->EliminateMatrix();
 
+    // As in the program's drawings: what the user was doing ends first.
+    ZoPopToMasterTool(tools);
     auto* placing = new d2aDragMultiNewTool(tools, *pasted->GetChildObjectList());
     placing->SetOneShot();
     placing->SetStroke(d2aStroke(wxColour(255, 0, 0), 1, d2aSTROKE_SOLID));
