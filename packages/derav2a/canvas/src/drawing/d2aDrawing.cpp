@@ -79,7 +79,9 @@ d2aDrawing::d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefM
         } else {
             d2aSmrtPtr<d2aRefMap> local(new d2aRefMap);
             m_rootObject = static_cast<d2aCanvasObject*>(other.m_rootObject->Clone(rootOptions, local.Get()));
-            local->LinkReferences(false);
+            // References out of the copied tree stay unresolved: that is
+            // what a copy of part of a document is.
+            local->LinkReferences(true);
         }
     } else {
         m_rootObject = other.m_rootObject;
