@@ -1226,16 +1226,5 @@ TEST_F(FirstProject, ShowsEveryTextInTheChosenLanguage)
         return;
 
     // The same in English, in a program whose settings choose English.
-    const std::string dir = m_dir.Path("english");
-    const std::string settings = dir + "/XDG_CONFIG_HOME/Zorvant/Pelko2";
-    ASSERT_TRUE(wxFileName::Mkdir(settings, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    std::ofstream(settings + "/Pelko2.ini") << "[Sprache]\nLang=en\n";
-    const std::string log = dir + "/run.log";
-    const pid_t child =
-        ProgramDriver::StartSelf("FirstProject.ShowsEveryTextInTheChosenLanguage", EnglishRunDir, dir, log);
-    ASSERT_GT(child, 0);
-    int status = -1;
-    const bool ended = ProgramDriver::AwaitEnd(child, 180000, status);
-    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the English run failed:\n"
-                                                                        << pelkotest::TempDir::Read(log);
+    RunAgainInEnglish("FirstProject.ShowsEveryTextInTheChosenLanguage", EnglishRunDir);
 }

@@ -29,8 +29,13 @@
 #include <derav2a/docview/d2aDocCommands.h>
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 namespace programtest
 {
@@ -180,6 +185,24 @@ protected:
         Menu(CmdMenu_FileClose().GetId());
         EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }))
             << "the project stayed open";
+    }
+
+    // The test named run again as a program of its own whose settings
+    // choose English, with marker set in its environment so that it knows;
+    // that run must pass.
+    void RunAgainInEnglish(const char* test, const char* marker)
+    {
+        const std::string dir = m_dir.Path("english");
+        const std::string settings = dir + "/XDG_CONFIG_HOME/Zorvant/Pelko2";
+        ASSERT_TRUE(wxFileName::Mkdir(settings, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        std::ofstream(settings + "/Pelko2.ini") << "[Sprache]\nLang=en\n";
+        const std::string log = dir + "/run.log";
+        const pid_t child = ProgramDriver::StartSelf(test, marker, dir, log);
+        ASSERT_GT(child, 0);
+        int status = -1;
+        const bool ended = ProgramDriver::AwaitEnd(child, 180000, status);
+        EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the English run failed:\n"
+                                                                            << pelkotest::TempDir::Read(log);
     }
 
     pelkotest::TempDir m_dir;

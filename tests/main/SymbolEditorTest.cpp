@@ -1,0 +1,420 @@
+// The symbol editor as a new user meets it: opened from the library panel of
+// the Hydraulik page for a new element of an own library, shapes drawn with
+// its tools, chosen with the selection mode, moved, deleted and taken back,
+// copied and pasted.
+#include "GestureJourney.h"
+
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
+#include "libraries/AuiNotebookPrjBib.h"
+#include "libraries/BibTreeCtrl.h"
+#include "libraries/LibraryFile.h"
+#include "project/AuiNotebookRegelungen.h"
+
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
+#include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/d2aDrawingId.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
+#include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/textdlg.h>
+#include <wx/toplevel.h>
+#include <wx/treectrl.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+using programtest::ProgramDriver;
+
+namespace
+{
+
+class SymbolEditor : public programtest::GestureJourney
+{
+protected:
+    using Body = std::function<void(ZoDrawingEditorModal&)>;
+
+    // A new project, its Hydraulik page shown by a click on the page's tab.
+    bool ShowHydraulik()
+    {
+        if (!NewProject())
+            return false;
+        for (wxWindow* views : DescendantsOf(&m_drive.Frame()))
+            if (auto* pages = dynamic_cast<ZoDocumentViews*>(views); pages && pages->IsShownOnScreen())
+                for (wxWindow* child : pages->GetChildren())
+                    if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child))
+                        for (size_t i = 0; i < tabs->GetPageCount(); ++i)
+                            if (const wxAuiNotebookPage& page = tabs->GetPage(i);
+                                page.caption == wxGetTranslation("Hydraulik")) {
+                                m_drive.MoveToScreen(
+                                    tabs->ClientToScreen(page.rect.GetPosition() + page.rect.GetSize() / 2));
+                                m_drive.Simulator().MouseClick();
+                                ProgramDriver::Settle();
+                            }
+        return ProgramDriver::Until([&] {
+            d2aDrawingPart* part = m_drive.Part();
+            return part && part->GetDrawing() &&
+                   part->GetDrawing()->GetDrawingId().GetId() == d2aDrawingId_physical().GetId();
+        });
+    }
+
+    static std::vector<wxWindow*> DescendantsOf(wxWindow* window)
+    {
+        std::vector<wxWindow*> found;
+        for (wxWindow* child : window->GetChildren()) {
+            found.push_back(child);
+            for (wxWindow* below : DescendantsOf(child))
+                found.push_back(below);
+        }
+        return found;
+    }
+
+    // The library "Gezeichnete Symbole" of the user's own folder, chosen in the tree;
+    // the panel's "new element" button asks for the name and opens the
+    // editor, in whose running loop body acts; the body ends the editor.
+    void InNewSymbol(const wxString& name, const Body& body)
+    {
+        BibliothekenPanel* panel = BibliothekenPanel::Get();
+        ASSERT_TRUE(panel && panel->GetUserLibDir());
+        LibrariesDirectory* dir = panel->GetUserLibDir();
+        LibraryFilePtr file = dir->FindLibFile("Gezeichnete Symbole");
+        if (!file)
+            file = panel->NewLibrary(dir, "Gezeichnete Symbole");
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(m_drive.ClickTreeItem("Gezeichnete Symbole"));
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<wxTextEntryDialog>(
+            answers, [name](wxTextEntryDialog& prompt) { prompt.SetValue(name); }, wxID_OK);
+        bool ran = false;
+        answers.Then([&](wxDialog*) {
+            wxTheApp->CallAfter([&] {
+                ZoDrawingEditorModal* editor = RunningEditor();
+                EXPECT_TRUE(editor) << "no symbol editor came";
+                if (!editor)
+                    return;
+                ProgramDriver::Settle();
+                body(*editor);
+                ran = true;
+                if (RunningEditor() == editor)
+                    editor->EndModal(wxID_CANCEL);
+            });
+            return static_cast<int>(wxID_NONE);
+        });
+        m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_ELEMENT);
+        EXPECT_TRUE(ProgramDriver::Until([&] { return ran && !RunningEditor(); }, 60000));
+        ProgramDriver::Settle();
+    }
+
+    static ZoDrawingEditorModal* RunningEditor()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* editor = dynamic_cast<ZoDrawingEditorModal*>(window); editor && editor->IsModal())
+                return editor;
+        return nullptr;
+    }
+
+    void ClickEditorTool(ZoDrawingEditorModal& editor, int id)
+    {
+        for (wxWindow* child : editor.GetChildren())
+            if (auto* bar = wxDynamicCast(child, wxAuiToolBar); bar && bar->FindTool(id)) {
+                m_drive.ClickTool(bar, id);
+                return;
+            }
+        ADD_FAILURE() << "the editor has no tool " << id;
+    }
+
+    // The shapes of the edited symbol, not released.
+    std::vector<d2aCanvasObject*> Shapes()
+    {
+        std::vector<d2aCanvasObject*> shapes;
+        d2aDrawingPart* part = m_drive.Part();
+        if (d2aCanvasObject* root = part ? part->GetShowObject() : nullptr)
+            for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+                if (child && !child->GetRelease())
+                    shapes.push_back(child.Get());
+        return shapes;
+    }
+
+    // The visible area of the editor's canvas.
+    wxRect2DDouble Visible()
+    {
+        const d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        return wxRect2DDouble(drawer->GetVisibleMinX(), drawer->GetVisibleMinY(),
+                              drawer->GetVisibleMaxX() - drawer->GetVisibleMinX(),
+                              drawer->GetVisibleMaxY() - drawer->GetVisibleMinY());
+    }
+
+    // A rectangle drawn with the editor's tool, a click at one corner and
+    // one at the other, and the Selektionsmodus chosen again.
+    d2aRect* DrawRectangle(ZoDrawingEditorModal& editor, const wxPoint2DDouble& from,
+                           const wxPoint2DDouble& to)
+    {
+        const size_t before = Shapes().size();
+        ClickEditorTool(editor, CmdMenu_PushTool_DrawRectangle().GetId());
+        m_drive.MoveTo(from.m_x - 10, from.m_y - 10);
+        m_drive.AwaitClickOfItsOwn();
+        EXPECT_TRUE(m_drive.ClickAt(from.m_x, from.m_y));
+        m_drive.MoveTo((from.m_x + to.m_x) / 2, (from.m_y + to.m_y) / 2);
+        m_drive.AwaitClickOfItsOwn();
+        EXPECT_TRUE(m_drive.ClickAt(to.m_x, to.m_y));
+        ClickEditorTool(editor, CmdMenu_PushTool_MaSymbol1().GetId());
+        const std::vector<d2aCanvasObject*> now = Shapes();
+        std::string drawn;
+        for (d2aCanvasObject* shape : now)
+            drawn += " " + wxString(shape->GetClassInfo()->GetClassName()).utf8_string();
+        EXPECT_EQ(now.size(), before + 1) << "not one rectangle was drawn; the symbol holds" << drawn;
+        return now.size() == before + 1 ? wxDynamicCast(now.back(), d2aRect) : nullptr;
+    }
+
+    // The rectangle drawn in the middle of the view, then edited once with
+    // the Editiermodus (a click on its edge), and the Selektionsmodus
+    // chosen again: what a user does before selecting the shape.
+    d2aRect* RectangleAfterAnEdit(ZoDrawingEditorModal& editor)
+    {
+        const wxRect2DDouble view = Visible();
+        const wxPoint2DDouble from(view.m_x + view.m_width * 0.4, view.m_y + view.m_height * 0.4);
+        const wxPoint2DDouble to(view.m_x + view.m_width * 0.6, view.m_y + view.m_height * 0.6);
+        d2aRect* rect = DrawRectangle(editor, from, to);
+        if (!rect)
+            return nullptr;
+        ClickEditorTool(editor, CmdMenu_PushTool_MaSymbol3().GetId());
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickAt(from.m_x, (from.m_y + to.m_y) / 2);
+        ClickEditorTool(editor, CmdMenu_PushTool_MaSymbol1().GetId());
+        EXPECT_EQ(Shapes().size(), 1u) << "the edit left more than the rectangle";
+        return rect;
+    }
+
+    // A click on the shape's left edge, as a user picks a frame.
+    bool ClickEdge(d2aCanvasObject& object)
+    {
+        const d2aBoundingBox box = object.GetBbox();
+        m_drive.AwaitClickOfItsOwn();
+        return m_drive.ClickAt(box.GetMinX(), (box.GetMinY() + box.GetMaxY()) / 2);
+    }
+};
+
+class StandardSymbols : public SymbolEditor
+{
+protected:
+    size_t Pumps()
+    {
+        size_t count = 0;
+        for (d2aCanvasObject* object : Shapes())
+            if (auto* instance = wxDynamicCast(object, d2aCameleonInst))
+                count += instance->GetCameleon() && instance->GetCameleon()->GetName() == "Pumpe";
+        return count;
+    }
+    // A click on the entry, then one on the middle of the drawing, as a
+    // new user places an element: one pump more afterwards.
+    bool PlacedFromLibrary(const wxString& entry)
+    {
+        const size_t before = Pumps();
+        if (!m_drive.ClickTreeItem(entry))
+            return false;
+        const wxPoint2DDouble middle = Middle();
+        m_drive.MoveTo(middle.m_x - 3000, middle.m_y - 2000);
+        m_drive.MoveTo(middle.m_x - 1000, middle.m_y - 1000);
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickAt(middle.m_x, middle.m_y);
+        ProgramDriver::Until([&] { return Pumps() > before; }, 2000);
+        return Pumps() == before + 1;
+    }
+};
+
+constexpr char StandardSymbolsEnglishDir[] = "PELKO_STANDARD_SYMBOLS_ENGLISH_DIR";
+
+// A new user on the Hydraulik page finds both standard symbol libraries in
+// the catalogue, in the language of the program, and places a pump by a
+// click on its entry and one on the drawing; the same again in English.
+TEST_F(StandardSymbols, ANewUserPlacesAPumpOnTheHydraulikPage)
+{
+    const bool english = std::getenv(StandardSymbolsEnglishDir) != nullptr;
+    ASSERT_TRUE(ShowHydraulik());
+    wxTreeCtrl* tree = m_drive.CatalogueTree();
+    ASSERT_TRUE(tree);
+    std::set<std::string> labels;
+    std::function<void(const wxTreeItemId&)> collect = [&](const wxTreeItemId& item) {
+        labels.insert(tree->GetItemText(item).utf8_string());
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+             child = tree->GetNextChild(item, cookie))
+            collect(child);
+    };
+    collect(tree->GetRootItem());
+    for (const char* shown :
+         english ? std::vector<const char*>{"Hydraulic symbols", "Ventilation symbols", "Pump"}
+                 : std::vector<const char*>{"Hydrauliksymbole", "Lüftungssymbole", "Pumpe"})
+        EXPECT_TRUE(labels.count(shown)) << "the catalogue does not show \"" << shown << "\"";
+    ASSERT_EQ(Pumps(), 0u);
+    EXPECT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe"))) << "no pump was placed";
+    m_drive.Shot(english ? "standard-symbols-pump-en" : "standard-symbols-pump-de");
+    CloseProjectUnsaved();
+    if (english)
+        return;
+
+    RunAgainInEnglish("StandardSymbols.ANewUserPlacesAPumpOnTheHydraulikPage", StandardSymbolsEnglishDir);
+}
+
+// Back from the symbol editor, the drawing takes the library entry chosen
+// by a single click when the pointer comes in, and a click places it.
+TEST_F(StandardSymbols, AfterTheSymbolEditorASingleClickChoosesTheElement)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    InNewSymbol("Leer",
+                [&](ZoDrawingEditorModal& editor) { ClickEditorTool(editor, ID_EDITOR_DISCARD_EXIT); });
+    EXPECT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe"))) << "no pump was placed";
+    m_drive.Shot("standard-symbols-pump-after-the-editor");
+    CloseProjectUnsaved();
+}
+
+// After an edit with the Editiermodus, the Selektionsmodus picks the
+// rectangle by its edge, the Delete key deletes it, and Ctrl+Z brings it
+// back as the Undo button does.
+TEST_F(SymbolEditor, DeleteKeyDeletesAndCtrlZBringsBack)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    InNewSymbol("Rechteck", [&](ZoDrawingEditorModal& editor) {
+        d2aRect* rect = RectangleAfterAnEdit(editor);
+        ASSERT_TRUE(rect);
+        ASSERT_TRUE(ClickEdge(*rect));
+        EXPECT_TRUE(rect->GetSelected()) << "a click on the edge did not choose the rectangle";
+        for (d2aCanvasObject* other : Shapes())
+            EXPECT_TRUE(other == rect || !other->GetSelected()) << "another object was chosen";
+        m_drive.Key(WXK_DELETE);
+        EXPECT_TRUE(Shapes().empty()) << "the Delete key deleted nothing";
+        m_drive.Shot("symbol-editor-deleted-by-key", &editor);
+        m_drive.Key('Z', wxMOD_CONTROL);
+        EXPECT_EQ(Shapes().size(), 1u) << "Ctrl+Z did not bring the rectangle back";
+    });
+    CloseProjectUnsaved();
+}
+
+// A press on the selected rectangle and a drag move it, after an edit with
+// the Editiermodus too; the selection stays.
+TEST_F(SymbolEditor, SelectionModeMovesASelectedShape)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    InNewSymbol("Verschoben", [&](ZoDrawingEditorModal& editor) {
+        d2aRect* rect = RectangleAfterAnEdit(editor);
+        ASSERT_TRUE(rect);
+        ASSERT_TRUE(ClickEdge(*rect));
+        ASSERT_TRUE(rect->GetSelected());
+        const d2aBoundingBox before = rect->GetBbox();
+        const double dx = before.GetWidth() / 2;
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.DragFromTo(before.GetMinX(), (before.GetMinY() + before.GetMaxY()) / 2, before.GetMinX() + dx,
+                           (before.GetMinY() + before.GetMaxY()) / 2);
+        m_drive.Shot("symbol-editor-moved", &editor);
+        EXPECT_NEAR(rect->GetBbox().GetMinX(), before.GetMinX() + dx, before.GetWidth() / 10)
+            << "the drag did not move the rectangle";
+        EXPECT_TRUE(rect->GetSelected()) << "the drag deselected the rectangle";
+    });
+    CloseProjectUnsaved();
+}
+
+// A paste while the zoom tool waits for its click: once the copy is placed
+// the selection mode is back, not the zoom tool.
+TEST_F(SymbolEditor, APasteLeavesTheSelectionModeBehind)
+{
+    ASSERT_TRUE(NewProject());
+    const wxPoint2DDouble middle = Middle();
+    auto* input = Place<r700ZocoEingang>("Eingang", middle.m_x, middle.m_y);
+    ASSERT_TRUE(input);
+    const wxPoint2DDouble at = CentreOf(*input);
+    m_drive.AwaitClickOfItsOwn();
+    ClickEmptyPaper();
+    m_drive.AwaitClickOfItsOwn();
+    ASSERT_TRUE(m_drive.ClickAt(at.m_x, at.m_y));
+    ASSERT_TRUE(input->GetSelected());
+    m_drive.Key('C', wxMOD_CONTROL);
+    m_drive.ClickTool(CmdMenu_PushTool_Zoom_OneShot().GetId());
+    auto* tools = wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr);
+    ASSERT_TRUE(tools);
+    ASSERT_FALSE(wxDynamicCast(tools->GetFirstTool(), d2aMasterDrawBase)) << "the zoom tool did not start";
+    m_drive.MoveTo(middle.m_x + 2000, middle.m_y);
+    m_drive.Key('V', wxMOD_CONTROL);
+    m_drive.MoveTo(middle.m_x + 3000, middle.m_y + 1000);
+    m_drive.Simulator().MouseClick();
+    ProgramDriver::Settle();
+    EXPECT_EQ(Placed<r700ZocoEingang>().size(), 2u) << "the copy was not placed";
+    EXPECT_TRUE(wxDynamicCast(tools->GetFirstTool(), d2aMasterDrawBase))
+        << "after the paste the tool is " << tools->GetFirstTool()->GetClassInfo()->GetClassName();
+    CloseProjectUnsaved();
+}
+
+// Copied in the editor, the rectangle alone pastes into the Hydraulik
+// drawing: the main window's Paste is offered and places it.
+TEST_F(SymbolEditor, ARectangleCopiedInTheEditorPastesIntoTheDrawing)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    InNewSymbol("Kopiert", [&](ZoDrawingEditorModal& editor) {
+        const wxRect2DDouble view = Visible();
+        d2aRect* rect = DrawRectangle(editor, {view.m_x + view.m_width * 0.4, view.m_y + view.m_height * 0.4},
+                                      {view.m_x + view.m_width * 0.6, view.m_y + view.m_height * 0.6});
+        ASSERT_TRUE(rect);
+        ASSERT_TRUE(ClickEdge(*rect));
+        ASSERT_TRUE(rect->GetSelected());
+        m_drive.Key('C', wxMOD_CONTROL);
+        ClickEditorTool(editor, ID_EDITOR_STORE_EXIT);
+    });
+    const size_t before = Shapes().size();
+    FrameApp& frame = m_drive.Frame();
+    const wxPoint2DDouble middle = Middle();
+    m_drive.MoveTo(middle.m_x, middle.m_y);
+    ProgramDriver::Settle();
+    wxMenuItem* paste = frame.GetMenuBar()->FindItem(wxID_PASTE);
+    ASSERT_TRUE(paste);
+    EXPECT_TRUE(paste->IsEnabled()) << "Einfügen is not offered for the rectangle";
+    m_drive.Key('V', wxMOD_CONTROL);
+    m_drive.MoveTo(middle.m_x + 100, middle.m_y + 100);
+    m_drive.Simulator().MouseClick();
+    ProgramDriver::Settle();
+    const std::vector<d2aCanvasObject*> now = Shapes();
+    ASSERT_EQ(now.size(), before + 1) << "the rectangle was not pasted";
+    EXPECT_TRUE(wxDynamicCast(now.back(), d2aRect));
+    m_drive.Shot("symbol-editor-rectangle-pasted-into-drawing");
+    CloseProjectUnsaved();
+}
+
+// A shape copied and pasted into the same symbol brings no reference out
+// of its drawing: storing the symbol and choosing the new element in the
+// library warn of nothing.
+TEST_F(SymbolEditor, APastedShapeLeavesNoUnresolvedReference)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    pelkotest::LogCapture log;
+    InNewSymbol("Eingefuegt", [&](ZoDrawingEditorModal& editor) {
+        const wxRect2DDouble view = Visible();
+        d2aRect* rect = DrawRectangle(editor, {view.m_x + view.m_width * 0.3, view.m_y + view.m_height * 0.3},
+                                      {view.m_x + view.m_width * 0.5, view.m_y + view.m_height * 0.5});
+        ASSERT_TRUE(rect);
+        ASSERT_TRUE(ClickEdge(*rect));
+        m_drive.Key('C', wxMOD_CONTROL);
+        m_drive.MoveTo(view.m_x + view.m_width * 0.7, view.m_y + view.m_height * 0.7);
+        m_drive.Key('V', wxMOD_CONTROL);
+        m_drive.MoveTo(view.m_x + view.m_width * 0.75, view.m_y + view.m_height * 0.75);
+        m_drive.Simulator().MouseClick();
+        ProgramDriver::Settle();
+        EXPECT_EQ(Shapes().size(), 2u) << "the copy was not pasted";
+        ClickEditorTool(editor, ID_EDITOR_STORE_EXIT);
+    });
+    EXPECT_TRUE(m_drive.ClickTreeItem("Eingefuegt"));
+    ProgramDriver::Settle();
+    for (const pelkotest::LogCapture::Entry& entry : log.Entries())
+        EXPECT_GT(entry.level, static_cast<wxLogLevel>(wxLOG_Warning)) << "warned: " << entry.text;
+    CloseProjectUnsaved();
+}
+
+} // namespace
