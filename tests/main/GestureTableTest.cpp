@@ -376,6 +376,60 @@ bool FindTypedRow(wxDialog& dialog, TypedRow& found)
     return false;
 }
 
+// What the user does first in a dialog whose element stands for nothing
+// in use: a list or a choice row that shows "unbenutzt" set to the entry
+// after it, until a value row takes values; false when none did.
+bool UseChannel(wxDialog& dialog, TypedRow& found)
+{
+    const wxString unused = wxGetTranslation("unbenutzt");
+    std::function<bool(wxWindow&)> list = [&](wxWindow& at) {
+        for (wxWindow* child : at.GetChildren()) {
+            if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled())
+                continue;
+            auto* items = dynamic_cast<wxItemContainer*>(child);
+            if (items && items->GetCount() >= 2 && items->GetSelection() >= 0 &&
+                items->GetString(unsigned(items->GetSelection())) == unused) {
+                pelkotest::Choose(child, wxDynamicCast(child, wxChoice) ? wxEVT_CHOICE : wxEVT_COMBOBOX,
+                                  items->GetSelection() + 1);
+                return true;
+            }
+            if (!wxDynamicCast(child, wxPropertyGrid) && list(*child))
+                return true;
+        }
+        return false;
+    };
+    for (int step = 0; step < 3; ++step) {
+        if (!list(dialog)) {
+            wxPropertyGrid* grid = programtest::GestureJourney::ShownGrid(dialog);
+            wxPGProperty* choice = nullptr;
+            for (wxPropertyGridIterator it = grid ? grid->GetIterator(wxPG_ITERATE_VISIBLE)
+                                                  : wxPropertyGridIterator();
+                 grid && !it.AtEnd() && !choice; ++it)
+                if ((*it)->IsEnabled() && (*it)->GetChoices().GetCount() >= 2 &&
+                    (*it)->GetValueAsString() == unused)
+                    choice = *it;
+            if (!choice)
+                return false;
+            pelkotest::ChangeRow(*grid, choice, long(choice->GetChoiceSelection() + 1));
+        }
+        ProgramDriver::Settle(2);
+        if (FindTypedRow(dialog, found))
+            return true;
+    }
+    return false;
+}
+
+// The values of the value rows the dialog's grid shows, by name.
+std::map<std::string, int32_t> ValueRows(wxDialog& dialog)
+{
+    std::map<std::string, int32_t> values;
+    if (wxPropertyGrid* grid = programtest::GestureJourney::ShownGrid(dialog))
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+            if (dynamic_cast<WertProperty*>(*it))
+                values.emplace((*it)->GetName().utf8_string(), programtest::GestureJourney::HeldBy(*it));
+    return values;
+}
+
 // ------------------------------------------------------------ the table
 
 class GestureTable : public programtest::GestureJourney, public ::testing::WithParamInterface<int>
@@ -474,13 +528,15 @@ void GestureTable::TypeOnce(d2aCanvasObject& element, Ending ending)
     int32_t before = -1;
     int32_t typed = -1;
     DriveDialog(element, [&](wxDialog& dialog) {
+        const std::map<std::string, int32_t> first = ValueRows(dialog);
         TypedRow found;
-        if (!FindTypedRow(dialog, found)) {
+        if (!FindTypedRow(dialog, found) && !UseChannel(dialog, found)) {
             dialog.EndModal(wxID_CANCEL);
             return;
         }
         where = found.row->GetName().utf8_string();
-        before = HeldBy(found.row);
+        const auto was = first.find(where);
+        before = was != first.end() ? was->second : -1;
         typed = found.value;
         if (TypeIntoRow(*found.grid, found.row, found.text))
             EndDialogBy(dialog, ending);
