@@ -9,6 +9,7 @@
 #include "libraries/AuiNotebookPrjBib.h"
 #include "libraries/BibTreeCtrl.h"
 #include "libraries/LibraryFile.h"
+#include "project/AuiNotebookRegelungen.h"
 #include "model/ElementConnectionGenerator.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
@@ -16,6 +17,7 @@
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
+#include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
 #include <wx/textdlg.h>
 
 #include <cmath>
@@ -164,11 +167,26 @@ TEST_F(DrawingView, TheSymbolEditorsPinButtonPlacesAPin)
 {
     ASSERT_TRUE(NewProject());
     // The project's own drawing, whose library elements are drawn as
-    // symbols: shown as the outside world of the project.
-    d2aCanvasObject* device = Controller();
-    ASSERT_TRUE(device && device->GetParent());
-    m_drive.Part()->SetShowObject(device->GetParent());
-    ProgramDriver::Settle();
+    // symbols: the user clicks its "Hydraulik" tab.
+    wxWindow* views = m_drive.Part()->GetDisplayWindow();
+    while (views && !dynamic_cast<ZoDocumentViews*>(views))
+        views = views->GetParent();
+    ASSERT_TRUE(views);
+    bool clicked = false;
+    for (wxWindow* child : views->GetChildren())
+        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child))
+            for (size_t i = 0; i < tabs->GetPageCount() && !clicked; ++i)
+                if (tabs->GetPage(i).caption == "Hydraulik") {
+                    const wxRect tab = tabs->GetPage(i).rect;
+                    m_drive.MoveToScreen(tabs->ClientToScreen(tab.GetPosition() + tab.GetSize() / 2));
+                    m_drive.Simulator().MouseClick();
+                    clicked = true;
+                }
+    ASSERT_TRUE(clicked) << "no Hydraulik tab";
+    ASSERT_TRUE(ProgramDriver::Until([&] {
+        d2aDrawingPart* part = m_drive.Part();
+        return part && part->GetDrawing() && part->GetDrawing()->GetDrawingId() == d2aDrawingId_physical();
+    })) << "the tab did not show the project's drawing";
     BibliothekenPanel* panel = BibliothekenPanel::Get();
     ASSERT_TRUE(panel && panel->GetUserLibDir());
     LibrariesDirectory* dir = panel->GetUserLibDir();
