@@ -133,7 +133,12 @@ TEST_F(R500FunkBefehl, ParticipatingReferencesFollowOnlyTheirTypes)
     r500TestFunk* solar = Add(6);
     r500TestFunk* heiz = Add(1);
     auto* bet = Add<r500TestBetFunk>(7);
-    bet->GetBetFunks() = {solar->GetFunkId(), heiz->GetFunkId(), -1, -1, -1, -1, -1, -1, -1, -1};
+    // A block of a type that never takes part, last so that no id moves.
+    r500TestFunk* fremd = Add(4);
+    const int fremdId = fremd->GetFunkId();
+    bet->GetBetFunks() = {solar->GetFunkId(), heiz->GetFunkId(), fremdId, -1, -1, -1, -1, -1, -1, -1};
+    ASSERT_TRUE(Release(fremd));
+    EXPECT_EQ(bet->GetBetFunks()[2], fremdId) << "type 4 is no participating function";
     ASSERT_TRUE(Release(heiz));
     EXPECT_EQ(bet->GetBetFunks()[1], -1) << "type 1 can be a participating function";
     ASSERT_TRUE(Release(solar));

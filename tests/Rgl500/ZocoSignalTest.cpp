@@ -16,6 +16,8 @@ using pelkotest::ExpectAsserts;
 
 TEST(r500ZocoSignal, PinsAndOutlinesOfBothKinds)
 {
+    // The pin classes come from the connection rules.
+    ZoInitConnectionRules();
     elementtest::ErwarteSignale<r500ZocoSignal>(
         2500, 82,
         {{SignalTyp::Von,

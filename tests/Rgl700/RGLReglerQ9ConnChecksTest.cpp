@@ -118,6 +118,10 @@ TEST(ConnChecks, CANOutputDrawnTwiceLosesItsSource)
 
     for (const d2aCanvasObject* fokus :
          {static_cast<d2aCanvasObject*>(nullptr), static_cast<d2aCanvasObject*>(zweites)}) {
+        // Each pass starts from the source and an unmarked variable, so the
+        // focused pass shows what it does itself.
+        kanal.GetEinVar().SetQuelle(r700EinVar::QEingang, 1, 0, 0);
+        kanal.GetEinVar().SetMehrfach(false);
         wxArrayString fehler;
         rgl.CheckForCANDuplicates(fokus, Objekte(rgl), fehler);
         EXPECT_EQ(fehler, Funde({eintrag}));

@@ -311,8 +311,8 @@ TEST(MemDcDrawer, ImagesInTheBufferAndTheirFrames)
     s.drawer.DrawImage(d2aImageRGBA(picture, 255), 45, 45, 10, 10, 128);
     s.drawer.SetDrawerStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
     s.drawer.SetDrawStyle(d2aWIREFRAME);
-    s.drawer.PushTransform(d2aAffineMatrix(0, 0, 1, 1, 30));
-    s.drawer.DrawImage(picture, 0, 0, 4, 4);
+    s.drawer.PushTransform(d2aAffineMatrix(15, 45, 1, 1, 30));
+    s.drawer.DrawImage(picture, 0, 0, 10, 10);
     s.drawer.PopTransform();
     s.drawer.EndDraw();
     const wxImage image = s.Image();
@@ -322,6 +322,20 @@ TEST(MemDcDrawer, ImagesInTheBufferAndTheirFrames)
     const wxColour faded = At(image, 45, 45);
     EXPECT_NEAR(faded.Red(), 127, 2);
     EXPECT_EQ(faded.Blue(), 255);
+    // In wireframe the turned image is its frame, turned with it: drawn
+    // edges, no pixel of the image, white inside and where the corners of
+    // an upright frame would be.
+    int ink = 0, blue = 0;
+    for (int y = 35; y < 56; ++y)
+        for (int x = 5; x < 26; ++x) {
+            ink += At(image, x, y) != *wxWHITE;
+            blue += At(image, x, y) == *wxBLUE;
+        }
+    EXPECT_GT(ink, 20);
+    EXPECT_EQ(blue, 0);
+    for (const wxPoint& white :
+         {wxPoint(15, 45), wxPoint(10, 40), wxPoint(20, 40), wxPoint(10, 50), wxPoint(20, 50)})
+        EXPECT_EQ(At(image, white.x, white.y), *wxWHITE) << white.x << "," << white.y;
 }
 
 TEST(MemDcDrawer, AnRgbaImageStandsAtItsCornerAWxImageAtItsCentre)

@@ -1,9 +1,11 @@
 #include "CanvasTestObjects.h"
+#include "ShapeCallRecorder.h"
 #include "TestSupport.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aHabitat.h>
+#include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/d2aOrigin.h>
 #include <derav2a/canvas/d2aParPin.h>
@@ -216,6 +218,23 @@ TEST(CameleonInst, LayersInUseEnterTheCameleonOnce)
     walker.Start(page->GetRootObject());
     EXPECT_EQ(walker.begun, 1);
     EXPECT_TRUE(layers->GetLayerInfo(7)->GetAvailable());
+}
+
+// An origin marker in a diagram is drawn where the diagram is shown
+// itself, not where an instance shows it; afterwards markers show again.
+TEST(CameleonInst, TheOriginMarkerOfItsDiagramStaysHidden)
+{
+    CameleonWithPorts c({});
+    auto* origin = new d2aOrigin();
+    c.diagram->GetDrawing()->Append(origin);
+    d2aSmrtPtr<d2aCameleonInst> instance = new d2aCameleonInst(0, 0, c.diagram);
+    shapetest::ShapeCallRecorder* drawer = nullptr;
+    d2aSmrtPtr<d2aDrawingPart> part = shapetest::ShapePart(drawer);
+    d2aIterC ic(part.Get());
+    instance->DoRender(ic, 0);
+    EXPECT_TRUE(drawer->Noted("line").empty());
+    c.diagram->GetDrawing()->GetRootObject()->Render(ic, 1);
+    EXPECT_FALSE(drawer->Noted("line").empty());
 }
 
 TEST(CameleonInst, PinsNamedLikeThePortsFollowMovedRemovedAndNewPorts)

@@ -71,7 +71,8 @@ TEST(Origin, ArmsCutToWholeUnitsBoxAndHitsEverywhere)
     origin->DoRender(ic, 0);
     EXPECT_EQ(drawer->Noted("line"), (std::vector<std::string>{"line -2 0 2 0", "line 0 -100 0 100"}));
 
-    // Hidden while a drawing is shown through a reference to it.
+    // Hidden while origins are switched off (as an instance of a cameleon
+    // does while it shows its diagram).
     drawer->world.clear();
     d2aOrigin::SetDrawOrigins(false);
     origin->DoRender(ic, 0);
