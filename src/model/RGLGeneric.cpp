@@ -124,6 +124,11 @@ Regler::Regler(double x, double y, const wxString& name)
 {
     SetName(name);
     SetPosXY(x, y, false);
+    const bool visible = ZoNewControllerVisible();
+    if (GetVisible() != visible) {
+        SetVisible(visible);
+        SetPending(true);
+    }
 }
 
 Regler::Regler(const Regler& other, d2aCloneOptions options, d2aRefMap* refs)

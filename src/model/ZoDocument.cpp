@@ -3,13 +3,13 @@
 #include "common/ZOTranslation.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDrawing.h"
+#include "model/ZoHabitat.h"
 #include "model/ZoLoadNotes.h"
 #include "model/ZoTempFileOutput.h"
 #include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
-#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -47,9 +47,12 @@ wxEND_EVENT_TABLE();
 namespace
 {
 
+// A project's drawings of devices are the outside world's, whichever
+// drawing was shown last: a programming drawing's habitat would give them
+// its sizes of symbols and ports.
 d2aHabitat* ZoDocumentHabitat()
 {
-    return d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitat() : nullptr;
+    return ZoGetHabitatOutRgl();
 }
 
 // Diagrams, documents and programming drawings of the program are project

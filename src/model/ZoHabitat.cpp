@@ -12,3 +12,9 @@ d2aHabitat* ZoGetHabitatOutRgl()
 {
     return d2aCanvasGlobals ? d2aCanvasGlobals->GetHabitatByDrawingId(d2aDrawingId_physical()) : nullptr;
 }
+
+bool ZoNewControllerVisible()
+{
+    const auto* habitat = dynamic_cast<const ZoHabitatOutRglBase*>(ZoGetHabitatOutRgl());
+    return habitat && habitat->GetNewControllerVisible();
+}

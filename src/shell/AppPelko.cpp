@@ -309,6 +309,10 @@ void AppPelko::CreateDocTemplates()
     const d2aStroke selectStroke(wxColour(255, 110, 110), 2, d2aSTROKE_SOLID);
     const d2aStroke select2Stroke(wxColour(255, 20, 20), 2, d2aSTROKE_SOLID);
     const d2aFill transparent = *d2aStockFillTransparent;
+    // Controllers stay off the outside-world drawing: none can be picked
+    // and deleted there.
+    if (auto* outside = dynamic_cast<ZoHabitatOutRglBase*>(ZoGetHabitatOutRgl()))
+        outside->SetNewControllerVisible(false);
     const std::vector<d2aHabitat*> habitats = AppPelkoHabitats();
     for (d2aHabitat* habitat : habitats) {
         habitat->SetFill(*d2aStockFillTransparent);

@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 
 #include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/settings.h>
@@ -108,7 +109,12 @@ void ProgramDriver::ClickTool(wxAuiToolBar* bar, int id)
 
 void ProgramDriver::ClickTool(int id)
 {
-    for (wxWindow* child : Frame().GetChildren())
+    ClickTool(Frame(), id);
+}
+
+void ProgramDriver::ClickTool(wxWindow& window, int id)
+{
+    for (wxWindow* child : window.GetChildren())
         if (auto* bar = wxDynamicCast(child, wxAuiToolBar); bar && bar->FindTool(id)) {
             ClickTool(bar, id);
             return;
@@ -139,6 +145,28 @@ bool ProgramDriver::ClickTreeItem(const wxString& label)
     m_sim.MouseClick();
     Settle();
     return tree->GetSelection() == item;
+}
+
+bool ProgramDriver::ClickTab(wxAuiNotebook& notebook, const wxString& label)
+{
+    for (wxWindow* child : notebook.GetChildren()) {
+        auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child);
+        if (!tabs || !tabs->IsShownOnScreen())
+            continue;
+        const wxAuiNotebookPageArray& pages = tabs->GetPages();
+        for (size_t i = 0; i < pages.GetCount(); ++i) {
+            const wxAuiNotebookPage& page = pages.Item(i);
+            if (page.caption != label || page.rect.IsEmpty())
+                continue;
+            m_sim.MouseMove(tabs->ClientToScreen(page.rect.GetPosition() + page.rect.GetSize() / 2));
+            Settle();
+            Pressed();
+            m_sim.MouseClick();
+            Settle();
+            return true;
+        }
+    }
+    return false;
 }
 
 d2aDrawingPart* ProgramDriver::Part() const

@@ -17,6 +17,7 @@
 class FrameApp;
 class d2aCanvasObject;
 class d2aDrawingPart;
+class wxAuiNotebook;
 class wxAuiToolBar;
 class wxTreeCtrl;
 class wxWindow;
@@ -37,9 +38,14 @@ public:
     void ClickTool(wxAuiToolBar* bar, int id);
     // The tool of that id on whichever of the main window's tool bars has it.
     void ClickTool(int id);
+    // The same on the tool bars of another window, an editor say.
+    void ClickTool(wxWindow& window, int id);
     // Clicks the label of the first visible tree item with that text.
     bool ClickTreeItem(const wxString& label);
     wxTreeCtrl* CatalogueTree() const;
+    // Clicks the tab with that label of a notebook of pages; false when no
+    // such tab shows.
+    bool ClickTab(wxAuiNotebook& notebook, const wxString& label);
 
     // The drawing part the user works in, and gestures at world points of it.
     d2aDrawingPart* Part() const;

@@ -17,6 +17,7 @@
 #include "Rgl700/elements/ZocoModul.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
+#include "project/AuiNotebookRegelungen.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
 
@@ -160,6 +161,17 @@ protected:
                    m_drive.Part()->GetDrawing() == Controller()->GetDrawing() &&
                    m_drive.Part()->GetDisplayWindow()->IsShownOnScreen();
         });
+    }
+    // The tab of one of the project's pages ("Hydraulik", "Programmierung")
+    // clicked; true once the page's drawing is the one worked in.
+    bool ShowPage(const wxString& label, const d2aDrawing* drawing)
+    {
+        auto* projects = dynamic_cast<AuiNotebookRegelungen*>(m_drive.Frame().GetNotebookRegelungen());
+        const int shown = projects ? projects->GetSelection() : -1;
+        ZoDocumentViews* pages = shown >= 0 ? projects->GetDocumentViews(size_t(shown)) : nullptr;
+        if (!pages || !m_drive.ClickTab(*pages, label))
+            return false;
+        return ProgramDriver::Until([&] { return m_drive.Part() && m_drive.Part()->GetDrawing() == drawing; });
     }
     // The middle of the drawing's visible area.
     wxPoint2DDouble Middle()

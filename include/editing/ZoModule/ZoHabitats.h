@@ -5,6 +5,8 @@
 // outside-world habitat for a project's drawing of devices and hydraulics.
 #pragma once
 
+#include "model/ZoHabitat.h"
+
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aHabitat.h>
 
@@ -26,7 +28,7 @@ public:
     bool EditCanvasObject(wxEvent* event, d2aCanvasObject* object) override;
 };
 
-class ZoHabitatOutRgl : public d2aHabitat
+class ZoHabitatOutRgl : public ZoHabitatOutRglBase
 {
 public:
     ZoHabitatOutRgl();
