@@ -485,6 +485,11 @@ bool d2aCanvasCommandProcessor::PushToolById(const d2aCommandId& toolId, bool se
     if (d2aCanvasGlobals->GetPopBeforePush() && contr->GetFirstTool()) {
         d2aSmrtPtr<d2aBaseTool> popped;
         contr->PopTool(popped, false);
+        // The tool was made while the popped one's way into the drawing
+        // stood, an edit tool's into the object it edited: the new tool
+        // works where the tool now first does, so that what it draws goes
+        // into the drawing, not into the shape edited last.
+        tool->TakeCorridorFromDrawingPart();
     }
     if (oneShot)
         tool->SetOneShot();
