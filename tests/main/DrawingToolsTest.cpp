@@ -164,7 +164,7 @@ TEST_F(DrawingTools, TextTypedRightAfterARectangleIsKept)
 TEST_F(DrawingTools, TheSymbolEditorKeepsEveryShapeWhereItWasDrawn)
 {
     ASSERT_TRUE(NewProject());
-    ASSERT_TRUE(ShowPage("Hydraulik", ZoGetOutsideWorldDrawing(ZoDocument::GetCurrent())));
+    ASSERT_TRUE(ShowProjectPage("Hydraulik", ZoGetOutsideWorldDrawing(ZoDocument::GetCurrent())));
     BibliothekenPanel* panel = BibliothekenPanel::Get();
     ASSERT_TRUE(panel && panel->GetUserLibDir());
     const LibraryFilePtr file = panel->NewLibrary(panel->GetUserLibDir(), "Zeichnen");

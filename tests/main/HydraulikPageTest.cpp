@@ -59,7 +59,7 @@ TEST_F(HydraulikPage, ClickAndDeleteThereKeepTheControllerAndTheWorkOnItsProgram
 
     // The Hydraulik page, a click where the controller stands, Delete.
     ZoDrawing* outside = ZoGetOutsideWorldDrawing(Project());
-    ASSERT_TRUE(ShowPage("Hydraulik", outside)) << "the Hydraulik page did not come";
+    ASSERT_TRUE(ShowProjectPage("Hydraulik", outside)) << "the Hydraulik page did not come";
     const wxPoint2DDouble at =
         controller->GetPosition() + wxPoint2DDouble(controller->GetWidth() / 2, controller->GetHeight() / 2);
     ASSERT_TRUE(m_drive.ClickAt(at.m_x, at.m_y));
@@ -71,7 +71,7 @@ TEST_F(HydraulikPage, ClickAndDeleteThereKeepTheControllerAndTheWorkOnItsProgram
 
     // The Programmierung page: an input placed there is saved with the
     // controller.
-    ASSERT_TRUE(ShowPage("Programmierung", controller->GetDrawing()))
+    ASSERT_TRUE(ShowProjectPage("Programmierung", controller->GetDrawing()))
         << "the Programmierung page did not come";
     ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", Middle().m_x, Middle().m_y));
     const std::string path = m_dir.Path("hydraulik.pdw");

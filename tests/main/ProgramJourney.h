@@ -28,6 +28,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocCommands.h>
+#include <derav2a/docview/d2aDocument.h>
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -164,7 +165,7 @@ protected:
     }
     // The tab of one of the project's pages ("Hydraulik", "Programmierung")
     // clicked; true once the page's drawing is the one worked in.
-    bool ShowPage(const wxString& label, const d2aDrawing* drawing)
+    bool ShowProjectPage(const wxString& label, const d2aDrawing* drawing)
     {
         auto* projects = dynamic_cast<AuiNotebookRegelungen*>(m_drive.Frame().GetNotebookRegelungen());
         const int shown = projects ? projects->GetSelection() : -1;

@@ -9,6 +9,7 @@
 #include "libraries/BibTreeCtrl.h"
 #include "libraries/LibraryFile.h"
 #include "project/AuiNotebookRegelungen.h"
+#include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
