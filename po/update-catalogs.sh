@@ -3,11 +3,14 @@
 # catalogs and reports every message id a catalog lacks, leaves untranslated
 # or marks fuzzy, and every format whose placeholders do not match.
 #
-#   po/update-catalogs.sh [--check] [--keep-templates DIR] [--list N]
+#   po/update-catalogs.sh [--check] [--keep-templates DIR] [--list N] [--unmarked CHECKER]
 #
 # Without --check the catalogs in po/ are rewritten with the merged result
 # (new ids appear untranslated, vanished ids become obsolete). With --check
 # nothing in po/ changes; the exit status is 1 when anything is missing.
+# With --unmarked, the built check_unmarked_texts also looks for user texts
+# that are not marked at all and so never reach the catalogs (texts that
+# stay as they are on purpose are listed in po/untranslated.txt).
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,12 +18,14 @@ root=$(dirname "$here")
 check=0
 listed=40
 keep=""
+unmarked=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --check) check=1 ;;
     --keep-templates) shift; keep="$1" ;;
     --list) shift; listed="$1" ;;
-    *) echo "usage: $0 [--check] [--keep-templates DIR] [--list N]" >&2; exit 2 ;;
+    --unmarked) shift; unmarked="$1" ;;
+    *) echo "usage: $0 [--check] [--keep-templates DIR] [--list N] [--unmarked CHECKER]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -38,7 +43,7 @@ keywords="
     -kwxPLURAL:1,2 -kwxGETTEXT_IN_CONTEXT:1c,2 -kwxGETTEXT_IN_CONTEXT_PLURAL:1c,2,3
     -kwxGetTranslation:1,1t -kwxGetTranslation:1,2t -kwxGetTranslation:1,3c,3t
     -kwxGetTranslation:1,2,3t -kwxGetTranslation:1,2,4t -kwxGetTranslation:1,2,5c,5t
-    -kZOTr -kZOTrPlural:1,2 -kZOGetBracketedTranslation -kZOGetPrefixedTranslation
+    -kZOTr -kZOTrPlural:1,2 -kPTRP_:1,2 -kZOGetBracketedTranslation -kZOGetPrefixedTranslation
     -kPTR_ -kPTRC_:1c,2 -kPTRNC_:2 -kPTRCC_:1c,3 -kPTRNCC_:3 -kPTRCCC_:1c,4 -kPTRNCCC_:4
     -kD2A_CANVAS_MENU_ROW:2 -kD2A_EDITOR_MENU_ROW:2 -kD2A_DEFINE_MENU_ITEM:2 -kD2A_PUSH_TOOL_ROW:2 -kD2A_PUSH_TOOL_PAIR:2"
 pass2="-kPTRNC_:1c,2 -kPTRCC_:2c,3 -kPTRNCC_:1c,3 -kPTRCCC_:2c,4 -kPTRNCCC_:1c,4
@@ -96,6 +101,12 @@ for po in "$here"/*/*.po; do
     fi
     [ "$check" -eq 1 ] || cp "$merged" "$po"
 done
+
+if [ -n "$unmarked" ] && ! "$unmarked" "$root" > "$work/unmarked.txt"; then
+    status=1
+    sed -n "1,${listed}p" "$work/unmarked.txt"
+    tail -n 1 "$work/unmarked.txt"
+fi
 
 if [ -n "$keep" ]; then
     mkdir -p "$keep"

@@ -55,10 +55,10 @@ R500_CONN_ERROR(
     CESourceRequired,
     PTR_("Pflicht-Eingangsvariablen müssen mit genau einer parametrierten Quelle verbunden werden:\n"))
 R500_CONN_ERROR(CESourceNWA,
-                "NW-Eingänge oder Mischer-Funktionsausgangsvariablen dürfen nicht mit NW-Ausgängen "
-                "verbunden werden:\n")
-R500_CONN_ERROR(CESourceOutputs, "Eingänge, NW-Eingänge und Ausgänge von Ausgängen dürfen nicht direkt mit "
-                                 "Ausgängen verbunden werden:\n")
+                PTR_("NW-Eingänge oder Mischer-Funktionsausgangsvariablen dürfen nicht mit NW-Ausgängen "
+                     "verbunden werden:\n"))
+R500_CONN_ERROR(CESourceOutputs, PTR_("Eingänge, NW-Eingänge und Ausgänge von Ausgängen dürfen nicht direkt "
+                                      "mit Ausgängen verbunden werden:\n"))
 R500_CONN_ERROR(CEAVNoOutputs, PTR_("Ausgangsvariable darf mit gar keinem Ausgang verbunden werden:\n"))
 R500_CONN_ERROR(CEAVMixMixers,
                 PTR_("Ausgangsvariable darf nur mit maximal einem Mischer-Ausgang verbunden werden:\n"))

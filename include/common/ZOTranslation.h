@@ -13,6 +13,9 @@
 // catalog script (po/update-catalogs.sh) finds each text under every
 // context its mark names. N stands for the lookup without a context.
 #define PTR_(s) s
+// A text with its plural, for a table that a plural lookup reads
+// (ZOTrPlural): the two literals, as two arguments.
+#define PTRP_(singular, plural) singular, plural
 #define PTRC_(c, s) s
 #define PTRNC_(c, s) s
 #define PTRCC_(c1, c2, s) s

@@ -63,7 +63,7 @@ const std::array<std::vector<const char*>, r500FunkTypen::AnzMitListen>& r500Fun
         {r500FunkLeer, PTR_("Stat.Zeitbed."), PTRNCCC_("16", "20", "22", "Sollwert")},
         {r500FunkLeer, PTRNC_("16", "Spülvorgang")},
         {r500FunkLeer, PTRNC_("16", "Zählerstand")},
-        {r500FunkLeer, PTRNCC_("16", "20", "Stellgröße"), "Stat.Kühlfkt."},
+        {r500FunkLeer, PTRNCC_("16", "20", "Stellgröße"), PTR_("Stat.Kühlfkt.")},
         {r500FunkLeer, PTR_("Eff.Reg.Temp"), PTR_("Stat.Mischer")},
         {r500FunkLeer, PTRNC_("16", "Fehler Wert"), PTRNC_("16", "Fehler Diff.")},
         {r500FunkLeer, PTR_("Stat.Sync."), PTRNCC_("16", "30", "Sommerzeit"),

@@ -229,12 +229,12 @@ void ReglerQ9::CheckForCANDuplicates(const d2aCanvasObject* focus, const d2aCanv
         };
     };
     GleicheSchluessel(can->m_CanAnaEs, FokusNr<r700ZocoCANEingang>(focus, IsAnalogCAN), inUse, knotenAusgang,
-                      kopf("Mehrere analoge CAN-Eingänge lesen denselben Parameter (Knotennummer %i, "
-                           "Ausgangsnummer %i):\n"),
+                      kopf(PTR_("Mehrere analoge CAN-Eingänge lesen denselben Parameter (Knotennummer %i, "
+                                "Ausgangsnummer %i):\n")),
                       errors);
     GleicheSchluessel(can->m_CanDigEs, FokusNr<r700ZocoCANEingang>(focus, IsDigitalCAN), inUse, knotenAusgang,
-                      kopf("Mehrere digitale CAN-Eingänge lesen denselben Parameter (Knotennummer %i, "
-                           "Ausgangsnummer %i):\n"),
+                      kopf(PTR_("Mehrere digitale CAN-Eingänge lesen denselben Parameter (Knotennummer %i, "
+                                "Ausgangsnummer %i):\n")),
                       errors);
 }
 
@@ -275,7 +275,7 @@ void ReglerQ9::CheckForSXDuplicates(const d2aCanvasObject* focus, const d2aCanva
     Doppelt<r700ZocoSXAusgang>(
         objects, sx->m_Ausgaenge, fokusAus, Jedes<r700ZocoSXAusgang>,
         [](const r700SXAusgang& k) { return k.GetNr() != 0; },
-        "SX-Ausgänge dürfen nicht mehrfach vorkommen\n", errors);
+        PTR_("SX-Ausgänge dürfen nicht mehrfach vorkommen\n"), errors);
     GleicheSchluessel(
         sx->m_Eingaenge, FokusNr<r700ZocoSXEingang>(focus),
         [](const r700SXEingang& k) {
@@ -320,21 +320,21 @@ void ReglerQ9::CheckForKnxDuplicates(const d2aCanvasObject* focus, const d2aCanv
     GleicheSchluessel(
         knx->m_Ausgaenge, fokusAus, [](const r700KnxAusgang& k) { return k.GetEinVar().IsBenutzt(); },
         Gruppenadresse<r700KnxAusgang>,
-        GruppenKopf<r700KnxAusgang>("Mehrere KNX-Ausgänge senden mit derselben Gruppenadresse "
-                                    "(Hauptgruppe %i, Mittelgruppe %i, Untergruppe %i):\n"),
+        GruppenKopf<r700KnxAusgang>(PTR_("Mehrere KNX-Ausgänge senden mit derselben Gruppenadresse "
+                                         "(Hauptgruppe %i, Mittelgruppe %i, Untergruppe %i):\n")),
         errors);
     Doppelt<r700ZocoKnxAusgang>(
         objects, knx->m_Ausgaenge, fokusAus, Jedes<r700ZocoKnxAusgang>,
         [](const r700KnxAusgang& k) { return k.GetNr() != 0; },
-        "KNX-Ausgänge dürfen nicht mehrfach vorkommen\n", errors);
+        PTR_("KNX-Ausgänge dürfen nicht mehrfach vorkommen\n"), errors);
     GleicheSchluessel(
         knx->m_Eingaenge, FokusNr<r700ZocoKnxEingang>(focus),
         [](const r700KnxEingang& k) {
             return RGLReglerQ9Conn::Verwendet(static_cast<const r700NWEinAus&>(k));
         },
         Gruppenadresse<r700KnxEingang>,
-        GruppenKopf<r700KnxEingang>("Mehrere KNX-Eingänge lesen denselben Parameter (Hauptgruppe %i, "
-                                    "Mittelgruppe %i, Untergruppe %i):\n"),
+        GruppenKopf<r700KnxEingang>(PTR_("Mehrere KNX-Eingänge lesen denselben Parameter (Hauptgruppe %i, "
+                                         "Mittelgruppe %i, Untergruppe %i):\n")),
         errors);
 }
 

@@ -320,41 +320,48 @@ const std::vector<EinAusElement>& EinAusElemente(const d2aCanvasObjectList& obje
 
 void ReglerQ9::CheckForUnusedIOs(const d2aCanvasObjectList& objects, wxArrayString& warnings)
 {
-    UnbenutzteArt eingaenge("Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
-                            "Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzEingaenge());
-    UnbenutzteArt ausgaenge("Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
-                            "Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzAusgaenge());
-    UnbenutzteArt fixwerte(PTR_("Fixwert ist verwendet, aber nicht in Zeichnung vorhanden:"),
-                           "Fixwerte sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzFixwerte());
-    UnbenutzteArt sxEin(PTR_("SX-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-                        "SX-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzSXEin());
-    UnbenutzteArt sxAus(PTR_("SX-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-                        "SX-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzSXAus());
-    UnbenutzteArt canEinAna(
-        PTR_("Analoger CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-        "Analoge CAN-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANEinAnalog());
-    UnbenutzteArt canEinDig(
-        PTR_("Digitaler CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-        "Digitale CAN-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANEinDigital());
-    UnbenutzteArt canAusAna(
-        PTR_("Analoger CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-        "Analoge CAN-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANAusAnalog());
-    UnbenutzteArt canAusDig(
-        PTR_("Digitaler CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-        "Digitale CAN-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzCANAusDigital());
-    UnbenutzteArt mbusEin(
-        PTR_("M-Bus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-        "M-Bus Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzMBusEin());
-    UnbenutzteArt modbusEin(
-        PTR_("Modbus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-        "Modbus Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzModbusEin());
-    UnbenutzteArt modbusAus(
-        PTR_("Modbus Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-        "Modbus Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzModbusAus());
-    UnbenutzteArt knxEin(PTR_("KNX Eingang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-                         "KNX Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxEin());
-    UnbenutzteArt knxAus(PTR_("KNX Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:"),
-                         "KNX Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:", GetAnzKnxAus());
+    UnbenutzteArt eingaenge(PTRP_("Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                  "Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                            GetAnzEingaenge());
+    UnbenutzteArt ausgaenge(PTRP_("Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                  "Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                            GetAnzAusgaenge());
+    UnbenutzteArt fixwerte(PTRP_("Fixwert ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                 "Fixwerte sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                           GetAnzFixwerte());
+    UnbenutzteArt sxEin(PTRP_("SX-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                              "SX-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                        GetAnzSXEin());
+    UnbenutzteArt sxAus(PTRP_("SX-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                              "SX-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                        GetAnzSXAus());
+    UnbenutzteArt canEinAna(PTRP_("Analoger CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                  "Analoge CAN-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                            GetAnzCANEinAnalog());
+    UnbenutzteArt canEinDig(PTRP_("Digitaler CAN-Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                  "Digitale CAN-Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                            GetAnzCANEinDigital());
+    UnbenutzteArt canAusAna(PTRP_("Analoger CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                  "Analoge CAN-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                            GetAnzCANAusAnalog());
+    UnbenutzteArt canAusDig(PTRP_("Digitaler CAN-Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                  "Digitale CAN-Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                            GetAnzCANAusDigital());
+    UnbenutzteArt mbusEin(PTRP_("M-Bus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                "M-Bus Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                          GetAnzMBusEin());
+    UnbenutzteArt modbusEin(PTRP_("Modbus Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                  "Modbus Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                            GetAnzModbusEin());
+    UnbenutzteArt modbusAus(PTRP_("Modbus Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                                  "Modbus Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                            GetAnzModbusAus());
+    UnbenutzteArt knxEin(PTRP_("KNX Eingang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                               "KNX Eingänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                         GetAnzKnxEin());
+    UnbenutzteArt knxAus(PTRP_("KNX Ausgang ist verwendet, aber nicht in Zeichnung vorhanden:",
+                               "KNX Ausgänge sind verwendet, aber nicht in Zeichnung vorhanden:"),
+                         GetAnzKnxAus());
 
     using RGLReglerQ9Conn::ZocoArt;
     for (const auto& [e, art] : EinAusElemente(objects)) {

@@ -63,7 +63,7 @@ void DialogLibElementSaveAs::CreateControls()
                                 wxDefaultValidator, "text");
     sizer->Add(m_nameText, 0, wxEXPAND | wxALL, border);
     auto* buttons = new wxStdDialogButtonSizer;
-    m_okButton = new wxButton(this, wxID_OK, "OK");
+    m_okButton = new wxButton(this, wxID_OK, _("OK"));
     m_okButton->SetDefault();
     m_okButton->Enable(false);
     buttons->AddButton(m_okButton);

@@ -117,7 +117,7 @@ bool FrameCtrlRearrangeVexa(wxWindow* parent, ReglerQ9& regler)
         indexes.push_back(i);
         texts.Add(devices->GetBez(i));
     }
-    return FrameCtrlRearrange(parent, regler, "VEXA-Geräte ordnen", "VEXA-Gerät", indexes, texts,
+    return FrameCtrlRearrange(parent, regler, PTR_("VEXA-Geräte ordnen"), PTR_("VEXA-Gerät"), indexes, texts,
                               devices->GetAnz(), [&regler](const std::vector<int>& order) {
                                   return new d2aCommand_r700RearrangeVexaGeraete(&regler, order);
                               });

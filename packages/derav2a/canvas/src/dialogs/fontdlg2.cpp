@@ -335,7 +335,7 @@ void d2aTextPropDlgExt::CreateControls(bool layerEntry, wxColour* customColours)
         m_anchors[size_t(i)] = toggle;
         grid->Add(toggle);
     }
-    m_alignBbox = new wxCheckBox(this, ID_ALIGN_BBOX, "Align on bbox");
+    m_alignBbox = new wxCheckBox(this, ID_ALIGN_BBOX, _("Align on bbox"));
     alignBox->Add(m_alignBbox);
     auto* sampleBox = new wxStaticBoxSizer(wxVERTICAL, this, m_flavour.sample);
     middle->Add(sampleBox, 1, wxEXPAND | wxALL, b);
@@ -354,13 +354,13 @@ void d2aTextPropDlgExt::CreateControls(bool layerEntry, wxColour* customColours)
     };
     m_colourBox = NewColourBox(this, customColours);
     m_colourBox->SetMinSize(wxSize(fontPair->GetMinSize().GetWidth() - 20, -1));
-    m_frame = new wxCheckBox(this, ID_FRAME, "Frame around text");
+    m_frame = new wxCheckBox(this, ID_FRAME, _("Frame around text"));
     colourColumn(m_flavour.textColour, m_colourBox, m_frame);
     colours->AddSpacer(10);
     m_backgroundBox = NewBackgroundBox(this, layerEntry, customColours);
     m_backgroundBox->SetMinSize(wxSize(stylePair->GetMinSize().GetWidth() - 20, -1));
     m_backgroundBox->Enable(m_withFill);
-    m_fillBackground = new wxCheckBox(this, ID_FILL_BACKGROUND, "Fill text background");
+    m_fillBackground = new wxCheckBox(this, ID_FILL_BACKGROUND, _("Fill text background"));
     colourColumn(m_flavour.background, m_backgroundBox, m_fillBackground);
     if (!m_flavour.showFlagBoxes)
         for (wxCheckBox* check : {m_alignBbox, m_frame, m_fillBackground})
@@ -369,9 +369,13 @@ void d2aTextPropDlgExt::CreateControls(bool layerEntry, wxColour* customColours)
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     if (m_flavour.searchPath)
         buttons->Add(new wxButton(this, ID_SEARCH_PATH, _("Search Path")), 0, wxALL, b);
+    // OK and cancel in the order of the platform, as in every other dialog.
+    auto* standard = new wxStdDialogButtonSizer;
     auto* ok = new wxButton(this, wxID_OK, m_flavour.ok);
-    buttons->Add(ok, 0, wxALL, b);
-    buttons->Add(new wxButton(this, wxID_CANCEL, m_flavour.cancel), 0, wxALL, b);
+    standard->AddButton(ok);
+    standard->AddButton(new wxButton(this, wxID_CANCEL, m_flavour.cancel));
+    standard->Realize();
+    buttons->Add(standard, 0, wxALL, b);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, b);
     ok->SetFocus();
 }
