@@ -30,5 +30,9 @@ protected:
 // The text-style command of the main window on the drawing part's selected
 // texts; without any, the text given (the one an edit tool holds) or else
 // the default style of new texts, which then also goes into the settings.
-// One undo step on OK; false when nothing was applied.
-bool ZoEditSelectedTextChanges(d2aDrawingPart* part, d2aText* edited = nullptr);
+// One undo step on OK; false when nothing was applied. The colours the
+// user made in the colour chooser go into the settings only with
+// coloursToSettings: the editing tools keep them, the main window's
+// command does not.
+bool ZoEditSelectedTextChanges(d2aDrawingPart* part, d2aText* edited = nullptr,
+                               bool coloursToSettings = true);

@@ -42,8 +42,8 @@ struct ZoStyleRecords {
 };
 
 // Runs the modal dialog with the settings' custom colours copied into
-// colours and back whatever the result; true on OK.
-bool ZoShowModalWithCustomColors(wxDialog& dialog, CustomColors& colours);
+// colours and, with backToSettings, back whatever the result; true on OK.
+bool ZoShowModalWithCustomColors(wxDialog& dialog, CustomColors& colours, bool backToSettings = true);
 
 // Runs the dialog on the records with the drawing's unit scale and the
 // settings' custom colours (written back whatever the result); true on OK,

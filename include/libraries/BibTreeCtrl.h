@@ -110,12 +110,25 @@ public:
     // Scrolls so that the item is shown row rows below the top.
     void ScrollToRow(const wxTreeItemId& item, int row);
 
-    // Labels regardless of case ("a" beside "A"), then by code unit: the
-    // generic tree would put every capital before every small letter.
+    // Labels as German sorts them (an umlaut beside its plain vowel, ß as
+    // ss, "a" beside "A"), then by code unit: the generic tree would put
+    // every capital before every small letter and the umlauts last.
     int OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) override;
 
+    // The first item from the selection on (after it for a single
+    // character), in row order and around, whose
+    // label starts with the typed text (regardless of case; failing that,
+    // as the tree sorts it), or invalid.
+    wxTreeItemId FindTyped(const wxString& typed) const;
+
 private:
+    // Typing selects the item whose label starts with what was typed since
+    // the last pause.
+    void OnTypedChar(wxKeyEvent& event);
+
     d2aDrawingId m_drawingId;
+    wxString m_typed;
+    long long m_typedAt = 0;
     d2aSmrtPtr<Regler> m_templateRegler;
 };
 

@@ -223,6 +223,8 @@ private:
     void FollowRunOfActiveView();
     // The top tool bars in as many rows as the window's width needs.
     void FlowToolBars();
+    // The window is named after the current project, as its tab is.
+    void ShowTitleOfCurrentDocument();
     // The title and status bar of a main window with no project open.
     void ShowWithoutProject();
     void OnMenuHighlight(wxMenuEvent& event);

@@ -3,7 +3,9 @@
 
 #include "common/Version.h"
 
-#include <wx/artprov.h>
+#include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aMenuIdItem.h>
+
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
@@ -18,13 +20,16 @@ constexpr int kNoticeYear = 2026;
 const char* const kMakerName = "Pelko Regeltechnik GmbH";
 const char* const kMakerWeb = "https://www.pelko-regeltechnik.example";
 
-// The program's icon as the art provider gives it; empty space of the same
-// size where no icon is installed.
+// The program's icon from the art folder, where the main window takes it
+// from too; empty space of the same size where no icon is installed. The
+// main window has told already when the art folder is unknown.
 wxStaticBitmap* AppIcon(wxWindow* parent)
 {
     const wxSize size(32, 32);
-    return new wxStaticBitmap(parent, wxID_ANY, wxArtProvider::GetBitmapBundle("AppIcon", wxART_OTHER, size),
-                              wxDefaultPosition, parent->FromDIP(size));
+    wxBitmapBundle icon;
+    if (!TheGeneralGlobal->d2aGetArtRoot(true, true).empty())
+        icon = d2aMenuIdItem::LoadArtBitmap("AppIcon", size);
+    return new wxStaticBitmap(parent, wxID_ANY, icon, wxDefaultPosition, parent->FromDIP(size));
 }
 
 wxStaticText* BoldText(wxWindow* parent, const wxString& text)

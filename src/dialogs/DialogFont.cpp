@@ -123,14 +123,14 @@ void FromText(TextRecords& records, const d2aText& text)
     records.changes.Set(text.GetFont(), unsigned(text.GetTextFlags()), text.GetAlignment(), false);
 }
 
-bool RunDialog(TextRecords& records, double unitScale)
+bool RunDialog(TextRecords& records, double unitScale, bool coloursToSettings)
 {
     DialogFont dialog(nullptr, records.global, records.withFill, &d2aAllFontInfos, false);
     dialog.m_unitScale = unitScale;
     dialog.SetExtFill(records.fill);
     dialog.m_extStroke = records.stroke;
     dialog.m_textChanges = records.changes;
-    if (!ZoShowModalWithCustomColors(dialog, dialog.m_customColors))
+    if (!ZoShowModalWithCustomColors(dialog, dialog.m_customColors, coloursToSettings))
         return false;
     records.stroke = dialog.m_extStroke;
     records.fill = dialog.m_extFill;
@@ -171,7 +171,7 @@ void ApplyGlobal(d2aHabitat& habitat, d2aText& style, const TextRecords& records
 
 } // namespace
 
-bool ZoEditSelectedTextChanges(d2aDrawingPart* part, d2aText* edited)
+bool ZoEditSelectedTextChanges(d2aDrawingPart* part, d2aText* edited, bool coloursToSettings)
 {
     d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
     d2aCanvasObject* root = part ? part->GetShowObject() : nullptr;
@@ -200,7 +200,7 @@ bool ZoEditSelectedTextChanges(d2aDrawingPart* part, d2aText* edited)
     } else
         return false;
 
-    if (!RunDialog(records, drawing->GetUnitsScale()))
+    if (!RunDialog(records, drawing->GetUnitsScale(), coloursToSettings))
         return false;
     if (collected)
         return SubmitTextGroup(*drawing, *root, records);

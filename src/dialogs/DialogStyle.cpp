@@ -87,13 +87,13 @@ int CollectExtFill(d2aExtFill& ext, const d2aCanvasObjectList& objects, d2aCanva
 
 // ---- callers ----
 
-bool ZoShowModalWithCustomColors(wxDialog& dialog, CustomColors& colours)
+bool ZoShowModalWithCustomColors(wxDialog& dialog, CustomColors& colours, bool backToSettings)
 {
     ConfigPelko* config = ConfigPelko::Exists() ? ConfigPelko::Get() : nullptr;
     if (config)
         colours = config->m_customColors;
     const bool ok = dialog.ShowModal() == wxID_OK;
-    if (config)
+    if (config && backToSettings)
         config->m_customColors = colours;
     return ok;
 }

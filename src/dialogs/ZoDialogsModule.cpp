@@ -17,8 +17,10 @@ public:
         services.editExtStyle = [](d2aDrawingPart* part, d2aCanvasObject* edited) {
             return ZoEditSelectedExtStyle(part, edited);
         };
+        // The main window's text command leaves the settings' custom
+        // colours as they were.
         services.editTextChanges = [](d2aDrawingPart* part, d2aText* edited) {
-            return ZoEditSelectedTextChanges(part, edited);
+            return ZoEditSelectedTextChanges(part, edited, false);
         };
         return true;
     }

@@ -3,8 +3,53 @@
 #include "libraries/LibraryFile.h"
 #include "model/RGLGeneric.h"
 
+#include <wx/time.h>
+
 namespace
 {
+
+// A pause longer than this between two typed characters starts a new
+// search.
+constexpr long long bibTypeAheadPauseMs = 1000;
+
+// A label as German dictionaries order it: letters regardless of case, an
+// umlaut as its plain vowel and ß as ss.
+wxString BibGermanKey(const wxString& label)
+{
+    wxString key;
+    key.reserve(label.length());
+    for (const wxUniChar c : label.Lower()) {
+        switch (c.GetValue()) {
+        case 0xE4:
+            key += 'a';
+            break;
+        case 0xF6:
+            key += 'o';
+            break;
+        case 0xFC:
+            key += 'u';
+            break;
+        case 0xDF:
+            key += "ss";
+            break;
+        default:
+            key += c;
+        }
+    }
+    return key;
+}
+
+// The items of the tree in the order of its rows, expanded or not.
+wxTreeItemId BibNextInTree(const wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    wxTreeItemIdValue cookie;
+    if (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk())
+        return child;
+    for (wxTreeItemId up = item; up.IsOk(); up = tree.GetItemParent(up))
+        if (wxTreeItemId next = tree.GetNextSibling(up); next.IsOk())
+            return next;
+    return wxTreeItemId();
+}
 
 template <class Data> Data* ItemDataOf(const wxTreeCtrl& tree, const wxTreeItemId& item)
 {
@@ -70,6 +115,9 @@ BibTreeCtrl::BibTreeCtrl(wxWindow* parent, const d2aDrawingId& drawingId)
                  wxDefaultValidator, "treeCtrl"),
       m_drawingId(drawingId)
 {
+    // The generic tree's own search stops at every character that is no
+    // ASCII letter or digit: labels hold blanks, hyphens and umlauts.
+    Bind(wxEVT_CHAR, &BibTreeCtrl::OnTypedChar, this);
 }
 
 BibTreeCtrl::~BibTreeCtrl() = default;
@@ -147,8 +195,61 @@ int BibTreeCtrl::OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b)
 {
     const wxString first = GetItemText(a);
     const wxString second = GetItemText(b);
+    if (const int german = BibGermanKey(first).compare(BibGermanKey(second)); german != 0)
+        return german;
     const int folded = first.CmpNoCase(second);
     return folded != 0 ? folded : first.compare(second);
+}
+
+wxTreeItemId BibTreeCtrl::FindTyped(const wxString& typed) const
+{
+    const wxTreeItemId root = GetRootItem();
+    if (!root.IsOk() || typed.empty())
+        return wxTreeItemId();
+    // A new search goes on from the row after the selection, so that the
+    // same letter again reaches the next such label.
+    wxTreeItemId start = GetSelection();
+    if (start.IsOk() && typed.length() == 1)
+        start = BibNextInTree(*this, start);
+    if (!start.IsOk())
+        start = root;
+    // The same letters first, so that a typed umlaut is not taken for its
+    // plain vowel; then as the tree sorts.
+    const wxString lower = typed.Lower(), german = BibGermanKey(typed);
+    for (const bool plain : {false, true}) {
+        wxTreeItemId item = start;
+        do {
+            const wxString label = GetItemText(item);
+            if (plain ? BibGermanKey(label).StartsWith(german) : label.Lower().StartsWith(lower))
+                return item;
+            item = BibNextInTree(*this, item);
+            if (!item.IsOk())
+                item = root;
+        } while (item != start);
+    }
+    return wxTreeItemId();
+}
+
+void BibTreeCtrl::OnTypedChar(wxKeyEvent& event)
+{
+    const wxChar typed = event.GetUnicodeKey();
+    const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+    const long long now = wxGetLocalTimeMillis().GetValue();
+    if (now - m_typedAt > bibTypeAheadPauseMs)
+        m_typed.clear();
+    // A blank that starts no search keeps its meaning for the tree.
+    if (typed == WXK_NONE || typed < ' ' || typed == WXK_DELETE || modifiers != 0 ||
+        (typed == ' ' && m_typed.empty())) {
+        event.Skip();
+        return;
+    }
+    m_typed += typed;
+    m_typedAt = now;
+    const wxTreeItemId found = FindTyped(m_typed);
+    if (found.IsOk() && found != GetSelection()) {
+        SelectItem(found);
+        EnsureVisible(found);
+    }
 }
 
 wxTreeItemId BibTreeCtrl::GetFirstRowItem() const

@@ -34,7 +34,9 @@ void ZoRestartTools(d2aView* view)
 wxIMPLEMENT_DYNAMIC_CLASS(AuiNotebookRegelungen, wxAuiNotebook);
 
 ZoDocumentViews::ZoDocumentViews(wxWindow* parent, d2aDocument* document)
-    : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE),
+    : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                    wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                        wxAUI_NB_WINDOWLIST_BUTTON | wxNO_BORDER),
       m_document(document)
 {
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &ZoDocumentViews::OnPageChanging, this);

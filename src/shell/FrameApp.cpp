@@ -17,6 +17,7 @@
 #include <derav2a/canvas/src/dialogs/d2aCanvasObjectsDialogs.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/general/d2aMenuIdItem.h>
@@ -184,6 +185,12 @@ void FrameApp::CreateLayout()
     m_auiManager.GetPane("NBPrjBib").MinSize(wxSize(width, std::max(stored.y, -1)));
 
     m_nbRegelungen = CreateNotebook("AuiNotebookRegelungen", frameAppRegelungenStyle);
+    // The notebook's own handling makes the tab's project the current
+    // document; the title follows once that is done.
+    m_nbRegelungen->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
+        CallAfter([this] { ShowTitleOfCurrentDocument(); });
+        event.Skip();
+    });
     m_auiManager.AddPane(
         m_nbRegelungen,
         FrameAppNotebookPane("NBRegelungen", 2, FromDIP(frameAppRegelungenMinWidth)).Center());
@@ -216,6 +223,13 @@ void FrameApp::FollowDrawing(d2aDrawing* drawing)
     // looks as it did at the start.
     if (!drawing)
         CallAfter([this] { ShowWithoutProject(); });
+}
+
+void FrameApp::ShowTitleOfCurrentDocument()
+{
+    const d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    if (d2aDocument* document = processor ? processor->GetCurrentDocument() : nullptr)
+        SetTitle(document->GetPrintableName());
 }
 
 void FrameApp::ShowWithoutProject()

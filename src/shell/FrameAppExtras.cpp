@@ -11,6 +11,7 @@
 #include "common/ConfigPelko.h"
 #include "common/DialogAbout.h"
 #include "common/ZOTranslation.h"
+#include "platform/ZoStartProgram.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -23,6 +24,9 @@
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <functional>
 
 namespace
 {
@@ -43,10 +47,27 @@ ReglerQ9* FrameExtrasShownController()
     return wxDynamicCast(drawing->GetParent(), ReglerQ9);
 }
 
-bool FrameExtrasOpen(const wxString& path)
+// Opens the file in the system's viewer; failed is called, now or later,
+// when that did not work.
+void FrameExtrasOpen(const wxString& path, const std::function<void()>& failed)
 {
-    const auto& open = ZoFrameAppServices().openDocument;
-    return open ? open(path) : wxLaunchDefaultApplication(path);
+    if (const auto& open = ZoFrameAppServices().openDocument) {
+        if (!open(path))
+            failed();
+        return;
+    }
+    ZoOpenInViewer(path, failed);
+}
+
+void FrameExtrasTellManualFailed(wxWindow* parent, const wxString& path)
+{
+    const wxString message =
+        wxFileExists(path)
+            ? ZOTr("Das Manual konnte nicht geöffnet werden. Ein Programm zum Anzeigen von pdf "
+                   "Dateien ist dafür erforderlich.")
+            : ZOTr("Das Manual ist nicht verfügbar. Möglicherweise wurden nicht alle erforderlichen "
+                   "Komponenten installiert.");
+    wxMessageBox(message, "Pelko2", wxOK | wxICON_WARNING, parent);
 }
 
 } // namespace
@@ -103,15 +124,10 @@ void FrameApp::OnManual(wxCommandEvent&)
 {
     const wxString programDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     const wxString path = FrameAppManualPath(programDir, ConfigPelko::Get()->GetLanguageIso639());
-    if (FrameExtrasOpen(path))
-        return;
-    const wxString message =
-        wxFileExists(path)
-            ? ZOTr("Das Manual konnte nicht geöffnet werden. Ein Programm zum Anzeigen von pdf "
-                   "Dateien ist dafür erforderlich.")
-            : ZOTr("Das Manual ist nicht verfügbar. Möglicherweise wurden nicht alle erforderlichen "
-                   "Komponenten installiert.");
-    wxMessageBox(message, "Pelko2", wxOK | wxICON_WARNING, this);
+    // The viewer may say no after this command has returned; the window may
+    // be gone by then.
+    const wxWeakRef<wxWindow> frame(this);
+    FrameExtrasOpen(path, [frame, path] { FrameExtrasTellManualFailed(frame.get(), path); });
 }
 
 void FrameApp::OnAbout(wxCommandEvent&)

@@ -6,6 +6,7 @@
 
 #include "common/ConfigPelko.h"
 #include "dialogs/DialogFont.h"
+#include "shell/FrameAppServices.h"
 
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -15,6 +16,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -165,6 +167,47 @@ TEST_F(DialogFontTest, CancelLeavesTheTextsAndTheHistory)
     EXPECT_DOUBLE_EQ(a->GetFont().GetFontInfo().GetSize(), 10);
     EXPECT_EQ(a->GetAlignment(), 9);
     EXPECT_FALSE(drawing->GetCanvasCommandProcessor()->CanUndo());
+}
+
+// A colour made in the colour chooser: the editing tools keep it in the
+// settings, the main window's text command leaves the settings' colours as
+// they were.
+TEST_F(DialogFontTest, OnlyTheToolsKeepTheColoursMadeInTheDialog)
+{
+    Text("Regular", 10);
+    const auto& command = ZoFrameAppServices().editTextChanges;
+    ASSERT_TRUE(command) << "the main window's text command is not installed";
+    CustomColors& kept = ConfigPelko::Get()->m_customColors;
+    const wxColour made(10, 20, 30);
+    for (const bool fromFrame : {true, false}) {
+        SCOPED_TRACE(fromFrame ? "main window" : "editing tool");
+        kept.Reset();
+        pelkotest::ModalAnswers answers;
+        Drive<DialogFont>(
+            answers, [&](DialogFont& dialog) { dialog.m_customColors.Set(3, made); }, wxID_OK);
+        if (fromFrame)
+            command(part.Get(), nullptr);
+        else
+            ZoEditSelectedTextChanges(part.Get());
+        EXPECT_EQ(answers.Remaining(), 0u);
+        EXPECT_EQ(kept.Get(3), fromFrame ? *wxWHITE : made);
+    }
+}
+
+// Abbrechen stands before OK, as in the program's other dialogs.
+TEST_F(DialogFontTest, CancelStandsBeforeOk)
+{
+    Text("Regular", 10);
+    EXPECT_FALSE(Edit(
+        [](DialogFont& dialog) {
+            auto* ok = wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton);
+            auto* cancel = wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton);
+            ASSERT_TRUE(ok && cancel);
+            dialog.Layout();
+            EXPECT_LT(cancel->GetPosition().x, ok->GetPosition().x);
+            EXPECT_EQ(cancel->GetPosition().y, ok->GetPosition().y);
+        },
+        wxID_CANCEL));
 }
 
 } // namespace

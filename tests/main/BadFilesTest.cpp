@@ -132,18 +132,27 @@ TEST_F(BadFiles, ARefusedProjectIsToldByNameAndReason)
         {"garbled", Put("garbled.pdw", garbled),
          wxString::Format(wxGetTranslation("the file is damaged in line %d"), int(line)).utf8_string()},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        pelkotest::LogCapture log;
-        pelkotest::ModalAnswers answers;
-        AnswerBoxes(answers);
-        OpenDropped(c.path);
-        EXPECT_EQ(Controller(), nullptr) << "a refused file was opened";
-        const std::string headline = Headline(log);
-        EXPECT_NE(headline.find(c.path), std::string::npos) << headline;
-        EXPECT_NE(headline.find(c.reason), std::string::npos) << headline;
-        EXPECT_EQ(headline.find("d2aDocumentCommandProcessor"), std::string::npos) << headline;
-    }
+    // Dropped on the window, and chosen in the file dialog of Datei >
+    // Oeffnen: both ways tell the same.
+    for (const bool chosen : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (chosen ? ", chosen in Oeffnen" : ", dropped"));
+            pelkotest::LogCapture log;
+            pelkotest::ModalAnswers answers;
+            if (chosen) {
+                answers.Then(pelkotest::ChooseFile(c.path));
+                AnswerBoxes(answers);
+                Run(CmdMenu_FileOpen().GetId());
+            } else {
+                AnswerBoxes(answers);
+                OpenDropped(c.path);
+            }
+            EXPECT_EQ(Controller(), nullptr) << "a refused file was opened";
+            const std::string headline = Headline(log);
+            EXPECT_NE(headline.find(c.path), std::string::npos) << headline;
+            EXPECT_NE(headline.find(c.reason), std::string::npos) << headline;
+            EXPECT_EQ(headline.find("d2aDocumentCommandProcessor"), std::string::npos) << headline;
+        }
 }
 
 TEST_F(BadFiles, AProjectWithAByteOrderMarkOpens)

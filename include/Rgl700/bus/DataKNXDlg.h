@@ -38,7 +38,6 @@ protected:
 
     void CreateControls();
     void SettingsInKopie() override;
-    int GetNrChoiceWidth() const override;
     // Whether the bus has none of the dialog's channels.
     bool Leer() const;
     // The address rows under the category "Allgemein" of that name.

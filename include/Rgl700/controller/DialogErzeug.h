@@ -56,6 +56,8 @@ private:
     // sub-options.
     std::vector<wxPGProperty*> OptionRows() const;
     void FillGrid();
+    // The label column as wide as the widest label.
+    void FitLabels();
     // Sub-options are enabled while their main row is checked.
     void UpdateSubOptions();
 

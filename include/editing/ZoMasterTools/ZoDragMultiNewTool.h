@@ -22,6 +22,9 @@ public:
     ZoDragMultiNewTool(d2aStToolContr* controller, const d2aCanvasObjectList& templates, Regler* regler);
     ~ZoDragMultiNewTool() override;
 
+    // Pushed, it clears the selection: what was selected before is not
+    // what is being placed.
+    bool StartTool(d2aBaseTool* currentFirstTool) override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
     wxString GetCommandGroupName() const override;
 

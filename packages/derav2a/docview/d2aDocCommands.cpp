@@ -255,10 +255,11 @@ d2aError d2aDocumentCommandProcessor::OpenReported(d2aSmrtPtr<d2aDocument>& docu
     const d2aError result = path.empty()
                                 ? CreateDocument(wxString(), 0, nullptr, wxFD_OPEN, templateMask)
                                 : CreateDocument(path, d2aDOC_SILENT, nullptr, wxFD_OPEN, templateMask);
-    // A document that could not read its file said why, naming the file;
-    // a report of this function's own after it would hide that message
+    // A document that could not read its file said why, naming the file,
+    // whether the file was named here or chosen in the file dialog; a
+    // report of this function's own after it would hide that message
     // behind an internal one.
-    const bool documentTold = !path.empty() && d2aGeneralGlobal::GetErrors().size() > reportedBefore;
+    const bool documentTold = d2aGeneralGlobal::GetErrors().size() > reportedBefore;
     if (result == d2aError_NoError)
         document = LastOf(GetDocuments());
     else if (result == d2aError_Canceled || (result == d2aError_FileVersion && !reportFileVersion) ||

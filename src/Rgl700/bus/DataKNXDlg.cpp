@@ -22,11 +22,6 @@ void r700KnxDlgBase::CreateControls()
     r700BusDlg::CreateControls(wxSize(240, 290));
 }
 
-int r700KnxDlgBase::GetNrChoiceWidth() const
-{
-    return ConvertDialogToPixels(wxSize(150, 0)).x;
-}
-
 bool r700KnxDlgBase::Leer() const
 {
     return m_Eingang ? m_Bus.m_Eingaenge.empty() : m_Bus.m_Ausgaenge.empty();

@@ -23,6 +23,12 @@ r700DialogErzeug::r700DialogErzeug(wxWindow* parent, int modus)
             // The grid's own best size would make the dialog as large as its
             // rows; it grows with the page instead.
             m_Optionen = new ZOPropertyGrid(seite, IdOptionen, wxDefaultPosition, FromDIP(wxSize(300, 200)));
+            // The grid shares its width between the columns anew whenever
+            // it is sized; the labels must stay whole.
+            m_Optionen->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+                event.Skip();
+                CallAfter([this] { FitLabels(); });
+            });
             seite->GetSizer()->Add(m_Optionen, 1, wxEXPAND | wxALL, 5);
         },
         Entfernte::Loeschen);
@@ -86,6 +92,17 @@ void r700DialogErzeug::FillGrid()
             haupt = prop;
         }
     }
+    FitLabels();
+}
+
+void r700DialogErzeug::FitLabels()
+{
+    // The labels are long and the check boxes narrow: every label whole,
+    // the sub-options' too, with the room after it that a cell has.
+    if (!m_Optionen)
+        return;
+    m_Optionen->SetSplitterLeft(true);
+    m_Optionen->SetSplitterPosition(m_Optionen->GetSplitterPosition() + 2 * wxPG_XBEFORETEXT);
 }
 
 std::vector<wxPGProperty*> r700DialogErzeug::OptionRows() const

@@ -120,7 +120,11 @@ void ReglerQ9::KopiereDrawing(const ReglerQ9& src, d2aCloneOptions options, d2aR
         ErzeugeDrawing();
     if (d2aDrawing* drawing = GetDrawing()) {
         d2aWalker_SetRegler(this).Start(drawing->GetRootObject());
-        ModulsLoaded();
+        // A copy on its way through the clipboard holds some of another
+        // drawing's blocks under their numbers there; like the read of one,
+        // it keeps no lists of its own: the target registers them.
+        if (!GetTransfer())
+            ModulsLoaded();
     }
 }
 

@@ -27,6 +27,14 @@ ZoDragMultiNewTool::ZoDragMultiNewTool(d2aStToolContr* controller, const d2aCanv
 
 ZoDragMultiNewTool::~ZoDragMultiNewTool() = default;
 
+bool ZoDragMultiNewTool::StartTool(d2aBaseTool* currentFirstTool)
+{
+    if (!d2aDragMultiNewTool::StartTool(currentFirstTool))
+        return false;
+    DeselectAll();
+    return true;
+}
+
 wxString ZoDragMultiNewTool::GetCommandGroupName() const
 {
     return "Create new object";

@@ -15,6 +15,7 @@
 #include "common/ZOComboBox.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
 namespace
 {
@@ -194,6 +195,25 @@ TEST_F(KnxDlg, TheOutputShowsTheSendConditionsOfItsKind)
     EXPECT_EQ(Bus().m_Ausgaenge[2].m_IntervallSenden.GetWert(), 1);
     ASSERT_TRUE(regler->Processor()->Undo());
     EXPECT_EQ(Bus().m_Ausgaenge[2].GetNWTyp(), r700NWEinAus::Digital);
+}
+
+} // namespace
+
+namespace
+{
+
+// The channel choice is as wide as every other bus dialog's: the standard
+// width of 21 characters.
+TEST_F(KnxDlg, TheChannelChoiceHasTheStandardWidth)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "f");
+    ZOInitTextWidths(frame);
+    frame->Destroy();
+    ASSERT_GT(ZoChoiceWidth(), 0);
+    r700KnxEinDlg ein(nullptr);
+    ein.SetKnxEin(regler.Get(), 0);
+    EXPECT_EQ(ein.GetNrChoice()->GetMinSize().x, ZoChoiceWidth());
+    EXPECT_NE(ein.GetNrChoice()->GetMinSize().x, ein.ConvertDialogToPixels(wxSize(150, 0)).x);
 }
 
 } // namespace
