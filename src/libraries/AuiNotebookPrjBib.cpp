@@ -8,6 +8,7 @@
 #include "project/ZoPreviewCanvas.h"
 #include "shell/AppPelko.h"
 
+#include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -227,6 +228,10 @@ void BibliothekenPanel::CreatePreview()
     // Clicking the preview never makes it the drawing the frame follows.
     part->SetPassive(true);
     m_previewCanvas->SetDrawing(drawing);
+    // Texts up to 100 pixels high are drawn at their own size, not scaled
+    // from a large one: the preview shows elements big.
+    if (d2aDrawer2D* drawer = part->GetDrawer2D())
+        drawer->SetFontHeightThreshold(100);
     m_previewCanvas->SetShowObject(drawing->GetRootObject());
     part->SetGrid(true);
     part->SetGridSpacing(100.0, 100.0);

@@ -21,6 +21,9 @@
 #include "model/ZocoSignal.h"
 #include "platform/FileLock.h"
 #include "project/ZoPreviewCanvas.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -694,6 +697,16 @@ TEST_F(BibPanelTest, SaveAsDialogAddsOrReplacesInPlaceAndMakesLibraries)
     DialogLibElementSaveAs second(nullptr, other.Get(), "Pumpe", dir, dir->FindLibFile("Zweite").get());
     second.GetOkButton()->ProcessWindowEvent(ok);
     EXPECT_EQ(libtest::ElementNames(*dir->FindLibFile("Zweite")), (std::vector<std::string>{"Pumpe"}));
+}
+
+// The preview draws texts up to 100 pixels high at their own size; a
+// drawer's default gives up at 10.
+TEST_F(BibPanelTest, ThePreviewDrawsTextsAtTheirSizeUpTo100Pixels)
+{
+    MakePanel();
+    d2aDrawer2D* drawer = m_panel->GetPreviewCanvas()->GetDrawingPart()->GetDrawer2D();
+    ASSERT_TRUE(drawer);
+    EXPECT_EQ(drawer->GetFontHeightThreshold(), 100);
 }
 
 TEST_F(BibPanelTest, ChoosingAnEntryShowsAFreshElementInThePreview)

@@ -217,6 +217,7 @@ public:
     uint16_t GetPrimitiveThreshold() const { return m_primitiveThreshold; }
     void SetPolygonFillThreshold(uint16_t pixels) { m_polygonFillThreshold = pixels; }
     void SetFontHeightThreshold(uint16_t pixels) { m_fontHeightThreshold = pixels; }
+    uint16_t GetFontHeightThreshold() const { return m_fontHeightThreshold; }
     // Normalised text: outline and stroke fonts are drawn from glyphs made at
     // the fixed device height 1000 and scaled, so that text being edited
     // keeps its shape and width at every zoom.
