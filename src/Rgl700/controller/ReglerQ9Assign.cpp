@@ -16,6 +16,7 @@
 #include "Rgl700/io/DataAusgang.h"
 #include "Rgl700/io/DataBlockierSchutz.h"
 #include "Rgl700/io/DataEingang.h"
+#include "model/ZoDrawing.h"
 
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -136,8 +137,10 @@ void ReglerQ9::Assign(const Regler& src, d2aCanvasObject* root)
         ErzeugeDrawing();
     d2aDrawing* drawing = GetDrawing();
     wxCHECK_RET(drawing, "controller without drawing");
+    // The drawing's content with its header, footer and page settings: the
+    // page grid of the new program is the one the canvas is scrolled to.
     if (d2aDrawing* quelle = src_rgl->GetDrawing(); quelle && quelle->GetRootObject())
-        drawing->CloneRootFrom(quelle);
+        ZoDrawing::CopyContent(*drawing, *quelle);
     if (root)
         drawing->SetRootObject(root);
     d2aWalker_SetRegler(this).Start(drawing->GetRootObject());

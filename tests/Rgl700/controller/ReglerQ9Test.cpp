@@ -5,6 +5,7 @@
 // controller's own areas.
 #include "Q9TestModell.h"
 #include "TestSupport.h"
+#include "model/ZoDrawing.h"
 #include "model/ZoHabitat.h"
 
 #include <derav2a/canvas/d2aHabitat.h>
@@ -284,4 +285,32 @@ TEST(ReglerQ9, ANewProgramDrawingIsAnOwnCloneOfTheControllerTemplate)
     ASSERT_TRUE(drawing->GetRootObject());
     EXPECT_NE(drawing->GetRootObject(), ZoGetHabitatRgl()->GetDrawingTemplate()->GetRootObject());
     EXPECT_TRUE(rgl.HatDrawing());
+}
+
+// Replacing the program takes the drawing's header, footer and page settings
+// with its content: the page grid the canvas is scrolled to is the new one's.
+TEST(ReglerQ9, AssignTakesThePageSetupOfTheDrawing)
+{
+    Q9TestModell quelle;
+    auto* seite = new ZoDrawing(wxString(), ZoGetHabitatRgl());
+    quelle.SetDrawing(seite);
+    seite->Append(new d2aCanvasObject);
+    ZoDrawing::PageSetup setup = seite->GetPageSetup();
+    setup.header.SetTexts("Anlage", "", "Seite");
+    setup.footer.SetTexts("", "Fuss", "");
+    setup.pagesx = 3;
+    setup.orientation = 2;
+    setup.marginTopLeftX = 15;
+    seite->SetPageSetup(setup);
+    Q9TestModell ziel;
+    auto* zielSeite = new ZoDrawing(wxString(), ZoGetHabitatRgl());
+    ziel.SetDrawing(zielSeite);
+    ASSERT_FALSE(zielSeite->GetPageSetup() == setup);
+
+    ziel.Assign(quelle, nullptr);
+
+    ASSERT_EQ(ziel.GetDrawing(), zielSeite);
+    EXPECT_TRUE(zielSeite->GetPageSetup() == setup);
+    ASSERT_NE(zielSeite->GetRootObject(), seite->GetRootObject());
+    EXPECT_EQ(zielSeite->GetRootObject()->GetChildObjectsCount(), 1u);
 }
