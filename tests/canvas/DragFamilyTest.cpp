@@ -148,6 +148,10 @@ TEST_F(DragFamily, APasteFollowsTheMouseAndIsAddedByTheRelease)
     EXPECT_EQ(Positions(), (std::vector<wxPoint2DDouble>{{120, 110}, {140, 110}}));
     EXPECT_EQ(History(), std::vector<wxString>{"Create new object"});
     EXPECT_FALSE(GroupOpen());
+    // What entered the drawing refers to nothing outside it: not to the
+    // clipboard's objects it was cloned from.
+    for (d2aCanvasObject* shape : Shapes())
+        EXPECT_FALSE(shape->GetOriginal());
     ASSERT_TRUE(Processor()->Undo());
     EXPECT_TRUE(Shapes().empty());
 }

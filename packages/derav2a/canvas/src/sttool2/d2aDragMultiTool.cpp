@@ -661,6 +661,15 @@ wxPoint2DDouble d2aDragMultiNewTool::CloneOffset() const
     return wxPoint2DDouble(m_xWorld, m_yWorld);
 }
 
+void d2aDragMultiNewTool::ForgetOriginals(d2aCanvasObject* object)
+{
+    object->RemoveProperty(d2aCanvasObject::PropIdOriginal, true);
+    if (object->HasChildren())
+        for (const d2aCanvasObjectPtr& child : *object->GetChildObjectList())
+            if (child)
+                ForgetOriginals(child.Get());
+}
+
 void d2aDragMultiNewTool::FinishBusyMode(bool)
 {
     if (!GetBusy())
@@ -694,6 +703,11 @@ void d2aDragMultiNewTool::FinishBusyMode(bool)
             processor->Submit(
                 new d2aCommand_SetCanvasProperty(clone, d2aCanvasObject::PropIdTransformMatrix, matrix),
                 true);
+        // The clones entering the drawing leave their link to the objects
+        // they were cloned from behind: those belong to the clipboard or a
+        // library, and a copy of the drawing would find the link unresolved.
+        for (const d2aCanvasObjectPtr& object : m_objects)
+            ForgetOriginals(object.Get());
         processor->Submit(new d2aCommand_AddObjects(root, m_objects), true);
     }
     CommitSet(root);

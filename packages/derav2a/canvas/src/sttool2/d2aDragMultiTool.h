@@ -106,6 +106,8 @@ protected:
     virtual wxPoint2DDouble CloneOffset() const;
 
 private:
+    // Takes the links to the objects cloned from out of the tree.
+    static void ForgetOriginals(d2aCanvasObject* object);
     // A clone's own state while the tool shows it, given back on the drop.
     struct Placed {
         d2aCanvasObjectPtr object;
