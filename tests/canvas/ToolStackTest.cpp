@@ -335,6 +335,12 @@ TEST_F(ToolStackTest, TheHitMarginIsHalfTheHabitatsAtTheViewsScale)
     d2aCanvasGlobal::WorldUnits = true;
     EXPECT_DOUBLE_EQ(tool->GetHitMargin(), 5);
     d2aCanvasGlobal::WorldUnits = false;
+    // A habitat of world-sized pins gives its own margin, at every scale.
+    habitat->SetToolHitMarginWorld(92.5);
+    EXPECT_DOUBLE_EQ(tool->GetHitMargin(), 92.5);
+    m_part->GetDrawer2D()->SetMappingUpp(0, 0, 8, 8);
+    EXPECT_DOUBLE_EQ(tool->GetHitMargin(), 92.5);
+    habitat->SetToolHitMarginWorld(0);
     habitat->SetHitMarginWorld(margin);
     habitat->SetSelectionDistance(distance);
 }

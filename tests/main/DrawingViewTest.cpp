@@ -1,6 +1,7 @@
-// What the user meets on the drawing itself: a file dropped on it, wires
-// that follow a dragged block at every step, a window that grows without
-// rescaling the drawing, and the symbol editor's button that adds a pin.
+// What the user meets on the drawing itself: a file dropped on it, pins
+// met within half their size, wires that follow a dragged block at every
+// step, a window that grows without rescaling the drawing, and the symbol
+// editor's button that adds a pin.
 #include "ModalDrive.h"
 #include "ProgramDriver.h"
 #include "ProgramJourney.h"
@@ -121,6 +122,43 @@ TEST_F(DrawingView, AProjectDroppedOnADrawingOpens)
     answers.Then(wxID_NO);
     Menu(CmdMenu_FileCloseAll().GetId());
     EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; })) << "a project stayed open";
+}
+
+// A wire starts and ends with clicks a few pixels beside the pins: within
+// half a pin's size, whatever the zoom. It joins the two pins and is one
+// step of the history.
+TEST_F(DrawingView, AClickBesideAPinStartsAWire)
+{
+    ASSERT_TRUE(NewProject());
+    // Near enough to tell a few pixels from a pin's half.
+    ZoomedIn();
+    const wxRect2DDouble view = ZoomedIn();
+    const double y = view.m_y + view.m_height / 2;
+    auto* block = Place<r700FunkVergleich>("Vergleichsfunktion", view.m_x + view.m_width / 2, y);
+    auto* input = Place<r700ZocoEingang>("Eingang", view.m_x + view.m_width / 6, y);
+    ASSERT_TRUE(block && input);
+    ZocoPin* from = PinOf(*input);
+    ZocoPin* to = InputPin(*block, block->GetWertA());
+    ASSERT_TRUE(from && to);
+    // Off a pin, away from its element's body, by less than half a pin.
+    constexpr double beside = 80;
+    const auto besidePin = [&](d2aCanvasObject& element, ZocoPin* pin) {
+        const wxPoint2DDouble at = At(element, pin);
+        return at + wxPoint2DDouble(at.m_x >= element.GetBbox().GetCentre().m_x ? beside : -beside, 0);
+    };
+    const double pixels = beside / m_drive.Part()->GetDrawer2D()->GetUppX();
+    ASSERT_GE(pixels, 3) << "zoomed out too far to tell a pixel from half a pin";
+    const auto* before = m_drive.Part()->GetDrawing()->GetCanvasCommandProcessor()->GetCurrentCommand();
+    EXPECT_TRUE(Wire(besidePin(*input, from), besidePin(*block, to)))
+        << "clicks " << pixels << " pixels beside the pins made no wire";
+    m_drive.Shot("wire-from-beside-a-pin");
+    EXPECT_TRUE(from->IsConnectedTo(nullptr) && to->IsConnectedTo(nullptr)) << "the wire joins other pins";
+    m_drive.Key('Z', wxMOD_CONTROL);
+    ProgramDriver::Settle();
+    EXPECT_EQ(Wires(), 0u) << "undo left the wire";
+    EXPECT_EQ(m_drive.Part()->GetDrawing()->GetCanvasCommandProcessor()->GetCurrentCommand(), before)
+        << "the wire was more than one step";
+    CloseProjectUnsaved();
 }
 
 // While a wired block is dragged its wires follow it at every step, not

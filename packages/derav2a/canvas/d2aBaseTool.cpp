@@ -177,6 +177,8 @@ double d2aBaseTool::GetHitMargin() const
     const d2aHabitat* habitat = drawing ? drawing->GetHabitat() : nullptr;
     if (!habitat && d2aCanvasGlobals)
         habitat = d2aCanvasGlobals->GetHabitat();
+    if (habitat && habitat->GetToolHitMarginWorld() > 0)
+        return habitat->GetToolHitMarginWorld();
     const double half = habitat ? habitat->GetHitMarginWorld() / 2.0 : 1.0;
     if (d2aCanvasGlobal::WorldUnits)
         return half;

@@ -59,7 +59,8 @@ public:
     const d2aMenuIdItem& GetInitiatingMenuId() const { return *m_initiatingMenuId; }
     // The menu entry that started the tool, for its check mark.
     void SetInitiatingMenuId(const d2aMenuIdItem& item) { m_initiatingMenuId = &item; }
-    // Half the habitat's hit margin, in world units.
+    // The habitat's tool hit margin where it has one, else half its hit
+    // margin; in world units.
     double GetHitMargin() const;
 
     virtual wxString GetToolName() const;

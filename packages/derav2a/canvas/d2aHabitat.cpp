@@ -92,6 +92,7 @@ void d2aHabitat::Initialize(d2aLayers* layers)
 
     m_selectionDistance = 2;
     m_hitMargin = 2;
+    m_toolHitMargin = 0;
     m_unitsScale = 1;
     m_unitsAccuracy = 0.001;
     m_normalizeScale = 1;

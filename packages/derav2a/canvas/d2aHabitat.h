@@ -197,6 +197,11 @@ public:
     void SetSelectionDistance(int pixels) { m_selectionDistance = pixels; }
     double GetHitMarginWorld() const { return m_hitMargin; }
     void SetHitMarginWorld(double margin) { m_hitMargin = margin; }
+    // The tools' hit margin for pins and handles, in world units, for
+    // drawings whose pins are world sized; 0 (the default): half the hit
+    // margin above, in pixels.
+    double GetToolHitMarginWorld() const { return m_toolHitMargin; }
+    void SetToolHitMarginWorld(double margin) { m_toolHitMargin = margin; }
     // Points closer than this in x and in y lie at the same place.
     double ACCUR() const { return m_accuracy / 10000; }
     double GetAccuracy() const { return m_accuracy; }
@@ -327,6 +332,7 @@ private:
     double m_gridY = 100;
     int m_selectionDistance = 2;
     double m_hitMargin = 2;
+    double m_toolHitMargin = 0;
     double m_accuracy = 1e-6;
     std::uint32_t m_renderStyleA = 512;
     std::uint32_t m_renderStyleB = 0x40001;

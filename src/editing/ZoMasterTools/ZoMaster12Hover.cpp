@@ -40,6 +40,14 @@ void ZoMaster12::DecideHover(bool control, bool shift, bool alt)
     const ZoHoverHit found = ZoMasterHints::Classify(hit, m_hitEvent, show, m_dragging);
     d2aPin* childPin = found.childPin;
     d2aCanvasObject* object = found.object;
+    // The tools meet a pin within half its size, which reaches beyond the
+    // element's body: off every body the pins near the mouse are looked
+    // for among the shown objects.
+    if (!object && !shift && GetWiringAllowed() && !RunningSimulation())
+        if (d2aPin* near = StartPinNear(nullptr, false)) {
+            childPin = near;
+            object = near->GetParent();
+        }
 
     if (RunningSimulation()) {
         DecideSimulationHover(object, childPin, control, shift);
@@ -95,17 +103,19 @@ d2aPin* ZoMaster12::StartPinNear(d2aCanvasObject* object, bool generate)
 {
     d2aConnectionGenerator* generator = Generator();
     d2aDrawingPart* part = GetDrawingPart();
-    if (!generator || !part || !object)
+    if (!generator || !part || (!object && !part->GetShowObject()))
         return nullptr;
-    if (generate) {
+    if (generate && object) {
         generator->GeneratePinsToConnect(part, object, ZoMasterHints::StartPinClass(),
                                          d2aConnectionGenerator::TaskWireBeginPins, m_xWorld, m_yWorld,
                                          d2aCanvasOFlags::Visible);
         m_temporaryPinsOn.push_back(object);
     }
-    // Only the object under the mouse has pins within the margin of the
-    // mouse point: the search stays with it, whatever the drawing's size.
-    d2aPin* pin = generator->FindPinAtPoint(object, m_xWorld, m_yWorld, ZoMasterHints::StartPinClass(),
+    // The search looks at the pins of the children of the object it is
+    // given: those of the object under the mouse are among its parent's,
+    // and with no object under the mouse every shown object's pins count.
+    d2aCanvasObject* within = object && object->GetParent() ? object->GetParent() : part->GetShowObject();
+    d2aPin* pin = generator->FindPinAtPoint(within, m_xWorld, m_yWorld, ZoMasterHints::StartPinClass(),
                                             GetHitMargin(), d2aCanvasOFlags::Visible);
     // A selected wire is edited, not wired from.
     if (pin && pin->GetParent() && pin->GetParent()->IsConnect() && pin->GetParent()->GetSelected())

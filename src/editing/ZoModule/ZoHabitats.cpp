@@ -1,6 +1,7 @@
 #include "editing/ZoModule/ZoHabitats.h"
 
 #include "common/ZOTranslation.h"
+#include "model/ZoConnectionRules.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoDrawingIds.h"
 
@@ -36,6 +37,9 @@ void ZoSetUpProgramHabitat(d2aHabitat& habitat, const d2aDrawingId& templateId)
     habitat.SetCameleonGridDistance(100);
     habitat.SetWireMode(1);
     habitat.SetRenderStyleB(0x60000);
+    // Pins are world sized: the tools meet one within half its size at
+    // every zoom, not within a pixel or two.
+    habitat.SetToolHitMarginWorld(ZoPinSize / 2);
     d2aDrawing* templates[4];
     for (d2aDrawing*& drawing : templates) {
         drawing = new ZoDrawing(wxString(), &habitat);

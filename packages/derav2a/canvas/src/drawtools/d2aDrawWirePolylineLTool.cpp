@@ -479,8 +479,12 @@ void d2aDrawWirePolylineLTool::OnMouseEvent(wxMouseEvent& event)
     if (type == wxEVT_LEFT_DOWN) {
         m_downDevice = wxPoint(m_mouseX, m_mouseY);
         m_skipLeftUp = false;
+        m_leftPressed = true;
         return;
     }
+    const bool pressed = m_leftPressed;
+    if (type == wxEVT_LEFT_UP)
+        m_leftPressed = false;
     if (!GetBusy()) {
         if (type == wxEVT_LEFT_UP) {
             StartWire();
@@ -497,9 +501,12 @@ void d2aDrawWirePolylineLTool::OnMouseEvent(wxMouseEvent& event)
     if (type == wxEVT_MOTION) {
         FollowMouse();
     } else if (type == wxEVT_LEFT_UP) {
+        // The start snaps to the pin: a stray second release of the click
+        // that started the wire, away from the pin by less than the hit
+        // margin, would otherwise end the wire at its own start pin.
         if (m_skipLeftUp)
             m_skipLeftUp = false;
-        else
+        else if (pressed)
             AddPointOrConnect();
     } else if (type == wxEVT_LEFT_DCLICK) {
         m_skipLeftUp = true;

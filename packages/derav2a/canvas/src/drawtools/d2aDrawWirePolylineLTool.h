@@ -110,6 +110,9 @@ private:
     wxPoint m_startDevice{0, 0};
     wxPoint m_downDevice{0, 0};
     bool m_skipLeftUp = false;
+    // A press seen since the last release: a release without one (the one
+    // that ends the click a master tool handed over) adds no vertex.
+    bool m_leftPressed = false;
     double m_xUnsnapped = 0;
     double m_yUnsnapped = 0;
 };
