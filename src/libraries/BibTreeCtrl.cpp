@@ -237,9 +237,11 @@ void BibTreeCtrl::OnTypedChar(wxKeyEvent& event)
     const long long now = wxGetLocalTimeMillis().GetValue();
     if (now - m_typedAt > bibTypeAheadPauseMs)
         m_typed.clear();
-    // A blank that starts no search keeps its meaning for the tree.
+    // A blank, plus, minus or star that starts no search keeps its meaning
+    // for the tree: they open, close and open all of a folder.
+    const bool treeKey = typed == ' ' || typed == '+' || typed == '-' || typed == '*';
     if (typed == WXK_NONE || typed < ' ' || typed == WXK_DELETE || modifiers != 0 ||
-        (typed == ' ' && m_typed.empty())) {
+        (treeKey && m_typed.empty())) {
         event.Skip();
         return;
     }

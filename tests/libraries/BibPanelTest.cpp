@@ -1204,3 +1204,37 @@ TEST_F(BibPanelTest, CataloguesListEveryBlockAndDevice)
                                   "Heizstab HZR", "Pumpengruppe PGK", "Raumsensor RMF-K9", "Sensor VLS",
                                   "Stromsensor AMPX", "Thermostat TMK"}));
 }
+
+// Typing searches the labels, and the keys that open and close a folder
+// keep doing so: a plus, a minus or a star typed before any letter is the
+// tree's own, inside a typed text it is part of the label searched for.
+TEST(BibTreeKeys, PlusMinusAndStarOpenAndCloseTheFolderBeforeAnyLetter)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Baum");
+    auto* tree = new BibTreeCtrl(frame, d2aDrawingId_normal());
+    const wxTreeItemId root = tree->AddRoot("Bibliotheken");
+    const wxTreeItemId folder = tree->AppendItem(root, "Ordner");
+    const wxTreeItemId inner = tree->AppendItem(folder, "Unterordner");
+    tree->AppendItem(inner, "CAN-Eingang");
+    tree->Expand(root);
+    frame->Show();
+    tree->SelectItem(folder);
+    const auto typed = [tree](wxChar c) {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_uniChar = c;
+        key.m_keyCode = c;
+        key.SetEventObject(tree);
+        tree->GetEventHandler()->ProcessEvent(key);
+    };
+    ASSERT_FALSE(tree->IsExpanded(folder));
+    typed('+');
+    EXPECT_TRUE(tree->IsExpanded(folder)) << "+ opens the folder";
+    typed('-');
+    EXPECT_FALSE(tree->IsExpanded(folder)) << "- closes the folder";
+    typed('*');
+    EXPECT_TRUE(tree->IsExpanded(folder) && tree->IsExpanded(inner)) << "* opens the folder and all below";
+    EXPECT_EQ(tree->GetSelection(), folder);
+    EXPECT_EQ(tree->GetItemText(tree->FindTyped("can-e")), "CAN-Eingang");
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+}
