@@ -231,6 +231,9 @@ bool ProgramDriver::DoubleClickAt(double x, double y)
 bool ProgramDriver::DragFromTo(double fromX, double fromY, double toX, double toY, int steps,
                                const std::function<void()>& whileHeld)
 {
+    // A press soon after a double click on the same spot is the server's
+    // third click, which the toolkit drops: the drag would never begin.
+    AwaitClickOfItsOwn();
     if (!MoveTo(fromX, fromY))
         return false;
     Pressed();
