@@ -352,23 +352,52 @@ TEST_F(R500Funk, PasteGivesFreeIdsAndMapsParticipants)
     EXPECT_EQ(zweiter->GetNr(), 7);
 }
 
+// A block whose data assignment also takes the other block's canvas flags,
+// selection included: the block command has to put the selection back
+// itself, the data it assigns cannot be relied on to leave it alone.
+class r500FlagsAssignFunk : public r500TestFunk
+{
+public:
+    using r500TestFunk::r500TestFunk;
+    void Assign(const r500Funktion& src) override
+    {
+        r500TestFunk::Assign(src);
+        SetSelected(src.GetSelected());
+        SetSelected2(src.GetSelected2());
+    }
+};
+
 TEST_F(R500Funk, CommandsSwapDataAndOrder)
 {
-    r500TestFunk* a = Neu();
+    auto* a = Neu<r500FlagsAssignFunk>();
     Neu();
     r500TestFunk* c = Neu();
+    a->SetSelectable(true);
     a->SetSelected(true);
     d2aSmrtPtr<r500TestFunk> kopie(static_cast<r500TestFunk*>(a->Clone(0)));
     kopie->SetBez(0, 2, 0);
     kopie->m_A.SetInvers(true);
+    kopie->SetSelected(false);
+    kopie->SetSelected2(true);
     d2aCommand_r500Funktion befehl(a, kopie.Get());
     ASSERT_TRUE(befehl.Do());
     EXPECT_EQ(a->GetBez(), "FBHEIZ.");
     EXPECT_TRUE(a->m_A.IsInvers());
     EXPECT_TRUE(a->GetSelected());
+    EXPECT_FALSE(a->GetSelected2());
+    // Undo keeps the selection the block has by then, not the one it had
+    // before the change.
+    a->SetSelected2(true);
     ASSERT_TRUE(befehl.Undo());
     EXPECT_FALSE(a->m_A.IsInvers());
     EXPECT_TRUE(a->GetSelected());
+    EXPECT_TRUE(a->GetSelected2());
+    // A block that cannot be selected keeps what the data brought along.
+    a->SetSelectable(false);
+    a->SetSelected2(false);
+    ASSERT_TRUE(befehl.Do());
+    EXPECT_TRUE(a->GetSelected2());
+    a->SetSelected2(false);
 
     d2aCommand_r500RearrangeFunks ordnen(rgl.Get(), {2, 0, 1});
     ASSERT_TRUE(ordnen.Do());

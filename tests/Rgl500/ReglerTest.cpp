@@ -2,6 +2,7 @@
 // copies and assignment, its project element, the block numbers of old
 // files, the collections and the take-over of copied elements.
 #include "../model/ElementPinsSupport.h"
+#include "../model/PageSetupSupport.h"
 #include "R500FunkSupport.h"
 #include "ReportedErrors.h"
 #include "Rgl500/FunkLogik.h"
@@ -64,16 +65,11 @@ TEST_F(R500Regler, AssignTakesThePageSetupOfTheDrawing)
     const d2aSmrtPtr<RGL500> quelle = new RGL500;
     auto* seite = new ZoDrawing(wxString(), ZoGetHabitatRgl());
     quelle->SetDrawing(seite);
-    ZoDrawing::PageSetup setup = seite->GetPageSetup();
-    setup.header.SetTexts("Anlage", "", "Seite");
-    setup.footer.SetTexts("", "Fuss", "");
-    setup.pagesx = 3;
-    setup.orientation = 1;
-    setup.marginTopLeftX = 15;
-    seite->SetPageSetup(setup);
+    const ZoDrawing::PageSetup setup = pagesetuptest::GiveOwnPageSetup(*seite);
     const d2aSmrtPtr<RGL500> ziel = new RGL500;
     auto* zielSeite = new ZoDrawing(wxString(), ZoGetHabitatRgl());
     ziel->SetDrawing(zielSeite);
+    ASSERT_FALSE(zielSeite->GetPageSetup() == setup);
     ziel->Assign(*quelle, nullptr);
     ASSERT_EQ(ziel->GetDrawing(), zielSeite);
     EXPECT_TRUE(zielSeite->GetPageSetup() == setup);

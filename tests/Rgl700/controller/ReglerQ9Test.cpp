@@ -3,6 +3,7 @@
 // link kinds, copying all data areas into another controller, the
 // collections over all areas, and the records' questions answered from the
 // controller's own areas.
+#include "../../model/PageSetupSupport.h"
 #include "Q9TestModell.h"
 #include "TestSupport.h"
 #include "model/ZoDrawing.h"
@@ -295,13 +296,7 @@ TEST(ReglerQ9, AssignTakesThePageSetupOfTheDrawing)
     auto* seite = new ZoDrawing(wxString(), ZoGetHabitatRgl());
     quelle.SetDrawing(seite);
     seite->Append(new d2aCanvasObject);
-    ZoDrawing::PageSetup setup = seite->GetPageSetup();
-    setup.header.SetTexts("Anlage", "", "Seite");
-    setup.footer.SetTexts("", "Fuss", "");
-    setup.pagesx = 3;
-    setup.orientation = 2;
-    setup.marginTopLeftX = 15;
-    seite->SetPageSetup(setup);
+    const ZoDrawing::PageSetup setup = pagesetuptest::GiveOwnPageSetup(*seite);
     Q9TestModell ziel;
     auto* zielSeite = new ZoDrawing(wxString(), ZoGetHabitatRgl());
     ziel.SetDrawing(zielSeite);

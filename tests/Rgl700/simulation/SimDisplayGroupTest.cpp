@@ -33,6 +33,23 @@ void SimGroupDisplays(d2aCanvasObject& root)
         r700CreateSimDisplayObjects(root, *element);
 }
 
+// The element moved by (dx, dy), and what stands on the drawing brought up
+// to date with it.
+void SimGroupMove(d2aCanvasObject& root, d2aCanvasObject& element, double dx, double dy)
+{
+    element.Translate(dx, dy);
+    element.SetPending(true);
+    root.Update(d2aCanvasObject::UpdateAll);
+}
+
+// The element moved so that its pin lies on the other pin, then every
+// element's displays made: theirs stand on top of each other.
+void SimGroupPinOnPin(d2aCanvasObject& root, d2aCanvasObject& element, const d2aPin& pin, const d2aPin& onto)
+{
+    SimGroupMove(root, element, onto.GetAbsX() - pin.GetAbsX(), onto.GetAbsY() - pin.GetAbsY());
+    SimGroupDisplays(root);
+}
+
 template <class T> std::vector<T*> SimGroupAll(d2aCanvasObject& root)
 {
     std::vector<T*> found;
@@ -102,11 +119,8 @@ TEST(r700SimDisplayGroup, DisplaysOfOneNetKeepClearOfEachOther)
     z.Pruefe();
     // The input's pin right on the block's input pin: its display, on the
     // right of its pin, would cover the block's, left of the pin.
-    e1->Translate(a->GetAbsX() - out1->GetAbsX(), a->GetAbsY() - out1->GetAbsY());
-    e1->SetPending(true);
     d2aCanvasObject& root = *z.Root();
-    root.Update(d2aCanvasObject::UpdateAll);
-    SimGroupDisplays(root);
+    SimGroupPinOnPin(root, *e1, *out1, *a);
     const r700SimDisplayGruppen gruppen = r700FindSimDisplayGroups(root);
     ASSERT_EQ(gruppen.size(), 1u);
     r700SimDisplayObjCan* ein = SimGroupAt(root, out1);
@@ -133,9 +147,7 @@ TEST(r700SimDisplayGroup, DisplaysOfOneNetKeepClearOfEachOther)
     EXPECT_FALSE(ein->Overlaps(*allein));
 
     // Moved away, the input's display goes back beside its pin.
-    e1->Translate(0, 5000);
-    e1->SetPending(true);
-    root.Update(d2aCanvasObject::UpdateAll);
+    SimGroupMove(root, *e1, 0, 5000);
     EXPECT_FALSE(ein->IsShifted());
     EXPECT_EQ(ein->GetAlignment(), wxMINX | wxMAXY);
     EXPECT_DOUBLE_EQ(ein->GetPosition().m_x, out1->GetAbsX() - 170);
@@ -157,11 +169,8 @@ TEST(r700SimDisplayGroup, AnOutputOnAShortWireHidesItsValueBehindTheBlocks)
     ASSERT_TRUE(av && in);
     z.Draht(av, in);
     z.Pruefe();
-    aus->Translate(av->GetAbsX() - in->GetAbsX(), av->GetAbsY() - in->GetAbsY());
-    aus->SetPending(true);
     d2aCanvasObject& root = *z.Root();
-    root.Update(d2aCanvasObject::UpdateAll);
-    SimGroupDisplays(root);
+    SimGroupPinOnPin(root, *aus, *in, *av);
     r700SimDisplayObjCan* ausgang = SimGroupAt(root, in);
     r700SimDisplayObjCan* block = SimGroupAt(root, av);
     ASSERT_TRUE(ausgang && block);
@@ -175,9 +184,7 @@ TEST(r700SimDisplayGroup, AnOutputOnAShortWireHidesItsValueBehindTheBlocks)
     EXPECT_FALSE(ausgang->GetVisible()) << "the output's value prints over the block's";
     EXPECT_TRUE(block->GetVisible());
 
-    aus->Translate(6000, 0);
-    aus->SetPending(true);
-    root.Update(d2aCanvasObject::UpdateAll);
+    SimGroupMove(root, *aus, 6000, 0);
     EXPECT_TRUE(ausgang->GetVisible());
 }
 
@@ -204,9 +211,7 @@ TEST(r700SimDisplayGroup, ModulesShowTheirButtonsAndTheHeatingRodItsVariant)
     EXPECT_EQ(button.GetReglerQ9(), &z.Rgl());
 
     // It follows its block.
-    startStop->Translate(1000, 2000);
-    startStop->SetPending(true);
-    root.Update(d2aCanvasObject::UpdateAll);
+    SimGroupMove(root, *startStop, 1000, 2000);
     EXPECT_DOUBLE_EQ(button.GetPosition().m_x, at.m_x + 1000 + startStop->GetWidth() - 425);
     EXPECT_DOUBLE_EQ(button.GetPosition().m_y, at.m_y + 2000 + 490);
 
