@@ -1,10 +1,12 @@
 #include "MouseEditSupport.h"
 #include "TestSupport.h"
 
+#include <derav2a/canvas/d2aEndsLine.h>
 #include <derav2a/canvas/d2aIterC.h>
 #include <derav2a/canvas/d2aShapeCommands.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
+#include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragTool.h>
 
@@ -184,6 +186,40 @@ TEST_F(ObjectEditTool, AnObjectThatCannotBeEditedIsSaidSo)
     EXPECT_FALSE(tool->GetBusy());
     EXPECT_TRUE(History().empty());
     EXPECT_FALSE(GroupOpen());
+}
+
+// The edit copy of a line carries copies of its end objects; once the edit
+// ends, the line's own arrow is linked to none of them and held by no more
+// owners than before, so the copies die with the edit copy.
+TEST_F(ObjectEditTool, AnEditedLineLeavesItsEndObjectNoLinkToItsCopy)
+{
+    // The habitat keeps its own line ends, so that only the edit holds more.
+    auto* handler = wxDynamicCast(Contr()->GetDefaultToolEventHandler(), d2aStToolEvtHandler);
+    ASSERT_TRUE(handler);
+    handler->SetStyleOptions(0);
+    d2aSmrtPtr<d2aEndsLine> ends = new d2aEndsLine(0, 100, 40, 100);
+    d2aSmrtPtr<d2aPolylineL> polyline = new d2aPolylineL();
+    polyline->AddPoint(0, 150);
+    polyline->AddPoint(40, 150);
+    for (d2aCanvasObject* line : std::initializer_list<d2aCanvasObject*>{ends.Get(), polyline.Get()}) {
+        SCOPED_TRACE(line->GetClassInfo()->GetClassName());
+        d2aSmrtPtr<d2aRect> arrow = new d2aRect(0, 0, 2, 2);
+        if (auto* withEnds = wxDynamicCast(line, d2aEndsLine))
+            withEnds->SetEnd(arrow.Get());
+        else
+            static_cast<d2aPolylineL*>(line)->SetEnd(arrow.Get());
+        line->SetEditable(true);
+        Drawing()->Append(line);
+        Kit().Idle();
+        const int owners = arrow->GetRefCount();
+        d2aObjectEditTool* tool = Edit(line);
+        ASSERT_TRUE(tool->GetEditCopy());
+        Kit().Key(WXK_ESCAPE);
+        ASSERT_TRUE(Stopped(tool));
+        Kit().Idle();
+        EXPECT_EQ(d2aCanvasObject::PropIdEditcopy->GetPropertyValue(arrow.Get()).Get(), nullptr);
+        EXPECT_EQ(arrow->GetRefCount(), owners);
+    }
 }
 
 TEST_F(ObjectEditTool, TheControllerStartsEditsAndForwardsRestarts)

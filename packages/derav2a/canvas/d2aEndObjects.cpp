@@ -14,10 +14,15 @@ d2aEndObjects::d2aEndObjects(const d2aEndObjects& other, d2aCloneOptions options
                              bool cloneObjects)
     : m_xscale(other.m_xscale), m_yscale(other.m_yscale)
 {
+    // As for children, only the object copied itself gives its source an
+    // edit-copy link: ending an edit removes that one, and a link from the
+    // source's end object would hold its copy, which holds the source's end
+    // object back as its original, for good.
+    const d2aCloneOptions endOptions = options & ~d2aCanvasObject::CloneSetEditcopy;
     const auto copy = [&](const d2aCanvasObjectPtr& object) -> d2aCanvasObject* {
         if (!object || !cloneObjects)
             return object.Get();
-        return wxDynamicCast(object->Clone(options, refs), d2aCanvasObject);
+        return wxDynamicCast(object->Clone(endOptions, refs), d2aCanvasObject);
     };
     m_begin = copy(other.m_begin);
     m_end = copy(other.m_end);
