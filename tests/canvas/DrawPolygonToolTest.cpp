@@ -117,7 +117,7 @@ TEST_F(DrawPolygonTool, TabCyclesTheOverlaysShownAtIdleTime)
     EXPECT_EQ(Decorations(), 0u);
 }
 
-TEST_F(DrawPolygonTool, ArrowsMoveTheLastVertexOrWithControlTheWholeFigure)
+TEST_F(DrawPolygonTool, ArrowsMoveTheLastVertexOrWithControlTheWholeFigureAsAStepOfItsOwn)
 {
     d2aDrawPolygonLTool* tool = Tool();
     Kit().Click(10, 10);
@@ -130,6 +130,30 @@ TEST_F(DrawPolygonTool, ArrowsMoveTheLastVertexOrWithControlTheWholeFigure)
     auto* polygon = wxDynamicCast(tool->GetTargetObject(), d2aPolygonL);
     ASSERT_TRUE(polygon);
     EXPECT_EQ(Points(*polygon), "11,10 51,10");
+
+    // Undo while drawing takes back the move alone, with the vertex the
+    // status measures from; redo moves the figure again.
+    ASSERT_TRUE(Processor()->CanUndo());
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(Points(*polygon), "10,10 50,10");
+    EXPECT_EQ(RubberBand(tool), "10,10 50,10 62,30");
+    Kit().Move(70, 30);
+    EXPECT_EQ(Contr()->GetStatusField(10), "Lpx  50.0 Lpy  10.0");
+    ASSERT_TRUE(Processor()->Redo());
+    EXPECT_EQ(Points(*polygon), "11,10 51,10");
+    EXPECT_EQ(RubberBand(tool), "11,10 51,10 70,30");
+
+    // The figure ends where it was moved to, in one step of the history
+    // that undo and redo take back and forth whole.
+    Kit().DoubleClick(100, 100);
+    polygon = OnlyShape<d2aPolygonL>();
+    ASSERT_TRUE(polygon);
+    EXPECT_EQ(Points(*polygon), "11,10 51,10 100,100");
+    EXPECT_EQ(History(), std::vector<wxString>{"Draw polygon"});
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_TRUE(Shapes().empty());
+    ASSERT_TRUE(Processor()->Redo());
+    EXPECT_EQ(Points(*OnlyShape<d2aPolygonL>()), "11,10 51,10 100,100");
 }
 
 TEST_F(DrawPolygonTool, CursorCommandsDrawAsTheMouseDoes)

@@ -139,15 +139,36 @@ void d2aDrawPolygonLTool::RebuildEditCopy()
 
 void d2aDrawPolygonLTool::MoveFigure(double dx, double dy)
 {
-    for (d2aCanvasObject* figure : {m_canvasobject.Get(), m_original.Get()}) {
-        if (!figure)
-            continue;
-        figure->Translate(dx, dy);
-        figure->EliminateMatrix();
-        figure->SetPending(true);
+    // The figure in the drawing moves with its rubber band, by a step of the
+    // tool's group: undo takes back the move alone, as it takes back a
+    // vertex. The moved vertices are copies, so that the vertex steps before
+    // keep the ones they added.
+    auto* figure = wxDynamicCast(m_original.Get(), d2aPolygonL);
+    d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (figure && figure->GetSegments() && processor) {
+        d2aSmrtPtr<d2aVertexList> moved = new d2aVertexList(*figure->GetSegments());
+        moved->Transform(figure->GetTransformMatrix());
+        moved->Transform(d2aAffineMatrix(dx, dy));
+        processor->Submit(new d2aCommand_SetSegments(figure, moved.Get(), true), true);
+    }
+    if (m_canvasobject) {
+        m_canvasobject->Translate(dx, dy);
+        m_canvasobject->EliminateMatrix();
+        m_canvasobject->SetPending(true);
     }
     m_lastPoint.m_x += dx;
     m_lastPoint.m_y += dy;
+}
+
+void d2aDrawPolygonLTool::TakeLastPointFromFigure()
+{
+    auto* figure = wxDynamicCast(m_original.Get(), d2aPolygonL);
+    const d2aVertexList* vertices = figure ? figure->GetSegments() : nullptr;
+    if (!vertices || vertices->empty())
+        return;
+    const d2aLineSegment* last = m_reverse ? vertices->front() : vertices->back();
+    m_lastPoint = wxPoint2DDouble(last->m_x, last->m_y);
+    figure->GetTransformMatrix().TransformPoint(m_lastPoint);
 }
 
 // ------------------------------------------------------------- drawing
@@ -330,18 +351,26 @@ void d2aDrawPolygonLTool::OnDoEvent(d2aCommandProcessorEvent& event)
 void d2aDrawPolygonLTool::OnUndoEvent(d2aCommandProcessorEvent& event)
 {
     event.Skip();
-    if (!GetBusy() || GetHalted() || !dynamic_cast<d2aCommand_AddPoint*>(event.GetCommand()))
+    if (!GetBusy() || GetHalted() || !IsFigureStep(event.GetCommand()))
         return;
     RebuildEditCopy();
+    TakeLastPointFromFigure();
     m_movingSegment = new d2aLineSegment(m_xWorld, m_yWorld);
     InsertPoint(m_movingSegment.Get());
 }
 
+bool d2aDrawPolygonLTool::IsFigureStep(const d2aCommand* command)
+{
+    return dynamic_cast<const d2aCommand_AddPoint*>(command) ||
+           dynamic_cast<const d2aCommand_SetSegments*>(command);
+}
+
 bool d2aDrawPolygonLTool::VetoWhileDrawing(const d2aCommandProcessorEvent& event, bool undo) const
 {
-    if (GetHalted() || !dynamic_cast<d2aCommand_AddPoint*>(event.GetCommand()))
+    if (GetHalted() || !IsFigureStep(event.GetCommand()))
         return true;
-    return undo && OriginalVertexCount() < 2;
+    // The first vertex stays while drawing; a move of the figure may go.
+    return undo && dynamic_cast<d2aCommand_AddPoint*>(event.GetCommand()) && OriginalVertexCount() < 2;
 }
 
 void d2aDrawPolygonLTool::OnCanUndoEvent(d2aCommandProcessorEvent& event)

@@ -12,6 +12,7 @@
 #include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/src/sttool/d2aStTool.h>
 
+class d2aCommand;
 class d2aCommandProcessorEvent;
 
 class d2aDrawPolygonLTool : public d2aStDrawTool
@@ -59,6 +60,11 @@ protected:
     bool VetoWhileDrawing(const d2aCommandProcessorEvent& event, bool undo) const;
     // Moves the whole figure being drawn by the step.
     void MoveFigure(double dx, double dy);
+    // The last fixed vertex taken again from the figure, after one of its
+    // steps was undone or redone.
+    void TakeLastPointFromFigure();
+    // The steps the tool makes on its figure: a vertex added, the figure moved.
+    static bool IsFigureStep(const d2aCommand* command);
 
     d2aSmrtPtr<d2aPolygonL> m_templateObject;
     d2aSmrtPtr<d2aVertexList> m_points;
