@@ -48,6 +48,10 @@ void ZODiscardCellEdit(wxPropertyGrid& grid);
 // The same for every grid within window.
 bool ZOCommitCellEdits(wxWindow& window);
 void ZODiscardCellEdits(wxWindow& window);
+// For a grid that is no ZOPropertyGrid: Escape pressed while a value is
+// being typed into its cell drops the typing (an open list closes) and goes
+// no further, so that the dialog stays open with its other changes.
+void ZOEndTypingOnEscape(wxPropertyGrid& grid);
 
 // Shows the property's text, creates no editing control, and paints a
 // selected row over the grid's full row height so that it looks selected

@@ -29,6 +29,29 @@ void GridTabStops(wxWindow& window, std::vector<wxWindow*>& stops)
     }
 }
 
+// Whether window (the focus, say) is the cell editor of the grid's selected
+// row or lies inside it.
+bool ZOInCellEditor(const wxPropertyGrid& grid, const wxWindow* window)
+{
+    const wxWindow* editor = grid.GetEditorControl();
+    for (const wxWindow* at = window; editor && at && at != &grid; at = at->GetParent())
+        if (at == editor)
+            return true;
+    return false;
+}
+
+// The typed text goes, the row shows its value again and the grid has the
+// focus.
+void ZODropTyping(wxPropertyGrid& grid)
+{
+    wxPGProperty* row = grid.GetSelection();
+    if (row && grid.GetEditorControl())
+        row->GetEditorClass()->SetControlStringValue(row, grid.GetEditorControl(), row->GetDisplayedString());
+    grid.EditorsValueWasNotModified();
+    grid.OnValidationFailureReset(row);
+    grid.UnfocusEditor();
+}
+
 } // namespace
 
 ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -59,12 +82,7 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 bool ZOPropertyGrid::IsEditing() const
 {
-    const wxWindow* focus = FindFocus();
-    const wxWindow* editor = GetEditorControl();
-    for (const wxWindow* at = focus; at && at != this; at = at->GetParent())
-        if (at == editor)
-            return true;
-    return false;
+    return ZOInCellEditor(*this, FindFocus());
 }
 
 void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
@@ -91,12 +109,7 @@ void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
 
 void ZOPropertyGrid::DiscardEdit()
 {
-    wxPGProperty* row = GetSelection();
-    if (row && GetEditorControl())
-        row->GetEditorClass()->SetControlStringValue(row, GetEditorControl(), row->GetDisplayedString());
-    EditorsValueWasNotModified();
-    OnValidationFailureReset(row);
-    UnfocusEditor();
+    ZODropTyping(*this);
 }
 
 void ZOPropertyGrid::MoveFocusOn(bool forward)
@@ -146,6 +159,23 @@ bool ZOCommitCellEdit(wxPropertyGrid& grid)
 void ZODiscardCellEdit(wxPropertyGrid& grid)
 {
     grid.EditorsValueWasNotModified();
+}
+
+void ZOEndTypingOnEscape(wxPropertyGrid& grid)
+{
+    grid.Bind(wxEVT_CHAR_HOOK, [&grid](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
+            // The key comes from the window it was pressed in: the focus.
+            auto* at = wxDynamicCast(event.GetEventObject(), wxWindow);
+            if (ZOCloseOpenList(at))
+                return;
+            if (ZOInCellEditor(grid, at)) {
+                ZODropTyping(grid);
+                return;
+            }
+        }
+        event.Skip();
+    });
 }
 
 namespace

@@ -140,6 +140,8 @@ void r700BezDlg::CreateControls()
                                 wxPG_DEFAULT_STYLE | wxPG_TOOLTIPS);
     m_Grid->SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS);
     m_Grid->SetCellTextColour(*wxBLACK);
+    // Escape in a designation being typed ends the typing, not the dialog.
+    ZOEndTypingOnEscape(*m_Grid);
     m_mainSizer->Add(m_Grid, 1, wxEXPAND | wxALL, b);
 
     m_mainSizer->Add(m_buttonSizer, 0, wxEXPAND | wxALL, b);

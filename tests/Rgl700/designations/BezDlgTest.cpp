@@ -527,4 +527,50 @@ TEST_F(BezRoundTrip, TheBaseDialogOnlyReportsTheButton)
     EXPECT_EQ(answers.Shown(), 0u);
 }
 
+// Types into the third user-defined row and presses Escape there; then ends
+// the dialog with OK if it is still open.
+void TypeAndEscape(r700BezDlg& dlg, bool& stayed, wxString& shown)
+{
+    wxPropertyGrid* grid = dlg.GetGrid();
+    grid->SelectProperty("BDB3", true);
+    auto* field = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+    if (!field) {
+        ADD_FAILURE() << "no cell editor";
+        dlg.EndModal(wxID_CANCEL);
+        return;
+    }
+    field->SetFocus();
+    field->SetValue("Dachboden");
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(escape);
+    stayed = dlg.IsModal();
+    if (auto* again = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl))
+        shown = again->GetValue();
+    if (dlg.IsModal())
+        dlg.EndModal(wxID_OK);
+}
+
 } // namespace
+
+// Escape while a user-defined designation is being typed ends the typing:
+// the dialog stays with every other change made in it, and the row keeps
+// its text, also when OK follows.
+TEST_F(BezDlgTest, EscapeWhileTypingADesignationEndsTheTypingNotTheDialog)
+{
+    r700BezDlg dlg(nullptr);
+    Fill(dlg, 2, 0);
+    bool stayed = false;
+    wxString shown;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog*) {
+        dlg.CallAfter([&] { TypeAndEscape(dlg, stayed, shown); });
+        return int(wxID_NONE);
+    });
+    dlg.ShowModal();
+    EXPECT_EQ(answers.Remaining(), 0u);
+    EXPECT_TRUE(stayed) << "Escape in the cell closed the dialog";
+    EXPECT_EQ(dlg.GetGrid()->GetProperty("BDB3")->GetValueAsString(), "Dach");
+    EXPECT_TRUE(shown.empty() || shown == "Dach") << shown;
+}
