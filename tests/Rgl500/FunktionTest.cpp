@@ -3,6 +3,7 @@
 // and numbers, the two image passes, pasting and rearranging, and the block
 // drawn into a buffer.
 #include "../model/ElementPinsSupport.h"
+#include "../model/SelectionFlagsSupport.h"
 #include "R500TestBlocks.h"
 #include "R500TestSupport.h"
 #include "Rgl500/FunkSync.h"
@@ -352,9 +353,7 @@ TEST_F(R500Funk, PasteGivesFreeIdsAndMapsParticipants)
     EXPECT_EQ(zweiter->GetNr(), 7);
 }
 
-// A block whose data assignment also takes the other block's canvas flags,
-// selection included: the block command has to put the selection back
-// itself, the data it assigns cannot be relied on to leave it alone.
+// A block whose data assignment takes the other block's selection flags.
 class r500FlagsAssignFunk : public r500TestFunk
 {
 public:
@@ -362,8 +361,7 @@ public:
     void Assign(const r500Funktion& src) override
     {
         r500TestFunk::Assign(src);
-        SetSelected(src.GetSelected());
-        SetSelected2(src.GetSelected2());
+        selectiontest::TakeSelectionFlags(*this, src);
     }
 };
 

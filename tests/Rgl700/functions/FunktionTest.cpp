@@ -1,5 +1,6 @@
 // The function-block base: designation, definition record, documentation
 // head, the data command and the clean-up when a block is deleted.
+#include "../../model/SelectionFlagsSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
 #include "RglTestSupport.h"
@@ -204,9 +205,21 @@ TEST_F(Funktion, ParticipatingListTakesRowsBelowThePins)
     EXPECT_EQ(funk->GetHeight(), 2 * 300 + 800);
 }
 
+// A block whose data assignment takes the other block's selection flags.
+class r700FlagsAssignFunk : public TestFunk
+{
+public:
+    using TestFunk::TestFunk;
+    void AssignFunk(const r700Funktion& src) override
+    {
+        TestFunk::AssignFunk(src);
+        selectiontest::TakeSelectionFlags(*this, src);
+    }
+};
+
 TEST_F(Funktion, CommandSwapsDataAndKeepsTheSelection)
 {
-    TestFunk* funk = regler->Neu(9);
+    TestFunk* funk = regler->Neu<r700FlagsAssignFunk>(9);
     funk->SetSelectable(true);
     funk->SetSelected(true);
     auto* edit = static_cast<TestFunk*>(funk->Clone(1));
