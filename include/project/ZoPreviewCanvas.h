@@ -13,6 +13,9 @@ class ZoPreviewCanvas : public d2aCanvas
 {
 public:
     ZoPreviewCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // Only for creation by class name: no window is made (a window needs
+    // its parent); both scroll bars are asked for.
+    ZoPreviewCanvas();
 
     bool ProcessEvent(wxEvent& event) override;
 
@@ -22,4 +25,6 @@ public:
 
 private:
     void ArmCopy();
+
+    wxDECLARE_DYNAMIC_CLASS(ZoPreviewCanvas);
 };

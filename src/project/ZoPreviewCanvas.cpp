@@ -5,6 +5,13 @@
 #include <derav2a/general/d2aComEvent.h>
 #include <derav2a/general/d2aRefMap.h>
 
+wxIMPLEMENT_DYNAMIC_CLASS(ZoPreviewCanvas, d2aCanvas);
+
+ZoPreviewCanvas::ZoPreviewCanvas()
+{
+    m_windowStyle = wxHSCROLL | wxVSCROLL;
+}
+
 ZoPreviewCanvas::ZoPreviewCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                  long style)
     : d2aCanvas(parent, id, pos, size, style)

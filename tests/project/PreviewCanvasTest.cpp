@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <memory>
+
 TEST(ZoPreviewCanvas, SwallowsTheMouseTheWheelAndTheSignals)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "preview", wxDefaultPosition, wxSize(200, 200));
@@ -39,4 +41,20 @@ TEST(ZoPreviewCanvas, SwallowsTheMouseTheWheelAndTheSignals)
     preview->SetDrawing(nullptr);
     frame->Destroy();
     wxTheApp->Yield(true);
+}
+
+// Made by class name, the preview is a window not yet created: no parent,
+// no toolkit window, both scroll bars asked for; it goes again at once.
+TEST(ZoPreviewCanvas, IsMadeByClassNameWithoutAWindow)
+{
+    std::unique_ptr<wxObject> made(wxCreateDynamicObject("ZoPreviewCanvas"));
+    auto* preview = dynamic_cast<ZoPreviewCanvas*>(made.get());
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(made->GetClassInfo()->GetClassName(), wxString("ZoPreviewCanvas"));
+    EXPECT_TRUE(made->IsKindOf(wxCLASSINFO(d2aCanvas)));
+    EXPECT_FALSE(preview->GetHandle());
+    EXPECT_FALSE(preview->GetParent());
+    EXPECT_FALSE(preview->GetDrawingPart());
+    EXPECT_EQ(preview->GetWindowStyleFlag() & (wxHSCROLL | wxVSCROLL), wxHSCROLL | wxVSCROLL);
+    EXPECT_FALSE(preview->m_previewObject);
 }

@@ -63,6 +63,8 @@ public:
 
 protected:
     r700BusDlg(wxWindow* parent, bool eingang);
+    // Only for creation by class name: no window, no controls.
+    explicit r700BusDlg(bool eingang);
 
     // The controls: the top row, the settings page (none without), the
     // parameter page of the given size with the designation rows and the

@@ -36,6 +36,7 @@ public:
 
 protected:
     r700CANDlgBase(wxWindow* parent, bool eingang);
+    explicit r700CANDlgBase(bool eingang);
 
     wxWindow* CreateSettingsPage(wxNotebook* notebook, const wxSize& seite) override;
     void AddVorNrChoice(wxBoxSizer* zeile) override;
@@ -80,6 +81,7 @@ public:
 
 protected:
     explicit r700CANKanalDlgT(wxWindow* parent) : r700CANDlgBase(parent, E) {}
+    r700CANKanalDlgT() : r700CANDlgBase(E) {}
 
     int GetAnz() const override;
     // An input with a signal kind; an output as every bus's output is.
@@ -102,6 +104,8 @@ public:
     enum Zeile : size_t { ZKnot, ZAusg, ZTmot, ZAnz };
 
     explicit r700CANEinDlg(wxWindow* parent);
+    // Only for creation by class name: no window, no controls.
+    r700CANEinDlg();
 
 protected:
     void AppendRows() override;
@@ -110,6 +114,8 @@ protected:
     void UpdatePropStates() override;
     bool IsTitelMitBez() const override;
     void OnPropertyChanged(wxPropertyGridEvent& event);
+
+    wxDECLARE_DYNAMIC_CLASS(r700CANEinDlg);
 };
 
 class r700CANAusDlg : public r700CANKanalDlgT<r700CANAusgang, false>
@@ -118,6 +124,9 @@ public:
     enum Zeile : size_t { ZSendAna, ZSendDig, ZBlo, ZInt, ZAnz };
 
     explicit r700CANAusDlg(wxWindow* parent);
+    // Only for creation by class name: no window, no controls, the rows of
+    // the input variable.
+    r700CANAusDlg();
     ~r700CANAusDlg() override;
 
     r700EinVarPropGroup* GetEinVarRows() const { return m_EinVarRows.get(); }
@@ -130,4 +139,6 @@ protected:
 
 private:
     std::unique_ptr<r700EinVarPropGroup> m_EinVarRows;
+
+    wxDECLARE_DYNAMIC_CLASS(r700CANAusDlg);
 };

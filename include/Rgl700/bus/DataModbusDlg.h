@@ -55,6 +55,7 @@ public:
 
 protected:
     r700ModbusDlgBase(wxWindow* parent, bool eingang);
+    explicit r700ModbusDlgBase(bool eingang);
 
     // The page shown holds the edits: the settings page trades them
     // itself.
@@ -80,11 +81,16 @@ public:
     using enum r700SchkZeilen<ZVhTmo + 1>::SchkZeile;
 
     explicit r700ModbusEinDlg(wxWindow* parent);
+    // Only for creation by class name: no window, no controls.
+    r700ModbusEinDlg();
 
     // The value row zeile edits in e; none for the unit of an unused input.
     static WertBase* WertVon(r700ModbusEingang& e, size_t zeile);
 
     R700_BUS_KANAL_DLG();
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(r700ModbusEinDlg);
 };
 
 class r700ModbusAusDlg

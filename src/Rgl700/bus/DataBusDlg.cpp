@@ -32,6 +32,8 @@ r700BusDlg::r700BusDlg(wxWindow* parent, bool eingang) : r700DataDlg(parent, tru
 {
 }
 
+r700BusDlg::r700BusDlg(bool eingang) : m_Eingang(eingang) {}
+
 r700BusDlg::~r700BusDlg() = default;
 
 int r700BusDlg::GetNrChoiceWidth() const

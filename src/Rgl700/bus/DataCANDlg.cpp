@@ -41,6 +41,8 @@ int CANDlgBreite(const wxWindow& fenster, int buchstaben, int dlu)
 
 r700CANDlgBase::r700CANDlgBase(wxWindow* parent, bool eingang) : r700BusDlg(parent, eingang) {}
 
+r700CANDlgBase::r700CANDlgBase(bool eingang) : r700BusDlg(eingang) {}
+
 r700CANDlgBase::~r700CANDlgBase() = default;
 
 wxWindow* r700CANDlgBase::CreateSettingsPage(wxNotebook* notebook, const wxSize& seite)
@@ -214,10 +216,14 @@ template class r700CANKanalDlgT<r700CANAusgang, false>;
 
 // ---------------------------------------------------------------- input
 
+wxIMPLEMENT_DYNAMIC_CLASS(r700CANEinDlg, r700DataDlg);
+
 r700CANEinDlg::r700CANEinDlg(wxWindow* parent) : r700CANKanalDlgT(parent)
 {
     CreateControls(wxSize(250, 260));
 }
+
+r700CANEinDlg::r700CANEinDlg() = default;
 
 bool r700CANEinDlg::IsTitelMitBez() const
 {
@@ -318,11 +324,15 @@ void r700CANEinDlg::OnPropertyChanged(wxPropertyGridEvent& event)
 
 // ---------------------------------------------------------------- output
 
+wxIMPLEMENT_DYNAMIC_CLASS(r700CANAusDlg, r700DataDlg);
+
 r700CANAusDlg::r700CANAusDlg(wxWindow* parent)
     : r700CANKanalDlgT(parent), m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0))
 {
     CreateControls(wxSize(250, 125));
 }
+
+r700CANAusDlg::r700CANAusDlg() : m_EinVarRows(std::make_unique<r700EinVarPropGroup>(0)) {}
 
 r700CANAusDlg::~r700CANAusDlg() = default;
 

@@ -31,6 +31,8 @@ template <class K> bool ModbusDlgKollision(const std::vector<K>& kanaele, int k)
 
 r700ModbusDlgBase::r700ModbusDlgBase(wxWindow* parent, bool eingang) : r700BusKopieDlgT(parent, eingang) {}
 
+r700ModbusDlgBase::r700ModbusDlgBase(bool eingang) : r700BusKopieDlgT(eingang) {}
+
 void r700ModbusDlgBase::CreateControls(const wxSize& seite)
 {
     r700BusDlg::CreateControls(seite, m_Eingang ? ID_R700_MODBUS_EIN_NR : ID_R700_MODBUS_AUS_NR,
@@ -107,10 +109,14 @@ void r700ModbusDlgBase::ZeigeRolle(bool benutzt)
 
 // ---------------------------------------------------------------- input
 
+wxIMPLEMENT_DYNAMIC_CLASS(r700ModbusEinDlg, r700DataDlg);
+
 r700ModbusEinDlg::r700ModbusEinDlg(wxWindow* parent) : r700BusKanalDlgT(parent, true)
 {
     CreateControls(wxSize(240, 260));
 }
+
+r700ModbusEinDlg::r700ModbusEinDlg() : r700BusKanalDlgT(true) {}
 
 void r700ModbusEinDlg::AppendRows()
 {

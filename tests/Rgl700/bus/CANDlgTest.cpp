@@ -8,6 +8,7 @@
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
 #include "Rgl700/bus/DataCANDlg.h"
+#include "Rgl700/bus/DataModbusDlg.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "SpeicherTestSupport.h"
 #include "TestSupport.h"
@@ -247,6 +248,34 @@ TEST_F(CANDlg, OutputsShowTheSendConditionOfTheirKind)
     zweiter.SetCANAus(regler.Get(), 1, Typ(r700NWEinAus::Digital));
     EXPECT_EQ(zweiter.GetNrChoice()->GetString(0), "1");
     EXPECT_TRUE(zweiter.GetNrChoice()->GetString(1).StartsWith("2 - "));
+}
+
+// The bus dialogs an element opens are made by class name too, as every
+// dialog of the controller is: a dialog without window, with the bus copy
+// of its default construction, that goes again without a trace.
+TEST(BusDlgKlasse, CANAndModbusDialogsAreMadeByClassName)
+{
+    const r700CANBus leer(nullptr, 1, wxString());
+    for (const char* name : {"r700CANEinDlg", "r700CANAusDlg", "r700ModbusEinDlg"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<wxObject> made(wxCreateDynamicObject(name));
+        auto* dlg = dynamic_cast<r700BusDlg*>(made.get());
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(made->GetClassInfo()->GetClassName(), wxString(name));
+        EXPECT_TRUE(made->IsKindOf(wxCLASSINFO(r700DataDlg)));
+        EXPECT_FALSE(dlg->GetHandle());
+        EXPECT_FALSE(dlg->GetNrChoice());
+        if (auto* can = dynamic_cast<r700CANDlgBase*>(dlg)) {
+            EXPECT_EQ(can->GetBus().m_CanAnaEs.size(), leer.m_CanAnaEs.size());
+            EXPECT_EQ(can->GetBus().m_CanDigAs.size(), leer.m_CanDigAs.size());
+        }
+        if (auto* aus = dynamic_cast<r700CANAusDlg*>(dlg)) {
+            EXPECT_TRUE(aus->GetEinVarRows());
+        }
+        if (auto* modbus = dynamic_cast<r700ModbusEinDlg*>(dlg)) {
+            EXPECT_FALSE(modbus->GetSettingsPage());
+        }
+    }
 }
 
 } // namespace rgltest

@@ -35,6 +35,11 @@ public:
               d2aDrawer2D* drawer = nullptr);
     ~d2aCanvas() override;
 
+protected:
+    // No window yet and no part: for a subclass made by class name.
+    d2aCanvas() = default;
+
+public:
     d2aDrawingPart* GetDrawingPart() const { return m_drawingPart.Get(); }
     d2aDrawing* GetDrawing() const;
     // With a drawing its root object is shown and the drawing held; null
