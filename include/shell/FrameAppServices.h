@@ -11,6 +11,7 @@
 class Regler;
 class d2aDragMultiNewTool;
 class d2aStToolContr;
+class d2aDrawing;
 class d2aDrawingPart;
 class d2aText;
 class d2aView;
@@ -42,6 +43,9 @@ struct FrameAppServices {
     std::function<d2aDragMultiNewTool*(d2aStToolContr* tools, const d2aCanvasObjectList& objects,
                                        Regler* regler)>
         makePlacingTool;
+    // A cameleon's symbol drawing in a modeless symbol editor of its own,
+    // without parent.
+    std::function<void(d2aDrawing* symbol)> viewSymbol;
 };
 
 FrameAppServices& ZoFrameAppServices();

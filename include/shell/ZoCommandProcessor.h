@@ -68,6 +68,9 @@ public:
     static bool IsProgramDrawingPart(const d2aDrawingPart* part);
 
     void OnMenu(wxCommandEvent& event);
+    // "Create a new view from selected": a selected cameleon's symbol goes
+    // into the symbol editor; any other object is the framework's.
+    void OnCreateViewSelected(wxCommandEvent& event);
     // "Seite einrichten...", "Drucken..." and "Seitenansicht..." for the
     // active view's project drawing.
     void RunPrinting(int id, d2aDrawingPart* part);

@@ -12,6 +12,7 @@
 #include "shell/ZoConfigDocTemplates.h"
 #include "shell/ZoImageExport.h"
 
+#include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -28,6 +29,7 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aFileHistory.h>
 #include <derav2a/docview/d2aView.h>
+#include <derav2a/editor/d2aEditorMenuIds.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/app.h>
@@ -207,6 +209,7 @@ void ZoCommandProcessor::BindCommands()
         menuIds.push_back(item->GetId());
     for (int id : menuIds)
         Bind(wxEVT_MENU, &ZoCommandProcessor::OnMenu, this, id);
+    Bind(wxEVT_MENU, &ZoCommandProcessor::OnCreateViewSelected, this, CmdMenu_CreateViewSelected().GetId());
 
     Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateFileClose, this, CmdMenu_FileClose().GetId());
     Bind(wxEVT_UPDATE_UI, &ZoCommandProcessor::OnUpdateFileClose, this, CmdMenu_FileSaveAs().GetId());
@@ -377,6 +380,26 @@ void ZoCommandProcessor::OnMenu(wxCommandEvent& event)
         wxTheClipboard->Clear();
         wxTheClipboard->Close();
     }
+    if (TheGeneralGlobal)
+        TheGeneralGlobal->SendToLogTarget();
+}
+
+void ZoCommandProcessor::OnCreateViewSelected(wxCommandEvent& event)
+{
+    d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    d2aCanvasObject* selected = shown && GetCanvasDocument()
+                                    ? shown->Find(wxEmptyString, wxEmptyString, d2aCanvasOFlags::Selected)
+                                    : nullptr;
+    auto* cameleon = wxDynamicCast(selected, d2aCameleon);
+    if (!cameleon) {
+        event.Skip();
+        return;
+    }
+    // A cameleon without a symbol has nothing to edit: none is made for it.
+    d2aSymbol* symbol = cameleon->GetSymbol(false);
+    if (symbol && symbol->GetDrawing() && ZoFrameAppServices().viewSymbol)
+        ZoFrameAppServices().viewSymbol(symbol->GetDrawing());
     if (TheGeneralGlobal)
         TheGeneralGlobal->SendToLogTarget();
 }

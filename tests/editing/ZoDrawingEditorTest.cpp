@@ -10,6 +10,7 @@
 #include "editing/ZoModule/ZoHabitats.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditorDlg.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
+#include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoHabitat.h"
 #include "model/Zoco.h"
@@ -29,6 +30,7 @@
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
+#include <derav2a/editor/d2aEditorMenuIds.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
 
@@ -587,4 +589,37 @@ TEST_F(ZoDrawingEditorTest, ADiagramOpensItsEditorFrameAndTheEditAnswersFalse)
     EXPECT_FALSE(ZoOpenSymbolEditor());
     if (copy)
         copy->EndEdit();
+}
+
+// "Create a new view from selected" of the program's processor on a
+// selected cameleon opens the modeless symbol editor, without parent, on
+// the cameleon's own symbol drawing.
+TEST_F(ZoDrawingEditorTest, ANewViewOfASelectedCameleonIsItsSymbolEditor)
+{
+    ZoPlacedSymbol placed(true, true);
+    placed.world->Append(placed.cameleon.Get());
+    placed.cameleon->SetSelected(true);
+    d2aSmrtPtr<ZoCommandProcessor> processor = new ZoCommandProcessor;
+    d2aSmrtPtr<ZoDocument> document = new ZoDocument;
+    processor->AddDocument(document.Get());
+    processor->SetCurrentDocument(document.Get());
+    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100);
+    part->SetShowObject(placed.world->GetRootObject());
+    d2aCanvasGlobals->SetActiveDrawingPart(part.Get());
+
+    wxCommandEvent menu(wxEVT_MENU, CmdMenu_CreateViewSelected().GetId());
+    processor->ProcessEvent(menu);
+    ZoDrawingEditor* editor = ZoOpenSymbolEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(dynamic_cast<ZoDrawingEditorModal*>(editor));
+    EXPECT_TRUE(editor->IsShown());
+    EXPECT_FALSE(editor->GetParent());
+    EXPECT_EQ(editor->GetTitle(), "Symboleditor");
+    EXPECT_EQ(editor->GetDrawing(), placed.cameleon->GetSymbol(false)->GetDrawing());
+    editor->Destroy();
+    wxTheApp->ProcessIdle();
+
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    part->SetShowObject(nullptr);
+    processor->RemoveDocument(document.Get());
 }

@@ -8,12 +8,17 @@
 #include <derav2a/general/d2aSmrtPtr.h>
 
 class FrameApp;
+class ZoDrawingEditor;
+class d2aDrawing;
 class wxWindow;
 
 // Window style and parent of the symbol editors the program opens.
 inline constexpr long ZoSymbolEditorStyle =
     wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER;
 wxWindow* ZoSymbolEditorParent();
+// A modeless symbol editor on the drawing (a ZoDrawing), over parent or
+// without one: shown, its panes laid out and the drawing fitted into it.
+ZoDrawingEditor* ZoShowSymbolEditor(d2aDrawing* drawing, wxWindow* parent);
 
 class ZoSymbolEditScope
 {

@@ -10,7 +10,6 @@
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
-#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/general/d2aRefMap.h>
 
 namespace
@@ -31,15 +30,8 @@ void ZoOpenDiagramEditor(d2aCameleonInst& instance)
 {
     d2aCameleon* cameleon = ZoCameleonToEdit(instance, true);
     d2aDiagram* diagram = cameleon ? cameleon->GetDiagram(false) : nullptr;
-    if (!diagram || !diagram->GetDrawing())
-        return;
-    auto* editor =
-        new ZoDrawingEditor(diagram->GetDrawing(), ZoSymbolEditorParent(), ZoSymbolEditorId,
-                            _("Symboleditor"), wxDefaultPosition, wxDefaultSize, ZoSymbolEditorStyle);
-    editor->Show();
-    editor->GetAuiManager().Update();
-    if (d2aCanvas* canvas = editor->GetCanvas())
-        canvas->SetMappingShowAll(true);
+    if (diagram && diagram->GetDrawing())
+        ZoShowSymbolEditor(diagram->GetDrawing(), ZoSymbolEditorParent());
 }
 
 // The symbol's drawing is edited as a working copy: it takes the copy's

@@ -1,16 +1,31 @@
 #include "editing/ZoSymbolEdit/ZoSymbolEditScope.h"
 
+#include "editing/ZoModule/ZoHabitats.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditor.h"
 #include "shell/FrameApp.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/intl.h>
 
 wxWindow* ZoSymbolEditorParent()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+ZoDrawingEditor* ZoShowSymbolEditor(d2aDrawing* drawing, wxWindow* parent)
+{
+    auto* editor = new ZoDrawingEditor(drawing, parent, ZoSymbolEditorId, _("Symboleditor"),
+                                       wxDefaultPosition, wxDefaultSize, ZoSymbolEditorStyle);
+    editor->Show();
+    editor->GetAuiManager().Update();
+    if (d2aCanvas* canvas = editor->GetCanvas())
+        canvas->SetMappingShowAll(true);
+    return editor;
 }
 
 ZoSymbolEditScope::ZoSymbolEditScope(bool stopTools) : m_frame(ZoGetFrameApp()), m_stopTools(stopTools)
