@@ -154,6 +154,10 @@ public:
 
     void OnCloseWindow(wxCloseEvent& event);
     void OnComEvent(d2aComEvent& event);
+    // The signals of a view's drawing part reach this frame's own handlers,
+    // once each however often the part is handed in; the part's own
+    // handling of them goes on.
+    void HearDrawingPart(d2aDrawingPart& part);
 
     // The processor whose undo and redo the frame offers: the one that
     // announced its state last, or the shown drawing's.
@@ -203,6 +207,7 @@ public:
 private:
     void BindEditCommands();
     void BindExtraCommands();
+    void OnPartSignal(d2aComEvent& event);
     // Listens to the processors of the shown drawing and of the current
     // document, and to none of those followed before.
     void WatchProcessors(d2aDrawing* drawing);

@@ -130,6 +130,8 @@ void ZoNotebookConnector::OnPostCreateView(d2aTemplateEvent& event)
     const wxSize size = m_frame->GetClientSize();
     auto* part = new ZoDrawingPart(std::max(size.x, 10), std::max(size.y, 10));
     part->SetShowOrigin(false);
+    if (auto* frame = dynamic_cast<FrameApp*>(m_frame))
+        frame->HearDrawingPart(*part);
     auto* q9 = wxDynamicCast(first, ReglerQ9);
     auto* notebook = static_cast<ZoDocumentViews*>(m_documentViews);
     if (q9 && programmierung) {

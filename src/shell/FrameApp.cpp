@@ -288,6 +288,20 @@ void FrameApp::OnComEvent(d2aComEvent& event)
         FollowDrawing(nullptr);
 }
 
+void FrameApp::HearDrawingPart(d2aDrawingPart& part)
+{
+    part.Unbind(d2aEVT_COM_EVENT, &FrameApp::OnPartSignal, this);
+    part.Bind(d2aEVT_COM_EVENT, &FrameApp::OnPartSignal, this);
+}
+
+void FrameApp::OnPartSignal(d2aComEvent& event)
+{
+    // Only this frame's own handlers: what it leaves would otherwise go on
+    // to the document processor and from there back to the views.
+    ProcessEventLocally(event);
+    event.Skip();
+}
+
 void FrameApp::OnMenuHighlight(wxMenuEvent& event)
 {
     const int id = event.GetMenuId();

@@ -3,6 +3,7 @@
 // pages "Hydraulik" and "Programmierung", and the saved file opens again
 // into the same project.
 #include "TempDir.h"
+#include "TempProgramConfig.h"
 #include "TestSupport.h"
 
 #include "Rgl700/controller/RGL700.h"
@@ -14,11 +15,15 @@
 #include "project/ZoNewDocumentDialog.h"
 #include "project/ZoNotebookConnector.h"
 #include "project/ZoView.h"
+#include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
 #include "shell/ZoDnD/d2aDnDRglObjectData.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
@@ -431,4 +436,49 @@ TEST_F(ProjectTabs, AViewsUpdateRendersTheWholeDrawingAgain)
     canvas->GetView()->Update(0, nullptr);
     Idle();
     EXPECT_TRUE(blue(colour()));
+}
+
+// The main window hears the signals of every view's drawing part, each
+// once: a new show object of a page reaches it one time, also when the
+// part tells it again.
+TEST_F(ProjectTabs, TheMainWindowHearsEachSignalOfAViewsPartOnce)
+{
+    TempDir dir;
+    pelkotest::TempProgramConfig config;
+    config.Begin(dir);
+    d2aMakeCanvasMenuIdItems();
+    ZoCommandProcessor::GetOwnMenuItems();
+    d2aMenuIdItem::InitializeBitmaps();
+    auto* frame = new FrameApp;
+    m_connector->SetFrameAndNotebook(frame,
+                                     dynamic_cast<AuiNotebookRegelungen*>(frame->GetNotebookRegelungen()));
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog*) { return int(wxID_OK); });
+    ASSERT_EQ(m_processor->CreateDocument(wxString(), d2aDOC_NEW), d2aError_NoError);
+    Idle();
+    auto* views = dynamic_cast<ZoDocumentViews*>(frame->GetNotebookRegelungen()->GetPage(0));
+    ASSERT_TRUE(views);
+    d2aDrawingPart* part = nullptr;
+    int heard = 0;
+    frame->Bind(d2aEVT_COM_EVENT, [&](d2aComEvent& event) {
+        if (part && event.GetEventObject() == part && event.GetId() == sig_changedShowObject)
+            ++heard;
+        event.Skip();
+    });
+    for (size_t page = 0; page < 2; ++page) {
+        ZoViewCanvas* canvas = CanvasOf(views->GetPage(page));
+        ASSERT_TRUE(canvas);
+        part = canvas->GetDrawingPart();
+        heard = 0;
+        part->SetShowObject(part->GetShowObject());
+        EXPECT_EQ(heard, 1) << page;
+        part->SetShowObject(part->GetShowObject());
+        EXPECT_EQ(heard, 2) << page;
+    }
+    part = nullptr;
+    m_processor->CloseDocuments(true);
+    Idle();
+    frame->Destroy();
+    Idle();
+    config.End();
 }
