@@ -14,7 +14,8 @@ class wxDialog;
 // to the dialog's next or previous control, taking a typed value first.
 // A value still being typed into a cell is never lost nor taken by chance:
 // the dialog's OK (or "OK, ohne Zuweisen") takes it as Enter does, and a
-// value the row refuses keeps the dialog open; Abbrechen drops it; so does
+// value the row refuses keeps the dialog open and is told each time it is
+// refused; Abbrechen drops it; so does
 // the grid's end, so that no row changes while its dialog is going away.
 class ZOPropertyGrid : public wxPropertyGrid
 {
@@ -23,6 +24,9 @@ public:
                    const wxSize& size = wxDefaultSize, long style = wxPG_DEFAULT_STYLE,
                    const wxString& name = wxASCII_STR(wxPropertyGridNameStr));
     ~ZOPropertyGrid() override;
+
+protected:
+    bool DoOnValidationFailure(wxPGProperty* property, wxVariant& invalidValue) override;
 
 private:
     void OnCharHook(wxKeyEvent& event);

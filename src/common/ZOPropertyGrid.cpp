@@ -107,6 +107,16 @@ void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
+bool ZOPropertyGrid::DoOnValidationFailure(wxPGProperty* property, wxVariant& invalidValue)
+{
+    // The toolkit tells a refusal that comes with a change of selection
+    // (Enter moving on, a click on another row) only while the row is not
+    // yet marked as refused: a second wrong entry would keep the user in
+    // the cell without a word. Each refused entry is told.
+    m_validationInfo.SetFailureBehavior(m_permanentValidationFailureBehavior);
+    return wxPropertyGrid::DoOnValidationFailure(property, invalidValue);
+}
+
 void ZOPropertyGrid::DiscardEdit()
 {
     ZODropTyping(*this);

@@ -156,6 +156,15 @@ protected:
         }
         return nullptr;
     }
+    // A click on a choice box; whether its list opened.
+    bool ClickOpen(wxComboCtrl& box)
+    {
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseMove(box.GetScreenRect().GetPosition() + box.GetSize() / 2);
+        ProgramDriver::Settle(5);
+        m_drive.Simulator().MouseClick();
+        return ProgramDriver::Until([&] { return box.IsPopupShown(); }, 2000);
+    }
     // The focused window or one of its parents is that one.
     static bool FocusIn(const wxWindow* window)
     {
@@ -213,6 +222,66 @@ TEST_F(GridKeys, TypedNumbersAreCheckedWhole)
     }
 }
 
+// Every entry a row refuses is told, not only the first: a second wrong
+// time-out typed after the first was refused, Enter on it again, and a
+// click on another row's value with a wrong one in the cell each bring the
+// message with the range; the cell keeps the user until a right one is
+// typed.
+TEST_F(GridKeys, EveryRefusedEntryIsTold)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    d2aCanvasObject* input = PlaceEntry("CAN-Eingang", Middle());
+    ASSERT_TRUE(input) << "not placed";
+    InDialogOf(*input, [&](wxDialog& dialog) {
+        // The time-out is edited once the channel has a kind and a node.
+        wxComboCtrl* kind = FirstComboOf(dialog);
+        ASSERT_TRUE(kind) << "the dialog shows no kind choice";
+        ASSERT_TRUE(ClickOpen(*kind)) << "a click did not open the kind list";
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+        ASSERT_EQ(kind->GetValue(), "Digital");
+        ClickRow(dialog, "Knotennummer");
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+        ASSERT_EQ(Shown(dialog, "Knotennummer"), "1");
+
+        const std::string range = "Wertebereich von 00:05 bis 03:59";
+        ClickRow(dialog, "CAN-Bus Timeout");
+        TypeOver("04:00");
+        std::string message = RefusedEnter();
+        EXPECT_NE(message.find(range), std::string::npos) << "first wrong entry: " << message;
+        TypeOver("00:04");
+        message = RefusedEnter();
+        EXPECT_NE(message.find(range), std::string::npos) << "second wrong entry: " << message;
+        message = RefusedEnter();
+        EXPECT_NE(message.find(range), std::string::npos) << "Enter again on it: " << message;
+        {
+            TypeOver("05:00");
+            pelkotest::ModalAnswers answers;
+            answers.Then([&message](wxDialog* box) {
+                if (auto* shown = dynamic_cast<wxMessageDialogBase*>(box))
+                    message = shown->GetMessage().utf8_string();
+                return int(wxID_OK);
+            });
+            message = "(no message)";
+            ClickRow(dialog, "Ausgangsnummer");
+            ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
+            EXPECT_NE(message.find(range), std::string::npos) << "a click on another row: " << message;
+        }
+        EXPECT_EQ(Shown(dialog, "CAN-Bus Timeout"), "00:20") << "a refused entry was taken";
+        ClickRow(dialog, "CAN-Bus Timeout");
+        TypeOver("01:30");
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+        EXPECT_EQ(Shown(dialog, "CAN-Bus Timeout"), "01:30");
+        Press(dialog, wxID_CANCEL);
+    });
+    CloseDeviceProject();
+}
+
 // Escape closes an open drop-down list, or takes a field being edited back
 // to its value, and the dialog stays with what was already changed in it;
 // with nothing open Escape is the dialog's own again.
@@ -259,12 +328,7 @@ TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
     InDialogOf(*input, [&](wxDialog& dialog) {
         wxComboCtrl* box = FirstComboOf(dialog);
         ASSERT_TRUE(box) << "the dialog shows no choice box";
-        m_drive.AwaitClickOfItsOwn();
-        m_drive.Simulator().MouseMove(box->GetScreenRect().GetPosition() + box->GetSize() / 2);
-        ProgramDriver::Settle(5);
-        m_drive.Simulator().MouseClick();
-        ASSERT_TRUE(ProgramDriver::Until([&] { return box->IsPopupShown(); }, 2000))
-            << "a click did not open the list";
+        ASSERT_TRUE(ClickOpen(*box)) << "a click did not open the list";
         m_drive.Key(WXK_ESCAPE);
         ASSERT_TRUE(dialog.IsModal()) << "Escape in the open list closed the dialog";
         EXPECT_TRUE(ProgramDriver::Until([&] { return !box->IsPopupShown(); }, 2000))
