@@ -53,6 +53,9 @@ public:
     // The library element armed for this kind of drawing is placed when
     // the mouse comes in.
     void OnEnterWindow(wxMouseEvent& event);
+    // Takes the armed library element of this kind of drawing and hands it
+    // to the placing tool, unless the part shows an inactive view.
+    void TakePendingLibElement();
 
     // Places an armed library element with the placing tool; the canvas
     // editing room, which holds the tool, sets it at start-up.

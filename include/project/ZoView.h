@@ -59,6 +59,9 @@ public:
 
 private:
     void BringProjectToFront();
+    // An armed library element of this kind of drawing comes to the
+    // pointer when the pointer is over the canvas.
+    void TakePendingUnderPointer();
     // Gone with the view: a closed view may die before its page does.
     d2aAutoZeroPtr<d2aView> m_view;
 };

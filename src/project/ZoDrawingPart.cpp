@@ -140,6 +140,11 @@ void ZoDrawingPart::SetElementPlacer(ElementPlacer placer)
 void ZoDrawingPart::OnEnterWindow(wxMouseEvent& event)
 {
     event.Skip();
+    TakePendingLibElement();
+}
+
+void ZoDrawingPart::TakePendingLibElement()
+{
     AppPelko* app = AppPelko::Get();
     auto* controller = wxDynamicCast(GetCanvasToolContr(), d2aStToolContr);
     d2aDrawing* drawing = GetDrawing();

@@ -99,9 +99,23 @@ void ZoViewCanvas::OnActivateView(d2aViewEvent& event)
     if (event.GetActive() && event.GetView() == m_view.Get() && GetDrawingPart() &&
         GetDrawingPart()->GetDrawing() && d2aCanvasGlobals)
         d2aCanvasGlobals->SetActiveDrawingPart(GetDrawingPart());
-    if (event.GetActive() && event.GetView() == m_view.Get())
+    if (event.GetActive() && event.GetView() == m_view.Get()) {
         BringProjectToFront();
+        TakePendingUnderPointer();
+    }
     event.Skip();
+}
+
+void ZoViewCanvas::TakePendingUnderPointer()
+{
+    // The pointer came in while the view was inactive (another project's
+    // view beside it was the active one) and the library element stayed
+    // armed; the click that activates the view brings it in, as coming in
+    // would have done.
+    auto* part = wxDynamicCast(GetDrawingPart(), ZoDrawingPart);
+    wxPoint pointer;
+    if (part && IsShownOnScreen() && wxFindWindowAtPointer(pointer) == this)
+        part->TakePendingLibElement();
 }
 
 void ZoViewCanvas::BringProjectToFront()

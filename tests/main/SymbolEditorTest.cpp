@@ -30,6 +30,8 @@
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -232,6 +234,58 @@ protected:
         ProgramDriver::Until([&] { return Pumps() > before; }, 2000);
         return Pumps() == before + 1;
     }
+    // The pointer from where it is to the screen point by small steps, as
+    // a hand moves it: every window on the way sees it pass.
+    void Glide(const wxPoint& to, int steps = 30)
+    {
+        const wxPoint from = wxGetMousePosition();
+        for (int i = 1; i <= steps; ++i) {
+            m_drive.Simulator().MouseMove(from + (to - from) * i / steps);
+            ProgramDriver::Settle(1);
+        }
+        ProgramDriver::Settle();
+    }
+    // The tab of the second project dragged to the right edge of the
+    // projects' notebook: both projects show side by side.
+    bool ProjectsSideBySide()
+    {
+        auto* projects = dynamic_cast<AuiNotebookRegelungen*>(m_drive.Frame().GetNotebookRegelungen());
+        if (!projects || projects->GetPageCount() != 2)
+            return false;
+        for (wxWindow* child : projects->GetChildren())
+            if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child); tabs && tabs->GetPageCount() == 2) {
+                const wxRect tab = tabs->GetPage(1).rect;
+                m_drive.MoveToScreen(tabs->ClientToScreen(tab.GetPosition() + tab.GetSize() / 2));
+                m_drive.AwaitClickOfItsOwn();
+                m_drive.Simulator().MouseDown();
+                ProgramDriver::Settle();
+                const wxRect area = projects->GetScreenRect();
+                Glide(wxPoint(area.GetRight() - 20, area.y + area.height / 2));
+                m_drive.Simulator().MouseUp();
+                ProgramDriver::Settle(50);
+                break;
+            }
+        return ProjectPages().size() == 2;
+    }
+    // The project pages of the notebook that show.
+    std::vector<ZoDocumentViews*> ProjectPages()
+    {
+        std::vector<ZoDocumentViews*> shown;
+        for (wxWindow* window : DescendantsOf(&m_drive.Frame()))
+            if (auto* pages = dynamic_cast<ZoDocumentViews*>(window); pages && pages->IsShownOnScreen())
+                shown.push_back(pages);
+        return shown;
+    }
+    static size_t PumpsIn(const d2aDrawing* drawing)
+    {
+        size_t count = 0;
+        if (const d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr)
+            for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+                if (auto* instance = wxDynamicCast(child.Get(), d2aCameleonInst);
+                    instance && !instance->GetRelease())
+                    count += instance->GetCameleon() && instance->GetCameleon()->GetName() == "Pumpe";
+        return count;
+    }
 };
 
 constexpr char StandardSymbolsEnglishDir[] = "PELKO_STANDARD_SYMBOLS_ENGLISH_DIR";
@@ -278,6 +332,53 @@ TEST_F(StandardSymbols, AfterTheSymbolEditorASingleClickChoosesTheElement)
     EXPECT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe"))) << "no pump was placed";
     m_drive.Shot("standard-symbols-pump-after-the-editor");
     CloseProjectUnsaved();
+}
+
+// Two projects side by side, the pump chosen while the second one is
+// active: the pointer passes into the first project's drawing, whose view
+// is not active then, and the click there, which activates it, places the
+// pump where it was made; the second project gets none.
+TEST_F(StandardSymbols, TheClickThatActivatesAProjectBesidePlacesTheChosenElement)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    d2aDrawingPart* first = m_drive.Part();
+    ASSERT_TRUE(ShowHydraulik());
+    d2aDrawingPart* second = m_drive.Part();
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(ProjectsSideBySide()) << "the projects do not show side by side";
+    ASSERT_EQ(m_drive.Part(), second);
+    m_drive.AwaitClickOfItsOwn();
+    ASSERT_TRUE(m_drive.ClickTreeItem(wxGetTranslation("Pumpe")));
+    wxWindow* window = first->GetDisplayWindow();
+    const wxPoint at =
+        window->ClientToScreen(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
+    Glide(at);
+    m_drive.AwaitClickOfItsOwn();
+    m_drive.Simulator().MouseClick();
+    ProgramDriver::Until([&] { return PumpsIn(first->GetDrawing()) > 0; }, 2000);
+    m_drive.Shot("standard-symbols-pump-in-the-project-beside");
+    EXPECT_EQ(PumpsIn(first->GetDrawing()), 1u) << "the click on the project beside placed no pump";
+    EXPECT_EQ(PumpsIn(second->GetDrawing()), 0u);
+    const wxPoint device = window->ScreenToClient(at);
+    const wxPoint2DDouble clicked = first->DeviceToWorld(device.x, device.y);
+    for (const d2aCanvasObjectPtr& child : *first->GetDrawing()->GetRootObject()->GetChildObjectList())
+        if (auto* pump = wxDynamicCast(child.Get(), d2aCameleonInst); pump && !pump->GetRelease()) {
+            const d2aBoundingBox box = pump->GetBbox();
+            const wxPoint2DDouble centre = box.GetCentre();
+            EXPECT_LT(std::hypot(centre.m_x - clicked.m_x, centre.m_y - clicked.m_y),
+                      std::max(box.GetWidth(), box.GetHeight()))
+                << "the pump landed away from the click";
+        }
+    // The project left beside the closed one is chosen by its tab and
+    // closed too.
+    CloseProjectUnsaved();
+    auto* projects = dynamic_cast<AuiNotebookRegelungen*>(m_drive.Frame().GetNotebookRegelungen());
+    ASSERT_TRUE(projects);
+    ASSERT_TRUE(ProgramDriver::Until([&] { return projects->GetPageCount() == 1; }));
+    ASSERT_TRUE(m_drive.ClickTab(*projects, projects->GetPageText(0)));
+    ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }));
+    CloseProjectUnsaved();
+    EXPECT_TRUE(ProgramDriver::Until([&] { return projects->GetPageCount() == 0; }));
 }
 
 // After an edit with the Editiermodus, the Selektionsmodus picks the
