@@ -150,17 +150,28 @@ void r700SimValueEditDlg::ApplySimValues()
 {
     if (m_UnitCombo && m_SimBenWert && m_UnitCombo->GetSelection() >= 0)
         m_SimBenWert->SetEinheitStdBereich(Q9Simulation::SimUnitToReglerUnit(m_UnitCombo->GetSelection()));
-    if (m_Text && m_SimBenWert)
-        m_SimBenWert->GetWert().SetWertFromString(m_Text->GetValue());
+    // A text the value cannot take (no number, or beyond its range) sets
+    // nothing.
+    const bool refused =
+        m_Text && m_SimBenWert && !m_SimBenWert->GetWert().SetWertFromString(m_Text->GetValue());
     if (m_ModeCombo && m_SimBenEing && m_ModeCombo->GetSelection() >= 0)
         m_SimBenEing->GetModus() = SimValueAtPosition(m_SimBenEing->GetModus(), m_ModeCombo->GetSelection());
     if (m_EnumCombo && m_SimEnum && m_SimEnum->GetWertEnum() && m_EnumCombo->GetSelection() >= 0)
         *m_SimEnum->GetWertEnum() =
             SimValueAtPosition(*m_SimEnum->GetWertEnum(), m_EnumCombo->GetSelection());
-    if (m_SimBenWert)
-        m_SimBenWert->SetGeaendert(true);
-    else if (m_SimEnum)
+    if (m_SimBenWert) {
+        // A chosen unit is a change of its own.
+        if (!refused || m_UnitCombo)
+            m_SimBenWert->SetGeaendert(true);
+    } else if (m_SimEnum) {
         m_SimEnum->SetGeaendert(true);
+    }
+    if (refused) {
+        // The value's own text comes back, and the popup stays for another.
+        m_Text->ChangeValue(m_SimBenWert->GetWert().GetTextZahl());
+        m_Text->SelectAll();
+        return;
+    }
     // A one-shot value is set once: the popup goes.
     if (m_OneShot && IsShown()) {
         Hide();

@@ -180,8 +180,18 @@ TEST_F(SimEditDlg, AOneShotValueIsSetOnceAndTheHeatingRodChoosesItsVariant)
     EXPECT_TRUE(dialog.IsOneShot());
     EXPECT_EQ(dialog.GetSpin(), nullptr);
     dialog.Show();
-    dialog.GetTextCtrl()->ChangeValue("7");
     wxCommandEvent enter;
+    // A text the value cannot take sets nothing: its own text comes back
+    // and the popup stays for another.
+    for (const char* refused : {"2000", "-3", "abc"}) {
+        dialog.GetTextCtrl()->ChangeValue(refused);
+        dialog.OnTextEnter(enter);
+        EXPECT_TRUE(dialog.IsShown()) << refused;
+        EXPECT_FALSE(wert.IsGeaendert()) << refused;
+        EXPECT_EQ(wert.GetWert().GetWert(), 0) << refused;
+        EXPECT_EQ(dialog.GetTextCtrl()->GetValue(), "0") << refused;
+    }
+    dialog.GetTextCtrl()->ChangeValue("7");
     dialog.OnTextEnter(enter);
     EXPECT_EQ(wert.GetWert().GetWert(), 7);
     EXPECT_TRUE(wert.IsGeaendert());
