@@ -18,9 +18,14 @@
 #include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
+#include <functional>
+#include <sstream>
 #include <thread>
 
 using canvastest::Box;
@@ -692,4 +697,112 @@ TEST(Drawing, AnInPlaceEditOfTheHabitatsTableMissesEarlierDrawings)
     ASSERT_TRUE(before->GetLayerSetup());
     EXPECT_EQ(before->GetLayerSetup()->GetLayerIndex().size(), layersBefore);
     habitat->SetLayerSetup(kept.Get());
+}
+
+namespace
+{
+
+// What a drawing sees of a table: every layer with its name, switches,
+// order and colours.
+std::string Seen(d2aLayers& layers)
+{
+    const auto rgba = [](const auto& style) { return style.GetData() ? style.GetColour().GetRGBA() : 0u; };
+    std::ostringstream text;
+    for (const auto& [number, layer] : layers.GetLayerIndex())
+        text << number << ' ' << layer->GetName() << ' ' << layer->GetVisible() << layer->GetSelectable()
+             << layer->GetRead() << ' ' << layer->GetOrder() << ' ' << rgba(layer->d2aCanvasObject::GetFill())
+             << ' ' << rgba(layer->d2aCanvasObject::GetStroke()) << '\n';
+    return text.str();
+}
+
+// The habitat's table of every case is a fresh copy, and the habitat gets
+// its own back afterwards.
+class HabitatTableEdit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_original = Habitat()->GetLayerSetup();
+        ASSERT_TRUE(m_original);
+    }
+    void TearDown() override { Habitat()->SetLayerSetup(m_original.Get()); }
+    static d2aHabitat* Habitat() { return d2aCanvasGlobals->GetHabitat(); }
+    d2aLayers* FreshTable()
+    {
+        auto* table = static_cast<d2aLayers*>(m_original->Clone(clone_deep));
+        Habitat()->SetLayerSetup(table);
+        return table;
+    }
+
+private:
+    d2aSmrtPtr<d2aLayers> m_original;
+};
+
+// A drawing read from canvas XML without a table of its own.
+d2aDrawing* LoadedWithoutTable()
+{
+    d2aSmrtPtr<d2aDrawing> saved(new d2aDrawing);
+    saved->SetSaveLayerSetup(false);
+    std::ostringstream stream;
+    d2aIOHandlerCVGOut out;
+    EXPECT_TRUE(out.SaveDrawing(stream, saved.Get()));
+    auto* loaded = new d2aDrawing;
+    std::istringstream input(stream.str());
+    d2aIOHandlerCVGIn in;
+    EXPECT_TRUE(in.LoadDrawing(input, loaded));
+    return loaded;
+}
+
+} // namespace
+
+// Whatever way the habitat's table is changed in place, drawings made,
+// copied or read before it keep the table as it was when they were made,
+// and a drawing made after it has the table as it is now.
+TEST_F(HabitatTableEdit, DrawingsSeeTheTableAsItWasWhenTheyWereMade)
+{
+    const wxString file = wxFileName::CreateTempFileName("layers");
+    {
+        d2aSmrtPtr<d2aLayers> written(static_cast<d2aLayers*>(Habitat()->GetLayerSetup()->Clone(clone_deep)));
+        written->AddLayer("from the file");
+        ASSERT_TRUE(written->SaveLayers(file));
+    }
+    const struct {
+        const char* what;
+        std::function<void(d2aLayers&)> edit;
+    } cases[] = {
+        {"a layer's plain setter", [](d2aLayers& t) { t.GetLayerInfo(1)->SetVisible(false); }},
+        {"a layer's name", [](d2aLayers& t) { t.GetLayerInfo(1)->SetName("renamed"); }},
+        {"a layer's order", [](d2aLayers& t) { t.GetLayerInfo(2)->SetOrder(999); }},
+        {"the table's fill of a layer",
+         [](d2aLayers& t) { t.SetFill(2, d2aFill(wxColour(1, 2, 3), d2aFILL_SOLID)); }},
+        {"a layer's stroke colour",
+         [](d2aLayers& t) { t.GetLayerInfo(3)->SetStrokeColour(wxColour(4, 5, 6)); }},
+        {"a layer's id set as a property",
+         [](d2aLayers& t) { d2aLayerInfo::PropIdLayerSelectable->SetValue(t.GetLayerInfo(4), false); }},
+        {"every layer at once", [](d2aLayers& t) { t.SetReadAll(false); }},
+        {"a layer added by name", [](d2aLayers& t) { t.AddLayer("added"); }},
+        {"a layer added by number", [](d2aLayers& t) { t.GetLayerInfo(43); }},
+        {"a layer file read", [&file](d2aLayers& t) { ASSERT_TRUE(t.LoadLayers(file)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d2aLayers* table = FreshTable();
+        d2aSmrtPtr<d2aDrawing> made(new d2aDrawing);
+        d2aSmrtPtr<d2aDrawing> copied(static_cast<d2aDrawing*>(made->Clone(clone_deep)));
+        d2aSmrtPtr<d2aDrawing> read(LoadedWithoutTable());
+        const std::string then =
+            Seen(*d2aSmrtPtr<d2aLayers>(static_cast<d2aLayers*>(table->Clone(clone_deep))));
+        c.edit(*table);
+        const std::string now = Seen(*table);
+        ASSERT_NE(now, then);
+        d2aSmrtPtr<d2aDrawing> after(new d2aDrawing);
+        for (d2aDrawing* drawing : {made.Get(), copied.Get(), read.Get()}) {
+            ASSERT_TRUE(drawing->GetLayerSetup());
+            EXPECT_EQ(Seen(*drawing->GetLayerSetup()), then);
+        }
+        ASSERT_TRUE(after->GetLayerSetup());
+        EXPECT_NE(after->GetLayerSetup(), table);
+        EXPECT_EQ(Seen(*after->GetLayerSetup()), now);
+    }
+    wxRemoveFile(file);
 }

@@ -192,6 +192,19 @@ void d2aHabitat::SetLayerSetup(d2aLayers* layers)
     m_layers = layers;
 }
 
+d2aLayers* d2aHabitat::GetLayerSnapshot() const
+{
+    if (!m_layers)
+        return nullptr;
+    if (!m_layersSnapshot || !m_layers->IsAsRecorded(m_snapshotRecord)) {
+        m_layersSnapshot = static_cast<d2aLayers*>(m_layers->Clone(clone_deep));
+        // A table of a drawing would hand its clone that drawing.
+        m_layersSnapshot->SetRootRecursive(nullptr);
+        m_layers->RecordChanges(m_snapshotRecord);
+    }
+    return m_layersSnapshot.Get();
+}
+
 bool d2aHabitat::LoadLayers(const wxString& filename)
 {
     if (!m_layers)

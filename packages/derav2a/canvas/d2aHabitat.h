@@ -57,6 +57,10 @@ public:
     bool LoadLayers(const wxString& filename);
     d2aLayers* GetLayerSetup() const;
     void SetLayerSetup(d2aLayers* layers);
+    // A copy of the table as it stands now, for drawings to clone when they
+    // first need a table: made again only once the table has changed, and
+    // never changed itself, so that many drawings share one until then.
+    d2aLayers* GetLayerSnapshot() const;
 
     // The text template's style while it is in use, else the habitat's own.
     const d2aFill& GetFill() const;
@@ -307,6 +311,9 @@ private:
     void Signal(d2aSignal signal);
 
     d2aSmrtPtr<d2aLayers> m_layers;
+    mutable d2aSmrtPtr<d2aLayers> m_layersSnapshot;
+    // The table's change stamps when the snapshot was taken.
+    mutable std::vector<std::uint64_t> m_snapshotRecord;
     d2aSmrtPtr<d2aDrawing> m_templates[5];
     d2aSmrtPtr<d2aText> m_textTemplate;
     d2aSmrtPtr<d2aPin> m_pin;

@@ -108,6 +108,26 @@ d2aLayerInfo::d2aLayerInfo(const d2aLayerInfo& other, d2aCloneOptions options, d
 {
 }
 
+void d2aLayerInfo::Changed()
+{
+    m_changeStamp = d2aNewLayersChangeStamp();
+}
+
+void d2aLayerInfo::SetPending(bool pending)
+{
+    // Style, layer number and list changes of the canvas object all mark it
+    // pending; clearing the mark after an update pass changes nothing.
+    d2aCanvasObject::SetPending(pending);
+    if (pending)
+        Changed();
+}
+
+void d2aLayerInfo::OnPropertyChanged(const d2aPropertyId* id)
+{
+    Changed();
+    d2aCanvasObject::OnPropertyChanged(id);
+}
+
 d2aObject* d2aLayerInfo::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 {
     return new d2aLayerInfo(*this, options, refs);
@@ -167,6 +187,8 @@ d2aNamedProperty* d2aLayerInfo::FindPropertyByName(const wxString& name)
 
 void d2aLayerInfo::OnComEvent(d2aComEvent& event)
 {
+    if (event.GetId() == d2aComEvent::sm_propertyChanged)
+        Changed();
     // First what every canvas object does with a change.
     OnPropertyChangeEvent(event);
     if (event.GetId() != d2aComEvent::sm_propertyChanged || !m_root)
@@ -208,6 +230,7 @@ void d2aLayerInfo::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSe
 void d2aLayerInfo::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aCanvasObject::DoLoad(parent, in, part);
+    Changed();
     if (part != d2aXmlSer_attrib)
         return;
     m_width = in.GetAttributeValueDouble("width", 100);

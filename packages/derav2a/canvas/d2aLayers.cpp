@@ -62,7 +62,24 @@ template <class Key> auto SortBy(Key key, bool descending)
     };
 }
 
+// The stamp of a child of the table; a child that is no layer has none.
+// Asked of every layer for every drawing made: the exact class is
+// compared first, which is cheaper than the cast.
+std::uint64_t ChildChangeStamp(const d2aCanvasObject* child)
+{
+    if (child && child->GetClassInfo() == wxCLASSINFO(d2aLayerInfo))
+        return static_cast<const d2aLayerInfo*>(child)->GetChangeStamp();
+    const auto* layer = dynamic_cast<const d2aLayerInfo*>(child);
+    return layer ? layer->GetChangeStamp() : 0;
+}
+
 } // namespace
+
+std::uint64_t d2aNewLayersChangeStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 const bool d2aLayers::sm_propertyIdsRegistered = d2aLayers::RegisterPropertyIds();
 
@@ -130,6 +147,37 @@ void d2aLayers::SetPending(bool pending)
 {
     d2aCanvasObject::SetPending(pending);
     m_indexesValid = false;
+    // Releasing layers and reading the table mark it pending.
+    if (pending)
+        m_changeStamp = d2aNewLayersChangeStamp();
+}
+
+void d2aLayers::OnPropertyChanged(const d2aPropertyId* id)
+{
+    m_changeStamp = d2aNewLayersChangeStamp();
+    d2aCanvasObject::OnPropertyChanged(id);
+}
+
+void d2aLayers::RecordChanges(std::vector<std::uint64_t>& record) const
+{
+    record.assign(1, m_changeStamp);
+    if (m_childobjects != wxNullCanvasObjectList)
+        for (const d2aCanvasObjectPtr& child : *m_childobjects)
+            record.push_back(ChildChangeStamp(child.Get()));
+}
+
+bool d2aLayers::IsAsRecorded(const std::vector<std::uint64_t>& record) const
+{
+    // Asked for every drawing made: compared in place, nothing is built.
+    if (record.empty() || record.front() != m_changeStamp || record.size() != 1 + GetChildObjectsCount())
+        return false;
+    if (m_childobjects == wxNullCanvasObjectList)
+        return true;
+    auto stamp = record.begin() + 1;
+    for (const d2aCanvasObjectPtr& child : *m_childobjects)
+        if (*stamp++ != ChildChangeStamp(child.Get()))
+            return false;
+    return true;
 }
 
 bool d2aLayers::DoUpdate(int, const d2aBoundingBox&, const d2aBoundingBox&, const d2aBoundingBox&)
@@ -227,6 +275,7 @@ d2aLayerInfo* d2aLayers::AppendNewLayer(std::uint16_t layer, const wxString& nam
     info->SetFill(d2aFill(fill, d2aFILL_SOLID));
     info->SetStroke(d2aStroke(stroke, 0, d2aSTROKE_SOLID));
     Append(info);
+    m_changeStamp = d2aNewLayersChangeStamp();
     m_indexesValid = false;
     UpdateIndexes();
     return info;
@@ -421,6 +470,7 @@ void d2aLayers::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIO
 void d2aLayers::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
 {
     d2aCanvasObject::DoLoad(parent, in, part);
+    m_changeStamp = d2aNewLayersChangeStamp();
     // The file readers know no layer table, so they cannot rebuild its
     // indexes after linking; marked stale here, every lookup rebuilds them
     // (and warns of doubled numbers or names) before it answers.

@@ -11,6 +11,10 @@
 #include <map>
 #include <vector>
 
+// A stamp never given before, for a table or a layer that is made or
+// changed (the GUI thread's alone).
+std::uint64_t d2aNewLayersChangeStamp();
+
 class d2aLayerInfo : public d2aCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(d2aLayerInfo);
@@ -28,51 +32,58 @@ public:
 
     wxString GetName() const override { return m_layerName; }
     bool KeepsNameOfItsOwn() const override { return true; }
-    void SetName(const wxString& name) override { m_layerName = name; }
+    void SetName(const wxString& name) override { Change(m_layerName, name); }
 
-    // The plain setters change the field only: no signal, no index update.
+    // The plain setters change the field only: no signal, no index update;
+    // they do renew the change stamp.
     bool GetVisible() const { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
+    void SetVisible(bool visible) { Change(m_visible, visible); }
     bool GetSelectable() const { return m_selectable; }
-    void SetSelectable(bool selectable) { m_selectable = selectable; }
+    void SetSelectable(bool selectable) { Change(m_selectable, selectable); }
     bool GetRead() const { return m_read; }
-    void SetRead(bool read) { m_read = read; }
+    void SetRead(bool read) { Change(m_read, read); }
     bool GetAvailable() const { return m_available; }
-    void SetAvailable(bool available) { m_available = available; }
+    void SetAvailable(bool available) { Change(m_available, available); }
     std::uint16_t GetOrder() const { return m_order; }
-    void SetOrder(std::uint16_t order) { m_order = order; }
+    void SetOrder(std::uint16_t order) { Change(m_order, order); }
     std::uint16_t GetInMap() const { return m_inmap; }
-    void SetInMap(std::uint16_t inmap) { m_inmap = inmap; }
+    void SetInMap(std::uint16_t inmap) { Change(m_inmap, inmap); }
     std::uint16_t GetOutMap() const { return m_outmap; }
-    void SetOutMap(std::uint16_t outmap) { m_outmap = outmap; }
+    void SetOutMap(std::uint16_t outmap) { Change(m_outmap, outmap); }
 
     // Descriptive fields: stored, copied, saved and loaded only.
     const wxString& GetFeature() const { return m_feature; }
-    void SetFeature(const wxString& text) { m_feature = text; }
+    void SetFeature(const wxString& text) { Change(m_feature, text); }
     const wxString& GetSubFeature() const { return m_subfeature; }
-    void SetSubFeature(const wxString& text) { m_subfeature = text; }
+    void SetSubFeature(const wxString& text) { Change(m_subfeature, text); }
     const wxString& GetType() const { return m_type; }
-    void SetType(const wxString& text) { m_type = text; }
+    void SetType(const wxString& text) { Change(m_type, text); }
     const wxString& GetSpanFrom() const { return m_spanFrom; }
     const wxString& GetSpanTo() const { return m_spanTo; }
     void SetSpan(const wxString& from, const wxString& to)
     {
-        m_spanFrom = from;
-        m_spanTo = to;
+        Change(m_spanFrom, from);
+        Change(m_spanTo, to);
     }
     const wxString& GetDescription() const { return m_description; }
-    void SetDescription(const wxString& text) { m_description = text; }
+    void SetDescription(const wxString& text) { Change(m_description, text); }
     double GetArea() const { return m_area; }
-    void SetArea(double area) { m_area = area; }
+    void SetArea(double area) { Change(m_area, area); }
     bool GetPolarity() const { return m_polarity; }
-    void SetPolarity(bool polarity) { m_polarity = polarity; }
+    void SetPolarity(bool polarity) { Change(m_polarity, polarity); }
     double GetWidth() const { return m_width; }
     double GetHeight() const { return m_height; }
     void SetSize(double width, double height)
     {
-        m_width = width;
-        m_height = height;
+        Change(m_width, width);
+        Change(m_height, height);
     }
+
+    // Renewed by every change of what a copy of the layer holds (the object
+    // counts are not copied); unique among all layers and tables.
+    std::uint64_t GetChangeStamp() const { return m_changeStamp; }
+    void SetPending(bool pending) override;
+    void OnPropertyChanged(const d2aPropertyId* id) override;
 
     // Objects of the drawing on this layer, counted by the update pass.
     std::int32_t GetObjectCount() const { return m_objectCount; }
@@ -107,7 +118,14 @@ protected:
 private:
     static bool RegisterPropertyIds();
     static const bool sm_propertyIdsRegistered;
+    template <class T, class V> void Change(T& field, const V& value)
+    {
+        field = value;
+        Changed();
+    }
+    void Changed();
 
+    std::uint64_t m_changeStamp = d2aNewLayersChangeStamp();
     bool m_selectable = true;
     bool m_visible = true;
     bool m_read = true;
@@ -207,6 +225,14 @@ public:
     bool SaveLayers(const wxString& filename);
 
     void SetPending(bool pending) override;
+    void OnPropertyChanged(const d2aPropertyId* id) override;
+
+    // The change stamps of the table and of its layers, in child order: a
+    // table whose stamps equal a record taken earlier holds what it held
+    // then (a stamp is never given twice, so a replaced layer or table
+    // differs too).
+    void RecordChanges(std::vector<std::uint64_t>& record) const;
+    bool IsAsRecorded(const std::vector<std::uint64_t>& record) const;
 
     static bool AddPropertyId(d2aPropertyId* id);
     static d2aPropertyIdBool* PropIdVisibleAll;
@@ -239,4 +265,5 @@ private:
     d2aLayerSort m_reverseOrderIndex;
     bool m_indexesValid = false;
     std::size_t m_indexedChildren = 0;
+    std::uint64_t m_changeStamp = d2aNewLayersChangeStamp();
 };

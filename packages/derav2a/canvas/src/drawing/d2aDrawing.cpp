@@ -35,10 +35,9 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     d2aDrawingId_programming();
     d2aDrawingId_appearances();
     m_habitat = habitat ? habitat : DefaultHabitat();
-    // The drawing's own copy, taken now: a later change of the habitat's
-    // table (the global layer dialog edits it in place) is not this
-    // drawing's.
-    m_layersetup = HabitatLayerSetup();
+    // The habitat's table as it stands now; a later change of it (the global
+    // layer dialog edits it in place) is not this drawing's.
+    m_layersSource = HabitatLayerSource();
     if (m_habitat) {
         m_unitsAccuracy = m_habitat->GetUnitsAccuracy();
         m_unitsScale = m_habitat->GetUnitsScale();
@@ -50,10 +49,9 @@ d2aDrawing::d2aDrawing(const wxString& name, d2aHabitat* habitat)
     m_rootObject->Update(3);
     m_rootObject->SetAnyLayer(true);
     m_contentObject = m_rootObject;
-    // A new root has nothing below it to walk.
+    // A new root has nothing below it to walk, and the layer table is not
+    // made yet.
     m_rootObject->SetRoot(this, false);
-    if (m_layersetup)
-        m_layersetup->SetRootRecursive(this);
     // The clock alone: the local time of Now looks up the time zone with
     // every call, which every drawing read from a library would pay.
     m_creationTime = m_lastCheckTime = wxDateTime::UNow();
@@ -71,6 +69,8 @@ d2aDrawing::d2aDrawing(const d2aDrawing& other, d2aCloneOptions options, d2aRefM
 {
     if (other.m_layersetup)
         m_layersetup = static_cast<d2aLayers*>(other.m_layersetup->Clone(clone_deep));
+    else
+        m_layersSource = other.m_layersSource;
     if ((options & 1) && other.m_rootObject) {
         const d2aCloneOptions rootOptions = (options & ~d2aCloneOptions(0x20)) | 0x200;
         if (refs) {
@@ -239,21 +239,31 @@ bool d2aDrawing::LinkReference(d2aObject* other)
 
 d2aLayers* d2aDrawing::HabitatLayerSource() const
 {
-    d2aLayers* source = m_habitat ? m_habitat->GetLayerSetup() : nullptr;
+    d2aLayers* source = m_habitat ? m_habitat->GetLayerSnapshot() : nullptr;
     if (!source && m_useGlobalLayerSetup && DefaultHabitat())
-        source = DefaultHabitat()->GetLayerSetup();
+        source = DefaultHabitat()->GetLayerSnapshot();
     return source;
-}
-
-d2aLayers* d2aDrawing::HabitatLayerSetup() const
-{
-    const d2aLayers* source = HabitatLayerSource();
-    return source ? static_cast<d2aLayers*>(source->Clone(clone_deep)) : nullptr;
 }
 
 d2aLayers* d2aDrawing::Layers() const
 {
+    // Cloned from the habitat's snapshot, which nobody changes: the same
+    // table a clone made when the source was taken would be.
+    if (!m_layersetup && m_layersSource) {
+        m_layersetup = static_cast<d2aLayers*>(m_layersSource->Clone(clone_deep));
+        m_layersSource = nullptr;
+        m_layersetup->SetRootRecursive(const_cast<d2aDrawing*>(this));
+    }
     return m_layersetup.Get();
+}
+
+bool d2aDrawing::IsListenedTo() const
+{
+    if (m_parent || GetNextHandler())
+        return true;
+    // Entries waiting for removal are null and listen no more.
+    return m_dynamicEvents && std::any_of(m_dynamicEvents->begin(), m_dynamicEvents->end(),
+                                          [](const wxDynamicEventTableEntry* entry) { return entry; });
 }
 
 d2aLayers* d2aDrawing::GetLayerSetup() const
@@ -263,10 +273,16 @@ d2aLayers* d2aDrawing::GetLayerSetup() const
 
 void d2aDrawing::SetLayerSetup(d2aLayers* layers)
 {
-    m_layersetup = layers ? layers : HabitatLayerSetup();
+    m_layersetup = layers;
+    // Without a table of its own, the habitat's as it stands now, cloned
+    // when it is asked for: a library of many drawings makes no copies
+    // nobody looks at. Who listens is told of the table the drawing has
+    // from now on.
+    m_layersSource = layers ? nullptr : HabitatLayerSource();
     if (m_layersetup)
         m_layersetup->SetRootRecursive(this);
-    d2aComEvent event(this, m_layersetup.Get(), d2aSIG_LAYERS_CHANGED);
+    d2aComEvent event(this, layers || IsListenedTo() ? Layers() : static_cast<d2aObject*>(nullptr),
+                      d2aSIG_LAYERS_CHANGED);
     ProcessEvent(event);
 }
 

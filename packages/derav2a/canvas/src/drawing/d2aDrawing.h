@@ -230,11 +230,14 @@ private:
     void EndTree();
     // The holds of the root that are the drawing's own.
     int OwnHoldsOfRoot() const;
-    // The habitat's layer table, else the default habitat's; and a clone.
+    // The snapshot of the habitat's layer table, else of the default
+    // habitat's.
     d2aLayers* HabitatLayerSource() const;
-    d2aLayers* HabitatLayerSetup() const;
-    // The table of the drawing.
+    // The table of the drawing, its clone of the source made now if due.
     d2aLayers* Layers() const;
+    // Whether an event of the drawing reaches more than its own table: its
+    // parent, a handler after it or one connected to it.
+    bool IsListenedTo() const;
     // Clears the pending marks of the tree and of the layer setup.
     void ResetPendingFlags();
     // The pass taken when the layer setup or one of its layers changed.
@@ -253,6 +256,9 @@ private:
 
     d2aDrawingId m_drawingId;
     mutable d2aSmrtPtr<d2aLayers> m_layersetup;
+    // The habitat's snapshot m_layersetup is to be cloned from while it is
+    // not made.
+    mutable d2aSmrtPtr<d2aLayers> m_layersSource;
     mutable d2aSmrtPtr<d2aCanvasCommandProcessor> m_commandProcessor;
     // False once the processor is removed or released, and while the
     // drawing dies: no processor is made then.

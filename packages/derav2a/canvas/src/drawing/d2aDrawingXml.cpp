@@ -148,8 +148,7 @@ void d2aDrawing::LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in)
     if (in.AtStartTag("o") && in.GetAttributeUtf8("classname") == "d2aLayers") {
         LoadLayerElement(in);
     } else {
-        // A copy of the habitat's table as it stands now; who listens is
-        // told of the table the drawing has from now on.
+        // The habitat's table as it stands now.
         SetLayerSetup(nullptr);
     }
     if (in.AtStartTag("drawing")) {
@@ -163,6 +162,7 @@ void d2aDrawing::LoadChildren(wxObject* parent, d2aIOHandlerXmlSerIn& in)
 
 void d2aDrawing::LoadLayerElement(d2aIOHandlerXmlSerIn& in)
 {
+    m_layersSource = nullptr;
     m_layersetup = new d2aLayers;
     in.SetLastObjectLoadedId(wxString());
     m_layersetup->Load(this, in);
