@@ -90,6 +90,9 @@ protected:
 
 private:
     void OnInitDialog(wxInitDialogEvent& event);
+    // Wide enough for the widest line of the logs, as far as the screen
+    // allows.
+    void PasseBreiteAn();
 
     int m_Modus;
     wxNotebook* m_Notebook = nullptr;

@@ -5,6 +5,7 @@
 #include "common/ZOTranslation.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -43,6 +44,16 @@ wxTextCtrl* ZoErzeugProtokoll(wxWindow* seite)
                                 wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
     seite->GetSizer()->Add(text, 1, wxEXPAND | wxALL, 5);
     return text;
+}
+
+// The width of the widest line of a log, in its font.
+int ZoErzeugBreitesteZeile(wxTextCtrl* text)
+{
+    int breitest = 0;
+    if (text)
+        for (const wxString& zeile : wxSplit(text->GetValue(), '\n', '\0'))
+            breitest = std::max(breitest, text->GetTextExtent(zeile).x);
+    return breitest;
 }
 
 // The documentation file types in the order of DokuTextFile::Format.
@@ -158,11 +169,33 @@ void ZoDialogErzeug::Binde(Regler* regler, const wxString& fileName)
     m_DokuName = wxFileName(fileName);
     m_DokuName.SetExt("txt");
 
+    PasseBreiteAn();
     BindeOptionen();
     if (zeigeProtokoll)
         m_Notebook->GetCurrentPage()->SetFocus();
     else
         m_OK->SetFocus();
+}
+
+void ZoDialogErzeug::PasseBreiteAn()
+{
+    // A line wider than its log shows cut, and the toolkit's scroll bars
+    // appear only under the pointer: the notebook grows, within the screen,
+    // until the widest line of the logs fits. The frame and the margins of
+    // the text are allowed for.
+    int zeile = 0;
+    for (wxTextCtrl* text : {m_AnfText, m_FehlerText, m_AnfLangText})
+        zeile = std::max(zeile, ZoErzeugBreitesteZeile(text));
+    const int seite = zeile + FromDIP(24) + 2 * 5;
+    const int buch = m_Notebook->CalcSizeFromPage(wxSize(seite, 0)).x;
+    const wxSize min = m_Notebook->GetMinSize();
+    if (buch <= min.x)
+        return;
+    const int rand = GetSize().x - m_Notebook->GetSize().x;
+    const int platz = wxDisplay(this).GetClientArea().width - rand;
+    m_Notebook->SetMinSize(wxSize(std::min(buch, platz), min.y));
+    GetSizer()->Fit(this);
+    Centre();
 }
 
 void ZoDialogErzeug::SetAnfTexte(const wxString& kurz, const wxString& lang)
