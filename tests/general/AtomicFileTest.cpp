@@ -7,9 +7,10 @@
 #include <wx/filename.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,3 +228,31 @@ TEST_F(AtomicFileTest, RefusedWriteAfterRoomSetAsideIsReported)
 }
 
 } // namespace
+
+// What killed saves left beside a file goes, found by name alone: a
+// temporary file of that file older than the program. Everything else in
+// the folder stays, also a folder or a link with such a name.
+TEST_F(AtomicFileTest, LeftoversOfKilledSavesGoAndNothingElse)
+{
+    Put(Path("plan.lib"), "kept");
+    const auto old = [this](const char* name) {
+        Put(Path(name), "left over");
+        const struct timespec times[2] = {{946684800, 0}, {946684800, 0}};
+        ::utimensat(AT_FDCWD, Path(name).c_str(), times, 0);
+    };
+    old(".plan.lib.a1B2c3");
+    old(".plan.lib.Z9y8X7");
+    old(".plan.lib.abc");     // not a temporary name: too short
+    old(".plan.lib.abc-12");  // not a temporary name: not made by mkostemp
+    old(".other.lib.a1B2c3"); // another file's
+    Put(Path(".plan.lib.NEW123"), "a save running now");
+    ASSERT_EQ(::mkdir(Path(".plan.lib.DIR123").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(Path("plan.lib").c_str(), Path(".plan.lib.LNK123").c_str()), 0);
+    EXPECT_EQ(d2aAtomicFile::RemoveLeftovers(Path("plan.lib")), 2);
+    for (const char* gone : {".plan.lib.a1B2c3", ".plan.lib.Z9y8X7"})
+        EXPECT_FALSE(wxFileName::Exists(Path(gone), wxFILE_EXISTS_ANY)) << gone;
+    for (const char* kept : {"plan.lib", ".plan.lib.abc", ".plan.lib.abc-12", ".other.lib.a1B2c3",
+                             ".plan.lib.NEW123", ".plan.lib.DIR123", ".plan.lib.LNK123"})
+        EXPECT_TRUE(wxFileName::Exists(Path(kept), wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) << kept;
+    EXPECT_EQ(Read(Path("plan.lib")), "kept");
+}

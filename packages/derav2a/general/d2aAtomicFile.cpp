@@ -1,6 +1,5 @@
 #include <derav2a/general/d2aAtomicFile.h>
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 
 #include <cerrno>
@@ -8,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,12 +28,14 @@ wxString TempPrefix(const wxFileName& target)
     return "." + target.GetFullName() + ".";
 }
 
-bool IsTempNameOf(const wxString& name, const wxString& prefix)
+// Names as the folder lists them: the letters and digits of mkostemp.
+bool IsTempNameOf(const char* name, const std::string& prefix)
 {
-    if (name.length() != prefix.length() + tempSuffixLength || !name.StartsWith(prefix))
+    if (std::strlen(name) != prefix.size() + tempSuffixLength ||
+        prefix.compare(0, prefix.size(), name, prefix.size()) != 0)
         return false;
-    for (size_t i = prefix.length(); i < name.length(); ++i)
-        if (!wxIsalnum(name[i]))
+    for (const char* c = name + prefix.size(); *c; ++c)
+        if (!((*c >= '0' && *c <= '9') || (*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z')))
             return false;
     return true;
 }
@@ -293,16 +296,24 @@ void d2aAtomicFile::Discard()
 int d2aAtomicFile::RemoveLeftovers(const wxString& target)
 {
     const wxFileName file(ResolveTarget(target));
-    const wxString prefix = TempPrefix(file);
-    wxDir dir(file.GetPath());
-    if (!dir.IsOpened())
+    // The names alone are compared while the folder is listed: opening
+    // each file of a library folder clears that folder, and looking at the
+    // kind of every entry made that quadratic. The removal looks at the
+    // file itself (a regular one, not followed through a link).
+    const wxCharBuffer prefix = TempPrefix(file).fn_str();
+    const wxCharBuffer folder = file.GetPath().fn_str();
+    if (!prefix.length() || !folder.length())
         return 0;
+    DIR* dir = ::opendir(folder.data());
+    if (!dir)
+        return 0;
+    const std::string expected(prefix.data(), prefix.length());
     int removed = 0;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        if (IsTempNameOf(name, prefix) && RemoveIfLeftOver(file.GetPathWithSep() + name))
+    while (const dirent* entry = ::readdir(dir))
+        if (IsTempNameOf(entry->d_name, expected) &&
+            RemoveIfLeftOver(file.GetPathWithSep() + wxString(entry->d_name, *wxConvFileName)))
             ++removed;
+    ::closedir(dir);
     return removed;
 }
 
