@@ -4,11 +4,13 @@
 // run them under xvfb-run -a.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/init.h>
 
 #include "BenchSupport.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -109,6 +111,24 @@ private:
     std::set<std::string> m_zaehler;
 };
 
+// An assertion of the program under a benchmark is written out and fails
+// the run at its end: the toolkit's own handler would wait in a dialog that
+// nobody answers on a virtual display, and a figure measured past a broken
+// assumption is no figure of the program.
+int& BenchAsserts()
+{
+    static int asserts = 0;
+    return asserts;
+}
+
+void BenchAssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
+                        const wxString& msg)
+{
+    ++BenchAsserts();
+    std::fprintf(stderr, "assertion failed: %s:%d in %s: %s %s\n", file.utf8_string().c_str(), line,
+                 func.utf8_string().c_str(), cond.utf8_string().c_str(), msg.utf8_string().c_str());
+}
+
 bool WillCsv(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -152,6 +172,7 @@ int main(int argc, char** argv)
     } else if (!wxInitialize()) {
         return 1;
     }
+    wxSetAssertHandler(BenchAssertHandler);
     if (csv) {
         CsvMitAllenZaehlern reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -164,5 +185,9 @@ int main(int argc, char** argv)
         wxEntryCleanup();
     else
         wxUninitialize();
+    if (BenchAsserts() > 0) {
+        std::fprintf(stderr, "%d assertion(s) failed during the run\n", BenchAsserts());
+        return 1;
+    }
     return 0;
 }

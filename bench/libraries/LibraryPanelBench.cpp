@@ -21,6 +21,7 @@
 #include <wx/frame.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,29 @@ const wxString& BenchHome()
     return home;
 }
 
+std::string LibBenchRead(const wxString& file)
+{
+    std::ifstream in(file.fn_str(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The program's start-up (linked in through its module) saves a drawing
+// without its layer table. Without it every drawing of the folder carries a
+// full table, the folder is many times its size and the figures measure
+// something else than the program: stop then, rather than report them.
+void LibBenchRequireStartup(const wxString& folder)
+{
+    const bool table = LibBenchRead(folder + "/Bibliothek000.lib").find("classname=\"d2aLayers\"") !=
+                       std::string::npos;
+    if (!d2aDrawing::SaveLayerSetupDefault && !table)
+        return;
+    std::fprintf(stderr, "bench_libraries: the program's start-up settings are not in effect "
+                         "(drawings are saved with their layer table); is its module linked?\n");
+    std::exit(1);
+}
+
 const wxString& Ordner()
 {
     static const wxString folder = [] {
@@ -67,6 +91,7 @@ const wxString& Ordner()
             library.ReleaseExclusiveWriteAccess();
             library.Unload();
         }
+        LibBenchRequireStartup(path);
         return path;
     }();
     return folder;
@@ -92,10 +117,7 @@ size_t AuflistenUndParsen(const wxString& path)
 {
     size_t count = 0;
     for (const wxString& name : Auflisten(path)) {
-        std::ifstream in((path + "/" + name).fn_str(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const std::string text = bytes.str();
+        const std::string text = LibBenchRead(path + "/" + name);
         XML_Parser parser = XML_ParserCreate(nullptr);
         XML_SetUserData(parser, &count);
         XML_SetElementHandler(parser, &LibBenchStart, &LibBenchEnd);
@@ -123,6 +145,9 @@ struct Panel {
         auto* notebook = new AuiNotebookPrjBib(frame, -1);
         panel = notebook->GetPanel();
         panel->SelectDirectory(panel->GetUserLibDir(), Ordner());
+        // As the program's start-up does once its window is shown: every
+        // library of every folder loaded, the standard ones too.
+        notebook->FrameShown();
         hydraulik = new d2aDrawing;
         hydraulik->SetDrawingId(d2aDrawingId_physical());
         panel->UpdateForDrawing(hydraulik.Get());
@@ -138,6 +163,12 @@ struct Panel {
 void BM_OpenLibraryPanelOverListingAndExpat(benchmark::State& state)
 {
     Ordner();
+    wxString standard;
+    {
+        Panel panel;
+        panel.Oeffnen();
+        standard = panel.panel->GetStdLibDir()->GetPath();
+    }
     double ours = 0, bare = 0;
     size_t items = 0;
     for (auto _ : state) {
@@ -149,7 +180,8 @@ void BM_OpenLibraryPanelOverListingAndExpat(benchmark::State& state)
         }
         ours += Seit(start);
         start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(AuflistenUndParsen(Ordner()));
+        // The standard libraries the program ships, which its start-up loads too.
+        benchmark::DoNotOptimize(AuflistenUndParsen(Ordner()) + AuflistenUndParsen(standard));
         bare += Seit(start);
     }
     state.counters["ratio"] = ours / bare;

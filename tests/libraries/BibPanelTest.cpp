@@ -321,6 +321,21 @@ TEST_F(BibPanelTest, HydraulicTreeListsTheFoldersAndChecksTheStandardCounts)
     EXPECT_EQ(ZoLibNameForTranslation("Lueftungssymbole"), U("Lüftungssymbole"));
 }
 
+// The standard libraries the program ships list every element the program
+// translates in the hydraulic tree, so that the check of their counts holds
+// (an unexpected assertion fails the test).
+TEST_F(BibPanelTest, ShippedStandardLibrariesListEveryTranslatedElement)
+{
+    MakePanel();
+    m_panel->SelectDirectory(m_panel->GetStdLibDir(), PELKO_SOURCE_DIR "/libraries");
+    BibTreeCtrl* tree = ShowPhysical();
+    for (const char* name : {"Hydrauliksymbole", "Lueftungssymbole"}) {
+        const wxTreeItemId file = FileItem(tree, m_panel->GetStdLibDir(), name);
+        ASSERT_TRUE(file.IsOk()) << name;
+        EXPECT_EQ(tree->GetChildrenCount(file, false), size_t(ZoLibElementTranslationsCount(name))) << name;
+    }
+}
+
 TEST_F(BibPanelTest, ContextMenusAndToolsFollowTheItem)
 {
     TempDir standard;

@@ -300,9 +300,15 @@ TEST(StandardLibraries, RecipesHoldTheNamedElementsWithTheirPorts)
     }
 }
 
-// The committed files are what the recipes write.
+// The committed files are what the recipes write under the program's own
+// start-up: its drawings are saved without their layer table and its ports
+// know the program's pin classes. Written without it, every symbol drawing
+// carried a full layer table (files several times their size) and every
+// port the framework's standard pin class, which the program reads back as
+// a port no pipe or cable belongs to.
 TEST(StandardLibraries, CommittedFilesAreWhatTheRecipesWrite)
 {
+    ASSERT_FALSE(d2aDrawing::SaveLayerSetupDefault) << "the program's start-up module is not linked";
     TempDir dir;
     const char* target = std::getenv("PELKO_WRITE_STANDARD_LIBRARIES");
     const std::string folder = target && *target ? std::string(target) : dir.Path("written");
@@ -312,6 +318,10 @@ TEST(StandardLibraries, CommittedFilesAreWhatTheRecipesWrite)
         const std::string written = StdContents(wxString::FromUTF8(folder), library.file);
         const std::string committed = StdContents(PELKO_SOURCE_DIR "/libraries", library.file);
         EXPECT_EQ(committed, written) << library.file;
+        const std::string bytes =
+            TempDir::Read(PELKO_SOURCE_DIR "/libraries/" + std::string(library.file) + ".lib");
+        EXPECT_EQ(bytes.find("classname=\"d2aLayers\""), std::string::npos) << library.file;
+        EXPECT_EQ(bytes.find("pinclass=\"standard\""), std::string::npos) << library.file;
     }
 }
 
