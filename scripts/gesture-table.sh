@@ -6,8 +6,9 @@
 # (default 6), each on a display of its own; PELKO_GESTURE_ONLY names rows
 # (class names or labels, separated by commas) to run only those again.
 # Each run's output is in <build>/gesture-table/slice-<n>.log; at the end
-# come each device's line of rows and time, the rows that failed and the
-# whole run's time.
+# come each device's line of rows and time, the dialogs that had nothing to
+# type a value into, each device's rows typed into, the rows that failed
+# and the whole run's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -55,7 +56,12 @@ failed=0
 for run in "${runs[@]}"; do
   wait "$run" || failed=1
 done
-cat "$logs"/slice-*.log | grep -h '^\[ gestures \]\|^\[ differs  \]' | sort || true
+cat "$logs"/slice-*.log | grep -h '^\[ gestures \]\|^\[ differs  \]\|^\[ untyped  \]' | sort -u || true
+# Each run tells the values it typed into the dialogs of its share.
+cat "$logs"/slice-*.log | grep -h '^\[ typed    \]' |
+  awk '{ rows[$4] += $5; values[$4] += $9 }
+       END { for (d in rows) printf "[ typed    ] %s %d rows typed into, %d values\n", d, rows[d], values[d] }' |
+  sort || true
 echo "Rows that failed:"
 cat "$logs"/slice-*.log | grep -h -A1 '^Google Test trace:' | grep -v '^Google Test trace:\|^--$' |
   grep -o '(.*)$' | sort | uniq -c || true

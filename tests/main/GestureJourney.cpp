@@ -17,6 +17,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -305,6 +306,47 @@ bool GestureJourney::TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const 
     ProgramDriver::Until([&] { return field->GetValue() == text; }, 2000);
     EXPECT_EQ(field->GetValue(), text) << "typed into " << row->GetLabel();
     return field->GetValue() == text;
+}
+
+bool GestureJourney::TypeIntoField(wxTextCtrl& field, const wxString& text)
+{
+    m_drive.ClickScreen(field.GetScreenRect().GetPosition() + field.GetSize() / 2);
+    // The toolkit does not tell the focus of a window in front that no
+    // window manager made active: the typed text shows it came.
+    ProgramDriver::Settle(5);
+    // All it shows selected, so that the typed text replaces it.
+    m_drive.Key('A', wxMOD_CONTROL);
+    m_drive.Simulator().Text(text.utf8_str());
+    ProgramDriver::Until([&] { return field.GetValue() == text; }, 2000);
+    EXPECT_EQ(field.GetValue(), text) << "typed into the field " << field.GetName() << ": "
+                                      << m_drive.Shot("typed-field", wxGetTopLevelParent(&field));
+    return field.GetValue() == text;
+}
+
+bool GestureJourney::ShowPageOf(wxWindow& control)
+{
+    for (wxWindow* page = &control; page && !page->IsTopLevel(); page = page->GetParent()) {
+        auto* book = wxDynamicCast(page->GetParent(), wxNotebook);
+        if (!book || page->IsShown())
+            continue;
+        const int number = book->FindPage(page);
+        // The tab is found where the notebook tells it is hit.
+        const wxSize size = book->GetClientSize();
+        wxPoint tab = wxDefaultPosition;
+        for (int y = 4; y < std::min(size.y, book->FromDIP(40)) && tab == wxDefaultPosition; y += 4)
+            for (int x = 4; x < size.x && tab == wxDefaultPosition; x += 4)
+                if (book->HitTest(wxPoint(x, y)) == number)
+                    tab = wxPoint(x + 8, y + 4);
+        if (tab == wxDefaultPosition) {
+            ADD_FAILURE() << "no tab of page " << number << " shows";
+            return false;
+        }
+        m_drive.ClickScreen(book->ClientToScreen(tab));
+        ProgramDriver::Until([&] { return book->GetSelection() == number; }, 2000);
+        // The page lays its windows out once it shows.
+        ProgramDriver::Settle(10);
+    }
+    return control.IsShownOnScreen();
 }
 
 wxPropertyGrid* GestureJourney::ShownGrid(wxWindow& window)

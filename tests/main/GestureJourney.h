@@ -24,6 +24,7 @@ class d2aDocument;
 class wxDialog;
 class wxPGProperty;
 class wxPropertyGrid;
+class wxTextCtrl;
 class wxWindow;
 
 namespace programtest
@@ -117,6 +118,13 @@ protected:
     // field, and the text typed there replaces what it showed; no Enter.
     // False, with a failure, when the field does not show the text.
     bool TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text);
+    // In a dialog's loop: a click into the text field, and the text typed
+    // there replaces what it showed; no Enter. False, with a failure, when
+    // the field does not show the text.
+    bool TypeIntoField(wxTextCtrl& field, const wxString& text);
+    // In a dialog's loop: a click on the tab of each notebook page the
+    // control lies on that is not shown; false when it still is not shown.
+    bool ShowPageOf(wxWindow& control);
     // How the user ends a dialog while a value is still being typed: a
     // click on OK (the dialog's first confirming button) or on Abbrechen,
     // or Escape (a second Escape when the first ended only the typing).

@@ -13,6 +13,7 @@
 
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
+#include "common/ZoValidators.h"
 #include "libraries/BibTreeCtrl.h"
 #include "model/RGLGeneric.h"
 #include "project/ZoNewDocumentDialog.h"
@@ -25,10 +26,12 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/notebook.h>
 #include <wx/odcombo.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/spinctrl.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
 #include <gtest/gtest.h>
@@ -37,6 +40,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -330,14 +334,19 @@ private:
 
 // ------------------------------------------------------------ one typed value
 
-// A value row of the grid the dialog shows and another value for it, whose
-// text the row takes key by key (every start of it that reads as a number
-// lies in the row's range).
+// What the user types a number into, a value row of one of the dialog's
+// grids or a field that takes numbers, with another value for it whose text
+// the row or field takes key by key (every start of it that reads as a
+// number lies in the range); found again in the dialog opened next by its
+// place.
 struct TypedRow {
     wxPropertyGrid* grid = nullptr;
     WertProperty* row = nullptr;
+    wxTextCtrl* field = nullptr;
     wxString text;
-    int32_t value = 0;
+    std::string place;
+    // What the row or field holds once it took the text.
+    std::string value;
 };
 
 bool TakenKeyByKey(const Wert& wert, const wxString& text)
@@ -351,12 +360,72 @@ bool TakenKeyByKey(const Wert& wert, const wxString& text)
     return wert.GetWertFromString(text, v) && wert.ImBereich(v);
 }
 
-bool FindTypedRow(wxDialog& dialog, TypedRow& found)
+// The windows of the dialog that are grids or fields that take numbers, in
+// the order of the dialog's windows, pages not shown included.
+void TypedControls(wxWindow& at, std::vector<wxPropertyGrid*>& grids, std::vector<wxTextCtrl*>& fields)
 {
-    wxPropertyGrid* grid = programtest::GestureJourney::ShownGrid(dialog);
-    if (!grid)
-        return false;
-    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+    for (wxWindow* child : at.GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        if (auto* grid = wxDynamicCast(child, wxPropertyGrid)) {
+            grids.push_back(grid);
+            continue;
+        }
+        if (auto* field = wxDynamicCast(child, wxTextCtrl);
+            field && dynamic_cast<ZONumberValidator*>(field->GetValidator()))
+            fields.push_back(field);
+        TypedControls(*child, grids, fields);
+    }
+}
+
+// A field's number as its own check writes it, or its text when it holds
+// no number.
+std::string NumberIn(wxTextCtrl& field, const wxString& text)
+{
+    const wxString normal = static_cast<ZONumberValidator*>(field.GetValidator())->NormalizeString(text);
+    return (normal.empty() ? text : normal).utf8_string();
+}
+
+std::string GridPlace(size_t grid, const wxPGProperty& row)
+{
+    return "grid " + std::to_string(grid) + " row " + row.GetName().utf8_string();
+}
+
+std::string FieldPlace(size_t field)
+{
+    return "field " + std::to_string(field);
+}
+
+// What every value row and number field of the dialog holds, by place.
+std::map<std::string, std::string> TypedValues(wxDialog& dialog)
+{
+    std::vector<wxPropertyGrid*> grids;
+    std::vector<wxTextCtrl*> fields;
+    TypedControls(dialog, grids, fields);
+    std::map<std::string, std::string> values;
+    for (size_t g = 0; g < grids.size(); ++g)
+        for (wxPropertyGridIterator it = grids[g]->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+            if (dynamic_cast<WertProperty*>(*it))
+                values.emplace(GridPlace(g, **it), std::to_string(programtest::GestureJourney::HeldBy(*it)));
+    for (size_t f = 0; f < fields.size(); ++f)
+        values.emplace(FieldPlace(f), NumberIn(*fields[f], fields[f]->GetValue()));
+    return values;
+}
+
+// Whether the window shows once the notebook page it is on does.
+bool ShowsOnItsPage(wxWindow& window)
+{
+    for (wxWindow* at = &window; at && !at->IsTopLevel() && !wxDynamicCast(at->GetParent(), wxNotebook);
+         at = at->GetParent())
+        if (!at->IsShown())
+            return false;
+    return true;
+}
+
+// A value row of the grid that takes another value typed.
+bool TypedRowOf(wxPropertyGrid& grid, TypedRow& found)
+{
+    for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
         auto* row = dynamic_cast<WertProperty*>(*it);
         if (!row || !row->IsEnabled() || !row->IsContentEnabled() || row->HasFlag(wxPG_PROP_READONLY) ||
             row->GetChildCount() > 0)
@@ -366,68 +435,34 @@ bool FindTypedRow(wxDialog& dialog, TypedRow& found)
         for (const int32_t candidate : {wert.GetMin(), wert.GetMax(), mitte}) {
             const wxString text = wert.GetTextZahl(candidate);
             int32_t read = 0;
-            if (candidate == wert.GetWert() || !TakenKeyByKey(wert, text) || !wert.GetWertFromString(text, read) ||
-                read == wert.GetWert())
+            if (candidate == wert.GetWert() || !TakenKeyByKey(wert, text) ||
+                !wert.GetWertFromString(text, read) || read == wert.GetWert())
                 continue;
-            found = {grid, row, text, read};
+            found.grid = &grid;
+            found.row = row;
+            found.text = text;
+            found.value = std::to_string(read);
             return true;
         }
     }
     return false;
 }
 
-// What the user does first in a dialog whose element stands for nothing
-// in use: a list or a choice row that shows "unbenutzt" set to the entry
-// after it, until a value row takes values; false when none did.
-bool UseChannel(wxDialog& dialog, TypedRow& found)
+// Another number for an enabled field, from the ends of its range.
+bool TypedFieldValue(wxTextCtrl& field, TypedRow& found)
 {
-    const wxString unused = wxGetTranslation("unbenutzt");
-    std::function<bool(wxWindow&)> list = [&](wxWindow& at) {
-        for (wxWindow* child : at.GetChildren()) {
-            if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled())
-                continue;
-            auto* items = dynamic_cast<wxItemContainer*>(child);
-            if (items && items->GetCount() >= 2 && items->GetSelection() >= 0 &&
-                items->GetString(unsigned(items->GetSelection())) == unused) {
-                pelkotest::Choose(child, wxDynamicCast(child, wxChoice) ? wxEVT_CHOICE : wxEVT_COMBOBOX,
-                                  items->GetSelection() + 1);
-                return true;
-            }
-            if (!wxDynamicCast(child, wxPropertyGrid) && list(*child))
-                return true;
-        }
+    if (!field.IsEnabled() || !field.IsEditable() || !ShowsOnItsPage(field))
         return false;
-    };
-    for (int step = 0; step < 3; ++step) {
-        if (!list(dialog)) {
-            wxPropertyGrid* grid = programtest::GestureJourney::ShownGrid(dialog);
-            wxPGProperty* choice = nullptr;
-            for (wxPropertyGridIterator it = grid ? grid->GetIterator(wxPG_ITERATE_VISIBLE)
-                                                  : wxPropertyGridIterator();
-                 grid && !it.AtEnd() && !choice; ++it)
-                if ((*it)->IsEnabled() && (*it)->GetChoices().GetCount() >= 2 &&
-                    (*it)->GetValueAsString() == unused)
-                    choice = *it;
-            if (!choice)
-                return false;
-            pelkotest::ChangeRow(*grid, choice, long(choice->GetChoiceSelection() + 1));
-        }
-        ProgramDriver::Settle(2);
-        if (FindTypedRow(dialog, found))
+    const auto* check = static_cast<ZONumberValidator*>(field.GetValidator());
+    const std::string now = NumberIn(field, field.GetValue());
+    for (const wxString& text : {check->GetMaxText(), check->GetMinText()})
+        if (NumberIn(field, text) != now) {
+            found.field = &field;
+            found.text = text;
+            found.value = NumberIn(field, text);
             return true;
-    }
+        }
     return false;
-}
-
-// The values of the value rows the dialog's grid shows, by name.
-std::map<std::string, int32_t> ValueRows(wxDialog& dialog)
-{
-    std::map<std::string, int32_t> values;
-    if (wxPropertyGrid* grid = programtest::GestureJourney::ShownGrid(dialog))
-        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
-            if (dynamic_cast<WertProperty*>(*it))
-                values.emplace((*it)->GetName().utf8_string(), programtest::GestureJourney::HeldBy(*it));
-    return values;
 }
 
 // ------------------------------------------------------------ the table
@@ -468,10 +503,16 @@ protected:
     void Row(const Entry& entry, size_t number);
     void ChangeOnce(d2aCanvasObject& element);
     void TypeOnce(d2aCanvasObject& element, Ending ending);
+    bool FindTyped(wxDialog& dialog, TypedRow& found);
+    bool UseChannel(wxDialog& dialog, TypedRow& found);
 
     std::set<std::string> m_differs;
-    // The dialogs that show no value row to type into.
+    // The dialogs that have nothing to type a number into.
     std::set<std::string> m_untyped;
+    // The values typed and ended by a gesture, and the rows of the table
+    // that typed one.
+    size_t m_typed = 0;
+    size_t m_rowsTyped = 0;
 };
 
 void GestureTable::ChangeOnce(d2aCanvasObject& element)
@@ -521,34 +562,135 @@ void GestureTable::ChangeOnce(d2aCanvasObject& element)
     ADD_FAILURE() << "OK took none of the changes:" << refused;
 }
 
+// Where the user types first: a value row of the grid shown, then one of
+// another page's grid, then a number field; the page it is on is shown by
+// a click on its tab.
+bool GestureTable::FindTyped(wxDialog& dialog, TypedRow& found)
+{
+    std::vector<wxPropertyGrid*> grids;
+    std::vector<wxTextCtrl*> fields;
+    TypedControls(dialog, grids, fields);
+    std::vector<size_t> order(grids.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_partition(order.begin(), order.end(), [&](size_t g) { return grids[g]->IsShownOnScreen(); });
+    for (const size_t g : order)
+        if (ShowsOnItsPage(*grids[g]) && TypedRowOf(*grids[g], found)) {
+            found.place = GridPlace(g, *found.row);
+            return ShowPageOf(*grids[g]);
+        }
+    for (size_t f = 0; f < fields.size(); ++f)
+        if (TypedFieldValue(*fields[f], found)) {
+            found.place = FieldPlace(f);
+            return ShowPageOf(*fields[f]);
+        }
+    return false;
+}
+
+// What the user does first in a dialog whose element stands for nothing
+// in use: a list or a choice row that shows "unbenutzt" set to the entry
+// after it; then, until a value row takes values, the other entries of the
+// grid's choice rows in turn, its type first, as a user tries the types of
+// an element. False when none made a row to type into.
+bool GestureTable::UseChannel(wxDialog& dialog, TypedRow& found)
+{
+    const wxString unused = wxGetTranslation("unbenutzt");
+    std::function<bool(wxWindow&)> list = [&](wxWindow& at) {
+        for (wxWindow* child : at.GetChildren()) {
+            if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled())
+                continue;
+            auto* items = dynamic_cast<wxItemContainer*>(child);
+            if (items && items->GetCount() >= 2 && items->GetSelection() >= 0 &&
+                items->GetString(unsigned(items->GetSelection())) == unused) {
+                pelkotest::Choose(child, wxDynamicCast(child, wxChoice) ? wxEVT_CHOICE : wxEVT_COMBOBOX,
+                                  items->GetSelection() + 1);
+                return true;
+            }
+            if (!wxDynamicCast(child, wxPropertyGrid) && list(*child))
+                return true;
+        }
+        return false;
+    };
+    const auto choosable = [](wxPGProperty& row) {
+        auto* wahl = dynamic_cast<WertEnumProperty*>(&row);
+        return row.IsEnabled() && !row.HasFlag(wxPG_PROP_READONLY) && row.GetChoices().GetCount() >= 2 &&
+               (!wahl || wahl->IsContentEnabled());
+    };
+    for (int step = 0; step < 3; ++step) {
+        if (!list(dialog)) {
+            wxPropertyGrid* grid = ShownGrid(dialog);
+            wxPGProperty* choice = nullptr;
+            for (wxPropertyGridIterator it = grid ? grid->GetIterator(wxPG_ITERATE_VISIBLE)
+                                                  : wxPropertyGridIterator();
+                 grid && !it.AtEnd() && !choice; ++it)
+                if (choosable(**it) && (*it)->GetValueAsString() == unused)
+                    choice = *it;
+            if (!choice)
+                break;
+            pelkotest::ChangeRow(*grid, choice, long(choice->GetChoiceSelection() + 1));
+        }
+        ProgramDriver::Settle(2);
+        if (FindTyped(dialog, found))
+            return true;
+    }
+    wxPropertyGrid* grid = ShownGrid(dialog);
+    if (!grid)
+        return false;
+    // By name: a change may build the rows anew.
+    std::vector<wxString> names;
+    // The designation rows make no value row take values.
+    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        if (choosable(**it) && !(*it)->GetName().StartsWith("Bez"))
+            names.push_back((*it)->GetName());
+    std::stable_partition(names.begin(), names.end(),
+                          [&](const wxString& name) { return name == wxGetTranslation("Typ"); });
+    for (const wxString& name : names) {
+        wxPGProperty* row = grid->GetPropertyByName(name);
+        const int count = row ? int(row->GetChoices().GetCount()) : 0;
+        const int start = row ? row->GetChoiceSelection() : 0;
+        for (int next = 1; next < count; ++next) {
+            row = grid->GetPropertyByName(name);
+            if (!row || !choosable(*row))
+                break;
+            pelkotest::ChangeRow(*grid, row, long((start + next) % count));
+            ProgramDriver::Settle(2);
+            if (FindTyped(dialog, found))
+                return true;
+        }
+    }
+    return false;
+}
+
 void GestureTable::TypeOnce(d2aCanvasObject& element, Ending ending)
 {
     SCOPED_TRACE(NameOf(ending));
     std::string where;
-    int32_t before = -1;
-    int32_t typed = -1;
+    std::string before;
+    std::string typed;
     DriveDialog(element, [&](wxDialog& dialog) {
-        const std::map<std::string, int32_t> first = ValueRows(dialog);
+        const std::map<std::string, std::string> first = TypedValues(dialog);
         TypedRow found;
-        if (!FindTypedRow(dialog, found) && !UseChannel(dialog, found)) {
+        if (!FindTyped(dialog, found) && !UseChannel(dialog, found)) {
             dialog.EndModal(wxID_CANCEL);
             return;
         }
-        where = found.row->GetName().utf8_string();
+        where = found.place;
         const auto was = first.find(where);
-        before = was != first.end() ? was->second : -1;
+        before = was != first.end() ? was->second : "(not there at first)";
         typed = found.value;
-        if (TypeIntoRow(*found.grid, found.row, found.text))
+        if (found.field ? TypeIntoField(*found.field, found.text)
+                        : TypeIntoRow(*found.grid, found.row, found.text))
             EndDialogBy(dialog, ending);
     });
     if (where.empty()) {
         m_untyped.insert(wxString(element.GetClassInfo()->GetClassName()).utf8_string());
         return;
     }
-    int32_t shown = -1;
+    ++m_typed;
+    std::string shown = "(no dialog)";
     DriveDialog(element, [&](wxDialog& dialog) {
-        if (wxPropertyGrid* grid = ShownGrid(dialog))
-            shown = HeldBy(grid->GetPropertyByName(where));
+        const std::map<std::string, std::string> now = TypedValues(dialog);
+        const auto it = now.find(where);
+        shown = it != now.end() ? it->second : "(not there)";
         dialog.EndModal(wxID_CANCEL);
     });
     EXPECT_EQ(shown, ending == Ending::Ok ? typed : before)
@@ -607,11 +749,13 @@ void GestureTable::Row(const Entry& entry, size_t number)
         // A value typed into a row and left without Enter: every ending in
         // the whole table, one of them by turns in the short one.
         if (!Differs(entry, Gesture::Typed)) {
+            const size_t typed = m_typed;
             if (FullTable())
                 for (const Ending ending : {Ending::Ok, Ending::Cancel, Ending::Escape})
                     TypeOnce(*element, ending);
             else
                 TypeOnce(*element, Ending(number % 3));
+            m_rowsTyped += m_typed > typed ? 1 : 0;
         }
     } else {
         const HistoryState before = StateNow();
@@ -673,8 +817,9 @@ TEST_P(GestureTable, EveryKindOfTheCatalogueThroughTheUsersGestures)
                 rows.size(), entries.size(), kindList.c_str(), watch.Time() / 1000.0);
     for (const std::string& differs : m_differs)
         std::printf("[ differs  ] %s %s\n", device.label, differs.c_str());
+    std::printf("[ typed    ] %s: %zu rows typed into, %zu values\n", device.label, m_rowsTyped, m_typed);
     for (const std::string& untyped : m_untyped)
-        std::printf("[ untyped  ] %s %s: no value row to type into\n", device.label, untyped.c_str());
+        std::printf("[ untyped  ] %s %s: nothing to type a number into\n", device.label, untyped.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, GestureTable,
