@@ -219,6 +219,60 @@ protected:
         Tabs()->GetEventHandler()->ProcessEvent(close);
         ProgramDriver::Settle(20);
     }
+    // Datei > Schließen, its question answered No: by the time the command
+    // is done the tab has gone and the project whose tab shows then is the
+    // one worked on, as though its tab had been clicked, so that the next
+    // Datei > Schließen closes that one. With workOn, an input from the
+    // library is placed there first: its view has its master tool again.
+    void CloseShownLeaving(size_t remaining, bool workOn = false)
+    {
+        auto* tabs = static_cast<AuiNotebookRegelungen*>(Tabs());
+        {
+            pelkotest::ModalAnswers answers;
+            answers.Then(wxID_NO);
+            Menu(CmdMenu_FileClose().GetId());
+            EXPECT_EQ(answers.Shown(), 1u);
+        }
+        EXPECT_EQ(d2aDocviewProcessor()->GetCurrentDocument(), m_documents[remaining])
+            << "the project left on screen is not the current one";
+        ASSERT_EQ(tabs->GetPageCount(), 1u) << "the closed project's tab stayed";
+        ASSERT_EQ(tabs->GetDocumentViews(0)->GetDocument(), m_documents[remaining]);
+        d2aView* shown = tabs->GetDocumentViews(0)->GetShownView();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(d2aDocviewProcessor()->GetCurrentView(), shown);
+        EXPECT_TRUE(shown->GetActive()) << "the view left on screen is not active";
+        auto* canvas = dynamic_cast<d2aCanvas*>(shown->GetDisplayWindow());
+        d2aDrawingPart* part = canvas ? canvas->GetDrawingPart() : nullptr;
+        EXPECT_EQ(m_drive.Part(), part) << "the drawing worked in is not the one on screen";
+        ASSERT_TRUE(Controller()) << "no controller to work on";
+        EXPECT_EQ(Placed<r700ZocoEingang>().size(), 1u);
+        if (workOn) {
+            ProgramDriver::Settle();
+            m_drive.Shot("closing-leaves-the-other-shown");
+            d2aToolContr* tools = part ? part->GetCanvasToolContr() : nullptr;
+            EXPECT_TRUE(tools && wxDynamicCast(tools->GetFirstTool(), d2aMasterDrawBase))
+                << "the view left on screen has no master tool";
+            const wxPoint2DDouble at = Middle();
+            EXPECT_TRUE(Place<r700ZocoEingang>("Eingang", at.m_x + 2000, at.m_y + 2000));
+        }
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        Menu(CmdMenu_FileClose().GetId());
+        EXPECT_EQ(answers.Shown(), 1u) << "the second Schließen asked nothing";
+        EXPECT_TRUE(ProgramDriver::Until([&] { return Tabs()->GetPageCount() == 0; }))
+            << "the second Schließen closed nothing";
+    }
+    // Where the tab of a project page shows on screen, empty when it does not.
+    wxRect TabOnScreen(size_t page)
+    {
+        for (wxWindow* child : Tabs()->GetChildren())
+            if (auto* row = dynamic_cast<wxAuiTabCtrl*>(child))
+                for (size_t i = 0; i < row->GetPageCount(); ++i)
+                    if (row->GetPage(i).window == Tabs()->GetPage(page))
+                        return wxRect(row->ClientToScreen(row->GetPage(i).rect.GetPosition()),
+                                      row->GetPage(i).rect.GetSize());
+        return {};
+    }
     std::vector<d2aDocument*> m_documents;
 };
 
@@ -317,6 +371,95 @@ TEST_F(TwoProjects, ExitCancelledAtTheSecondQuestionKeepsTheProgram)
     EXPECT_TRUE(ProgramDriver::Until([&] { return Tabs()->GetPageCount() >= 1; }));
     EXPECT_TRUE(Controller());
     m_drive.Shot("exit-cancelled");
+}
+
+// The project shown closed with Datei > Schließen: the tab shown next is
+// the project worked on, whichever of the two closed.
+TEST_F(TwoProjects, ClosingTheShownProjectMakesTheNextTabCurrent)
+{
+    ASSERT_EQ(Tabs()->GetSelection(), 1);
+    CloseShownLeaving(0);
+}
+
+TEST_F(TwoProjects, ClosingTheFirstTabClickedMakesTheOtherCurrent)
+{
+    auto* tabs = static_cast<AuiNotebookRegelungen*>(Tabs());
+    ASSERT_TRUE(m_drive.ClickTab(*tabs, tabs->GetPageText(0)));
+    ASSERT_TRUE(
+        ProgramDriver::Until([&] { return d2aDocviewProcessor()->GetCurrentDocument() == m_documents[0]; }));
+    CloseShownLeaving(1, true);
+}
+
+// Side by side (the second tab dragged to the notebook's right edge), the
+// project beside the one closed is then the project worked on, whether
+// the closed one was active as dragged, chosen by its tab or by a click
+// into its drawing.
+TEST_F(TwoProjects, SideBySideClosingTheActiveProjectMakesTheOneBesideCurrent)
+{
+    ASSERT_TRUE(ProjectsSideBySide()) << "the projects do not show side by side";
+    ASSERT_EQ(d2aDocviewProcessor()->GetCurrentDocument(), m_documents[1]);
+    CloseShownLeaving(0, true);
+}
+
+TEST_F(TwoProjects, SideBySideClosingTheProjectClickedMakesTheOneBesideCurrent)
+{
+    ASSERT_TRUE(ProjectsSideBySide()) << "the projects do not show side by side";
+    auto* tabs = static_cast<AuiNotebookRegelungen*>(Tabs());
+    ASSERT_TRUE(m_drive.ClickTab(*tabs, tabs->GetPageText(0)));
+    ASSERT_TRUE(
+        ProgramDriver::Until([&] { return d2aDocviewProcessor()->GetCurrentDocument() == m_documents[0]; }));
+    CloseShownLeaving(1);
+}
+
+TEST_F(TwoProjects, SideBySideClosingTheProjectClickedIntoMakesTheOneBesideCurrent)
+{
+    ASSERT_TRUE(ProjectsSideBySide()) << "the projects do not show side by side";
+    auto* tabs = static_cast<AuiNotebookRegelungen*>(Tabs());
+    auto* canvas = dynamic_cast<wxWindow*>(tabs->GetDocumentViews(0)->GetShownView()->GetDisplayWindow());
+    ASSERT_TRUE(canvas);
+    m_drive.AwaitClickOfItsOwn();
+    m_drive.ClickScreen(
+        canvas->ClientToScreen(wxPoint(canvas->GetClientSize().x / 5, canvas->GetClientSize().y / 5)));
+    ASSERT_TRUE(
+        ProgramDriver::Until([&] { return d2aDocviewProcessor()->GetCurrentDocument() == m_documents[0]; }));
+    CloseShownLeaving(1, true);
+}
+
+// The close button of the tab shown and a middle click on a tab close its
+// project, side by side too; the project shown then is the one worked on.
+TEST_F(TwoProjects, TheCloseButtonOfTheShownTabLeavesTheOtherCurrent)
+{
+    const wxRect tab = TabOnScreen(1);
+    ASSERT_FALSE(tab.IsEmpty());
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    m_drive.AwaitClickOfItsOwn();
+    m_drive.ClickScreen(wxPoint(tab.GetRight() - tab.height / 2, tab.y + tab.height / 2));
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Tabs()->GetPageCount() == 1; })) << "the tab stayed";
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(d2aDocviewProcessor()->GetCurrentDocument(), m_documents[0]);
+    EXPECT_TRUE(Controller());
+}
+
+TEST_F(TwoProjects, SideBySideAMiddleClickOnATabLeavesTheOneBesideCurrent)
+{
+    ASSERT_TRUE(ProjectsSideBySide()) << "the projects do not show side by side";
+    for (size_t page : {size_t(1), size_t(0)}) {
+        const wxRect tab = TabOnScreen(page);
+        ASSERT_FALSE(tab.IsEmpty());
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        m_drive.MoveToScreen(wxPoint(tab.x + tab.width / 3, tab.y + tab.height / 2));
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseClick(wxMOUSE_BTN_MIDDLE);
+        EXPECT_TRUE(ProgramDriver::Until([&] { return Tabs()->GetPageCount() == page; })) << "the tab stayed";
+        EXPECT_EQ(answers.Shown(), 1u);
+        if (page == 1) {
+            EXPECT_EQ(d2aDocviewProcessor()->GetCurrentDocument(), m_documents[0]);
+            EXPECT_TRUE(Controller());
+        }
+    }
+    m_drive.Shot("closing-both-by-middle-clicks");
 }
 
 } // namespace

@@ -31,7 +31,9 @@
 #include <derav2a/docview/d2aDocument.h>
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 #include <fstream>
 #include <string>
@@ -172,7 +174,8 @@ protected:
         ZoDocumentViews* pages = shown >= 0 ? projects->GetDocumentViews(size_t(shown)) : nullptr;
         if (!pages || !m_drive.ClickTab(*pages, label))
             return false;
-        return ProgramDriver::Until([&] { return m_drive.Part() && m_drive.Part()->GetDrawing() == drawing; });
+        return ProgramDriver::Until(
+            [&] { return m_drive.Part() && m_drive.Part()->GetDrawing() == drawing; });
     }
     // The middle of the drawing's visible area.
     wxPoint2DDouble Middle()
@@ -187,6 +190,59 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(&m_drive.Frame());
         m_drive.Frame().GetEventHandler()->ProcessEvent(event);
+    }
+
+    static std::vector<wxWindow*> DescendantsOf(wxWindow* window)
+    {
+        std::vector<wxWindow*> found;
+        for (wxWindow* child : window->GetChildren()) {
+            found.push_back(child);
+            for (wxWindow* below : DescendantsOf(child))
+                found.push_back(below);
+        }
+        return found;
+    }
+    // The pointer from where it is to the screen point by small steps, as
+    // a hand moves it: every window on the way sees it pass.
+    void Glide(const wxPoint& to, int steps = 30)
+    {
+        const wxPoint from = wxGetMousePosition();
+        for (int i = 1; i <= steps; ++i) {
+            m_drive.Simulator().MouseMove(from + (to - from) * i / steps);
+            ProgramDriver::Settle(1);
+        }
+        ProgramDriver::Settle();
+    }
+    // The tab of the second project dragged to the right edge of the
+    // projects' notebook: both projects show side by side.
+    bool ProjectsSideBySide()
+    {
+        auto* projects = dynamic_cast<AuiNotebookRegelungen*>(m_drive.Frame().GetNotebookRegelungen());
+        if (!projects || projects->GetPageCount() != 2)
+            return false;
+        for (wxWindow* child : projects->GetChildren())
+            if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child); tabs && tabs->GetPageCount() == 2) {
+                const wxRect tab = tabs->GetPage(1).rect;
+                m_drive.MoveToScreen(tabs->ClientToScreen(tab.GetPosition() + tab.GetSize() / 2));
+                m_drive.AwaitClickOfItsOwn();
+                m_drive.Simulator().MouseDown();
+                ProgramDriver::Settle();
+                const wxRect area = projects->GetScreenRect();
+                Glide(wxPoint(area.GetRight() - 20, area.y + area.height / 2));
+                m_drive.Simulator().MouseUp();
+                ProgramDriver::Settle(50);
+                break;
+            }
+        return ProjectPages().size() == 2;
+    }
+    // The project pages of the notebook that show.
+    std::vector<ZoDocumentViews*> ProjectPages()
+    {
+        std::vector<ZoDocumentViews*> shown;
+        for (wxWindow* window : DescendantsOf(&m_drive.Frame()))
+            if (auto* pages = dynamic_cast<ZoDocumentViews*>(window); pages && pages->IsShownOnScreen())
+                shown.push_back(pages);
+        return shown;
     }
 
     // Closed with the menu, its changes not saved, so that the next test

@@ -72,17 +72,6 @@ protected:
         });
     }
 
-    static std::vector<wxWindow*> DescendantsOf(wxWindow* window)
-    {
-        std::vector<wxWindow*> found;
-        for (wxWindow* child : window->GetChildren()) {
-            found.push_back(child);
-            for (wxWindow* below : DescendantsOf(child))
-                found.push_back(below);
-        }
-        return found;
-    }
-
     // The library "Gezeichnete Symbole" of the user's own folder, chosen in the tree;
     // the panel's "new element" button asks for the name and opens the
     // editor, in whose running loop body acts; the body ends the editor.
@@ -234,48 +223,6 @@ protected:
         ProgramDriver::Until([&] { return Pumps() > before; }, 2000);
         return Pumps() == before + 1;
     }
-    // The pointer from where it is to the screen point by small steps, as
-    // a hand moves it: every window on the way sees it pass.
-    void Glide(const wxPoint& to, int steps = 30)
-    {
-        const wxPoint from = wxGetMousePosition();
-        for (int i = 1; i <= steps; ++i) {
-            m_drive.Simulator().MouseMove(from + (to - from) * i / steps);
-            ProgramDriver::Settle(1);
-        }
-        ProgramDriver::Settle();
-    }
-    // The tab of the second project dragged to the right edge of the
-    // projects' notebook: both projects show side by side.
-    bool ProjectsSideBySide()
-    {
-        auto* projects = dynamic_cast<AuiNotebookRegelungen*>(m_drive.Frame().GetNotebookRegelungen());
-        if (!projects || projects->GetPageCount() != 2)
-            return false;
-        for (wxWindow* child : projects->GetChildren())
-            if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child); tabs && tabs->GetPageCount() == 2) {
-                const wxRect tab = tabs->GetPage(1).rect;
-                m_drive.MoveToScreen(tabs->ClientToScreen(tab.GetPosition() + tab.GetSize() / 2));
-                m_drive.AwaitClickOfItsOwn();
-                m_drive.Simulator().MouseDown();
-                ProgramDriver::Settle();
-                const wxRect area = projects->GetScreenRect();
-                Glide(wxPoint(area.GetRight() - 20, area.y + area.height / 2));
-                m_drive.Simulator().MouseUp();
-                ProgramDriver::Settle(50);
-                break;
-            }
-        return ProjectPages().size() == 2;
-    }
-    // The project pages of the notebook that show.
-    std::vector<ZoDocumentViews*> ProjectPages()
-    {
-        std::vector<ZoDocumentViews*> shown;
-        for (wxWindow* window : DescendantsOf(&m_drive.Frame()))
-            if (auto* pages = dynamic_cast<ZoDocumentViews*>(window); pages && pages->IsShownOnScreen())
-                shown.push_back(pages);
-        return shown;
-    }
     static size_t PumpsIn(const d2aDrawing* drawing)
     {
         size_t count = 0;
@@ -369,14 +316,17 @@ TEST_F(StandardSymbols, TheClickThatActivatesAProjectBesidePlacesTheChosenElemen
                       std::max(box.GetWidth(), box.GetHeight()))
                 << "the pump landed away from the click";
         }
-    // The project left beside the closed one is chosen by its tab and
-    // closed too.
-    CloseProjectUnsaved();
+    // Closed, the project left beside it is the one worked on, and closes
+    // too.
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        Menu(CmdMenu_FileClose().GetId());
+    }
     auto* projects = dynamic_cast<AuiNotebookRegelungen*>(m_drive.Frame().GetNotebookRegelungen());
     ASSERT_TRUE(projects);
-    ASSERT_TRUE(ProgramDriver::Until([&] { return projects->GetPageCount() == 1; }));
-    ASSERT_TRUE(m_drive.ClickTab(*projects, projects->GetPageText(0)));
-    ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; }));
+    ASSERT_EQ(projects->GetPageCount(), 1u);
+    ASSERT_TRUE(Controller()) << "the project left beside is not the current one";
     CloseProjectUnsaved();
     EXPECT_TRUE(ProgramDriver::Until([&] { return projects->GetPageCount() == 0; }));
 }
