@@ -16,6 +16,7 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/propgrid.h>
@@ -381,19 +382,59 @@ const char* GestureJourney::NameOf(Ending ending)
     return "Escape";
 }
 
+namespace
+{
+
+// Notes that the program has taken an Escape from the server, whichever
+// window it went to.
+class EscapeSeen : public wxEventFilter
+{
+public:
+    EscapeSeen() { wxEvtHandler::AddFilter(this); }
+    ~EscapeSeen() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if ((type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN) &&
+            static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE)
+            m_seen = true;
+        return Event_Skip;
+    }
+    bool Seen() const { return m_seen; }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+void GestureJourney::EscapeTwiceIfTyping(wxDialog& dialog)
+{
+    auto seen = std::make_shared<EscapeSeen>();
+    m_drive.Simulator().Char(WXK_ESCAPE);
+    // A first Escape may end only the typing: a dialog still open once the
+    // program has taken that Escape gets a second one. Asked before the
+    // Escape arrived, a second one would reach whatever comes after the
+    // dialog.
+    auto* again = new wxTimer;
+    const wxWeakRef<wxDialog> shown(&dialog);
+    const wxLongLong until = wxGetLocalTimeMillis() + CloseWaitMs;
+    again->Bind(wxEVT_TIMER, [this, again, shown, seen, until](wxTimerEvent&) {
+        const bool open = shown && shown->IsModal();
+        if (open && !seen->Seen() && wxGetLocalTimeMillis() < until)
+            return;
+        if (open && seen->Seen())
+            m_drive.Simulator().Char(WXK_ESCAPE);
+        again->Stop();
+        again->CallAfter([again] { delete again; });
+    });
+    again->Start(100);
+}
+
 void GestureJourney::EndDialogBy(wxDialog& dialog, Ending ending)
 {
     if (ending == Ending::Escape) {
-        m_drive.Simulator().Char(WXK_ESCAPE);
-        // A first Escape may end only the typing.
-        auto* again = new wxTimer;
-        const wxWeakRef<wxDialog> shown(&dialog);
-        again->Bind(wxEVT_TIMER, [this, again, shown](wxTimerEvent&) {
-            if (shown && shown->IsModal())
-                m_drive.Simulator().Char(WXK_ESCAPE);
-            again->CallAfter([again] { delete again; });
-        });
-        again->StartOnce(CloseWaitMs / 3);
+        EscapeTwiceIfTyping(dialog);
         return;
     }
     wxButton* button = ButtonOf(dialog, ending == Ending::Ok ? wxID_OK : wxID_CANCEL);

@@ -136,6 +136,7 @@ protected:
     void EndDialogBy(wxDialog& dialog, Ending ending);
 
 private:
+    void EscapeTwiceIfTyping(wxDialog& dialog);
     pelkotest::ModalAnswers::Answer ClickButton(int id, const char* name, const char* gesture);
 };
 
