@@ -36,6 +36,17 @@ bool r500KesKasDlgStunden(const wxTextCtrl* feld, long& stunden)
     return feld->GetValue().ToLong(&stunden, 10) && stunden >= 0 && stunden <= r500FunkKesKas::StdMax;
 }
 
+// The toolkit passes a window's font down to the windows in it, whose
+// sizes are measured in their own: each keeps the plain font as its own,
+// so that it is drawn in the font its size was taken in.
+void r500KesKasDlgSchlicht(wxWindow& fenster, const wxFont& schlicht)
+{
+    for (wxWindow* kind : fenster.GetChildren()) {
+        kind->SetFont(schlicht);
+        r500KesKasDlgSchlicht(*kind, schlicht);
+    }
+}
+
 } // namespace
 
 r500DlgKesKas::r500DlgKesKas(wxWindow* parent) : r500DlgFunktion(parent)
@@ -134,11 +145,13 @@ void r500DlgKesKas::CreateControls()
         ssb, wxID_ANY, r500KesKasDlgTr(PTR_("Unterschied Betriebsstunden für Kesseltausch")) + PTR_(":"),
         ZOTextWidth(ZOTextWidthIndexForLetters(9)), wxString());
     service->Add(m_ZDT, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    // The caption in bold, set once its rows took the plain font; the
+    // The caption in bold and the rows in it plain; the
     // system's dialog font stands for a fixed face, which need not exist.
-    wxFont fett = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    const wxFont schlicht = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    wxFont fett = schlicht;
     fett.SetWeight(wxFONTWEIGHT_BOLD);
     ssb->SetFont(fett);
+    r500KesKasDlgSchlicht(*ssb, schlicht);
 
     wxBoxSizer* aus = GetSeitenSizer(SeiteAusgaenge);
     for (int i = 0; i < anz; ++i) {

@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
+#include <wx/stattext.h>
 
+#include <functional>
 #include <regex>
 
 using pelkotest::ExpectAsserts;
@@ -622,6 +624,42 @@ TEST_F(R500FunkBet, CascadeDialogKeepsBoilerCAndTheDifferencesInOrder)
     dlg.ProcessWindowEvent(ok);
     EXPECT_EQ(dlg.GetNotebook()->GetSelection(), int(r500DlgFunktion::SeiteParameter));
     EXPECT_NE(dlg.GetReturnCode(), wxID_OK);
+}
+
+// Every text of the parameter page shows whole: as wide as the toolkit
+// draws it (the service menu's caption is bold, the rows in it plain), and
+// inside the box it stands in.
+TEST_F(R500FunkBet, CascadeDialogShowsItsTextsWhole)
+{
+    auto* kas = Platziere<r500FunkKesKas>();
+    d2aSmrtPtr<r500FunkKesKas> kopie(
+        static_cast<r500FunkKesKas*>(kas->Clone(d2aCanvasObject::CloneSetOriginal)));
+    r500DlgKesKas dlg(nullptr);
+    dlg.LoadFunktion(*kopie);
+    dlg.GetNotebook()->ChangeSelection(r500DlgFunktion::SeiteParameter);
+    dlg.Show();
+    for (int i = 0; i < 20; ++i)
+        wxTheApp->Yield(true);
+    size_t texte = 0;
+    std::function<void(wxWindow&)> pruefe = [&](wxWindow& at) {
+        for (wxWindow* child : at.GetChildren()) {
+            pruefe(*child);
+            auto* text = wxDynamicCast(child, wxStaticText);
+            if (!text || !text->IsShownOnScreen())
+                continue;
+            ++texte;
+            const wxString label = text->GetLabel();
+            text->InvalidateBestSize();
+            EXPECT_GE(text->GetSize().x, text->GetBestSize().x) << label << " is cut";
+            const wxRect innen(wxPoint(), text->GetParent()->GetClientSize());
+            EXPECT_TRUE(innen.Contains(text->GetRect())) << label << " at " << text->GetRect().x << "+"
+                                                         << text->GetRect().width << " beyond its box of width "
+                                                         << innen.width;
+        }
+    };
+    pruefe(*dlg.GetPanel(r500DlgFunktion::SeiteParameter));
+    EXPECT_GT(texte, 20u);
+    dlg.Hide();
 }
 
 TEST_F(R500FunkBet, CascadeDialogOpensWithStageThreeInOrder)
