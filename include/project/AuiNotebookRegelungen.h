@@ -2,15 +2,14 @@
 // a notebook of that project's two views ("Hydraulik" and "Programmierung").
 // Switching tabs stops the tools of the views left and activates the views
 // shown; closing a tab closes its project (a vetoed close keeps the tab);
-// the tab of a project that was closed elsewhere goes as the project leaves
-// the document processor, or else at the next idle time, one per idle.
+// the tab of a project that was closed elsewhere goes at the next idle time,
+// one per idle.
 #pragma once
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
 #include <wx/aui/auibook.h>
 
-class d2aCommandEvent;
 class d2aDocument;
 class d2aView;
 
@@ -54,11 +53,8 @@ public:
     void OnPageChanging(wxAuiNotebookEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnIdle(wxIdleEvent& event);
-    void OnDocumentRemoved(d2aCommandEvent& event);
 
 private:
-    // Deletes the first tab whose project has closed; false for none.
-    bool DropClosedTab();
     // Closes the project of the tab; false when the user kept it.
     bool CloseDocumentOf(size_t page);
 

@@ -103,9 +103,6 @@ AuiNotebookRegelungen::AuiNotebookRegelungen()
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &AuiNotebookRegelungen::OnPageChanging, this);
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &AuiNotebookRegelungen::OnPageChanged, this);
     Bind(wxEVT_IDLE, &AuiNotebookRegelungen::OnIdle, this);
-    // The toolkit lets go of the binding when either side goes.
-    if (d2aDocumentCommandProcessor* processor = d2aDocviewProcessor())
-        processor->Bind(d2aEVT_DOCUMENT_REMOVED, &AuiNotebookRegelungen::OnDocumentRemoved, this);
 }
 
 ZoDocumentViews* AuiNotebookRegelungen::GetDocumentViews(size_t page) const
@@ -190,38 +187,19 @@ void AuiNotebookRegelungen::OnPageClose(wxAuiNotebookEvent& event)
     CloseDocumentOf(size_t(event.GetSelection()));
 }
 
-bool AuiNotebookRegelungen::DropClosedTab()
+void AuiNotebookRegelungen::OnIdle(wxIdleEvent& event)
 {
-    // A document still asking whether to save keeps its tab: idle events
-    // come while the question is up, and the user may keep the document.
+    // One tab per idle: removing a page runs the notebook's own events. A
+    // document still asking whether to save keeps its tab: idle events come
+    // while the question is up, and the user may keep the document.
     for (size_t i = 0; i < GetPageCount(); ++i) {
         ZoDocumentViews* views = GetDocumentViews(i);
         const d2aDocument* document = views ? views->GetDocument() : nullptr;
         if (views && (!document || (document->IsClosed() && !document->IsClosing()))) {
             DeletePage(i);
-            return true;
+            event.RequestMore();
+            break;
         }
     }
-    return false;
-}
-
-void AuiNotebookRegelungen::OnDocumentRemoved(d2aCommandEvent& event)
-{
-    // The tab of a closed project goes before its close command is done:
-    // the notebook then shows another project and activates its view, so
-    // that project is the current one for whatever the user does next.
-    // Left to idle time, a command that comes first (closing again, say)
-    // would find no current project.
-    while (DropClosedTab()) {
-    }
-    event.Skip();
-}
-
-void AuiNotebookRegelungen::OnIdle(wxIdleEvent& event)
-{
-    // One tab per idle: removing a page runs the notebook's own events.
-    // Tabs of projects closed without being removed go here.
-    if (DropClosedTab())
-        event.RequestMore();
     event.Skip();
 }

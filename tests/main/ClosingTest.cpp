@@ -233,6 +233,9 @@ protected:
             Menu(CmdMenu_FileClose().GetId());
             EXPECT_EQ(answers.Shown(), 1u);
         }
+        // What the menu pick leaves for the idle time runs before the
+        // user's next gesture.
+        ProgramDriver::Settle();
         EXPECT_EQ(d2aDocviewProcessor()->GetCurrentDocument(), m_documents[remaining])
             << "the project left on screen is not the current one";
         ASSERT_EQ(tabs->GetPageCount(), 1u) << "the closed project's tab stayed";

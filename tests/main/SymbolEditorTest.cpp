@@ -323,6 +323,7 @@ TEST_F(StandardSymbols, TheClickThatActivatesAProjectBesidePlacesTheChosenElemen
         answers.Then(wxID_NO);
         Menu(CmdMenu_FileClose().GetId());
     }
+    ProgramDriver::Settle();
     auto* projects = dynamic_cast<AuiNotebookRegelungen*>(m_drive.Frame().GetNotebookRegelungen());
     ASSERT_TRUE(projects);
     ASSERT_EQ(projects->GetPageCount(), 1u);
