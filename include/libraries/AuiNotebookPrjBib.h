@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class d2aCanvasObject;
@@ -73,6 +74,8 @@ public:
     wxTreeItemId AddLibFile(BibTreeCtrl* tree, const wxTreeItemId& parent, LibraryFile* file, bool translate);
     wxTreeItemId AddLibElement(BibTreeCtrl* tree, const wxTreeItemId& parent, d2aCameleon* element,
                                bool translate);
+    // The element's label in this tree, or none when it does not suit the tree.
+    static std::optional<wxString> LibElementLabel(BibTreeCtrl* tree, d2aCameleon* element, bool translate);
     void InsertLibFileInTrees(LibrariesDirectory* dir, LibraryFile* file);
     void RemoveLibFileFromTrees(LibrariesDirectory* dir, LibraryFile* file);
     void SelectElement(LibrariesDirectory* dir, LibraryFile* file, d2aCameleon* element);

@@ -13,6 +13,8 @@
 #include <wx/treectrl.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class d2aCameleon;
 class LibrariesDirectory;
@@ -114,6 +116,10 @@ public:
     // ss, "a" beside "A"), then by code unit: the generic tree would put
     // every capital before every small letter and the umlauts last.
     int OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) override;
+    // Appends the rows below parent already in that order, each label's key
+    // made once: sorting them afterwards made two keys for every comparison,
+    // which a folder of many libraries paid on every fill of the tree.
+    void AppendSorted(const wxTreeItemId& parent, std::vector<std::pair<wxString, wxTreeItemData*>> rows);
 
     // The first item from the selection on (after it for a single
     // character), in row order and around, whose

@@ -517,16 +517,25 @@ wxTreeItemId BibliothekenPanel::AddLibFile(BibTreeCtrl* tree, const wxTreeItemId
     const wxString text =
         translate ? wxGetTranslation(ZoLibNameForTranslation(file->GetName())) : file->GetName();
     const wxTreeItemId fileItem = tree->AppendItem(parent, text, -1, -1, new BibTreeItemData_LibFile(file));
+    std::vector<std::pair<wxString, wxTreeItemData*>> rows;
     for (d2aCameleon* element : file->GetElements())
         if (element->GetDrawingId().GetId() == d2aDrawingId_physical().GetId())
-            AddLibElement(tree, fileItem, element, translate);
-    if (tree->ItemHasChildren(fileItem))
-        tree->SortChildren(fileItem);
+            if (std::optional<wxString> label = LibElementLabel(tree, element, translate))
+                rows.emplace_back(std::move(*label), new BibTreeItemData_LibElement(element));
+    tree->AppendSorted(fileItem, std::move(rows));
     return fileItem;
 }
 
 wxTreeItemId BibliothekenPanel::AddLibElement(BibTreeCtrl* tree, const wxTreeItemId& parent,
                                               d2aCameleon* element, bool translate)
+{
+    const std::optional<wxString> label = LibElementLabel(tree, element, translate);
+    return label ? tree->AppendItem(parent, *label, -1, -1, new BibTreeItemData_LibElement(element))
+                 : wxTreeItemId();
+}
+
+std::optional<wxString> BibliothekenPanel::LibElementLabel(BibTreeCtrl* tree, d2aCameleon* element,
+                                                           bool translate)
 {
     int target = d2aDrawingId_physical().GetId();
     ReglerQ9* elementRegler = nullptr;
@@ -541,9 +550,8 @@ wxTreeItemId BibliothekenPanel::AddLibElement(BibTreeCtrl* tree, const wxTreeIte
         if (auto* templ = wxDynamicCast(tree->GetTemplateRegler(), ReglerQ9))
             suits = templ->IsDnDCompatible(elementRegler->GetDnDCompatibilityInfo());
     if (!suits)
-        return wxTreeItemId();
-    const wxString text = translate ? wxGetTranslation(element->GetName()) : element->GetName();
-    return tree->AppendItem(parent, text, -1, -1, new BibTreeItemData_LibElement(element));
+        return std::nullopt;
+    return translate ? wxGetTranslation(element->GetName()) : element->GetName();
 }
 
 // -------------------------------------------------------------- selection

@@ -5,6 +5,8 @@
 
 #include <wx/time.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -37,6 +39,16 @@ wxString BibGermanKey(const wxString& label)
         }
     }
     return key;
+}
+
+// The tree's order of two labels, given their German keys.
+int BibCompareLabels(const wxString& firstKey, const wxString& first, const wxString& secondKey,
+                     const wxString& second)
+{
+    if (const int german = firstKey.compare(secondKey); german != 0)
+        return german;
+    const int folded = first.CmpNoCase(second);
+    return folded != 0 ? folded : first.compare(second);
 }
 
 // The items of the tree in the order of its rows, expanded or not.
@@ -195,10 +207,24 @@ int BibTreeCtrl::OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b)
 {
     const wxString first = GetItemText(a);
     const wxString second = GetItemText(b);
-    if (const int german = BibGermanKey(first).compare(BibGermanKey(second)); german != 0)
-        return german;
-    const int folded = first.CmpNoCase(second);
-    return folded != 0 ? folded : first.compare(second);
+    return BibCompareLabels(BibGermanKey(first), first, BibGermanKey(second), second);
+}
+
+void BibTreeCtrl::AppendSorted(const wxTreeItemId& parent, std::vector<std::pair<wxString, wxTreeItemData*>> rows)
+{
+    struct Row {
+        wxString key, label;
+        wxTreeItemData* data;
+    };
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (auto& [label, data] : rows)
+        sorted.push_back({BibGermanKey(label), std::move(label), data});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Row& a, const Row& b) {
+        return BibCompareLabels(a.key, a.label, b.key, b.label) < 0;
+    });
+    for (Row& row : sorted)
+        AppendItem(parent, row.label, -1, -1, row.data);
 }
 
 wxTreeItemId BibTreeCtrl::FindTyped(const wxString& typed) const

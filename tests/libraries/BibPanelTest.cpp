@@ -299,6 +299,13 @@ TEST_F(BibPanelTest, HydraulicTreeListsTheFoldersAndChecksTheStandardCounts)
     WriteLibrary(standard.Path(), "Hydrauliksymbole", symbols);
     WriteLibrary(m_own.Path(), "Meine",
                  {{"Pumpe", d2aDrawingId_physical()}, {"Anderswo", d2aDrawingId_normal()}});
+    WriteLibrary(m_own.Path(), "Sortiert",
+                 {{"zulauf", d2aDrawingId_physical()},
+                  {"Ölkessel", d2aDrawingId_physical()},
+                  {"Pumpe", d2aDrawingId_physical()},
+                  {"Oberteil", d2aDrawingId_physical()},
+                  {"pumpe", d2aDrawingId_physical()},
+                  {"Abzweig", d2aDrawingId_physical()}});
     MakePanel();
     m_panel->SelectDirectory(m_panel->GetStdLibDir(), standard.Path());
 
@@ -315,6 +322,10 @@ TEST_F(BibPanelTest, HydraulicTreeListsTheFoldersAndChecksTheStandardCounts)
     // Only elements made for the hydraulic drawing are listed.
     EXPECT_EQ(ChildLabels(*tree, FileItem(tree, m_panel->GetUserLibDir(), "Meine")),
               (std::vector<std::string>{"Pumpe"}));
+    // A library's elements as German sorts them: an umlaut beside its plain
+    // vowel, small and capital letters together, a capital first on a tie.
+    EXPECT_EQ(ChildLabels(*tree, FileItem(tree, m_panel->GetUserLibDir(), "Sortiert")),
+              (std::vector<std::string>{"Abzweig", "Oberteil", "Ölkessel", "Pumpe", "pumpe", "zulauf"}));
     EXPECT_EQ(ZoLibElementTranslationsCount("Hydrauliksymbole"), 37);
     EXPECT_EQ(ZoLibElementTranslationsCount("Lueftungssymbole"), 10);
     EXPECT_EQ(ZoLibElementTranslationsCount("lueftungssymbole"), 0);
