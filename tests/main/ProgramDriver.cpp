@@ -302,7 +302,9 @@ pid_t ProgramDriver::StartSelf(const char* test, const char* marker, const std::
     for (char** each = environ; *each; ++each) {
         const std::string entry(*each);
         const std::string name = entry.substr(0, entry.find('='));
-        if (name != marker && name != "HOME" && name.rfind("XDG_", 0) != 0)
+        // The named test runs whichever shard this one is.
+        const bool shard = name == "GTEST_TOTAL_SHARDS" || name == "GTEST_SHARD_INDEX";
+        if (name != marker && name != "HOME" && name.rfind("XDG_", 0) != 0 && !shard)
             env.push_back(entry);
     }
     std::vector<char*> argv, envp;
