@@ -11,6 +11,7 @@ class ZOComboBox : public wxOwnerDrawnComboBox
 {
 public:
     ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArrayString& choices, long style = 0);
+    ~ZOComboBox() override;
 };
 
 // Source of the choice texts of a just-in-time combo box.
@@ -32,6 +33,7 @@ class ZOJitComboBox : public wxOwnerDrawnComboBox
 {
 public:
     ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const wxString& disabledText);
+    ~ZOJitComboBox() override;
 
     bool Enable(bool enable = true) override;
     void SetFocus() override;

@@ -1,6 +1,7 @@
 #include "common/ZOComboBox.h"
-#include "common/ZOEditKeys.h"
 #include "common/ZOTranslation.h"
+
+#include <derav2a/general/d2aOpenList.h>
 
 #include <array>
 
@@ -23,7 +24,12 @@ ZOComboBox::ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArray
                            style, wxDefaultValidator, wxComboBoxNameStr)
 {
     SetPopupMaxHeight(FromDIP(kPopupMaxHeightDip));
-    ZOCloseListOnEscape(*this);
+    d2aCloseListOnEscape(*this);
+}
+
+ZOComboBox::~ZOComboBox()
+{
+    d2aCloseListBeforeGoing(*this);
 }
 
 ZOJitComboBox::ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const wxString& disabledText)
@@ -32,13 +38,18 @@ ZOJitComboBox::ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const w
       m_disabledText(disabledText)
 {
     SetPopupMaxHeight(FromDIP(kPopupMaxHeightDip));
-    ZOCloseListOnEscape(*this);
+    d2aCloseListOnEscape(*this);
     // Focus that arrives by the keyboard or a click fills the list too.
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         if (m_enabled)
             FillList();
         event.Skip();
     });
+}
+
+ZOJitComboBox::~ZOJitComboBox()
+{
+    d2aCloseListBeforeGoing(*this);
 }
 
 wxString ZOJitComboBox::ChoiceText(int index) const

@@ -1,7 +1,8 @@
 #include "common/ZOPropertyGrid.h"
 
-#include "common/ZOEditKeys.h"
+#include <derav2a/general/d2aOpenList.h>
 
+#include <wx/combo.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
 
@@ -90,7 +91,7 @@ void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
     const int key = event.GetKeyCode();
     const int modifiers = event.GetModifiers();
     if (key == WXK_ESCAPE && modifiers == wxMOD_NONE) {
-        if (ZOCloseOpenList(FindFocus()))
+        if (d2aCloseOpenList(FindFocus()))
             return;
         if (IsEditing()) {
             DiscardEdit();
@@ -142,6 +143,10 @@ ZOPropertyGrid::~ZOPropertyGrid()
     // The toolkit's grid would take the typed value on its way out, with
     // its changed event to a dialog that may be half gone.
     ZODiscardCellEdit(*this);
+    // An open list of the cell editor closes while the grid that draws its
+    // items is still whole.
+    if (auto* list = wxDynamicCast(GetEditorControl(), wxComboCtrl))
+        d2aCloseListBeforeGoing(*list);
     if (m_dialog)
         m_dialog->Unbind(wxEVT_BUTTON, &ZOPropertyGrid::OnDialogButton, this);
 }
@@ -177,7 +182,7 @@ void ZOEndTypingOnEscape(wxPropertyGrid& grid)
         if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
             // The key comes from the window it was pressed in: the focus.
             auto* at = wxDynamicCast(event.GetEventObject(), wxWindow);
-            if (ZOCloseOpenList(at))
+            if (d2aCloseOpenList(at))
                 return;
             if (ZOInCellEditor(grid, at)) {
                 ZODropTyping(grid);

@@ -24,7 +24,9 @@
 #include <wx/gbsizer.h>
 #include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
+#include <wx/uiaction.h>
 
+#include <functional>
 #include <memory>
 
 using namespace canvastest;
@@ -352,6 +354,44 @@ TEST(DialogStyle, StrokeRowsSitInAGridWithTenPixelGaps)
     EXPECT_EQ(grid->GetHGap(), 10);
     EXPECT_EQ(grid->GetVGap(), 10);
     EXPECT_EQ(grid->GetItemPosition(dialog.GetStyleBox()), wxGBPosition(0, 1));
+}
+
+// Escape in an open list closes the list and leaves the dialog open; a
+// dialog ended with a list still open closes it before the box goes, which
+// the toolkit would otherwise report from the list's last drawing.
+TEST_F(DialogStyleTest, EscapeClosesAnOpenListAndAnEndedDialogClosesItFirst)
+{
+    Rect(20);
+    wxUIActionSimulator user;
+    const auto settle = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return done();
+    };
+    const auto open = [&](wxComboCtrl& box) {
+        box.GetParent()->Raise();
+        user.MouseMove(box.GetScreenRect().GetPosition() + box.GetSize() / 2);
+        settle([] { return false; });
+        user.MouseClick();
+        return settle([&] { return box.IsPopupShown(); });
+    };
+    bool opened = false, stayed = false, listClosed = false, openAtEnd = false;
+    Edit(
+        [&](d2aDialogStyle& dialog) {
+            wxComboCtrl& box = *dialog.GetStyleBox();
+            opened = open(box);
+            user.Char(WXK_ESCAPE);
+            listClosed = settle([&] { return !box.IsPopupShown(); });
+            stayed = dialog.IsModal();
+            openAtEnd = open(box);
+        },
+        wxID_CANCEL);
+    ASSERT_TRUE(opened) << "a click did not open the list";
+    EXPECT_TRUE(listClosed) << "Escape left the list open";
+    EXPECT_TRUE(stayed) << "Escape in the open list ended the dialog";
+    EXPECT_TRUE(openAtEnd) << "the list was not open when the dialog ended";
 }
 
 TEST_F(DialogStyleTest, UntouchedWidthKeepsEachObjectsWidthInOneStep)

@@ -7,6 +7,7 @@
 #include "shell/FrameApp.h"
 
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
 #include <wx/button.h>
 #include <wx/combo.h>
@@ -133,15 +134,38 @@ protected:
         DoubleClickAnswered(CentreOf(element), Run(script, &ran), &report);
         EXPECT_TRUE(ran) << "no dialog on a double click";
     }
-    // Geräteeinstellungen from the menu, the script run in it.
-    void InDeviceSettings(const Script& script)
+    // The dialog of a menu command, the script run in it.
+    void InDialogOfMenu(int id, const char* name, const Script& script)
     {
         bool ran = false;
         pelkotest::ModalAnswers answers;
         answers.Then(Run(script, &ran));
-        Menu(ID_GERAETE_EINST);
-        ProgramDriver::Settle(10);
-        EXPECT_TRUE(ran) << "Geräteeinstellungen did not open";
+        Menu(id);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        EXPECT_TRUE(ran) << name << " did not open";
+    }
+    // Geräteeinstellungen from the menu, the script run in it.
+    void InDeviceSettings(const Script& script)
+    {
+        InDialogOfMenu(ID_GERAETE_EINST, "Geräteeinstellungen", script);
+    }
+    // Objekt > Erweiterte Füllung und Linie der Auswahl setzen.
+    void InStyleDialog(const Script& script)
+    {
+        InDialogOfMenu(CmdMenu_Selected_SetExtStyle().GetId(), "the stroke and fill dialog", script);
+    }
+    // The list of the row, opened by a click on its value (a second click
+    // when the first only made the cell editor); null when it did not open.
+    wxComboCtrl* OpenRowList(wxDialog& dialog, const wxString& label)
+    {
+        wxPropertyGrid* grid = nullptr;
+        if (!RowLabelled(dialog, label, grid))
+            return nullptr;
+        const auto list = [&] { return wxDynamicCast(grid->GetEditorControl(), wxComboCtrl); };
+        ClickRow(dialog, label);
+        if (!list() || !list()->IsPopupShown())
+            ClickRow(dialog, label);
+        return list() && list()->IsPopupShown() ? list() : nullptr;
     }
     // The first choice box of the dialog that is shown, outside its grids.
     static wxComboCtrl* FirstComboOf(wxWindow& window)
@@ -284,7 +308,8 @@ TEST_F(GridKeys, EveryRefusedEntryIsTold)
 
 // Escape closes an open drop-down list, or takes a field being edited back
 // to its value, and the dialog stays with what was already changed in it;
-// with nothing open Escape is the dialog's own again.
+// with nothing open Escape is the dialog's own again. The lists of the grid,
+// of a choice box beside it and of the stroke and fill dialog.
 TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
 {
     m_drive.Frame().Raise();
@@ -297,16 +322,11 @@ TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
         m_drive.Key(WXK_RETURN);
         ASSERT_EQ(Shown(dialog, "VEXA ID"), "00000055");
 
-        wxPropertyGrid* grid = nullptr;
-        ASSERT_TRUE(RowLabelled(dialog, "Anbindung", grid));
-        const auto list = [&] { return wxDynamicCast(grid->GetEditorControl(), wxComboCtrl); };
-        ClickRow(dialog, "Anbindung");
-        if (!list() || !list()->IsPopupShown())
-            ClickRow(dialog, "Anbindung");
-        ASSERT_TRUE(list() && list()->IsPopupShown()) << "a click did not open the list";
+        wxComboCtrl* list = OpenRowList(dialog, "Anbindung");
+        ASSERT_TRUE(list) << "a click did not open the list";
         m_drive.Key(WXK_ESCAPE);
         ASSERT_TRUE(dialog.IsModal()) << "Escape in the open list closed the dialog";
-        EXPECT_FALSE(list() && list()->IsPopupShown()) << "Escape left the list open";
+        EXPECT_FALSE(list->IsPopupShown()) << "Escape left the list open";
 
         ClickRow(dialog, "VEXA ID");
         TypeOver("66");
@@ -322,10 +342,9 @@ TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
         EXPECT_TRUE(ProgramDriver::Until([&] { return !dialog.IsModal(); }, 3000))
             << "Escape with nothing open left the dialog open";
     });
-    // The list of a choice box beside the grid.
-    d2aCanvasObject* input = PlaceEntry("Eingang", Middle() + wxPoint2DDouble(0, 8000));
-    ASSERT_TRUE(input) << "not placed";
-    InDialogOf(*input, [&](wxDialog& dialog) {
+    // The list of a choice box beside the grid, and one of the stroke and
+    // fill dialog.
+    const auto escapeInTheBoxList = [&](wxDialog& dialog) {
         wxComboCtrl* box = FirstComboOf(dialog);
         ASSERT_TRUE(box) << "the dialog shows no choice box";
         ASSERT_TRUE(ClickOpen(*box)) << "a click did not open the list";
@@ -336,6 +355,32 @@ TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
         m_drive.Key(WXK_ESCAPE);
         EXPECT_TRUE(ProgramDriver::Until([&] { return !dialog.IsModal(); }, 3000))
             << "Escape with the list closed left the dialog open";
+    };
+    d2aCanvasObject* input = PlaceEntry("Eingang", Middle() + wxPoint2DDouble(0, 8000));
+    ASSERT_TRUE(input) << "not placed";
+    InDialogOf(*input, escapeInTheBoxList);
+    InStyleDialog(escapeInTheBoxList);
+    CloseDeviceProject();
+}
+
+// A dialog that the program ends while one of its lists is open closes the
+// list before the list's box goes: the list, which has the focus, must not
+// outlive the box it draws for. The designation list of a device and a list
+// of the stroke and fill dialog, each opened by a click.
+TEST_F(GridKeys, ADialogEndedWithAListOpenClosesTheListFirst)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    d2aCanvasObject* device = PlaceEntry("BRENVIK3", Middle());
+    ASSERT_TRUE(device) << "not placed";
+    InDialogOf(*device, [&](wxDialog& dialog) {
+        ASSERT_TRUE(OpenRowList(dialog, "Bezeichnung")) << "a click did not open the list";
+        dialog.EndModal(wxID_CANCEL);
+    });
+    InStyleDialog([&](wxDialog& dialog) {
+        wxComboCtrl* box = FirstComboOf(dialog);
+        ASSERT_TRUE(box && ClickOpen(*box)) << "a click did not open the list";
+        dialog.EndModal(wxID_CANCEL);
     });
     CloseDeviceProject();
 }

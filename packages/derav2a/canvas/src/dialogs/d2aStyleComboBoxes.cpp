@@ -2,6 +2,7 @@
 
 #include <derav2a/artbase/d2aStockStyles.h>
 #include <derav2a/artbase/d2aStroke.h>
+#include <derav2a/general/d2aOpenList.h>
 
 #include <wx/colordlg.h>
 #include <wx/colourdata.h>
@@ -75,6 +76,12 @@ d2aStyleComboBox::d2aStyleComboBox(wxWindow* parent, wxWindowID id, const wxSize
     : wxOwnerDrawnComboBox(parent, id, wxString(), wxDefaultPosition, size, 0, nullptr, wxCB_READONLY,
                            wxDefaultValidator, "comboBox")
 {
+    d2aCloseListOnEscape(*this);
+}
+
+d2aStyleComboBox::~d2aStyleComboBox()
+{
+    d2aCloseListBeforeGoing(*this);
 }
 
 wxCoord d2aStyleComboBox::OnMeasureItem(size_t) const

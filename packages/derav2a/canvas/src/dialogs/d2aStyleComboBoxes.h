@@ -20,9 +20,13 @@ bool d2aChooseColour(wxWindow* parent, wxColour& colour, wxColour* customColours
 bool d2aIsNoColour(const wxColour& colour);
 
 // The read-only box all three are: no entry chosen at first, and every row
-// of its pop-up list as tall as the closed box.
+// of its pop-up list as tall as the closed box; Escape in the open list
+// closes only the list.
 class d2aStyleComboBox : public wxOwnerDrawnComboBox
 {
+public:
+    ~d2aStyleComboBox() override;
+
 protected:
     d2aStyleComboBox(wxWindow* parent, wxWindowID id, const wxSize& size);
     wxCoord OnMeasureItem(size_t item) const override;

@@ -1,10 +1,10 @@
-#include "common/ZOEditKeys.h"
+#include <derav2a/general/d2aOpenList.h>
 
 #include <wx/combo.h>
 #include <wx/event.h>
 #include <wx/window.h>
 
-bool ZOCloseOpenList(wxWindow* window)
+bool d2aCloseOpenList(wxWindow* window)
 {
     // The focus may be in the open list's own window, whose parent is the
     // combo box.
@@ -16,11 +16,18 @@ bool ZOCloseOpenList(wxWindow* window)
     return false;
 }
 
-void ZOCloseListOnEscape(wxComboCtrl& combo)
+void d2aCloseListOnEscape(wxComboCtrl& combo)
 {
     combo.Bind(wxEVT_CHAR_HOOK, [&combo](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE && ZOCloseOpenList(&combo))
+        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE &&
+            d2aCloseOpenList(&combo))
             return;
         event.Skip();
     });
+}
+
+void d2aCloseListBeforeGoing(wxComboCtrl& combo)
+{
+    if (combo.IsPopupShown())
+        combo.HidePopup(false);
 }
