@@ -84,8 +84,10 @@ const wxArrayString& r700ZocoModul::GetBezGruppen() const
 
 int r700ZocoModul::GetBezListIdx() const
 {
-    const size_t gruppen = GetBezGruppen().size();
-    return gruppen > 0 && size_t(m_BezGrp) + 1 == gruppen ? m_BezNr : -1;
+    // Blocks and devices show the user-defined text for every group but the
+    // standard one (a file or an image may hold any), so each such group
+    // uses the entry.
+    return m_BezGrp != 0 ? m_BezNr : -1;
 }
 
 // -------------------------------------------------------------- controller

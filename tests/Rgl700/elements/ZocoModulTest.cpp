@@ -1,5 +1,6 @@
 #include "../../model/ElementPinsSupport.h"
 #include "ModulTestSupport.h"
+#include "TestRegler.h"
 #include "TestSupport.h"
 #include "model/ZoPin.h"
 #include "model/d2aIOHandlerPelko.h"
@@ -302,6 +303,26 @@ TEST_F(ZocoModulTest, AssignTakesDataOfTheSameKindAndType)
     ExpectAsserts asserts;
     device->Assign(*src);
     EXPECT_TRUE(asserts.Saw("m_Art == src.m_Art && GetTyp() == src.GetTyp()"));
+}
+
+TEST_F(ZocoModulTest, EveryGroupButTheFirstIsAUserDefinedDesignation)
+{
+    // Blocks from a file or a controller image may carry any group; all but
+    // the standard group 0 show the user-defined text, so all must count.
+    const struct Case {
+        int grp;
+        int listIdx;
+    } cases[] = {{0, -1}, {1, 3}, {2, 3}, {255, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grp);
+        d2aSmrtPtr<TestModul> modul = TestModul::Standard();
+        modul->SetBez(c.grp, 3, 0);
+        EXPECT_EQ(modul->GetBezListIdx(), c.listIdx);
+
+        rgltest::TestRegler regler;
+        regler.halter[BDBErsatz::Funktion] = {modul.Get()};
+        EXPECT_EQ(regler.bdb.IsUsed(3, nullptr), c.listIdx == 3);
+    }
 }
 
 TEST_F(ZocoModulTest, ModuleListsOrderByNumber)
