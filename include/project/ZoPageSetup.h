@@ -95,6 +95,8 @@ public:
     void OnKeyDown(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnText(wxCommandEvent& event);
+    // The field's text without line breaks, the caret kept where it was.
+    void DropLineBreaks(int id);
     void OnFieldButton(wxCommandEvent& event);
     void OnPaperOrOrientation(wxCommandEvent& event);
     void OnMargin(wxCommandEvent& event);

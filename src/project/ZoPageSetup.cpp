@@ -535,6 +535,8 @@ void ZoPageSetupDialog::UpdateHeaderFooterData()
     wxString texts[6];
     for (int i = 0; i < 6; ++i) {
         texts[i] = GetField(ID_HEADER_LEFT + i)->GetValue();
+        texts[i].Replace("\n", wxString());
+        texts[i].Replace("\r", wxString());
         HeaderFooterData::FromGUIFormat(texts[i]);
     }
     m_data.m_header.SetTexts(texts[0], texts[1], texts[2]);
@@ -589,14 +591,38 @@ void ZoPageSetupDialog::OnKillFocus(wxFocusEvent& event)
 void ZoPageSetupDialog::OnText(wxCommandEvent& event)
 {
     const int id = event.GetId();
-    wxString text = event.GetString();
-    const size_t removed = text.Replace("\n", wxString()) + text.Replace("\r", wxString());
-    if (removed > 0 && ZoIsTextField(id))
-        GetField(id)->ChangeValue(text);
+    // The toolkit sends this while a paste or an insertion at the caret is
+    // still putting its text in: a field changed now pulls the text from
+    // under the insertion, which then ends the program. The line breaks go
+    // once it is done; the record never holds them.
+    if (ZoIsTextField(id) && event.GetString().find_first_of("\r\n") != wxString::npos)
+        CallAfter([this, id] { DropLineBreaks(id); });
     if (id == ID_HEADER_POSITION || id == ID_FOOTER_POSITION)
         m_previews[0]->Refresh();
     else if (ZoIsTextField(id))
         m_previews[ZoIsHeaderField(id) ? 2 : 3]->Refresh();
+    UpdateHeaderFooterData();
+}
+
+void ZoPageSetupDialog::DropLineBreaks(int id)
+{
+    wxTextCtrl* field = GetField(id);
+    const wxString text = field->GetValue();
+    const long caret = field->GetInsertionPoint();
+    wxString kept;
+    long keptCaret = 0;
+    for (size_t i = 0; i < text.length(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r')
+            continue;
+        kept += text[i];
+        if (long(i) < caret)
+            ++keptCaret;
+    }
+    if (kept == text)
+        return;
+    field->ChangeValue(kept);
+    field->SetInsertionPoint(keptCaret);
+    m_previews[ZoIsHeaderField(id) ? 2 : 3]->Refresh();
     UpdateHeaderFooterData();
 }
 

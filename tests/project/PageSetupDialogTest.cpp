@@ -15,7 +15,9 @@
 #include <derav2a/editor/d2aCanvasDocument.h>
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
+#include <wx/dataobj.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
@@ -23,6 +25,7 @@
 #include <wx/paper.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 namespace
 {
@@ -212,8 +215,22 @@ TEST(PageSetupDialog, FieldButtonsInsertAtTheRememberedCaret)
     Press(dialog, Dialog::ID_FOOTER_BUTTON + HeaderFooterData::Pfad);
     EXPECT_EQ(Text(dialog, Dialog::ID_FOOTER_RIGHT), "&[Pfad]");
 
-    // Pasted line breaks go at once; Enter adds none; a "$" is kept as "$$".
-    Type(dialog, Dialog::ID_FOOTER_LEFT, "a\nb $");
+    // Line breaks pasted with the keys go as soon as the toolkit has put
+    // the text in; a "$" is kept as "$$"; Enter adds no line.
+    dialog.Show();
+    dialog.Raise();
+    dialog.GetNotebook()->SetSelection(dialog.GetNotebook()->GetPageCount() - 1);
+    wxTextCtrl* footer = dialog.GetField(Dialog::ID_FOOTER_LEFT);
+    footer->SetFocus();
+    footer->SelectAll();
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("a\nb $"));
+    wxTheClipboard->Close();
+    wxUIActionSimulator().Char('V', wxMOD_CONTROL);
+    for (int i = 0; i < 200 && Text(dialog, Dialog::ID_FOOTER_LEFT) != "ab $"; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
     EXPECT_EQ(Text(dialog, Dialog::ID_FOOTER_LEFT), "ab $");
     EXPECT_EQ(dialog.GetZoPageSetupDialogData().m_footer.GetLeft(), "ab $$");
     wxKeyEvent enter(wxEVT_KEY_DOWN);
