@@ -77,7 +77,7 @@ public:
     bool WriteDatDatei(DatDatei& dat) const override;
     wxString GetModelName() const override { return GetModelName(0); }
     // Kind 1 names the variant ("RGL300" or "RGL300-MODB").
-    wxString GetModelName(int kind) const;
+    wxString GetModelName(int kind) const override;
     const d2aDrawingId& GetDrawingId() const override { return *m_ModelDaten.m_DrawingId; }
     wxString GetModelKey() const override { return m_ModelDaten.m_ModelKey; }
     // Operating system 1.47; with a device linked by radio also a serial

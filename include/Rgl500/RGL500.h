@@ -58,6 +58,7 @@ public:
     void Assign(const Regler& src, d2aCanvasObject* root) override;
     const d2aDrawingId& GetDrawingId() const override;
     wxString GetModelKey() const override { return "Rgl500"; }
+    using Regler::GetModelName;
     wxString GetModelName() const override { return PTR_("RGL500"); }
     void TakeOverEinAus(Zoco* element, Regler* src) override;
     void TakeOverBDB(Zoco* element, Regler* src) override;

@@ -69,6 +69,10 @@ public:
     // the caller throws away when the result is false.
     virtual bool ImportIntoExisting(Regler* imported);
     virtual wxString GetModelName() const;
+    // Form 1 names the model as chosen, its variant included (the root of
+    // the controller's library tree); a model without variants gives its
+    // name whatever the form.
+    virtual wxString GetModelName(int /*form*/) const { return GetModelName(); }
     virtual const d2aDrawingId& GetDrawingId() const;
     virtual wxString GetModelKey() const;
     // Fills this new controller from a loaded function-data file, with the

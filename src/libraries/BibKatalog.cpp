@@ -458,7 +458,7 @@ void BibliothekenPanel::FillR700Catalogue(BibTreeCtrl* tree, Regler* ownerRegler
     auto* owner = wxDynamicCast(ownerRegler, ReglerQ9);
     tree->SetTemplateRegler(owner->CreateNewObject());
     const uint32_t flags = owner->GetModelFlags();
-    const wxTreeItemId root = tree->AddRoot(owner->GetModelName());
+    const wxTreeItemId root = tree->AddRoot(owner->GetModelName(1));
     const wxTreeItemId einAus = tree->AppendItem(root, ZOTr("Ein- und Ausgänge"));
     for (const BibKatalogEntry& entry : R700EinAus())
         if ((entry.flags == 0 || (flags & entry.flags)) && IsBuilt(entry, false, false))

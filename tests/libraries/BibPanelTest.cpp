@@ -2,9 +2,12 @@
 // flags, the library items and their context menus and tools, selection
 // and scroll kept around changes, changes guarded by the lock and put back
 // when their save fails, and the new-library dialog.
+#include "Brix4/BRIX4.h"
+#include "Hvb30/HVB30.h"
 #include "LibrarySupport.h"
 #include "Rgl500/DataFunktion.h"
 #include "Rgl500/FunkMeldung.h"
+#include "Rgl300/RGL300.h"
 #include "Rgl500/RGL500.h"
 #include "Rgl700/controller/RGL700.h"
 #include "Rgl700/devices/VexaGeRahmen.h"
@@ -288,6 +291,26 @@ TEST_F(BibPanelTest, InputsAndOutputsFollowTheModelFlags)
     const size_t trees = m_panel->GetBibTrees().size();
     Show(keep.front()->GetDrawing());
     EXPECT_EQ(m_panel->GetBibTrees().size(), trees);
+}
+
+// A controller's tree is headed by the name of the model as it was
+// chosen, the variant included, not by its family.
+TEST_F(BibPanelTest, ControllerTreeIsHeadedByTheVariantsName)
+{
+    MakePanel();
+    std::vector<std::pair<d2aSmrtPtr<Regler>, std::string>> cases;
+    cases.emplace_back(new RGL700(0, 0, "RGL700", true), "RGL700");
+    cases.emplace_back(new RGL300(0, 0, "RGL300", true, r300ModelDaten::Rgl300), "RGL300");
+    cases.emplace_back(new RGL300(0, 0, "RGL300", true, r300ModelDaten::Rgl300Modb), "RGL300-MODB");
+    cases.emplace_back(new HVB30(0, 0, "HVB30", true, HVB30::Hvb30), "HVB30");
+    cases.emplace_back(new HVB30(0, 0, "HVB30", true, HVB30::Hvb30MBus), "HVB30-MBUS");
+    cases.emplace_back(new BRIX4(0, 0, "BRIX4", true, BRIX4::Brix4Modb), "BRIX4-MODB");
+    cases.emplace_back(new BRIX4(0, 0, "BRIX4", true, BRIX4::Brix4Knx), "BRIX4-KNX");
+    for (auto& [regler, name] : cases) {
+        SCOPED_TRACE(name);
+        BibTreeCtrl* tree = Show(regler->GetDrawing());
+        EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), name);
+    }
 }
 
 TEST_F(BibPanelTest, HydraulicTreeListsTheFoldersAndChecksTheStandardCounts)

@@ -51,6 +51,7 @@ public:
     int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings,
                           const Regler* reference) override;
     bool WriteDatDatei(DatDatei& dat) const override;
+    using Regler::GetModelName;
     wxString GetModelName() const override { return "RGL700"; }
     const d2aDrawingId& GetDrawingId() const override;
     wxString GetModelKey() const override { return "Rgl700"; }

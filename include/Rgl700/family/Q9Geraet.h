@@ -102,6 +102,7 @@ public:
     bool WriteDatDatei(DatDatei& dat) const override;
     int InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warnings, const Regler* reference) override;
 
+    using Regler::GetModelName;
     wxString GetModelName() const override { return m_Daten.name; }
     const d2aDrawingId& GetDrawingId() const override { return *m_ModelInfo.drawingId; }
     wxString GetModelKey() const override { return m_ModelInfo.modelKey; }

@@ -60,7 +60,7 @@ public:
     int GetVariante() const override { return m_Variante.GetWert(); }
     using Q9Geraet::GetModelName;
     // Kind 1 names the variant.
-    wxString GetModelName(int kind) const
+    wxString GetModelName(int kind) const override
     {
         return kind == 1 ? m_Variante.GetText() : wxString(this->GetDaten().name);
     }
