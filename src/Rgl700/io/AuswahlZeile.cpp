@@ -21,7 +21,7 @@ ZOComboBox* r700AuswahlZeichnungsobjekt(wxWindow* dlg, wxSizer* main, int rand, 
 {
     wxBoxSizer* zeile = r700ZeileZeichnungsobjekt(dlg, main, rand);
     auto* auswahl =
-        new ZOComboBox(dlg, id, dlg->ConvertDialogToPixels(wxSize(150, 0)).x, wxArrayString(), wxCB_READONLY);
+        new ZOComboBox(dlg, id, ZoChoiceWidth(), wxArrayString(), wxCB_READONLY);
     zeile->Add(auswahl, 0, wxALIGN_CENTER_VERTICAL);
     return auswahl;
 }

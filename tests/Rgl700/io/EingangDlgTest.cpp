@@ -7,12 +7,14 @@
 #include "LetGoFrees.h"
 #include "ModalDrive.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
+#include "Rgl700/io/DataAusgangDlg.h"
 #include "Rgl700/io/DataEingangDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "ZocoTestSupport.h"
 #include "common/ZOComboBox.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
 #include <set>
 
@@ -116,6 +118,21 @@ TEST_F(EingangDlg, TwoInputsEditedOkBindsNoAssignKeepsTheNumberOneUndoRestores)
     ASSERT_TRUE(rgltest::Bearbeite(element, wxID_CANCEL, treiben));
     EXPECT_EQ(Ein()[5].GetTyp().GetWert(), r700Eingang::TypUnbenutzt);
     EXPECT_FALSE(regler->Processor()->CanUndo());
+}
+
+// The choice of the element's input is as wide as the program's other
+// choices, in the input and in the output dialog alike.
+TEST_F(EingangDlg, TheDrawingObjectChoiceHasTheStandardWidth)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "f");
+    ZOInitTextWidths(frame);
+    frame->Destroy();
+    ASSERT_GT(ZoChoiceWidth(), 0);
+    const auto ein = Dlg(0);
+    EXPECT_EQ(ein->GetAuswahl()->GetMinSize().x, ZoChoiceWidth());
+    r700AusgangDlg aus(nullptr, *regler);
+    aus.Set(*regler, 1, 1);
+    EXPECT_EQ(aus.GetAuswahl()->GetMinSize().x, ZoChoiceWidth());
 }
 
 TEST_F(EingangDlg, RowsHiddenAndGreyedByTheInputShown)
