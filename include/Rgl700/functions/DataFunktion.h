@@ -167,6 +167,11 @@ public:
     void AssignFunk(const r700Funktion& src) override;
     // The list's rows joined to the block's; true when they changed.
     virtual bool UpdateBetFunks();
+    // After the controller's file was read, with every block and device in
+    // its list: an entry naming a module the block may not command (a file
+    // edited by hand or damaged) is emptied as the image reader refuses it,
+    // and noted for the load's warning.
+    void BetModuleGeladen();
     void DoRender(d2aIterC& ic, int clipparent) override;
 
 protected:

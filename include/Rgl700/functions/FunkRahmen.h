@@ -582,11 +582,15 @@ void Verzehnfache(std::initializer_list<Wert*> werte);
 // Key, value, storage type, unit, range and (enumerations) mask.
 void KopiereWert(WertBase& ziel, const WertBase& quelle);
 
+// Whether the module of that id (0 or more) may stand in the participant
+// list: a module of the owner's controller that the owner may command.
+bool BetIdErlaubt(const r700BetModulList& bet, int32_t id);
+
 // ----------------------------------------------------------- documentation
 
 // The designation of the block entry nr of a participant list names;
 // "- - - - - - -" for an empty entry and for an id no block of the owner's
-// controller has (a project file's ids are not checked).
+// controller has.
 wxString BetFunkText(const r700BetModulList& bet, int32_t nr);
 
 // The heading "Eingangsvariable" with the input variables under it in pin

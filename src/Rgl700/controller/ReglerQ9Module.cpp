@@ -117,6 +117,11 @@ void ReglerQ9::ModulsLoaded()
         funks->FunksLoaded(GetDrawingFunks());
     if (r700VexaGeraete* geraete = GetVexaGeraete())
         geraete->VexaGsLoaded(GetDrawingVexaGes());
+    // Only now is every module the blocks may name in its list.
+    if (r700Funktionen* funks = GetFunktionen())
+        for (int i = 0; i < funks->GetAnz(); ++i)
+            if (auto* funk = dynamic_cast<r700FunkMitBetModul*>(funks->GetFunk(i)))
+                funk->BetModuleGeladen();
 }
 
 void ReglerQ9::ModulAdded(d2aCanvasObject* module, bool isNew)

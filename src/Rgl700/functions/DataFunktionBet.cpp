@@ -1,6 +1,8 @@
 // Blocks with participating modules: other blocks, or one peripheral
 // device. Both keep the list's entries in the rows below their pins.
 #include "Rgl700/functions/DataFunktion.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "model/ZoLoadNotes.h"
 
 #include <wx/debug.h>
 
@@ -40,6 +42,17 @@ bool r700FunkMitBetModul::UpdateBetFunks()
     const bool geaendert = m_BetModule.UpdateRows();
     m_RowAnz += m_BetModule.GetRows();
     return geaendert;
+}
+
+void r700FunkMitBetModul::BetModuleGeladen()
+{
+    for (int32_t i = 0; i < m_BetModule.GetKapazitaet(); ++i) {
+        const int32_t id = m_BetModule.GetId(i);
+        if (id >= 0 && !r700FunkRahmen::BetIdErlaubt(m_BetModule, id)) {
+            m_BetModule.SetId(i, -1);
+            ZoLoadNotes::ValueChanged();
+        }
+    }
 }
 
 bool r700FunkMitBetModul::Update(int flags)

@@ -294,6 +294,18 @@ void SchreibGlieder(const r700FunkGlieder& glieder, char*& pos)
 namespace
 {
 
+bool BetIdErlaubt(const r700Funktion* owner, const r700Funktionen* funks, const r700BetModulList& bet, int32_t id)
+{
+    if (!owner)
+        return false;
+    if (bet.GetArt() == r700ZocoModul::VexaGeraet) {
+        const ReglerQ9* regler = owner->GetQ9();
+        const r700VexaGeraete* geraete = regler ? regler->GetVexaGeraete() : nullptr;
+        return geraete && geraete->IsBetVexaGeMgl(owner->GetFunkTyp(), id);
+    }
+    return funks && funks->IsBetFunkTypMgl(owner->GetFunkTyp(), id);
+}
+
 // The owner and function list of the participant list a pass reads, found
 // once per pass and list (they take casts the reader would otherwise pay
 // for every id).
@@ -326,23 +338,19 @@ void FunkLiesBetId(DatEeprom& ctx, r700BetModulList& bet, int32_t nr, const char
     }
     kontext.Fuer(bet);
     const r700Funktion* owner = kontext.owner;
-    if (bet.GetArt() == r700ZocoModul::VexaGeraet) {
-        // A device the block may not command leaves the entry empty.
-        const ReglerQ9* regler = owner ? owner->GetQ9() : nullptr;
-        const r700VexaGeraete* geraete = regler ? regler->GetVexaGeraete() : nullptr;
-        const bool ok = geraete && geraete->IsBetVexaGeMgl(owner->GetFunkTyp(), id);
-        bet.SetId(nr, ok ? id : -1);
-        if (!ok)
-            ctx.AddErrorAt(pos - 4, wxString::Format(ZOTr("%s, Beteiligtes Gerät Nr. %d, ungültige ID %d"),
-                                                     owner ? owner->GetBez() : wxString(), nr + 1, id));
-        return;
-    }
-    if (owner && kontext.funks && kontext.funks->IsBetFunkTypMgl(owner->GetFunkTyp(), id)) {
+    const bool geraete = bet.GetArt() == r700ZocoModul::VexaGeraet;
+    if (BetIdErlaubt(owner, kontext.funks, bet, id)) {
         bet.SetId(nr, id);
         return;
     }
-    ctx.AddErrorAt(pos - 4, wxString::Format(ZOTr("%s, Beteiligte Funktion Nr. %d, ungültige ID %d"),
-                                             owner ? owner->GetBez() : wxString(), nr + 1, id));
+    // A device the block may not command leaves the entry empty; a block
+    // keeps what the entry held.
+    if (geraete)
+        bet.SetId(nr, -1);
+    ctx.AddErrorAt(pos - 4,
+                   wxString::Format(geraete ? ZOTr("%s, Beteiligtes Gerät Nr. %d, ungültige ID %d")
+                                            : ZOTr("%s, Beteiligte Funktion Nr. %d, ungültige ID %d"),
+                                    owner ? owner->GetBez() : wxString(), nr + 1, id));
 }
 
 void FunkLiesFeld(DatEeprom& ctx, const r700SatzFeld& feld, const char*& pos,
@@ -606,6 +614,13 @@ void AssignGlieder(const r700FunkGlieder& ziel, const r700FunkGlieder& quelle)
 }
 
 // ----------------------------------------------------------- documentation
+
+bool BetIdErlaubt(const r700BetModulList& bet, int32_t id)
+{
+    const r700Funktionen* funks = nullptr;
+    const r700Funktion* owner = BetOwner(bet, &funks);
+    return BetIdErlaubt(owner, funks, bet, id);
+}
 
 wxString BetFunkText(const r700BetModulList& bet, int32_t nr)
 {

@@ -11,9 +11,19 @@
 #include "LetGoFrees.h"
 #include "Rgl700/FunkAnfHeiz/FunkAnfHeiz.h"
 #include "Rgl700/FunkHeizkreis/FunkHeizkreis.h"
+#include "Rgl700/controller/RGL700.h"
+#include "Rgl700/functions/FunkRahmen.h"
+#include "TestSupport.h"
+#include "model/ZoConnectionRules.h"
+#include "model/ZoLoadNotes.h"
 #include "model/ZoPin.h"
+#include "model/d2aIOHandlerPelko.h"
+
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace
 {
@@ -124,6 +134,47 @@ TEST_F(FunkWartungTest, ProjectFileHoldsAllTwelveIds)
 
     // Without "bf" the element does not load.
     EXPECT_FALSE(funktest::LaedtOhne(text, "<bf "));
+}
+
+// In a whole controller's file every block is there to check against: an
+// entry naming a block that is no heating circuit (a file edited by hand
+// or damaged) is emptied and noted, as the image reader refuses it, so the
+// program never writes an image it would refuse itself.
+TEST(FunkWartungDatei, ParticipantsThatAreNoHeatingCircuitAreEmptiedWhenTheControllerIsRead)
+{
+    r700RegistriereFunktionen();
+    ZoInitConnectionRules();
+    const d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
+    auto platziere = [&](r700Funktion* funk) {
+        funk->SetRegler(rgl.Get());
+        rgl->GetDrawing()->GetRootObject()->Append(funk);
+        rgl->GetFunktionen()->FunkAdded(funk, true);
+        return funk;
+    };
+    const int32_t heizkreis = platziere(new r700FunkHeizkreis(true))->GetId();
+    const int32_t anf = platziere(new r700FunkAnfHeiz(true))->GetId();
+    auto* wartung = static_cast<W*>(platziere(new W(true)));
+    wartung->GetBetF() = 3;
+    wartung->GetBetFunks().SetId(0, heizkreis);
+    wartung->GetBetFunks().SetId(1, anf);
+    wartung->GetBetFunks().SetId(2, 99);
+    const std::string text = pelkotest::SaveText(*rgl);
+
+    const d2aSmrtPtr<RGL700> geladen(static_cast<RGL700*>(wxCreateDynamicObject("RGL700")));
+    ZoLoadNotes::Reading lesen;
+    std::istringstream stream(text);
+    d2aIOHandlerPelkoIn in;
+    ASSERT_TRUE(in.Load(stream, geladen.Get()));
+    W* gelesen = nullptr;
+    for (int i = 0; i < geladen->GetFunktionen()->GetAnz(); ++i)
+        if (auto* w = dynamic_cast<W*>(geladen->GetFunktionen()->GetFunk(i)))
+            gelesen = w;
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->GetBetFunks().GetId(0), heizkreis);
+    EXPECT_EQ(gelesen->GetBetFunks().GetId(1), -1);
+    EXPECT_EQ(gelesen->GetBetFunks().GetId(2), -1);
+    EXPECT_EQ(lesen.GetChangedValues(), 2);
+    EXPECT_EQ(r700FunkRahmen::BetFunkText(gelesen->GetBetFunks(), 1), r700BetModulList::KeinModul);
 }
 
 TEST_F(FunkWartungTest, PinsListRowsAndSimulationButton)
