@@ -30,8 +30,8 @@ template <class F> void r700DlgAnforderung<F>::CreatePropGrid()
           [](B& f) -> Wert& { return static_cast<F&>(f).GetSAb().GetWert(); });
     zeile("Diff. Aus", "WAbsDA", false, [](B& f) -> Wert& { return static_cast<F&>(f).GetDAb(); });
     wxPGProperty* einmalLaden = kategorie(PTRNC_("16", "Einmal Laden"));
-    // The heat request's row stands here, filled and read back after all
-    // other rows.
+    // The heat request's row stands here; in both requests it is filled
+    // and read back after all other rows.
     const auto sollEL = [&](wxPGProperty* parent) {
         zeile(
             PTRNC_("20", "T.Soll.Einm.Laden"), "SollEL", true,
@@ -55,6 +55,7 @@ template <class F> void r700DlgAnforderung<F>::CreatePropGrid()
     zeile(PTRNC_("22", "Erzeuger"), "WBrML", false, [](B& f) -> Wert& { return static_cast<F&>(f).GetBr(); });
     if (art.einmalLadenZuletzt)
         sollEL(einmalLaden);
+    this->m_Zeilen.ZuletztUebertragen("SollEL");
     r700FunkDlgRahmen::FitParameter(*this);
 
     this->NeueAusVarGruppen(vorlage);

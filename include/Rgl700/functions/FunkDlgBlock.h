@@ -28,6 +28,7 @@ public:
         return ok;
     }
     bool DlgToFunk(F& funk) { return r700FunkDlgRahmen::Lesen(*this, m_Zeilen, funk, funk.Glieder()); }
+    const r700FunkZeilen& GetZeilen() const { return m_Zeilen; }
 
 protected:
     // A fresh block and its members, from which the variable groups are made.

@@ -49,6 +49,12 @@ public:
     // be read.
     bool Get(M& modul) const;
 
+    // The row of that name moves to the end of the transfer, wherever it
+    // stands in the grid.
+    void ZuletztUebertragen(const wxString& key);
+    // The rows' names in the order they are filled and read back.
+    std::vector<wxString> Reihenfolge() const;
+
 private:
     struct Zeile {
         WertProperty* wert = nullptr;

@@ -70,6 +70,24 @@ template <class M> bool r700ModulZeilen<M>::Get(M& modul) const
     return true;
 }
 
+template <class M> void r700ModulZeilen<M>::ZuletztUebertragen(const wxString& key)
+{
+    const auto it = std::find_if(m_Zeilen.begin(), m_Zeilen.end(), [&key](const Zeile& zeile) {
+        const wxPGProperty* row = zeile.wert ? static_cast<wxPGProperty*>(zeile.wert) : zeile.enumRow;
+        return row->GetName() == key;
+    });
+    wxCHECK_RET(it != m_Zeilen.end(), "no row of that name");
+    std::rotate(it, it + 1, m_Zeilen.end());
+}
+
+template <class M> std::vector<wxString> r700ModulZeilen<M>::Reihenfolge() const
+{
+    std::vector<wxString> namen;
+    for (const Zeile& zeile : m_Zeilen)
+        namen.push_back(zeile.wert ? zeile.wert->GetName() : zeile.enumRow->GetName());
+    return namen;
+}
+
 void r700ZeilenNr::Setze(int n, wxPGProperty* row)
 {
     wxCHECK_RET(n >= 1 && size_t(n) < m_Zeile.size(), "n <= Anzahl()");

@@ -22,4 +22,16 @@ TEST_F(FunkAnfKuehlDlg, NewBlockShowsItsSetpointAndCategories)
     EXPECT_TRUE(dynamic_cast<r700DlgAnfKuehl*>(byName.get()));
 }
 
+// The rows are filled and read back in this order, the one-time charge's
+// setpoint last although it stands sixth in the grid: a row that fails
+// stops the transfer before it.
+TEST_F(FunkAnfKuehlDlg, TheOneTimeChargeRowIsTransferredLast)
+{
+    std::unique_ptr<r700DlgAnfKuehl> dlg = Dlg(Neu());
+    const std::vector<wxString> erwartet = {"WAnfS",  "WAnfDE", "WAnfDA", "WAbsS", "WAbsDA", "WSockT",
+                                            "WErzMin", "WErzDE", "WErzDA", "WBrML", "SollEL"};
+    EXPECT_EQ(dlg->GetZeilen().Reihenfolge(), erwartet);
+    EXPECT_EQ(dlg->GetZeile("SollEL")->GetParent()->GetLabel(), "Einmal Laden");
+}
+
 } // namespace
