@@ -159,7 +159,11 @@ void r700FunkBereich::LiesSatz(DatEeprom& ctx, const char* start, const char*& p
     // The stored quantity decides the ranges the values are checked against.
     lies(m_FktGr);
     SetFktGr(m_FktGr);
-    r700FunkRahmen::LiesGlieder(ctx, glieder, pos, {&m_FktGr, &m_Mode, &m_Anz});
+    // The inputs and both differentials, whose order is reported before
+    // mode, count and outputs are read.
+    const size_t nachDAus = glieder.ev.size() + 2;
+    pos = start;
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, 0, nachDAus, pos);
     // Reported without the type label, unlike the comparison block.
     if (m_DEin.GetWert() < m_DAus.GetWert())
         r700FunkRahmen::MeldeAn(ctx, start + r700FunkRahmen::GliedOffset(glieder, m_DAus), *this, false,
@@ -167,6 +171,8 @@ void r700FunkBereich::LiesSatz(DatEeprom& ctx, const char* start, const char*& p
     lies(m_Mode);
     lies(m_Anz);
     KorrigiereBinaer();
+    pos = start + r700FunkRahmen::GliedOffset(glieder, *glieder.av[0]);
+    r700FunkRahmen::LiesSatzTeil(ctx, glieder.satz, nachDAus + 3, glieder.satz.size(), pos);
     UpdateEinVarStates();
 }
 
