@@ -174,6 +174,66 @@ TEST(CameleonCommands, FlattenAndCopyInstancesUndoToTheDrawingBefore)
     EXPECT_FALSE(instance->GetRelease());
 }
 
+TEST(CameleonCommands, FlatteningAWiredInstanceUndoesWithItsWiresJoined)
+{
+    // An instance of block a whose pin a wire joins to block c.
+    d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing;
+    d2aSmrtPtr<canvastest::Box> a = Block("a", 100, 100, {{"r", {10, 5}}});
+    d2aSmrtPtr<canvastest::Box> c = Block("c", 140, 100, {{"l", {0, 5}}});
+    d2aSmrtPtr<pintest::Wire> wire = new pintest::Wire("w", {110, 105}, {140, 105});
+    for (d2aCanvasObject* object :
+         {static_cast<d2aCanvasObject*>(a.Get()), static_cast<d2aCanvasObject*>(c.Get()),
+          static_cast<d2aCanvasObject*>(wire.Get())})
+        drawing->Append(object);
+    PinOf(a, "r")->ConnectTo(PinOf(wire, "begin"));
+    PinOf(wire, "end")->ConnectTo(PinOf(c, "l"));
+    a->SetSelected(true);
+    d2aCanvasCommandProcessor* processor = drawing->GetCanvasCommandProcessor();
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_OK);
+    processor->Submit(
+        new d2aCommand_CreateCameleonMask(drawing->GetRootObject(), "unit", d2aCanvasOFlags::Selected, 1));
+    auto* instance =
+        wxDynamicCast(drawing->GetRootObject()->GetChildObjectList()->back().Get(), d2aCameleonInst);
+    ASSERT_TRUE(instance);
+    ASSERT_EQ(instance->GetChildObjectsCount(), 1u);
+    d2aSmrtPtr<d2aPin> pin = wxDynamicCast(instance->GetChildObjectList()->front().Get(), d2aPin);
+    ASSERT_TRUE(pin && pin->IsConnectedTo(PinOf(wire, "begin")));
+    instance->SetSelected(true);
+
+    const auto wiredAsBefore = [&] {
+        std::vector<d2aCanvasObject*> live;
+        for (const d2aCanvasObjectPtr& child : *drawing->GetRootObject()->GetChildObjectList())
+            if (!child->GetRelease())
+                live.push_back(child.Get());
+        EXPECT_EQ(live, (std::vector<d2aCanvasObject*>{c.Get(), wire.Get(), instance}));
+        EXPECT_EQ(pin->GetParent(), instance);
+        EXPECT_TRUE(pin->IsConnectedTo(PinOf(wire, "begin")));
+        EXPECT_EQ(pin->GetConnectedPinsNr(), 1);
+        EXPECT_EQ(PinOf(wire, "begin")->GetConnectedPinsNr(), 1);
+        EXPECT_TRUE(PinOf(wire, "end")->IsConnectedTo(PinOf(c, "l")));
+    };
+    const auto flattened = [&] {
+        EXPECT_TRUE(instance->GetRelease() ||
+                    drawing->GetRootObject()->GetChildObjectList()->Find(instance) == nullptr);
+        EXPECT_EQ(PinOf(wire, "begin")->GetConnectedPinsNr(), 0);
+        d2aCanvasObject* flat = drawing->GetRootObject()->GetChildObjectList()->Find("a");
+        EXPECT_TRUE(flat && flat != a.Get() && !flat->GetRelease());
+    };
+
+    processor->Submit(
+        new d2aCommand_FlattenCameleonMask(drawing->GetRootObject(), d2aCanvasOFlags::Selected));
+    flattened();
+    ASSERT_TRUE(processor->Undo());
+    wiredAsBefore();
+    // A redo flattens the same instance again, whatever is selected then.
+    instance->SetSelected(false);
+    ASSERT_TRUE(processor->Redo());
+    flattened();
+    ASSERT_TRUE(processor->Undo());
+    wiredAsBefore();
+}
+
 TEST(CameleonCommands, PortRenamesSwapOnUndoAndRedo)
 {
     d2aSmrtPtr<d2aDrawing> drawing = new d2aDrawing;

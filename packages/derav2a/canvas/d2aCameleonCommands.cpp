@@ -47,17 +47,39 @@ void TakeOut(d2aCanvasObject& parent, d2aCanvasObject* object)
         parent.SetPending(true);
 }
 
+// Every joint of the object's own pins, as (own pin, pin joined to it).
+std::vector<std::pair<d2aSmrtPtr<d2aPin>, d2aSmrtPtr<d2aPin>>> PinConnections(d2aCanvasObject& object)
+{
+    std::vector<std::pair<d2aSmrtPtr<d2aPin>, d2aSmrtPtr<d2aPin>>> joints;
+    if (object.GetChildObjectList() == wxNullCanvasObjectList)
+        return joints;
+    for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
+        if (auto* pin = wxDynamicCast(child.Get(), d2aPin))
+            for (d2aPin* other : pin->GetConnections())
+                if (other)
+                    joints.emplace_back(pin, other);
+    return joints;
+}
+
 void DisconnectAllPins(d2aCanvasObject& object)
 {
-    if (object.GetChildObjectList() == wxNullCanvasObjectList)
-        return;
-    for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
-        if (auto* pin = wxDynamicCast(child.Get(), d2aPin)) {
-            const d2aPin::Connections connections = pin->GetConnections();
-            for (d2aPin* other : connections)
-                if (other)
-                    pin->Disconnect(other);
-        }
+    for (const auto& [pin, other] : PinConnections(object))
+        pin->Disconnect(other.Get());
+}
+
+// The object's index among the parent's live children; -1 when it is none.
+int LiveIndex(const d2aCanvasObject& parent, const d2aCanvasObject* object)
+{
+    if (parent.GetChildObjectList() == wxNullCanvasObjectList || object->GetRelease())
+        return -1;
+    int index = 0;
+    for (const d2aCanvasObjectPtr& child : *parent.GetChildObjectList()) {
+        if (child.Get() == object)
+            return index;
+        if (!child->GetRelease())
+            ++index;
+    }
+    return -1;
 }
 
 d2aHabitat* CurrentHabitat(const d2aCanvasObject& parent)
@@ -310,15 +332,36 @@ d2aCommand_FlattenCameleonMask::d2aCommand_FlattenCameleonMask(d2aCanvasObject* 
 {
 }
 
+// The instances to flatten: the chosen ones the first time, those the undo
+// put back on a redo (the selection may have changed in between).
+std::vector<d2aCanvasObjectPtr> d2aCommand_FlattenCameleonMask::Flattened(std::vector<int>& indices) const
+{
+    if (m_undone.empty())
+        return ChosenChildren(*m_parent, m_mask, &indices);
+    std::vector<d2aCanvasObjectPtr> flattened;
+    for (const d2aCanvasObjectPtr& object : m_undone) {
+        const int index = LiveIndex(*m_parent, object.Get());
+        if (index < 0)
+            continue;
+        flattened.push_back(object);
+        indices.push_back(index);
+    }
+    return flattened;
+}
+
 bool d2aCommand_FlattenCameleonMask::Do()
 {
-    m_objects.clear();
     m_indices.clear();
     m_copies.clear();
-    if (!m_parent)
+    m_joins.clear();
+    if (!m_parent) {
+        m_objects.clear();
         return true;
+    }
     std::vector<int> indices;
-    const std::vector<d2aCanvasObjectPtr> chosen = ChosenChildren(*m_parent, m_mask, &indices);
+    const std::vector<d2aCanvasObjectPtr> chosen = Flattened(indices);
+    m_objects.clear();
+    m_undone.clear();
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         auto* instance = wxDynamicCast(chosen[i].Get(), d2aCameleonInst);
         if (!instance)
@@ -332,6 +375,8 @@ bool d2aCommand_FlattenCameleonMask::Do()
     }
     // Taken out last, so that the indices stay those the instances had.
     for (const d2aCanvasObjectPtr& instance : m_objects) {
+        for (const auto& [pin, other] : PinConnections(*instance))
+            m_joins.push_back({pin, other});
         DisconnectAllPins(*instance);
         TakeOut(*m_parent, instance.Get());
     }
@@ -348,8 +393,14 @@ bool d2aCommand_FlattenCameleonMask::Undo()
         m_objects[i]->SetPending(true);
         m_parent->Insert(std::size_t(m_indices[i]), m_objects[i].Get(), true);
     }
+    for (const Join& join : m_joins)
+        if (!join.other->GetRelease() && !join.pin->IsConnectedTo(join.other.Get()))
+            join.pin->ConnectTo(join.other.Get());
+    m_undone = m_objects;
     m_objects.clear();
     m_copies.clear();
+    m_joins.clear();
+    m_parent->SetPending(true);
     return true;
 }
 

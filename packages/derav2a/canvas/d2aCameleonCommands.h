@@ -85,14 +85,24 @@ class d2aCommand_FlattenCameleonMask : public d2aChosenChildrenCommandT<d2aComma
 public:
     d2aCommand_FlattenCameleonMask(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
 
-    // Each chosen instance gives way to copies of its diagram's objects.
+    // Each chosen instance gives way to copies of its diagram's objects; a
+    // redo flattens the instances that the undo put back.
     bool Do() override;
-    // Takes the copies away and puts the instances back where they stood.
+    // Takes the copies away and puts the instances back where they stood,
+    // their pins joined again to what they were joined to.
     bool Undo() override;
 
 private:
+    struct Join {
+        d2aSmrtPtr<d2aPin> pin;
+        d2aSmrtPtr<d2aPin> other;
+    };
+    std::vector<d2aCanvasObjectPtr> Flattened(std::vector<int>& indices) const;
+
     std::vector<int> m_indices;
     std::vector<d2aCanvasObjectPtr> m_copies;
+    std::vector<Join> m_joins;
+    std::vector<d2aCanvasObjectPtr> m_undone;
 };
 
 class d2aCommand_CameleonInst : public d2aCommand
