@@ -1,0 +1,203 @@
+#include "UserKeys.h"
+
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/log.h>
+#include <wx/stopwatch.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+// The display server's key faking (libXtst), whose header the build
+// machines lack.
+extern "C" int XTestFakeKeyEvent(Display* display, unsigned int keycode, int isPress, unsigned long delay);
+
+namespace pelkotest
+{
+
+namespace
+{
+
+wxUIActionSimulator& Keyboard()
+{
+    static wxUIActionSimulator keyboard;
+    return keyboard;
+}
+
+// Settles until the condition holds or ms went by.
+bool SettleUntil(const auto& condition, int ms)
+{
+    wxStopWatch watch;
+    while (!condition()) {
+        if (watch.Time() > ms)
+            return false;
+        wxYield();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+Display* Server()
+{
+    static Display* server = XOpenDisplay(nullptr);
+    return server;
+}
+
+KeySym SymbolOf(wxUniChar c)
+{
+    const unsigned value = c.GetValue();
+    if (value == '\n')
+        return XK_Return;
+    if (value == '\t')
+        return XK_Tab;
+    // Latin-1 characters are their own key symbols, all others have one
+    // from their code point.
+    return value < 0x100 ? KeySym(value) : KeySym(0x01000000 | value);
+}
+
+// A key the keyboard leaves unused, for a character it has no key for.
+KeyCode SpareKey(Display* server)
+{
+    int low = 0, high = 0;
+    XDisplayKeycodes(server, &low, &high);
+    int perKey = 0;
+    KeySym* map = XGetKeyboardMapping(server, KeyCode(low), high - low + 1, &perKey);
+    KeyCode spare = 0;
+    for (int code = high; code >= low && !spare; --code) {
+        bool empty = true;
+        for (int i = 0; i < perKey; ++i)
+            empty = empty && map[(code - low) * perKey + i] == NoSymbol;
+        if (empty)
+            spare = KeyCode(code);
+    }
+    XFree(map);
+    return spare;
+}
+
+void StrikeKey(Display* server, KeyCode code, bool shift)
+{
+    const KeyCode shiftKey = XKeysymToKeycode(server, XK_Shift_L);
+    if (shift)
+        XTestFakeKeyEvent(server, shiftKey, True, 0);
+    XTestFakeKeyEvent(server, code, True, 0);
+    XTestFakeKeyEvent(server, code, False, 0);
+    if (shift)
+        XTestFakeKeyEvent(server, shiftKey, False, 0);
+    XSync(server, False);
+}
+
+// One character by its key, with Shift when the key gives it shifted; a
+// character without a key gets a spare key for the while, as a keyboard
+// layout that has it would give it.
+bool TypeCharacter(wxUniChar c)
+{
+    Display* server = Server();
+    if (!server)
+        return false;
+    KeySym symbol = SymbolOf(c);
+    if (const KeyCode code = XKeysymToKeycode(server, symbol)) {
+        StrikeKey(server, code, XkbKeycodeToKeysym(server, code, 0, 0) != symbol);
+        return true;
+    }
+    const KeyCode spare = SpareKey(server);
+    if (!spare)
+        return false;
+    KeySym both[2] = {symbol, symbol};
+    XChangeKeyboardMapping(server, spare, 2, both, 1);
+    XSync(server, False);
+    // The toolkit reads the changed keyboard before the key comes.
+    UserKeys::Settle();
+    StrikeKey(server, spare, false);
+    UserKeys::Settle();
+    KeySym none = NoSymbol;
+    XChangeKeyboardMapping(server, spare, 1, &none, 1);
+    XSync(server, False);
+    return true;
+}
+
+} // namespace
+
+void UserKeys::Settle()
+{
+    // The display server hands the faked keys back on the toolkit's own
+    // connection a moment later; a char follows its key down at once.
+    for (int i = 0; i < 12; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+}
+
+bool UserKeys::Focus(wxWindow& window)
+{
+    if (wxWindow* top = wxGetTopLevelParent(&window)) {
+        if (!top->IsShown())
+            top->Show();
+        // Without a window manager, raising a top window also gives it the
+        // display server's input focus.
+        top->Raise();
+    }
+    window.SetFocus();
+    return SettleUntil([&window] { return wxWindow::FindFocus() == &window; }, 2000);
+}
+
+void UserKeys::Press(int keycode, int modifiers)
+{
+    Keyboard().Char(keycode, modifiers);
+    Settle();
+}
+
+void UserKeys::Down(int keycode, int modifiers)
+{
+    Keyboard().KeyDown(keycode, modifiers);
+    Settle();
+}
+
+void UserKeys::Up(int keycode, int modifiers)
+{
+    Keyboard().KeyUp(keycode, modifiers);
+    Settle();
+}
+
+void UserKeys::Type(const wxString& text)
+{
+    for (const wxUniChar c : text)
+        if (!TypeCharacter(c))
+            wxLogError("no key types %s", wxString(c));
+    Settle();
+}
+
+bool UserKeys::Paste(const wxString& text)
+{
+    if (!wxTheClipboard->Open())
+        return false;
+    const bool put = wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+    if (!put)
+        return false;
+    Press('V', wxMOD_CONTROL);
+    // The control asks the clipboard's owner, this program, through the
+    // display server: the answer takes a few rounds more.
+    Settle();
+    return true;
+}
+
+bool UserKeys::NumLock()
+{
+    return wxGetKeyState(WXK_NUMLOCK);
+}
+
+void UserKeys::SetNumLock(bool on)
+{
+    if (NumLock() == on)
+        return;
+    Press(WXK_NUMLOCK);
+    SettleUntil([on] { return NumLock() == on; }, 1000);
+}
+
+} // namespace pelkotest

@@ -1,0 +1,47 @@
+// Keys, typing and paste as the user makes them: through the window system
+// (the toolkit's UI action simulator, which under X fakes the key presses
+// in the display server), to the window that has the keyboard focus. The
+// program then gets the events exactly as the toolkit delivers them, with
+// the key-down code and the char the keyboard gives for it (a keypad minus
+// is a key down of WXK_NUMPAD_SUBTRACT and then the char '-').
+#pragma once
+
+#include <wx/string.h>
+
+class wxWindow;
+
+namespace pelkotest
+{
+
+class UserKeys
+{
+public:
+    // Raises window's top window and gives window the keyboard focus; false
+    // when it did not get it.
+    static bool Focus(wxWindow& window);
+
+    // A key with modifiers (wxMOD_*) pressed and let go.
+    static void Press(int keycode, int modifiers = 0);
+    // A key pressed and held, and its release, apart.
+    static void Down(int keycode, int modifiers = 0);
+    static void Up(int keycode, int modifiers = 0);
+
+    // Text typed key by key, with Shift where the keyboard needs it; a
+    // character the keyboard has no key for comes from a key given it for
+    // the while, as a keyboard that has it types it.
+    static void Type(const wxString& text);
+
+    // text put on the system's clipboard, then Ctrl+V: the focused control
+    // takes it from the clipboard as from another program's copy.
+    static bool Paste(const wxString& text);
+
+    // Whether NumLock is on; SetNumLock presses the NumLock key when it is
+    // not in the state asked for.
+    static bool NumLock();
+    static void SetNumLock(bool on);
+
+    // Lets the program handle what the display server sent.
+    static void Settle();
+};
+
+} // namespace pelkotest
