@@ -283,7 +283,8 @@ void ZoDocument::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList* towr
 {
     ClearCheckFlags();
     // Writing changes no instance: the orphans tagged now are those to untag
-    // afterwards, as long as the document keeps its main cameleon.
+    // afterwards. They are untagged also when the write gives up the main
+    // cameleon, or a tag left behind would keep them out of every later file.
     std::vector<d2aCameleon*> orphans;
     if (DropRepeatedCameleons()) {
         orphans = OrphanCameleons();
@@ -296,8 +297,7 @@ void ZoDocument::Save(wxObject*, d2aIOHandlerXmlSerOut& out, d2aObjectList* towr
         ~Untag()
         {
             if (document->DropRepeatedCameleons())
-                document->MarkOrphanCameleons(document->GetMain() ? orphans : std::vector<d2aCameleon*>(),
-                                              false, false);
+                document->MarkOrphanCameleons(orphans, false, false);
         }
     } untag{this, orphans};
 

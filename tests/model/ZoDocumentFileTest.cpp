@@ -372,6 +372,27 @@ TEST(ZoDocumentFile, CameleonsWithoutInstancesAreLeftOutOfProjectsOnly)
     }
 }
 
+// A save that gives up the main cameleon still untags what it tagged, or a
+// cameleon would stay out of every later file, instances or not.
+TEST(ZoDocumentFile, ACameleonLeftOutWhileTheMainOneGoesIsWrittenOnceItHasAnInstance)
+{
+    d2aSmrtPtr<ZoDocument> document = NewProject();
+    d2aCanvasObject* root = document->GetDrawing()->GetRootObject();
+    d2aCameleon::SetCameleonRoot(root);
+    auto* later = new d2aCameleon("laterUsed");
+    later->AddToRoot(true);
+    const d2aSmrtPtr<d2aObject> world = document->GetMain();
+    root->GetChildObjectList()->remove_if(
+        [&](const d2aCanvasObjectPtr& child) { return child.Get() == world.Get(); });
+
+    EXPECT_EQ(ProjectText(*document).find("laterUsed"), std::string::npos);
+    EXPECT_EQ(document->GetMain(), nullptr);
+    EXPECT_FALSE(later->IsTemporary());
+
+    root->Append(new d2aCameleonInst(0, 0, later->GetSymbol(true)));
+    EXPECT_NE(ProjectText(*document).find("laterUsed"), std::string::npos);
+}
+
 TEST(ZoDocumentFile, PageSetupOfOldFilesAndValuesThatBreakThePageGrid)
 {
     d2aSmrtPtr<ZoDocument> document = NewProject();
