@@ -15,6 +15,7 @@
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aImage.h>
+#include <derav2a/canvas/d2aImageMM.h>
 #include <derav2a/canvas/d2aLibraryReference.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -182,13 +183,67 @@ TEST_F(ImageTest, LinkedNamesWithAFolderAreJoinedWhole)
     }
 }
 
+// A linked picture opened from one folder and saved into another is found
+// when the saved drawing is opened; within its own folder it keeps its
+// name and file. Files whose picture was saved beside them under the bare
+// name of a name with a folder still open with it.
+TEST_F(ImageTest, ALinkedPictureTravelsWithTheDrawingIntoAnotherFolder)
+{
+    pelkotest::TakeReportedMessages();
+    pelkotest::TempDir first, second, older;
+    ASSERT_TRUE(wxFileName::Mkdir(first.Path("sub")));
+    ASSERT_TRUE(Pixels().SaveFile(first.Path("sub/pic.png"), wxBITMAP_TYPE_PNG));
+    const std::string linked = "<o classname=\"d2aImage\" filename=\"sub/pic.png\" width=\"3\" height=\"2\" "
+                               "type=\"15\" opacityfactor=\"255\"/>";
+    d2aSmrtPtr<d2aImage> opened = LoadAt(linked, first.Path("drawing.cvg"));
+    ASSERT_TRUE(SamePixels(opened->GetImage(), Pixels()));
+
+    const std::string here = SaveAt(*opened, first.Path("copy.cvg"));
+    EXPECT_EQ(Attribute(here, "filename"), "sub/pic.png");
+    EXPECT_FALSE(wxFileName::FileExists(first.Path("pic.png")));
+
+    const std::string there = SaveAt(*opened, second.Path("drawing.cvg"));
+    d2aSmrtPtr<d2aImage> reopened = LoadAt(there, second.Path("drawing.cvg"));
+    EXPECT_TRUE(SamePixels(reopened->GetImage(), Pixels())) << there;
+    EXPECT_FALSE(pelkotest::ReportedContaining("could not open file"));
+
+    ASSERT_TRUE(Pixels().SaveFile(older.Path("pic.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SamePixels(LoadAt(linked, older.Path("drawing.cvg"))->GetImage(), Pixels()));
+    EXPECT_FALSE(pelkotest::ReportedContaining("could not open file"));
+}
+
+// The box image with a linked file goes along the same way.
+TEST_F(ImageTest, ABoxImageWithALinkedFileIsFoundInTheFolderItIsSavedInto)
+{
+    pelkotest::TakeReportedMessages();
+    pelkotest::TempDir first, second;
+    ASSERT_TRUE(Pixels().SaveFile(first.Path("pic.png"), wxBITMAP_TYPE_PNG));
+    d2aSmrtPtr<d2aImageMM> image = new d2aImageMM(Pixels(), 0, 0, 3, 2);
+    image->SetFilename(first.Path("pic.png"));
+    image->SetImageType(wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(wxRemoveFile(first.Path("pic.png")));
+
+    std::ostringstream stream;
+    d2aIOHandlerXmlSerOut out;
+    out.SetFileName(wxFileName(second.Path("drawing.cvg")));
+    ASSERT_TRUE(out.Save(stream, image.Get()));
+    std::istringstream text(stream.str());
+    d2aIOHandlerXmlSerIn in;
+    in.SetFileName(wxFileName(second.Path("drawing.cvg")));
+    d2aSmrtPtr<d2aImageMM> read = new d2aImageMM;
+    ASSERT_TRUE(in.Load(text, read.Get()));
+    EXPECT_TRUE(SamePixels(read->GetImage(), Pixels())) << stream.str();
+    EXPECT_FALSE(pelkotest::ReportedContaining("could not open file"));
+}
+
 TEST_F(ImageTest, SavingPutsALinkedImageBesideTheDrawingByItsBareName)
 {
     pelkotest::TempDir folder;
     d2aSmrtPtr<d2aImage> image = new d2aImage(Pixels(), 0, 0);
     image->SetFilename("../../escape/pic.png", wxBITMAP_TYPE_PNG, false);
     const std::string text = SaveAt(*image, folder.Path("drawing.cvg"));
-    EXPECT_EQ(Attribute(text, "filename"), "../../escape/pic.png");
+    // Written under the name it is found by from the drawing.
+    EXPECT_EQ(Attribute(text, "filename"), "pic.png");
     wxImage written;
     ASSERT_TRUE(written.LoadFile(folder.Path("pic.png"), wxBITMAP_TYPE_PNG));
     EXPECT_TRUE(SamePixels(written, Pixels()));

@@ -209,8 +209,7 @@ void d2aImage::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOM
     if (part != d2aXmlSer_attrib)
         return;
     if (!m_filename.empty()) {
-        SaveBesideDrawing(out);
-        out.WriteAttribute("filename", m_filename);
+        out.WriteAttribute("filename", d2aImageFiles::SaveBesideDrawing(m_image, m_filename, m_type, out));
     } else {
         const wxMemoryBuffer bytes = d2aImageFiles::Encode(m_image, m_type);
         out.WriteAttribute("filedata", bytes.IsEmpty() ? wxString() : wxBase64Encode(bytes));
@@ -220,11 +219,6 @@ void d2aImage::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOM
     out.WriteAttribute("type", static_cast<std::int32_t>(m_type));
     out.WriteAttribute("patternontop", m_patternOnTop);
     out.WriteAttribute("opacityfactor", static_cast<std::int32_t>(m_opacity));
-}
-
-void d2aImage::SaveBesideDrawing(const d2aIOHandlerXmlSerOut& out) const
-{
-    d2aImageFiles::SaveBesideDrawing(m_image, m_filename, m_type, out);
 }
 
 void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMode part)
@@ -237,7 +231,8 @@ void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMod
     m_height = in.GetAttributeValueDouble("height", 0);
     m_type = in.GetAttributeValueNumber<std::int32_t>("type", 0);
     m_patternOnTop = in.GetAttributeValueBool("patternontop", false);
-    m_opacity = static_cast<std::uint8_t>(std::clamp(in.GetAttributeValueNumber<std::int32_t>("opacityfactor", 0), 0, 255));
+    m_opacity = static_cast<std::uint8_t>(
+        std::clamp(in.GetAttributeValueNumber<std::int32_t>("opacityfactor", 0), 0, 255));
     if (!m_filename.empty())
         LoadNamedFile(in);
     else
@@ -254,7 +249,8 @@ void d2aImage::LoadEmbedded(std::string_view base64)
     // Decoded straight from the file's text: a wide copy of megabytes of
     // Base64 would cost more than decoding it.
     const wxMemoryBuffer bytes =
-        base64.empty() ? wxMemoryBuffer() : wxBase64Decode(base64.data(), base64.size(), wxBase64DecodeMode_Strict);
+        base64.empty() ? wxMemoryBuffer()
+                       : wxBase64Decode(base64.data(), base64.size(), wxBase64DecodeMode_Strict);
     wxImage read;
     if (bytes.GetDataLen() > 0)
         read = d2aImageFiles::Decode(bytes.GetData(), bytes.GetDataLen(), m_type, &m_type);
@@ -262,6 +258,7 @@ void d2aImage::LoadEmbedded(std::string_view base64)
         m_image = read;
         return;
     }
-    TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not load embedded image %s"), GetName());
+    TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not load embedded image %s"),
+                                   GetName());
     m_image = d2aImageFiles::StandIn(m_width, m_height);
 }

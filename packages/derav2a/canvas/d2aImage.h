@@ -70,9 +70,6 @@ private:
     // transparent stock ones.
     bool ShowsBox() const;
     void DrawBox(d2aIterC& ic) const;
-    // The image written beside the drawing being saved, when its file is
-    // found neither there nor on the image path.
-    void SaveBesideDrawing(const d2aIOHandlerXmlSerOut& out) const;
     // The image of a file name read from a drawing: beside that drawing,
     // else on the image path; reported and left as it was when not found.
     void LoadNamedFile(const d2aIOHandlerXmlSerIn& in);

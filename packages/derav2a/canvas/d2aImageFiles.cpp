@@ -306,36 +306,53 @@ wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in)
     if (drawing.IsOk() && !drawing.GetFullName().empty()) {
         // The name is joined whole: a folder in it stays, and an absolute
         // name is that file rather than one of its bare name beside the drawing.
-        wxFileName beside(name);
-        beside.MakeAbsolute(drawing.GetPath());
-        if (beside.FileExists())
-            return beside.GetFullPath();
+        wxFileName whole(name);
+        whole.MakeAbsolute(drawing.GetPath());
+        if (whole.FileExists())
+            return whole.GetFullPath();
+        // Older files kept a name with a folder while the picture was saved
+        // beside them under its bare name.
+        const wxFileName bare(drawing.GetPath(), wxFileName(name).GetFullName());
+        if (!bare.GetFullName().empty() && bare.FileExists())
+            return bare.GetFullPath();
     }
     const wxString found = d2aImagePath().FindValidPath(name, false, d2aPathList::VariablesOnly);
     return !found.empty() && wxFileName::FileExists(found) ? found : wxString();
 }
 
-void SaveBesideDrawing(const wxImage& image, const wxString& name, int type, const d2aIOHandlerXmlSerOut& out)
+wxString SaveBesideDrawing(const wxImage& image, const wxString& name, int type,
+                           const d2aIOHandlerXmlSerOut& out)
 {
     if (!d2aImagePath().FindValidPath(name, false, d2aPathList::VariablesOnly).empty())
-        return;
+        return name;
     // Only the bare name goes beside the drawing: a name from a file must
     // not choose where on the disk something is written. Without a drawing
     // file there is no place for it, and a file already there is kept as it
     // is rather than encoded anew on every save.
     const wxFileName& drawing = out.GetFileName();
-    if (!drawing.IsOk() || drawing.GetFullName().empty() || !image.IsOk())
-        return;
+    if (!drawing.IsOk() || drawing.GetFullName().empty())
+        return name;
+    wxFileName whole(name);
+    whole.MakeAbsolute(drawing.GetPath());
+    if (whole.FileExists())
+        return name;
     const wxFileName target(drawing.GetPath(), wxFileName(name).GetFullName());
-    if (target.GetFullName().empty() || target.FileExists())
-        return;
+    if (target.GetFullName().empty())
+        return name;
+    if (target.FileExists())
+        return target.GetFullName();
+    if (!image.IsOk())
+        return name;
     const wxMemoryBuffer bytes = Encode(image, type);
     wxLogNull quiet;
     wxFileOutputStream file(target.GetFullPath());
     if (bytes.IsEmpty() || !file.IsOk() || !file.WriteAll(bytes.GetData(), bytes.GetDataLen()) ||
-        !file.Close())
+        !file.Close()) {
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
                                        target.GetFullPath());
+        return name;
+    }
+    return target.GetFullName();
 }
 
 void ReadLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in, wxImage& image, int& type)

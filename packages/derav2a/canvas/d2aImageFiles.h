@@ -42,17 +42,21 @@ int StandInPixels(double size);
 // A black image of that size, bounded.
 wxImage StandIn(double width, double height);
 
-// The file of a name read from a drawing: beside that drawing, else on
-// the image path; empty when there is none.
+// The file of a name read from a drawing: beside that drawing (the name
+// joined whole, else its bare name), else on the image path; empty when
+// there is none.
 wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in);
 // Reads the linked file of that name into image, with the type it was read
 // in; a file that cannot be found or read is reported and leaves both.
 void ReadLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in, wxImage& image, int& type);
 // Saves the image beside the drawing being written under the bare name of
-// the file name, unless it is found on the image path or a file of that
-// name is there already. A failure is reported.
-void SaveBesideDrawing(const wxImage& image, const wxString& name, int type,
-                       const d2aIOHandlerXmlSerOut& out);
+// the file name, unless it is found on the image path or beside that
+// drawing by its whole name, or a file of the bare name is there already.
+// Returns the name to write, under which the reader finds the picture
+// again: the bare name once the picture stands beside the drawing under it,
+// else the name as given. A failure is reported.
+wxString SaveBesideDrawing(const wxImage& image, const wxString& name, int type,
+                           const d2aIOHandlerXmlSerOut& out);
 
 // The edit rules of an image object: it turns but does not skew, and its
 // children stay out of the edit. False, with nothing set, when the object

@@ -58,8 +58,8 @@ d2aImageMM::d2aImageMM(const wxImage& image, double x, double y, double w, doubl
 }
 
 d2aImageMM::d2aImageMM(const d2aImageMM& other, d2aCloneOptions options, d2aRefMap* refs)
-    : d2aRectMM(other, options, refs), m_image(other.m_image), m_filename(other.m_filename), m_type(other.m_type),
-      m_patternOnTop(other.m_patternOnTop)
+    : d2aRectMM(other, options, refs), m_image(other.m_image), m_filename(other.m_filename),
+      m_type(other.m_type), m_patternOnTop(other.m_patternOnTop)
 {
 }
 
@@ -110,14 +110,13 @@ void d2aImageMM::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerI
     d2aRectMM::DoSave(parent, out, part, towrite);
     if (part != d2aXmlSer_attrib)
         return;
-    wxString filename = m_filename;
-    if (filename.empty()) {
-        // Beside the drawing under the bare name: a name read from a file
-        // must not choose where on the disk the pixels are written.
-        filename = wxFileName(GetName()).GetFullName();
-        if (!filename.empty())
-            d2aImageFiles::SaveBesideDrawing(m_image, filename, m_type, out);
-    }
+    // Without a file name the pixels go beside the drawing under the bare
+    // object name: a name read from a file must not choose where on the disk
+    // they are written. A linked file goes along into the drawing's folder
+    // when it would not be found from there.
+    wxString filename = m_filename.empty() ? wxFileName(GetName()).GetFullName() : m_filename;
+    if (!filename.empty())
+        filename = d2aImageFiles::SaveBesideDrawing(m_image, filename, m_type, out);
     out.WriteAttribute("filename", filename);
     out.WriteAttribute("type", static_cast<std::int32_t>(m_type));
     out.WriteAttribute("patternontop", m_patternOnTop);
