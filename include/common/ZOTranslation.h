@@ -27,6 +27,10 @@
 wxString ZOExtractBracketedText(const wxString& str, wxUniChar beg, wxUniChar end);
 // Translates a bracketed text and strips the brackets from the translation.
 wxString ZOGetBracketedTranslation(const wxString& str);
+// The unit of a bracketed unit text ("[Uhr]") in the program language: a
+// catalog that gives the bare brackets writes no unit for that kind, as
+// English writes a time of day ("07:30") with no word after it.
+wxString ZOGetUnitTranslation(const wxString& str);
 // Translates a "STR<tag>:text" key (or a key whose translation keeps the
 // key's own prefix, such as "RIV500:text") and returns what follows the
 // first colon.

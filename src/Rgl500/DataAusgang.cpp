@@ -605,6 +605,6 @@ void r500AntiBlockierSchutz::Load(d2aIOHandlerXMLPull& reader)
 void r500AntiBlockierSchutz::ZuText(DokuTextFile& doku) const
 {
     doku.AddValue(0, wxGetTranslation("Tag"), r500WochentageText(m_Tage.GetWert()));
-    doku.AddValue(0, wxGetTranslation("Zeit"), m_Zeit.GetText().Left(5) + " " + wxGetTranslation("Uhr"));
+    doku.AddValue(0, wxGetTranslation("Zeit"), wxString::Format(wxGetTranslation("%s Uhr"), m_Zeit.GetText().Left(5)));
     doku.AddValue(0, wxGetTranslation("Ausgang"), m_AusVar.GetAusgText());
 }

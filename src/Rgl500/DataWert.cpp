@@ -192,7 +192,7 @@ void r500Einheiten::Init()
     auto& texte = r500EinheitenTexte();
     texte[0].clear();
     for (size_t i = 1; i < texte.size(); ++i)
-        texte[i] = ZOGetBracketedTranslation(wxString::FromUTF8(r500EinheitenLabels[i]));
+        texte[i] = ZOGetUnitTranslation(wxString::FromUTF8(r500EinheitenLabels[i]));
 }
 
 wxString r500Einheiten::Get(int index)
@@ -280,7 +280,7 @@ wxString r500Wert::GetText(uint8_t raw) const
     if (raw == 0 && m_NullIstAus)
         return wxGetTranslation("Aus");
     wxString text = r500Skalen::Get(m_Skala).GetText(raw);
-    if (m_Skala != r500Skalen::Dauer && m_Einheit != 0)
+    if (m_Skala != r500Skalen::Dauer && !r500Einheiten::Get(m_Einheit).empty())
         text << ' ' << r500Einheiten::Get(m_Einheit);
     return text;
 }

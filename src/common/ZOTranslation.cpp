@@ -71,6 +71,13 @@ wxString ZOGetBracketedTranslation(const wxString& str)
     return result;
 }
 
+wxString ZOGetUnitTranslation(const wxString& str)
+{
+    if (str.length() > 2 && wxGetTranslation(str) == str.Left(1) + str.Last())
+        return wxString();
+    return ZOGetBracketedTranslation(str);
+}
+
 wxString ZOGetPrefixedTranslation(const wxString& str)
 {
     wxString transStr = wxGetTranslation(str);

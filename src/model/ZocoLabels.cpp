@@ -4,6 +4,8 @@
 
 #include "model/ZoPin.h"
 
+#include "common/ZoSprachSetup.h"
+
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -20,8 +22,8 @@ namespace
 constexpr std::int32_t NoLabelsPass = 0x200;
 
 // Message ids by output kind; kind 1 writes none.
-constexpr std::array<const char*, 5> AusArtIds = {"ERROR", "ERROR", "(Schaltausg.)", "(Drehz.ausg.)",
-                                                  "(Mischerausg.)"};
+constexpr std::array<const char*, 5> AusArtIds = {"ERROR", "ERROR", wxTRANSLATE("(Schaltausg.)"),
+                                                  wxTRANSLATE("(Drehz.ausg.)"), wxTRANSLATE("(Mischerausg.)")};
 
 std::array<wxString, 5>& AusArtTexte()
 {
@@ -29,6 +31,10 @@ std::array<wxString, 5>& AusArtTexte()
                                             AusArtIds[4]};
     return texte;
 }
+
+// The texts below output pins follow the program language.
+ZO_SPRACH_SCHRITT_MODULE(ZocoAusArtModule, ZoSprachSetup::RangEinheiten, "Zoco::TranslateAusArtTexte",
+                         Zoco::TranslateAusArtTexte);
 
 } // namespace
 

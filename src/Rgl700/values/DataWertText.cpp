@@ -282,7 +282,7 @@ void Einheit::InitTexts()
         const wxString text = wxString::FromUTF8(quelle);
         // A translation too short to hold a unit inside its brackets gives
         // no unit text at all, not a pair of empty brackets.
-        const wxString einheit = text.empty() ? wxString() : ZOGetBracketedTranslation(text);
+        const wxString einheit = text.empty() ? wxString() : ZOGetUnitTranslation(text);
         texte.Add(einheit.empty() ? wxString() : text[0] + einheit + text.Last());
     }
 }

@@ -1,6 +1,7 @@
 // Texts of values in their unit's form, the parsing of typed texts, unit
 // texts and input validators.
 #include "Rgl700/values/DataWert.h"
+#include "BuiltCatalogLoader.h"
 #include "TestCatalog.h"
 #include "TestSupport.h"
 
@@ -272,6 +273,24 @@ TEST(WertText, UnitTextsTranslatedAtLanguageSetUp)
     Einheit::InitTexts();
     EXPECT_EQ(Einheit::GetText(1).utf8_string(), "[°C]");
     EXPECT_EQ(WertIn(5, 1440).GetTextEh(), "[hh:mm]");
+}
+
+// English writes a time of day with no word after it; the other units
+// keep theirs.
+TEST(WertText, EnglishTimeOfDayHasNoUnitWord)
+{
+    auto* english = new wxTranslations;
+    english->SetLoader(new pelkotest::BuiltCatalogLoader(PELKO_CATALOGS));
+    english->SetLanguage("en");
+    wxTranslations::Set(english);
+    ASSERT_TRUE(english->AddCatalog("pelko2"));
+    Einheit::InitTexts();
+    EXPECT_EQ(WertIn(60, 1440).GetTextZahlEh(450).utf8_string(), "07:30");
+    EXPECT_EQ(Einheit::GetText(60), "");
+    EXPECT_EQ(WertIn(1, 2000).GetTextZahlEh(215).utf8_string(), "21.5 [°C]");
+    wxTranslations::Set(nullptr);
+    Einheit::InitTexts();
+    EXPECT_EQ(WertIn(60, 1440).GetTextZahlEh(450).utf8_string(), "07:30 [Uhr]");
 }
 
 TEST(WertText, ValidatorsByForm)
