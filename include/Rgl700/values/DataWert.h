@@ -310,6 +310,9 @@ public:
 
     // The value when allowed, else the first allowed value (or 0).
     WertEnum& operator=(int32_t v);
+    // The number as its caller stored it, also where the mask does not
+    // offer it (a selection taken from stored data).
+    void SetOhneMaske(int32_t v) { m_Wert = v; }
     void SetMask(const WertEnumMask& mask);
     const WertEnumMask& GetMask() const { return m_Mask; }
 

@@ -138,9 +138,11 @@ void r700Systemwert::LoadAttr(d2aIOHandlerXMLPull& reader)
 
 void r700Systemwert::SetGruppe(int grp)
 {
-    if (!ImBereich(grp))
-        wxFAIL_COND_MSG("Assert failure", "r700Systemwert::SetGruppe");
-    m_Gruppe = grp;
+    // The caller passes a group it took from stored data, which is kept
+    // even where this set's mask does not offer it; only a number past the
+    // six groups is refused, since no table could show it.
+    wxCHECK_RET(grp >= 0 && grp < r700SysWertGruppen::GetEnumCount(), "r700Systemwert::SetGruppe");
+    m_Gruppe.SetOhneMaske(grp);
 }
 
 int r700Systemwert::GetWert() const

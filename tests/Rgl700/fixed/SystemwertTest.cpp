@@ -54,12 +54,18 @@ TEST(Systemwert, EachGroupKeepsItsValue)
     s.SetGruppe(4);
     EXPECT_EQ(s.GetWert(), 7);
 
-    // A group the set does not allow selects 0; a value past its table the
-    // group's first value.
-    ExpectAsserts expect;
-    s.SetGruppe(5);
-    EXPECT_EQ(s.GetGruppe(), 0);
-    EXPECT_EQ(expect.Count(), 1u);
+    // A stored group is kept where the set's mask does not offer it (the
+    // controller's set has no power values); a number past the six groups
+    // is refused. A value past its table selects the group's first value.
+    {
+        ExpectAsserts expect;
+        s.SetGruppe(5);
+        EXPECT_EQ(s.GetGruppe(), 5);
+        EXPECT_EQ(expect.Count(), 0u);
+        s.SetGruppe(6);
+        EXPECT_EQ(s.GetGruppe(), 5);
+        EXPECT_EQ(expect.Count(), 1u);
+    }
     s.SetGruppe(2);
     s.SetWert(20);
     EXPECT_EQ(s.GetWert(), 0);
