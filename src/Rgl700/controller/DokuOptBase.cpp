@@ -60,6 +60,11 @@ void r700DokuOptBase::Assign(const r700DokuOptBase& src)
     if (&src == this)
         return;
     m_Format = src.m_Format;
+    // The offered flags stay this set's own: they are what this set's model
+    // offers, in step with its list of offered rows, and the writer relies
+    // on them to leave out areas the model lacks. Between sets of one model
+    // they agree anyway; taken from another model's set they would open
+    // sections nothing can fill.
     for (int32_t i = 0; i < AnzZeilen; ++i) {
         m_Rows[i].label = src.m_Rows[i].label;
         m_Rows[i].checked = src.m_Rows[i].checked;
