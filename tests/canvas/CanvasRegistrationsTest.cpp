@@ -19,6 +19,9 @@ TEST(CanvasRegistrations, ShapesAreMadeByNameAndKnowTheirBase)
     const wxClassInfo* walker = wxClassInfo::FindClass("d2aWalker_SetRoot");
     ASSERT_NE(walker, nullptr);
     EXPECT_TRUE(walker->IsKindOf(wxCLASSINFO(d2aWalkerIOHandler)));
+    // A walk is started by code with its drawing, never made by name.
+    EXPECT_FALSE(walker->IsDynamic());
+    EXPECT_EQ(wxCreateDynamicObject("d2aWalker_SetRoot"), nullptr);
 }
 
 TEST(CanvasRegistrations, TheMasterToolsAreKnownByNameButNotMadeByIt)

@@ -16,7 +16,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_FindCanvasObject, d2aWalkerIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_FindAndSetCorridorPath, d2aWalker_FindCanvasObject);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_RemovePropertyCandoc, d2aWalkerIOHandler);
 wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetAvailable, d2aWalkerIOHandler);
-wxIMPLEMENT_DYNAMIC_CLASS(d2aWalker_SetRoot, d2aWalkerIOHandler);
+wxIMPLEMENT_ABSTRACT_CLASS(d2aWalker_SetRoot, d2aWalkerIOHandler);
 
 // ------------------------------------------------------------------ quickly
 

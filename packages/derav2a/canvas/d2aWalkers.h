@@ -187,7 +187,7 @@ private:
 // root. Symbol drawings keep their own.
 class d2aWalker_SetRoot : public d2aWalkerIOHandler
 {
-    wxDECLARE_DYNAMIC_CLASS(d2aWalker_SetRoot);
+    wxDECLARE_ABSTRACT_CLASS(d2aWalker_SetRoot);
 
 public:
     explicit d2aWalker_SetRoot(d2aDrawing* root = nullptr);
