@@ -713,7 +713,13 @@ TEST_F(CanvasMenuTest, TheOtherEditModesMakeTheirMasterTool)
         EXPECT_EQ(Contr()->GetTopTool()->GetClassInfo(), info);
         EXPECT_EQ(Contr()->GetFirstTool(), Contr()->GetTopTool());
         EXPECT_EQ(Contr()->GetToolStack().size(), 1u);
-        EXPECT_TRUE(Checked(Processor(), *item));
+        // The single-click entry's state is left to the handlers after the
+        // processor: its update event passes on untouched.
+        wxUpdateUIEvent update(item->GetId());
+        const bool handled = Processor()->ProcessEvent(update);
+        const bool singleClick = info == wxCLASSINFO(d2aMasterSingleClick);
+        EXPECT_EQ(handled, !singleClick);
+        EXPECT_EQ(update.GetChecked(), !singleClick);
         EXPECT_FALSE(Checked(Processor(), CmdMenu_SetMasterTool_TagGroups()));
         const auto* base = wxDynamicCast(Contr()->GetTopTool(), d2aMasterDrawBase);
         ASSERT_TRUE(base);

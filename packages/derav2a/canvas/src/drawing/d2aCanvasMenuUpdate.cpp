@@ -102,7 +102,6 @@ void AddViewRules(d2aUpdateTable& table)
     const std::pair<d2aMenuIdAccessor, const wxClassInfo*> exact[] = {
         {&CmdMenu_SetMasterTool_SelectFirst, wxCLASSINFO(d2aMasterDrawSelectFirst)},
         {&CmdMenu_SetMasterTool_ZoomFirst, wxCLASSINFO(d2aMasterDrawZoomFirst)},
-        {&CmdMenu_SetMasterTool_SingleClick, wxCLASSINFO(d2aMasterSingleClick)},
     };
     for (const auto& [item, info] : exact)
         table[item().GetId()] = WithPart([info = info](d2aDrawingPart& part, wxUpdateUIEvent& event) {
@@ -267,7 +266,8 @@ void AddSelectionRules(d2aUpdateTable& table)
          {&CmdMenu_Drawing_FileOpen, &CmdMenu_Drawing_FileClose, &CmdMenu_Drawing_FileNew,
           &CmdMenu_Drawing_FileSave, &CmdMenu_Drawing_FileSaveAs, &CmdMenu_Selected_GroupNamed,
           &CmdMenu_Selected_SetTextChanges2, &CmdMenu_ShowDiagram, &CmdMenu_ShowSymbol, &CmdMenu_ShowGui,
-          &CmdMenu_ShowDlgPropEdit, &CmdMenu_SetMasterTool_TagGroups_WireMode_DlgMode})
+          &CmdMenu_ShowDlgPropEdit, &CmdMenu_SetMasterTool_TagGroups_WireMode_DlgMode,
+          &CmdMenu_SetMasterTool_SingleClick})
         table[item().GetId()] = [](d2aUpdateContext&, wxUpdateUIEvent& event) { event.Skip(); };
 }
 
