@@ -87,6 +87,30 @@ TEST(PropertyId, PropertyOfAnotherClassIsAProgrammingError)
     EXPECT_TRUE(holder->GetPropertyList().empty());
 }
 
+// The id is checked before the class: a property of another id is told
+// as not fitting, whatever its class; one of this id but of another class
+// still has "remove first" applied before the cast refuses it.
+TEST(PropertyId, TheIdIsCheckedBeforeTheClass)
+{
+    d2aSmrtPtr<Holder> holder = new Holder;
+    {
+        ExpectAsserts expect;
+        LogCapture log;
+        d2aInt32Property other(d2aObject::PROPID_Check(), 1);
+        Holder::PROPID_Visible()->SetPropertyToObject(holder, &other);
+        EXPECT_TRUE(log.Contains(
+            "d2aNamedProperty Id with name Check does not fit propertyId to set with name: Visible"));
+        EXPECT_EQ(expect.Count(), 0u);
+    }
+    Holder::PROPID_Tag()->SetValue(holder, "a");
+    ASSERT_EQ(holder->GetPropertyList().size(), 1u);
+    ExpectAsserts expect;
+    d2aInt32Property wrong(Holder::PROPID_Tag(), 1);
+    Holder::PROPID_Tag()->SetPropertyToObject(holder, &wrong, d2aPropertyId::SetRemoveExisting);
+    EXPECT_TRUE(expect.Saw("wxStaticCast() used incorrectly"));
+    EXPECT_TRUE(holder->GetPropertyList().empty());
+}
+
 namespace
 {
 struct CountedId : d2aPropertyIdBool {

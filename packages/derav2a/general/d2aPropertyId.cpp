@@ -37,8 +37,10 @@ void d2aPropertyId::WrongClass()
 bool d2aPropertyId::CheckSetTarget(d2aObject* object, d2aNamedProperty* property, uint32_t setFlags) const
 {
     const d2aPropertyId* id = property->GetId();
-    if (!id)
+    if (!id) {
+        wxFAIL_MSG("id not set in property");
         return false;
+    }
     if (!id->IsSameId(this)) {
         wxLogWarning("d2aNamedProperty Id with name %s does not fit propertyId to set with name: %s",
                      id->GetName(), GetName());

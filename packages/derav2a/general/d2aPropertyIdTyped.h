@@ -125,18 +125,39 @@ public:
     void SetPropertyToObject(d2aObject* object, d2aNamedProperty* property,
                              uint32_t setFlags = 0) const override
     {
+        // The id and the target first, "remove first" included; the class
+        // only then.
+        if (!property) {
+            WrongClass();
+            return;
+        }
+        if (!CheckSetTarget(object, property, setFlags))
+            return;
         P* typed = dynamic_cast<P*>(property);
         if (!typed) {
             WrongClass();
             return;
         }
-        SetTypedToObject(object, typed, setFlags);
+        StoreTyped(object, typed, setFlags);
     }
 
     void SetTypedToObject(d2aObject* object, P* property, uint32_t setFlags = 0) const
     {
-        if (!CheckSetTarget(object, property, setFlags))
-            return;
+        if (CheckSetTarget(object, property, setFlags))
+            StoreTyped(object, property, setFlags);
+    }
+
+    // Stores a value under this id, as a property holding it would.
+    void SetValue(d2aObject* object, const T& value, uint32_t setFlags = 0) const
+    {
+        P property(this, value);
+        property.SmrtPtrOwn(); // a stack property must never be deleted by a release
+        SetTypedToObject(object, &property, setFlags);
+    }
+
+private:
+    void StoreTyped(d2aObject* object, P* property, uint32_t setFlags) const
+    {
         if (m_member) {
             if (T* value = m_member(object))
                 *value = property->GetValue();
@@ -152,15 +173,6 @@ public:
         object->OnPropertyChanged(this);
     }
 
-    // Stores a value under this id, as a property holding it would.
-    void SetValue(d2aObject* object, const T& value, uint32_t setFlags = 0) const
-    {
-        P property(this, value);
-        property.SmrtPtrOwn(); // a stack property must never be deleted by a release
-        SetTypedToObject(object, &property, setFlags);
-    }
-
-private:
     template <class C> static C* Cast(d2aObject* object)
     {
         C* c = dynamic_cast<C*>(object);
@@ -221,12 +233,16 @@ public:
     void SetPropertyToObject(d2aObject* object, d2aNamedProperty* property,
                              uint32_t setFlags = 0) const override
     {
-        if (!dynamic_cast<P*>(property)) {
+        if (!property) {
             WrongClass();
             return;
         }
         if (!CheckSetTarget(object, property, setFlags))
             return;
+        if (!dynamic_cast<P*>(property)) {
+            WrongClass();
+            return;
+        }
         if (!CheckFlags(MemberOnly) && !(setFlags & SetMemberOnly))
             StoreInList(object, property);
     }
