@@ -438,11 +438,18 @@ TEST_F(EditCopyTest, PopupMenuAndTipWindowOpenOnTheDisplayWindow)
     tip()->SetUseObjectArea(true);
     box->ProcessEvent(enter);
     EXPECT_TRUE(tip()->GetValue());
-    EXPECT_TRUE(d2aSmrtPtr<d2aTipWindowProperty>(new d2aTipWindowProperty(*tip()))->GetUseObjectArea());
+    {
+        d2aSmrtPtr<d2aTipWindowProperty> copy = new d2aTipWindowProperty(*tip());
+        EXPECT_TRUE(copy->GetUseObjectArea());
+        // The copy would close the tip when it goes.
+        copy->SetValue(nullptr);
+    }
     m_part->SetDisplayWindow(nullptr);
-    // A tip window holds the mouse until it is dismissed.
-    static_cast<wxTipWindow*>(tip()->GetValue())->Close();
+    // The tip, which holds the mouse until it is dismissed, goes with its
+    // property.
+    wxWeakRef<wxWindow> open(tip()->GetValue());
     box->RemoveProperty(C::PropIdTipWindow);
+    EXPECT_TRUE(!open || !open->IsShown());
     frame->Destroy();
 }
 

@@ -5,7 +5,9 @@
 
 #include <derav2a/general/d2aProperty.h>
 
+#include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/tipwin.h>
 
 using namespace proptest;
 using pelkotest::LogCapture;
@@ -129,6 +131,31 @@ TEST(WindowProperty, ClosesItsWindowOnceAndForgetsAClosedOne)
     EXPECT_EQ(static_cast<d2aWindowProperty*>(second.Get())->GetValue(), nullptr);
     second = nullptr; // must not touch the destroyed window
     EXPECT_EQ(closes, 1);
+}
+
+TEST(WindowProperty, TipWindowGoesWithItsProperty)
+{
+    // A tip window does not answer a plain close request; it would stay on
+    // the screen until the mouse left it.
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "tip", wxPoint(10, 10), wxSize(200, 100));
+    frame->Show();
+    wxTipWindow* window = nullptr;
+    window = new wxTipWindow(frame, "Vorlauf", 200, &window);
+    wxWeakRef<wxWindow> tipWindow(window);
+    ASSERT_TRUE(tipWindow->IsShown());
+    d2aPropertyIdWindow id("Tip", 0, nullptr);
+    auto* property = new d2aTipWindowProperty(&id, window, "Vorlauf");
+    d2aNamedPropertyPtr copy = property->Clone(0);
+    delete property;
+    EXPECT_TRUE(!tipWindow || !tipWindow->IsShown());
+    // The copy finds the tip going and leaves it.
+    copy = nullptr;
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(tipWindow) << "the tip window is still alive";
+    // The property took the tip's own pointer away, so it is not cleared.
+    EXPECT_NE(window, nullptr);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 TEST(WindowProperty, TipCopyKeepsTextButNotRectangle)

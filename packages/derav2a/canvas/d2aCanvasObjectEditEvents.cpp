@@ -381,7 +381,7 @@ void d2aCanvasObject::OnCanvasObjectEnter(d2aCanvasObjectMouseEvent& event)
             tip->SetValue(nullptr);
             // A tip window holds the mouse until it is dismissed.
             if (auto* tipWindow = dynamic_cast<wxTipWindow*>(open))
-                tipWindow->Close();
+                d2aTipWindowProperty::CloseTip(tipWindow);
             else
                 open->Destroy();
         }

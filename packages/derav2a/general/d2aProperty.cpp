@@ -55,8 +55,20 @@ d2aTipWindowProperty::~d2aTipWindowProperty()
 {
     // A tip window clears a pointer of its creator when it closes; that
     // pointer must not outlive the property.
-    if (wxTipWindow* tip = dynamic_cast<wxTipWindow*>(m_window.get()))
+    if (wxTipWindow* tip = dynamic_cast<wxTipWindow*>(m_window.get())) {
         tip->SetTipWindowPtr(nullptr);
+        m_window = nullptr;
+        CloseTip(tip);
+    }
+}
+
+void d2aTipWindowProperty::CloseTip(wxTipWindow* tip)
+{
+    // A tip window handles no close request: it would stay on the screen
+    // until the mouse left it. Its own close takes it away, once: a copy of
+    // the property may have closed it already, and it goes at idle time.
+    if (tip && !wxPendingDelete.Member(tip))
+        tip->Close();
 }
 
 wxRect d2aTipWindowProperty::GetBoundsAt(const wxPoint& mouseOnScreen) const

@@ -9,6 +9,8 @@
 
 #include <derav2a/general/d2aNamedProperty.h>
 
+class wxTipWindow;
+
 // The part that the counted and the auto-zero reference share: the held
 // object, its text forms and its element inside the property element.
 template <class Derived, class Ptr> class d2aObjectRefPropertyT : public d2aValuePropertyT<Derived, Ptr>
@@ -151,6 +153,8 @@ public:
     // place of the rectangle about the mouse.
     bool GetUseObjectArea() const { return m_useObjectArea; }
     void SetUseObjectArea(bool use) { m_useObjectArea = use; }
+    // Hides and destroys a tip window that is not going already.
+    static void CloseTip(wxTipWindow* tip);
 
 protected:
     d2aNamedProperty* DoClone(uint32_t, d2aRefMap*) const override { return new d2aTipWindowProperty(*this); }
