@@ -8,6 +8,7 @@
 #include <derav2a/artbase/d2aMemDcDrawer.h>
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -157,6 +158,43 @@ TEST(DrawersAgree, ATurnedImageCoversItsTurnedBox)
             EXPECT_EQ(s.At(50, 50), 0x0000FF);
             EXPECT_EQ(s.At(50, 50 - c.covered.y / 2 + 2), 0x0000FF);
         }
+}
+
+// Print previews hand the memory drawer a memory DC of their own: a turned
+// image drawn there stands in its turned box as in the drawer's buffer, over
+// what the page held, and leaves the rest of the page alone.
+TEST(DrawersAgree, ATurnedImageOnACallersMemoryDcCoversItsTurnedBox)
+{
+    pelkotest::EnsureStockStyles();
+    wxImage picture(40, 20);
+    picture.SetRGB(wxRect(0, 0, 40, 20), 0, 0, 255);
+    wxBitmap page(100, 100, 24);
+    wxMemoryDC dc(page);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxRED_BRUSH);
+    dc.DrawRectangle(0, 0, 10, 10);
+    d2aMemDcDrawer drawer(100, 100);
+    drawer.SetMapping(0, 0, 100, 100, 0, 0, 1, 1);
+    drawer.SetRenderDC(&dc);
+    drawer.BeginDraw();
+    drawer.PushTransform(d2aAffineMatrix(50, 50, 1, 1, 90));
+    drawer.DrawImage(picture, 0, 0, 40, 20);
+    drawer.PopTransform();
+    drawer.EndDraw();
+    drawer.SetRenderDC(nullptr);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = page.ConvertToImage();
+    wxRect blue;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (image.GetBlue(x, y) > 128 && image.GetRed(x, y) < 128)
+                blue = blue.IsEmpty() ? wxRect(x, y, 1, 1) : blue.Union(wxRect(x, y, 1, 1));
+    EXPECT_NEAR(blue.width, 20, 1);
+    EXPECT_NEAR(blue.height, 40, 1);
+    EXPECT_EQ(wxColour(image.GetRed(5, 5), image.GetGreen(5, 5), image.GetBlue(5, 5)), *wxRED);
+    EXPECT_EQ(wxColour(image.GetRed(90, 90), image.GetGreen(90, 90), image.GetBlue(90, 90)), *wxWHITE);
 }
 
 TEST(DrawersAgree, APointIsTheOnePixelUnderItInTheStrokeColour)

@@ -537,7 +537,10 @@ void d2aMemDcDrawer::DrawImage(const wxImage& image, double x, double y, double 
 bool d2aMemDcDrawer::DrawImageAntiAliased(const wxImage& image, double x, double y, double width, double height,
                                           unsigned char opacity)
 {
-    if (!m_drawDC || m_renderDC != m_drawDC.get())
+    // The buffer's own DC, or a memory DC of the caller's (prints and their
+    // preview draw on one): the bitmap selected there is the picture.
+    auto* target = wxDynamicCast(m_renderDC, wxMemoryDC);
+    if (!target || !target->GetSelectedBitmap().IsOk())
         return false;
     // Made by its class name: the anti-aliased drawer lives in a package
     // that builds on this one.
@@ -545,13 +548,18 @@ bool d2aMemDcDrawer::DrawImageAntiAliased(const wxImage& image, double x, double
     auto* smooth = wxDynamicCast(made.get(), d2aDrawer2D);
     if (!smooth)
         return false;
-    const wxRect clip = GetClipRect().Intersect(wxRect(0, 0, m_buffer.GetWidth(), m_buffer.GetHeight()));
+    // This drawer's device points are the DC's logical ones; the temporary
+    // drawer's buffer holds them from 0, 0 on.
+    const wxBitmap& selected = target->GetSelectedBitmap();
+    const wxRect surface(wxPoint(0, 0), wxPoint(target->DeviceToLogicalX(selected.GetWidth()) - 1,
+                                                 target->DeviceToLogicalY(selected.GetHeight()) - 1));
+    const wxRect clip = GetClipRect().Intersect(surface);
     if (clip.IsEmpty())
         return true;
-    wxBitmap picture(m_buffer.GetWidth(), m_buffer.GetHeight(), 24);
+    wxBitmap picture(clip.GetRight() + 1, clip.GetBottom() + 1, 24);
     {
         wxMemoryDC copy(picture);
-        copy.Blit(0, 0, picture.GetWidth(), picture.GetHeight(), m_drawDC.get(), 0, 0, wxCOPY, false);
+        copy.Blit(clip.x, clip.y, clip.width, clip.height, target, clip.x, clip.y, wxCOPY, false);
     }
     smooth->SetBuffer(picture);
     smooth->SetYaxis(GetYaxis());
@@ -569,6 +577,6 @@ bool d2aMemDcDrawer::DrawImageAntiAliased(const wxImage& image, double x, double
     smooth->EndDraw();
     wxBitmap drawn = smooth->GetBuffer();
     wxMemoryDC from(drawn);
-    m_drawDC->Blit(clip.x, clip.y, clip.width, clip.height, &from, clip.x, clip.y, wxCOPY, false);
+    target->Blit(clip.x, clip.y, clip.width, clip.height, &from, clip.x, clip.y, wxCOPY, false);
     return true;
 }

@@ -81,7 +81,7 @@ public:
     // A turned or translucent image through a temporary anti-aliased drawer
     // on a copy of the picture so far, whose clip rectangle then replaces
     // that of the buffer. False when no such drawer can be made, or when
-    // drawing into another DC than the buffer's.
+    // drawing into a DC that is no memory DC.
     bool DrawImageAntiAliased(const wxImage& image, double x, double y, double width, double height,
                               unsigned char opacity);
 
