@@ -781,14 +781,15 @@ TEST_F(CanvasMenuTest, KeptTransformDialogAppliesEachTime)
 TEST_F(CanvasMenuTest, TypedDisplacementMovesOrCopiesTheSelection)
 {
     AddBoxes("a*");
-    // The offset starts at none each time; where the tools put the cursor stays.
-    Habitat()->SetCursorPosition(wxPoint2DDouble(2, 3));
+    // Where the tools left the cursor does not count: a relative entry is
+    // the displacement itself, as an absolute one is.
     for (const bool copy : {false, true}) {
-        Habitat()->SetMoveCopyOffset(wxPoint2DDouble(4, 4));
+        Habitat()->SetCursorPosition(wxPoint2DDouble(100, 200));
         ModalAnswers answers;
-        answers.Then([](wxDialog* shown) {
-            shown->CallAfter([shown] {
+        answers.Then([copy](wxDialog* shown) {
+            shown->CallAfter([shown, copy] {
                 auto* entry = static_cast<d2aCoordinateEntry*>(shown);
+                entry->GetAbsRel()->SetSelection(copy ? 0 : 1);
                 entry->GetFirstEntry()->ChangeValue("6");
                 entry->GetSecondEntry()->ChangeValue("3.9");
                 PressIn(*shown, d2aCoordinateEntry::ID_APPLY);
@@ -796,8 +797,7 @@ TEST_F(CanvasMenuTest, TypedDisplacementMovesOrCopiesTheSelection)
             return static_cast<int>(wxID_NONE);
         });
         Send(copy ? CmdMenu_Selected_CopyXY() : CmdMenu_Selected_MoveXY());
-        EXPECT_EQ(Habitat()->GetMoveCopyOffset(), wxPoint2DDouble(0, 0));
-        EXPECT_EQ(Habitat()->GetCursorPosition(), wxPoint2DDouble(2, 3));
+        EXPECT_EQ(Habitat()->GetCursorPosition(), wxPoint2DDouble(0, 0));
     }
     Drawing()->UpdatePendingObjects();
     EXPECT_EQ(Steps(), 2u);

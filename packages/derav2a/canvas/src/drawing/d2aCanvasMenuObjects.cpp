@@ -188,13 +188,15 @@ d2aMenuEnd AskRotation(d2aMenuContext& context)
     return d2aMenuEnd::Done;
 }
 
-// From the origin: a relative entry gives the same displacement.
+// The entry reckons a relative point from the habitat's cursor position,
+// which the tools leave where the mouse last pressed: from the origin, a
+// relative entry is the displacement itself, as an absolute one is.
 d2aMenuEnd AskDisplacement(d2aMenuContext& context, bool copy)
 {
     if (!context.shown)
         return d2aMenuEnd::Return;
     if (d2aHabitat* habitat = context.Habitat())
-        habitat->SetMoveCopyOffset(wxPoint2DDouble(0, 0));
+        habitat->SetCursorPosition(wxPoint2DDouble(0, 0));
     d2aCoordinateEntry dialog(nullptr, wxID_ANY, true, _("XY for copy"), wxDefaultPosition, wxSize(400, 300),
                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     if (dialog.ShowModal() != wxID_OK)
