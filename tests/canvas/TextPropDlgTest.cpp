@@ -2,13 +2,21 @@
 // it opens with, sizes, anchors and text flags.
 #include <TestSupport.h>
 #include <derav2a/canvas/d2aText.h>
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/dialogs/d2aTextPropDlg.h>
+#include <derav2a/canvas/src/dialogs/fontdlg2.h>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -93,3 +101,52 @@ TEST(TextPropDlg, SizeIsTheNumberTheFieldStartsWithInTheUsersFormat)
 }
 
 } // namespace
+
+namespace
+{
+
+// How many pixels of the column differ from its first one.
+int Marked(const wxImage& image, int x)
+{
+    int marked = 0;
+    for (int y = 1; y < image.GetHeight(); ++y)
+        marked += image.GetRed(x, y) != image.GetRed(x, 0) || image.GetGreen(x, y) != image.GetGreen(x, 0);
+    return marked;
+}
+
+} // namespace
+
+// Left of the sample's anchor only the horizontal arm of the cross crosses
+// a column: a thin line, however small the text is in the drawing's units.
+TEST(TextPropDlg, ThePreviewCrossIsOnePixelWideInBothDialogs)
+{
+    d2aFontInfoList fonts;
+    fonts.push_back(std::make_unique<d2aFontInfo>(SansBold(10).GetFontInfo()));
+    const std::function<std::unique_ptr<wxDialog>()> dialogs[] = {
+        [] { return std::make_unique<d2aTextPropDlg>(nullptr, SansBold(10), 0x1a, 9); },
+        [&fonts] {
+            auto dialog = std::make_unique<d2aTextPropDlgExt>(nullptr, nullptr, false, true, &fonts, false);
+            dialog->m_textChanges.Set(SansBold(10), 0x1a, 9, false);
+            dialog->InitDialog();
+            return dialog;
+        }};
+    for (const auto& make : dialogs) {
+        std::unique_ptr<wxDialog> dialog = make();
+        auto* parts = dynamic_cast<d2aFontDialogParts*>(dialog.get());
+        ASSERT_TRUE(parts && parts->GetPreview());
+        SCOPED_TRACE(dialog->GetClassInfo()->GetClassName());
+        dialog->Show();
+        for (int i = 0; i < 20; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        d2aDrawingPart* part = parts->GetPreview()->GetDrawingPart();
+        part->Update(d2aUPD_ALL | d2aUPD_AREAS);
+        const wxImage shown = part->GetDrawer2D()->GetBuffer().ConvertToImage();
+        ASSERT_GT(shown.GetWidth(), 10);
+        EXPECT_GE(Marked(shown, 2), 1);
+        EXPECT_LE(Marked(shown, 2), 2);
+        dialog->Hide();
+    }
+}
+

@@ -7,7 +7,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 d2aCanvas* d2aFontDialogParts::MakeSample(wxWindow* parent, const wxSize& size, const wxString& text,
-                                          double crossWidth)
+                                          int crossPixels)
 {
     m_canvas = new d2aCanvas(parent, wxID_ANY, wxDefaultPosition, size, wxBORDER_SUNKEN);
     m_canvas->SetYaxis(true);
@@ -20,7 +20,9 @@ d2aCanvas* d2aFontDialogParts::MakeSample(wxWindow* parent, const wxSize& size, 
     m_crossX = new d2aSLine(0, 0, 1, 0);
     m_crossY = new d2aSLine(0, 0, 0, 1);
     for (d2aSLine* line : {m_crossX, m_crossY}) {
-        line->SetStroke(d2aStroke(wxColour(192, 192, 192), crossWidth, d2aSTROKE_SOLID));
+        // A width in pixels: in the drawing's units the cross would grow
+        // with the zoom and cover a small sample.
+        line->SetStroke(d2aStroke(wxColour(192, 192, 192), crossPixels, d2aSTROKE_SOLID));
         root->Append(line);
     }
     return m_canvas;

@@ -20,12 +20,13 @@ class d2aFontDialogParts
 {
 public:
     d2aText* GetSample() const { return m_sample; }
+    d2aCanvas* GetPreview() const { return m_canvas; }
 
 protected:
     // The sample's canvas in parent (y upwards, the scale kept on resize),
-    // showing text in black over the cross drawn crossWidth wide; the caller
-    // places the canvas.
-    d2aCanvas* MakeSample(wxWindow* parent, const wxSize& size, const wxString& text, double crossWidth);
+    // showing text in black and the cross drawn crossPixels wide at every
+    // zoom; the caller places the canvas.
+    d2aCanvas* MakeSample(wxWindow* parent, const wxSize& size, const wxString& text, int crossPixels);
     // Stretches the cross to twice the sample's width either way and shows
     // the sample's box with a margin, moved towards the anchor of
     // alignment. A text filled to its box's height shows background where
