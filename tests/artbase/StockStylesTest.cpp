@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <wx/utils.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -114,6 +116,35 @@ TEST(StockStyles, StrokeMask)
     d2aExtStroke inherit;
     inherit.SetStyle(d2aSTROKE_INHERIT);
     EXPECT_EQ(inherit.Get(dashed).GetData(), nullptr);
+}
+
+// A width in the record is a world width: chosen for a pixel stroke, also
+// one of the same number, it makes a world stroke; a pixel stroke whose
+// width the record only took from it stays a pixel stroke.
+TEST(StockStyles, AChosenWidthMakesAPixelStrokeAWorldStroke)
+{
+    const d2aStroke pixels(stockRed, 2, d2aSTROKE_SOLID);
+    ASSERT_TRUE(pixels.GetPixelStroke());
+    struct Case {
+        const char* name;
+        std::function<void(d2aExtStroke&)> edit;
+        bool pixel;
+        float width;
+    };
+    const Case cases[] = {
+        {"a new width", [](d2aExtStroke& ext) { ext.SetWidth(100); }, false, 100},
+        {"the same number", [](d2aExtStroke& ext) { ext.SetWidth(2); }, false, 2},
+        {"a colour only", [](d2aExtStroke& ext) { ext.SetColour(stockBlue); }, true, 2},
+    };
+    for (const Case& c : cases) {
+        d2aExtStroke ext;
+        ext.Set(pixels);
+        c.edit(ext);
+        const d2aStroke given = ext.Get(pixels);
+        EXPECT_EQ(given.GetPixelStroke(), c.pixel) << c.name;
+        EXPECT_FLOAT_EQ(given.GetWidth(), c.width) << c.name;
+        EXPECT_TRUE(pixels.GetPixelStroke()) << c.name;
+    }
 }
 
 TEST(StockStyles, ModuleEndsAndStartsAgain)

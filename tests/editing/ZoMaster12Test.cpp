@@ -18,11 +18,14 @@
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/dialogs/d2aStyleComboBoxes.h>
+#include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
 #include <wx/image.h>
+#include <wx/spinctrl.h>
 #include <wx/tglbtn.h>
 
 #include <cstring>
+#include <sstream>
 
 namespace
 {
@@ -253,6 +256,56 @@ TEST_F(ZoMaster12Test, ADoubleClickOpensTheModalLineAndFillDialogOnTheObject)
     ASSERT_EQ(Steps(), steps + 1);
     Processor()->Undo();
     EXPECT_EQ(rect->GetStroke().GetColour(), red);
+}
+
+// A wire drawn a pixel wide at every zoom, given a width of 1 mm in the
+// line-and-fill dialog: drawn 1 mm wide, so thicker when zoomed in, and
+// saved as that width in the drawing's units.
+TEST_F(ZoMaster12Test, AWidthChosenInMillimetresForAPixelWideWireIsAWidthInTheDrawing)
+{
+    auto* wire = new d2aWirePolylineL();
+    wire->AddPoint(2000, 3000);
+    wire->AddPoint(10000, 3000);
+    wire->SetStroke(d2aStroke(*wxBLACK, 1, d2aSTROKE_SOLID));
+    Root()->Append(wire);
+    Kit().Idle();
+    ASSERT_TRUE(wire->GetStroke().GetPixelStroke());
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<DialogStyle>(answers, [](DialogStyle& dialog) {
+        // Typed, not confirmed: taken at OK.
+        dialog.GetWidthControl()->SetValue("1");
+    }, wxID_OK);
+    Kit().Move(6000, 3000);
+    Kit().DoubleClick(6000, 3000);
+    ASSERT_EQ(answers.Remaining(), 0u);
+    Kit().Idle();
+    const double unitsPerMm = 1 / Rgl().GetDrawing()->GetUnitsScale();
+    EXPECT_FALSE(wire->GetStroke().GetPixelStroke());
+    EXPECT_NEAR(wire->GetStroke().GetWidth(), unitsPerMm, 1e-3);
+
+    // The band across the wire, in pixels, at two zooms.
+    const auto band = [this](double unitsPerPixel) {
+        Kit().Canvas()->SetMappingUpp(0, 0, unitsPerPixel, unitsPerPixel);
+        Kit().Idle();
+        Kit().Part()->Update(d2aUPD_ALL | d2aUPD_AREAS);
+        const wxImage shown = Kit().Part()->GetDrawer2D()->GetBuffer().ConvertToImage();
+        const int x = Kit().ToPixel(4000, 3000).x;
+        int dark = 0;
+        // Drawn in black, and selected from the double-click: marked inside.
+        for (int y = 0; y < shown.GetHeight(); ++y)
+            dark += shown.GetRed(x, y) < 128 || shown.GetBlue(x, y) < 128;
+        return dark;
+    };
+    const double shownMm = band(UnitsPerPixel);
+    EXPECT_NEAR(shownMm, unitsPerMm / UnitsPerPixel, 1.5);
+    EXPECT_NEAR(band(UnitsPerPixel / 2), 2 * shownMm, 2);
+
+    std::ostringstream file;
+    d2aIOHandlerXmlSerOut out;
+    ASSERT_TRUE(out.Save(file, wire));
+    const std::string text = file.str();
+    EXPECT_EQ(text.find("pixelwidth"), std::string::npos) << text;
+    EXPECT_NE(text.find(wxString::Format("width=\"%g\"", unitsPerMm).ToStdString()), std::string::npos) << text;
 }
 
 TEST_F(ZoMaster12Test, ADoubleClickOnASignalWireOpensNoDialogAndNoEdit)

@@ -130,6 +130,7 @@ void d2aExtStroke::SetAll(const d2aStroke& stroke)
 {
     m_colour = stroke.GetColour();
     m_width = stroke.GetWidth();
+    m_widthChosen = false;
     m_cap = stroke.GetCap();
     m_join = stroke.GetJoin();
     m_collected = m_colourSet = m_widthSet = m_capSet = m_joinSet = true;
@@ -166,8 +167,12 @@ d2aStroke d2aExtStroke::Get(const d2aStroke& stroke) const
     }
     if (m_colourSet && !SameColour(result.GetColour(), m_colour))
         result.SetColour(m_colour);
-    if (m_widthSet && result.GetWidth() != m_width)
+    // The record's width is one in world units; a pixel stroke given a new
+    // width, or the one the user chose, counts it so from then on.
+    if (m_widthSet && (result.GetWidth() != m_width || (m_widthChosen && result.GetPixelStroke()))) {
         result.SetWidth(m_width);
+        result.SetPixelStroke(false);
+    }
     if (m_capSet && result.GetCap() != m_cap)
         result.SetCap(m_cap);
     if (m_joinSet && result.GetJoin() != m_join)
@@ -195,6 +200,7 @@ void d2aExtStroke::SetWidth(float width)
 {
     m_width = width;
     m_widthSet = true;
+    m_widthChosen = true;
 }
 
 void d2aExtStroke::SetCap(int32_t cap)

@@ -91,6 +91,8 @@ private:
     bool m_collected = false;
     bool m_colourSet = false;
     bool m_widthSet = false;
+    // The width was given with SetWidth, not taken from a stroke.
+    bool m_widthChosen = false;
     bool m_capSet = false;
     bool m_joinSet = false;
 };
