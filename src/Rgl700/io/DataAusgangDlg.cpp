@@ -354,8 +354,9 @@ void r700AusgangDlg::UpdateStates()
         else
             static_cast<WertProperty*>(m_Rows[z.wert])->EnableContent(an);
     }
-    // A pair part shows "Ausgangspaar", greyed.
-    m_PGParam->EnableProperty(m_Rows[AwTyp], !aus.IsPaarTeil());
+    // A pair part shows "Ausgangspaar", greyed; without an output there is
+    // no type to choose either, since OK would drop it.
+    m_PGParam->EnableProperty(m_Rows[AwTyp], AusRegelGilt(AusRegel::Typ, aus) && !aus.IsPaarTeil());
     m_BezPropGrp->Enable(aus.GetTyp().GetWert() != r700Ausgang::TypUnbenutzt && !aus.IsPaarTeil());
 }
 

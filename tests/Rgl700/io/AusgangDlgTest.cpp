@@ -186,7 +186,15 @@ TEST_F(AusgangDlg, PairPartsUnusedOutputsAndRowStates)
     // Number 0: "unbenutzt", everything disabled, OK gives 0.
     auto leer = Dlg(0);
     EXPECT_EQ(leer->GetTitle(), "Ausgänge - unbenutzt");
-    EXPECT_FALSE(Aktiv(*leer, "Typ"));
+    // Without an output there is nothing to choose, not even a type.
+    for (const char* label :
+         {"Typ", "Modus", "Verzögerung", "Nachlauf", "Laufzeit", "Laufzeitbegrenzung", "Dominant Aus",
+          "Digital Ein", "Eingangswert 1", "Zielwert 1", "Eingangswert 2", "Zielwert 2", "EIN wenn",
+          "Schwelle", "Änderbar durch", "Betrieb", "Ausgabewert"}) {
+        ASSERT_NE(leer->GetRow(wxString::FromUTF8(label)), nullptr) << label;
+        EXPECT_FALSE(Aktiv(*leer, wxString::FromUTF8(label))) << label << " shows a value";
+        EXPECT_FALSE(leer->GetRow(wxString::FromUTF8(label))->IsEnabled()) << label << " can be edited";
+    }
     EXPECT_FALSE(leer->GetBezPropGroup()->GetPropGrp()->IsEnabled());
     std::vector<r700Ausgang> neu;
     r700BlockierSchutz schutz;
@@ -241,7 +249,9 @@ TEST_F(AusgangDlg, InputValuesStayOrderedAndTheLinksListShowsTheProtection)
 TEST_F(AusgangDlg, OnlyUsedOutputsThatAreNoPairPartsCountAsMultipleUse)
 {
     const wxColour markiert(255, 250, 150);
-    auto farbe = [](r700AusgangDlg& dlg) { return dlg.GetBezPropGroup()->GetPropBez()->GetCell(1).GetBgCol(); };
+    auto farbe = [](r700AusgangDlg& dlg) {
+        return dlg.GetBezPropGroup()->GetPropBez()->GetCell(1).GetBgCol();
+    };
     // The pair part 7 shows the pair's text but is no second use of it.
     Aus()[6].SetTyp(r700Ausgang::Ausgangspaar);
     rgltest::Benenne(*regler, Aus()[6], 5, "Mischer");
