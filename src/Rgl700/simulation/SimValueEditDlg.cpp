@@ -154,14 +154,19 @@ void r700SimValueEditDlg::ApplySimValues()
     // nothing.
     const bool refused =
         m_Text && m_SimBenWert && !m_SimBenWert->GetWert().SetWertFromString(m_Text->GetValue());
-    if (m_ModeCombo && m_SimBenEing && m_ModeCombo->GetSelection() >= 0)
+    bool modusNeu = false;
+    if (m_ModeCombo && m_SimBenEing && m_ModeCombo->GetSelection() >= 0) {
+        const int32_t vorher = m_SimBenEing->GetModus().GetWert();
         m_SimBenEing->GetModus() = SimValueAtPosition(m_SimBenEing->GetModus(), m_ModeCombo->GetSelection());
+        modusNeu = m_SimBenEing->GetModus().GetWert() != vorher;
+    }
     if (m_EnumCombo && m_SimEnum && m_SimEnum->GetWertEnum() && m_EnumCombo->GetSelection() >= 0)
         *m_SimEnum->GetWertEnum() =
             SimValueAtPosition(*m_SimEnum->GetWertEnum(), m_EnumCombo->GetSelection());
     if (m_SimBenWert) {
-        // A chosen unit is a change of its own.
-        if (!refused || m_UnitCombo)
+        // A chosen unit or a new mode is a change of its own: the run sends
+        // it even while the text is refused.
+        if (!refused || m_UnitCombo || modusNeu)
             m_SimBenWert->SetGeaendert(true);
     } else if (m_SimEnum) {
         m_SimEnum->SetGeaendert(true);

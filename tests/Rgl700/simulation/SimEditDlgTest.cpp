@@ -167,6 +167,34 @@ TEST_F(SimEditDlg, ARoomSensorChoosesUnitAndMode)
     EXPECT_FALSE(dialog.GetModeCombo()->IsShown());
 }
 
+// A room sensor whose unit is fixed: a mode chosen while the field holds a
+// text the value refuses goes to the simulator all the same.
+TEST_F(SimEditDlg, AChosenModeIsSentBesideARefusedText)
+{
+    Q9TestModell rgl({.drawing = true});
+    rgl.m_Eingaenge[2].SetTyp(r700Eingang::Analog);
+    d2aCanvasObject& root = *rgl.GetDrawing()->GetRootObject();
+    r700CreateSimDisplayObjects(root, *Platziere<r700ZocoEingang>(rgl, 2));
+    r700SimBenEing& wert = rgl.m_Eingaenge[2].GetSimWert().GetBenWert();
+    wert.SetEingFlags(true, false);
+    wert.SetEinheitBereich(46, {-500, 1500});
+    wert.GetWert() = 215;
+    r700SimValueEditDlg& dialog = Open<r700SimDisplayObjCan>(root);
+    ASSERT_TRUE(dialog.GetModeCombo() && dialog.GetUnitText());
+    ASSERT_EQ(dialog.GetUnitCombo(), nullptr);
+    wxCommandEvent event;
+    for (const char* refused : {"abc", "999"}) {
+        wert.SetGeaendert(false);
+        dialog.GetTextCtrl()->ChangeValue(refused);
+        const int modus = wert.GetModus().GetWert() == 2 ? 1 : 2;
+        dialog.GetModeCombo()->SetSelection(modus);
+        dialog.OnSelected(event);
+        EXPECT_EQ(wert.GetModus().GetWert(), modus) << refused;
+        EXPECT_TRUE(wert.IsGeaendert()) << refused << ": the new mode is not sent";
+        EXPECT_EQ(wert.GetWert().GetWert(), 215) << refused;
+    }
+}
+
 TEST_F(SimEditDlg, AOneShotValueIsSetOnceAndTheHeatingRodChoosesItsVariant)
 {
     Q9TestModell rgl({.drawing = true});
