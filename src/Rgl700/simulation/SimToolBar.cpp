@@ -58,6 +58,28 @@ bool SimToolBarIsDigit(int code)
     return (code >= '0' && code <= '9') || (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9);
 }
 
+// Whether the window is the control or one of its inner controls: a picker
+// of the toolkit may be made of several, and then one of them holds the
+// keyboard focus.
+bool SimToolBarContains(const wxWindow* control, const wxWindow* window)
+{
+    for (const wxWindow* at = window; at; at = at->GetParent())
+        if (at == control)
+            return true;
+    return false;
+}
+
+// The control with its inner controls: keys and the loss of the focus come
+// to whichever of them has the focus.
+std::vector<wxWindow*> SimToolBarParts(wxWindow* control)
+{
+    std::vector<wxWindow*> parts{control};
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (wxWindow* child : parts[i]->GetChildren())
+            parts.push_back(child);
+    return parts;
+}
+
 void SimToolBarPut16(std::vector<uint8_t>& out, int v)
 {
     out.push_back(uint8_t(v));
@@ -88,8 +110,10 @@ r700SimToolBar::r700SimToolBar(wxWindow* parent, ReglerQ9* regler)
     Bind(wxEVT_SPIN_DOWN, &r700SimToolBar::OnSpinDown, this, id.spin);
     m_DatePicker->Bind(wxEVT_KEY_DOWN, &r700SimToolBar::OnDateKey, this);
     m_DatePicker->Bind(wxEVT_KILL_FOCUS, &r700SimToolBar::OnDateKillFocus, this);
-    m_TimePicker->Bind(wxEVT_KEY_DOWN, &r700SimToolBar::OnTimeKey, this);
-    m_TimePicker->Bind(wxEVT_KILL_FOCUS, &r700SimToolBar::OnTimeKillFocus, this);
+    for (wxWindow* part : SimToolBarParts(m_TimePicker)) {
+        part->Bind(wxEVT_KEY_DOWN, &r700SimToolBar::OnTimeKey, this);
+        part->Bind(wxEVT_KILL_FOCUS, &r700SimToolBar::OnTimeKillFocus, this);
+    }
     m_SurplusText->Bind(wxEVT_KEY_DOWN, &r700SimToolBar::OnTextKey, this);
     m_SurplusText->Bind(wxEVT_KILL_FOCUS, &r700SimToolBar::OnTextKillFocus, this);
     m_SurplusText->Bind(wxEVT_MOUSEWHEEL, &r700SimToolBar::OnTextWheel, this);
@@ -101,8 +125,10 @@ r700SimToolBar::~r700SimToolBar()
         return;
     m_DatePicker->Unbind(wxEVT_KEY_DOWN, &r700SimToolBar::OnDateKey, this);
     m_DatePicker->Unbind(wxEVT_KILL_FOCUS, &r700SimToolBar::OnDateKillFocus, this);
-    m_TimePicker->Unbind(wxEVT_KEY_DOWN, &r700SimToolBar::OnTimeKey, this);
-    m_TimePicker->Unbind(wxEVT_KILL_FOCUS, &r700SimToolBar::OnTimeKillFocus, this);
+    for (wxWindow* part : SimToolBarParts(m_TimePicker)) {
+        part->Unbind(wxEVT_KEY_DOWN, &r700SimToolBar::OnTimeKey, this);
+        part->Unbind(wxEVT_KILL_FOCUS, &r700SimToolBar::OnTimeKillFocus, this);
+    }
     m_SurplusText->Unbind(wxEVT_KEY_DOWN, &r700SimToolBar::OnTextKey, this);
     m_SurplusText->Unbind(wxEVT_KILL_FOCUS, &r700SimToolBar::OnTextKillFocus, this);
     m_SurplusText->Unbind(wxEVT_MOUSEWHEEL, &r700SimToolBar::OnTextWheel, this);
@@ -218,7 +244,7 @@ void r700SimToolBar::OnDateChanged(wxDateEvent&)
 
 void r700SimToolBar::OnTimeChanged(wxDateEvent&)
 {
-    if (wxWindow::FindFocus() == m_TimePicker)
+    if (SimToolBarContains(m_TimePicker, wxWindow::FindFocus()))
         m_TimeEditState = EditPending;
     else
         TakeTime();
@@ -255,7 +281,9 @@ void r700SimToolBar::OnDateKillFocus(wxFocusEvent& event)
 
 void r700SimToolBar::OnTimeKillFocus(wxFocusEvent& event)
 {
-    if (m_TimeEditState == EditPending)
+    // From one inner control of the picker to another the user is still
+    // editing it.
+    if (m_TimeEditState == EditPending && !SimToolBarContains(m_TimePicker, event.GetWindow()))
         TakeTime();
     event.Skip();
 }

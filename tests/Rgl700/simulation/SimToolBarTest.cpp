@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/timectrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 
@@ -27,6 +31,36 @@ void SimBarKey(r700SimToolBar& bar, int code)
 {
     wxKeyEvent key = simtest::KeyEvent(wxEVT_KEY_DOWN, code);
     bar.OnTextKey(key);
+}
+
+// Lets the toolkit work until done holds, at most ten seconds.
+bool SimBarUntil(const std::function<bool()>& done)
+{
+    wxStopWatch watch;
+    while (!done() && watch.Time() < 10000) {
+        wxYield();
+        wxMilliSleep(2);
+    }
+    return done();
+}
+
+// Whether the focused window is the window or lies inside it.
+bool SimBarFocusIn(const wxWindow* window)
+{
+    for (const wxWindow* at = wxWindow::FindFocus(); at; at = at->GetParent())
+        if (at == window)
+            return true;
+    return false;
+}
+
+// The time record of the next change message, or none.
+std::vector<uint8_t> SimBarSentTime(r700SimToolBar& bar)
+{
+    std::vector<uint8_t> records;
+    bar.AppendChangeRecords(records);
+    if (records.empty() || records[0] != 14)
+        return {};
+    return records;
 }
 
 } // namespace
@@ -100,5 +134,76 @@ TEST(r700SimToolBar, SurplusStepsByTheShownDigitsWithoutClamping)
     bar.OnTextEnter(enter);
     EXPECT_EQ(surplus.GetWert().GetWert(), 500);
     EXPECT_EQ(bar.GetSurplusText()->GetValue(), "5.00");
+    frame->Destroy();
+}
+
+// The user's own time typed into the picker during a run: nothing is sent
+// and the run's clock leaves the field alone until Enter takes the time.
+TEST(r700SimToolBar, ATimeBeingTypedWaitsForEnter)
+{
+    d2aSmrtPtr<RGL700> rgl(static_cast<RGL700*>(RGL700().CreateNewObject()));
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "sim", wxPoint(50, 50), wxSize(700, 200));
+    r700SimToolBar& bar = *rgl->GetSimulation().CreateSimToolbar(frame);
+    auto* elsewhere = new wxTextCtrl(frame, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(&bar, 0, wxEXPAND);
+    sizer->Add(elsewhere, 0, wxALL, 20);
+    frame->SetSizer(sizer);
+    frame->Show();
+    bar.ShowForRun(true, false);
+    bar.ToggleTool(r700SimToolBar::GetCurrentTimeToolId(), false);
+    wxCommandEvent tool(wxEVT_TOOL, r700SimToolBar::GetCurrentTimeToolId());
+    bar.GetEventHandler()->ProcessEvent(tool);
+    wxTimePickerCtrl* picker = bar.GetTimePicker();
+    ASSERT_TRUE(picker->IsEnabled());
+    bar.SetSimClock(1, 1, 2027, 8, 30, 0);
+    SimBarSentTime(bar);
+
+    // Bare Xvfb has no window manager: the keys go to the window under the
+    // pointer, and a click there gives the picker the focus.
+    wxUIActionSimulator sim;
+    const wxRect rect = picker->GetScreenRect();
+    sim.MouseMove(wxPoint(rect.x + 6, rect.y + rect.height / 2));
+    ASSERT_TRUE(SimBarUntil([&] {
+        wxPoint at;
+        wxWindow* under = wxFindWindowAtPointer(at);
+        return under && wxGetTopLevelParent(under) == frame;
+    })) << "the pointer is not over the tool bar";
+    sim.MouseClick();
+    ASSERT_TRUE(SimBarUntil([&] { return SimBarFocusIn(picker); })) << "the picker has no focus";
+    sim.Char('1');
+    sim.Char('5');
+    SimBarUntil([&] { return picker->GetValue().GetHour() == 15; });
+    ASSERT_EQ(picker->GetValue().GetHour(), 15) << "the typing did not reach the picker";
+
+    EXPECT_TRUE(SimBarSentTime(bar).empty()) << "a half-typed time was sent";
+    bar.SetSimClock(1, 1, 2027, 8, 30, 1);
+    EXPECT_EQ(picker->GetValue().GetHour(), 15) << "the run overwrote the typed time";
+
+    sim.Char(WXK_RETURN);
+    SimBarUntil([&] { return bar.GetSimDateTime().GetHour() == 15; });
+    EXPECT_EQ(bar.GetSimDateTime().GetHour(), 15);
+    EXPECT_EQ(bar.GetSimDateTime().GetMinute(), 30);
+    const std::vector<uint8_t> sent = SimBarSentTime(bar);
+    ASSERT_EQ(sent.size(), 7u) << "Enter sent no time";
+    EXPECT_EQ(sent[1], 15);
+    EXPECT_EQ(bar.GetTimeEditState(), r700SimToolBar::EditIdle);
+
+    // Typed again, then the focus goes elsewhere: that takes the time too.
+    const wxDateTime vorher = picker->GetValue();
+    sim.Char('4');
+    ASSERT_TRUE(SimBarUntil([&] { return picker->GetValue() != vorher; })) << "the typing did not reach it";
+    const wxDateTime getippt = picker->GetValue();
+    EXPECT_TRUE(SimBarSentTime(bar).empty());
+    sim.MouseMove(elsewhere->GetScreenRect().GetPosition() + elsewhere->GetSize() / 2);
+    SimBarUntil([&] {
+        wxPoint at;
+        return wxFindWindowAtPointer(at) == elsewhere;
+    });
+    sim.MouseClick();
+    ASSERT_TRUE(SimBarUntil([&] { return wxWindow::FindFocus() == elsewhere; })) << "the focus stayed";
+    SimBarUntil([&] { return bar.GetSimDateTime().IsSameTime(getippt); });
+    EXPECT_TRUE(bar.GetSimDateTime().IsSameTime(getippt)) << "leaving the picker did not take the time";
+    EXPECT_EQ(SimBarSentTime(bar).size(), 7u);
     frame->Destroy();
 }
