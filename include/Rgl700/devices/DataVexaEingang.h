@@ -27,6 +27,10 @@ public:
     enum Messgroesse : int32_t { Temperatur = 1, Spannung = 3, Strom = 4, AusEin = 14 };
     // Size of the record in the device's image area.
     static constexpr int32_t EingEepromSize = 24;
+    // Unit and range of the value at timeout of the variable a device makes
+    // for each input, a temperature; an unused input keeps them.
+    static Einheit NeuTimeoutEinheit() { return Einheit(1); }
+    static WertRange NeuTimeoutBereich() { return {-2732, 20000}; }
 
     // vexaGe: the owning device as its variables see it; ausVar: the device's
     // output variable that carries this input's value (may be none).

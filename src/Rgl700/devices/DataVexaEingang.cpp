@@ -137,8 +137,11 @@ void r700VexaEingang::UpdateAusVar()
         break;
     }
     default:
+        // The value counts for nothing while the input is unused, but a new
+        // device holds it in the range it was made with, and that value
+        // must read back from the image, the project file or a copy.
         m_AusVar->GetBenTyp() = 0;
-        timeout.SetEhRange(Einheit::dimlos, {0, 0});
+        timeout.SetEhRange(NeuTimeoutEinheit(), NeuTimeoutBereich());
         break;
     }
 }

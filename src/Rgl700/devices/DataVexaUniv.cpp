@@ -106,8 +106,9 @@ void r700VexaGeraet::NeueEingaenge(int n, int firstId, int shown)
     for (int i = 1; i <= n; ++i) {
         const wxString key = wxString::Format(L"E%d", i);
         u.m_EingAusVars.push_back(std::make_unique<r700AusVarVexaGe>(
-            this, firstId + i - 1, r700AusVarTyp::KeinAusgang, key, KanalLabel(KanalEingangText(), i), i <= shown,
-            r700VexaGeBenTyp(wxString(), 1), Wert(key, 0, Einheit(1), {-2732, 20000}, S32)));
+            this, firstId + i - 1, r700AusVarTyp::KeinAusgang, key, KanalLabel(KanalEingangText(), i),
+            i <= shown, r700VexaGeBenTyp(wxString(), 1),
+            Wert(key, 0, r700VexaEingang::NeuTimeoutEinheit(), r700VexaEingang::NeuTimeoutBereich(), S32)));
         u.m_Eingaenge.emplace_back(this, u.m_EingAusVars.back().get(), i, GetTypMglMaskeEingang(i));
     }
 }

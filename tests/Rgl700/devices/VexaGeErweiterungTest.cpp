@@ -9,6 +9,7 @@
 #include "Rgl700/devices/VexaGeZbn8.h"
 #include "RglTestSupport.h"
 #include "TestSupport.h"
+#include "codec/DatEeprom.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,43 @@ TEST(VexaGeZbn8, MasksPerInputAndAllFivePinsShown)
     const std::vector<uint8_t> b = ErwBereich(*z);
     EXPECT_EQ(b[190], 1) << "E5's behaviour";
     EXPECT_EQ(b[195], 0xA5);
+}
+
+// The value at timeout of an input not yet in use, as a new module holds it:
+// its image, its project element and a copy give it back unchanged.
+TEST(VexaGeZbn8, TimeoutValueOfAnUnusedInputReadsBackAsWritten)
+{
+    d2aSmrtPtr<r700VexaGeZbn8> z(new r700VexaGeZbn8(true));
+    r700AusVarVexaGe& e1 = *z->GetUniv()->m_EingAusVars[0];
+    ASSERT_EQ(e1.GetXmlName(), "E1");
+    ASSERT_TRUE((*z->GetEingaenge())[0].IsUnbenutzt());
+    e1.GetWertTimeout() = 123;
+    ASSERT_EQ(e1.GetWertTimeout().GetWert(), 123);
+
+    const std::vector<uint8_t> bild = ErwBereich(*z);
+    DatEeprom image;
+    image.Alloc(uint32_t(bild.size()), 0);
+    std::copy(bild.begin(), bild.end(), image.GetData());
+    image.SetDataFormatVersion(21);
+    const char* lies = image.GetData();
+    d2aSmrtPtr<r700VexaGeZbn8> gelesen(new r700VexaGeZbn8(true));
+    gelesen->LiesEeprom(image, lies);
+    EXPECT_TRUE(image.GetErrors().empty()) << image.GetErrors()[0];
+    EXPECT_EQ(gelesen->GetUniv()->m_EingAusVars[0]->GetWertTimeout().GetWert(), 123) << "image";
+    EXPECT_EQ(ErwBereich(*gelesen), bild);
+
+    d2aSmrtPtr<d2aCanvasObject> sheet = new d2aCanvasObject;
+    sheet->Append(z.Get());
+    pelkotest::ExpectAsserts asserts;
+    d2aSmrtPtr<d2aCanvasObject> geladen = pelkotest::LoadText(pelkotest::SaveText(*sheet));
+    EXPECT_EQ(asserts.Count(), 0u);
+    ASSERT_EQ(geladen->GetChildObjectsCount(), 1u);
+    auto* datei = dynamic_cast<r700VexaGeZbn8*>(geladen->GetChildObjectList()->front().Get());
+    ASSERT_TRUE(datei);
+    EXPECT_EQ(datei->GetUniv()->m_EingAusVars[0]->GetWertTimeout().GetWert(), 123) << "project file";
+
+    d2aSmrtPtr<r700VexaGeZbn8> kopie(wxStaticCast(z->Clone(clone_deep), r700VexaGeZbn8));
+    EXPECT_EQ(kopie->GetUniv()->m_EingAusVars[0]->GetWertTimeout().GetWert(), 123) << "copy";
 }
 
 TEST(VexaGeErweiterungDlg, GroupsOfBothModules)
