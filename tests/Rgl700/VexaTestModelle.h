@@ -76,14 +76,16 @@ protected:
 class TestKx310 : public r700VexaGeraet
 {
 public:
-    TestKx310() : r700VexaGeraet(r700VexaGeTyp::Kx310)
+    // ausgTypen: the output types allowed, bit n for type n; the module's
+    // own outputs allow unused and switched only.
+    explicit TestKx310(int32_t ausgTypen = 3) : r700VexaGeraet(r700VexaGeTyp::Kx310), m_AusgTypen(ausgTypen)
     {
         NeueEingaenge(2, 1, 2);
         NeueAusgaenge(16, 0, 6, true);
         SetPins();
     }
     TestKx310(const TestKx310& other, d2aCloneOptions options, d2aRefMap* refs)
-        : r700VexaGeraet(other, options, refs)
+        : r700VexaGeraet(other, options, refs), m_AusgTypen(other.m_AusgTypen)
     {
         CloneEingaenge(other);
         CloneAusgaenge(other);
@@ -91,12 +93,12 @@ public:
     }
 
     // Bytes of the parameter area the model writes.
-    static constexpr int Bytes = r700VexaGeAnb::EepromSize + 2 * r700VexaEingang::EingEepromSize + 7 + 4 * 16 +
-                                 16 * r700VexaAusgang::AusgEepromSize + 16 * r700EinVar::EepromSize +
+    static constexpr int Bytes = r700VexaGeAnb::EepromSize + 2 * r700VexaEingang::EingEepromSize + 7 +
+                                 4 * 16 + 16 * r700VexaAusgang::AusgEepromSize + 16 * r700EinVar::EepromSize +
                                  3 * r700AusVarVexaGe::EepromSize;
 
     int32_t GetTypMglMaskeEingang(int32_t) const override { return 0x1F; }
-    int32_t GetTypMglMaskeAusgang(int32_t) const override { return 3; }
+    int32_t GetTypMglMaskeAusgang(int32_t) const override { return m_AusgTypen; }
     void SetPins() override
     {
         SetPinAnz(16, 3);
@@ -156,6 +158,9 @@ protected:
     {
         return new TestKx310(*this, options, refs);
     }
+
+private:
+    int32_t m_AusgTypen;
 };
 
 // Registers test models for the types while it lives.

@@ -65,9 +65,8 @@ private:
 
     int m_Nr;
     ReglerQ9Access* m_Regler = nullptr;
+    // The output the rows edit and their states follow.
     r700VexaAusgang* m_Ausgang = nullptr;
-    // The output the rows show; their states follow it.
-    const r700VexaAusgang* m_Shown = nullptr;
     std::unique_ptr<r700BezPropGroup> m_Bez;
     wxPropertyCategory* m_Head;
     wxPropertyCategory* m_CatBez;

@@ -92,7 +92,12 @@ bool r700VexaAusgPropGroup::Set(r700VexaAusgang& aus)
 {
     if (!r700VexaKanalRows::Angehaengt(m_Appended))
         return false;
-    m_Shown = &aus;
+    // The rows edit the bound output: one shown from elsewhere is taken over,
+    // since the states read the bound one and the other may not last.
+    if (!m_Ausgang)
+        m_Ausgang = &aus;
+    else if (&aus != m_Ausgang)
+        m_Ausgang->Assign(aus);
     m_Bez->LoadBez(m_Regler, aus);
     m_WTyp->SetWert(aus.GetTyp());
     for (auto [row, wert] : WertRows(aus))
@@ -128,8 +133,8 @@ bool r700VexaAusgPropGroup::Get(std::vector<r700VexaAusgang>& ausgaenge, size_t 
 
 void r700VexaAusgPropGroup::UpdateStates()
 {
-    wxCHECK_RET(m_Shown, "m_Shown");
-    const int32_t t = m_Shown->GetTyp();
+    wxCHECK_RET(m_Ausgang, "m_Ausgang");
+    const int32_t t = m_Ausgang->GetTyp();
     const bool analog = t == r700VexaAusgang::Analog010 || t == r700VexaAusgang::PWM;
     const bool schalt = t == r700VexaAusgang::Schaltausgang || t == r700VexaAusgang::Drehzahlregelung;
     m_Bez->Enable(t != r700VexaAusgang::TypUnbenutzt);
@@ -139,7 +144,7 @@ void r700VexaAusgPropGroup::UpdateStates()
     for (WertProperty* row : {m_WAwa, m_WAwe, m_WEw1, m_WZw1, m_WEw2, m_WZw2})
         row->EnableContent(analog);
     m_WHw->EnableContent((analog || t == r700VexaAusgang::Drehzahlregelung) &&
-                         m_Shown->GetBetr() == r700Ausgang::Hand);
+                         m_Ausgang->GetBetr() == r700Ausgang::Hand);
 }
 
 void r700VexaAusgPropGroup::UpdateTitle()

@@ -335,26 +335,15 @@ void r700DlgVexaGeraet::ShowBezDlg(r700BezPropGroup* rows)
     ersatz.m_VexaGeraet = &halter;
     ersatz.m_VexaNr = m_Geraet->GetNr();
     DoShowBezDlg(&ersatz, rows);
-    r700VexaUniv* univ = kopie->GetUniv();
-    if (!univ)
+    if (!kopie->GetUniv())
         return;
     // The user-defined texts may have changed: every channel shows its own
-    // again, from the copy that has the rows' choices.
+    // again, from the copy that has the rows' choices. The groups go on
+    // editing a lasting copy of it, since this one is released on return.
     GetGeraet(*kopie);
     m_BezPropGrp->LoadBez(m_Geraet->GetQ9(), *kopie);
     UpdateTitle();
-    for (size_t i = 0; i < univ->m_Eingaenge.size() && i < m_EingGrps.size(); ++i) {
-        m_EingGrps[i]->Set(univ->m_Eingaenge[i]);
-        m_EingGrps[i]->CheckForMultiBez(&univ->m_Eingaenge);
-        if (r700AusVarVexaGePropGroup* av = VexaGruppe(m_AVP, size_t(m_ErsteAVIO) + i))
-            av->SetAusVar(*univ->m_EingAusVars[i]);
-    }
-    for (size_t i = 0; i < univ->m_Ausgaenge.size() && i < m_AusgGrps.size(); ++i) {
-        m_AusgGrps[i]->Set(univ->m_Ausgaenge[i]);
-        m_AusgGrps[i]->CheckForMultiBez(&univ->m_Ausgaenge);
-        if (r700EinVarVexaGePropGroup* ev = VexaGruppe(m_EVP, size_t(m_ErsteEVIO) + i))
-            ev->SetEinVar(*univ->m_AusgEinVars[i]);
-    }
+    SetEinAusgaenge(*kopie);
 }
 
 void r700DlgVexaGeraet::UpdatePropStates()

@@ -7,6 +7,7 @@
 #include "FunkDlgSupport.h"
 #include "FunkTestSupport.h"
 #include "LetGoFrees.h"
+#include "ModalDrive.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
 #include "Rgl700/devices/DataVexaAusgPropGroup.h"
 #include "Rgl700/devices/DataVexaEingPropGroup.h"
@@ -176,6 +177,44 @@ TEST_F(VexaGeraetDlg, DesignationsUsedTwiceAreMarked)
     ASSERT_TRUE(dlg.GetPGParam()->ChangePropertyValue(zwei.GetPropBez(), wxVariant(3L)));
     EXPECT_EQ(farbe(dlg.GetEingGrps()[0]->GetBezGrp()), *wxWHITE);
     EXPECT_EQ(farbe(zwei), *wxWHITE);
+}
+
+// After the designation dialog, cancelled, the output groups still edit the
+// dialog's own copy of the device: "Hand" under "Betrieb" enables
+// "Ausgabewert" for speed control, 0-10 V and PWM, not for switching.
+TEST_F(VexaGeraetDlg, OutputsStayEditableAfterTheDesignationDialog)
+{
+    TestKx310* alle = regler->Platziere(new TestKx310(0x37));
+    struct Case {
+        int32_t typ;
+        const char* betrieb;
+        bool ausgabewert;
+    };
+    const Case cases[] = {{r700VexaAusgang::Schaltausgang, "Hand/Ein", false},
+                          {r700VexaAusgang::Drehzahlregelung, "Hand", true},
+                          {r700VexaAusgang::Analog010, "Hand", true},
+                          {r700VexaAusgang::PWM, "Hand", true}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+        (*alle->GetAusgaenge())[i].SetTyp(cases[i].typ);
+    Kx310Dlg dlg(nullptr);
+    ASSERT_TRUE(dlg.SetGeraet(alle));
+    r700BezPropGroup& bez = *dlg.GetBezPropGroup();
+    dlg.GetPGParam()->SelectProperty(bez.GetPropBez());
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_CANCEL);
+        dlg.ShowBezDlg(&bez);
+        ASSERT_EQ(answers.Shown(), 1u) << "no designation dialog";
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        r700VexaAusgPropGroup& ausgang = *dlg.GetAusgGrps()[i];
+        pelkotest::ChooseRow(*dlg.GetPGParam(), ausgang.GetBetrRow(), cases[i].betrieb);
+        EXPECT_EQ(ausgang.GetHwRow()->IsContentEnabled(), cases[i].ausgabewert) << "type " << cases[i].typ;
+    }
+    d2aSmrtPtr<TestKx310> ziel(static_cast<TestKx310*>(alle->Clone(clone_deep)));
+    ASSERT_TRUE(dlg.GetGeraet(*ziel));
+    EXPECT_EQ((*ziel->GetAusgaenge())[3].GetBetr().GetWert(), r700Ausgang::Hand);
+    EXPECT_EQ((*ziel->GetAusgaenge())[3].GetTyp().GetWert(), r700VexaAusgang::PWM);
 }
 
 TEST_F(VexaGeraetDlg, ShowPinButtonsReachEveryVariableGroup)
