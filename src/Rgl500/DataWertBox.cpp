@@ -176,7 +176,16 @@ void r500WertRadioBox::Enable(bool on)
 
 void r500WertRadioBox::EnableMaske(uint32_t mask)
 {
+    if (mask == 0) {
+        Enable(false);
+        return;
+    }
+    const bool warAus = !m_Enabled;
     for (size_t i = 0; i < m_Buttons.size(); ++i)
         m_Buttons[i]->Enable((mask >> (i % 32)) & 1u);
-    m_Enabled = mask != 0;
+    m_Enabled = true;
+    // The dialog may have shown its record while the box was disabled: the
+    // choice it kept shows now, or the box would give back choice 0.
+    if (warAus && m_Index >= 0 && size_t(m_Index) < m_Buttons.size())
+        m_Buttons[size_t(m_Index)]->SetValue(true);
 }

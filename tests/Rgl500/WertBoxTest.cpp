@@ -112,6 +112,39 @@ TEST_F(Rows, RadioBoxRemembersItsChoiceWhileDisabled)
     delete zweite;
 }
 
+// A dialog shows a record while the box is disabled and enables the box
+// afterwards: the record's choice shows and is written back, never choice 0.
+TEST_F(Rows, AChoiceShownWhileDisabledHoldsOnceAMaskEnablesTheBox)
+{
+    static const char* const texte[] = {"Ohne", "KTY10", "Pt1000", "RMF"};
+    const r500Labels labels{texte, 4};
+    r500WertEnum wert("s", 2, labels);
+    auto* box = new r500WertRadioBox(frame, 400, wert, "Sensor");
+    frame->SetSizer(box);
+    box->Enable(false);
+    box->SetWert(wert);
+    EXPECT_FALSE(box->GetButton(2)->GetValue()) << "a disabled box shows no choice";
+    box->EnableMaske(0b1110);
+    EXPECT_TRUE(box->GetButton(2)->GetValue());
+    EXPECT_EQ(box->GetIndex(), 2);
+    r500WertEnum ziel("s", 0, labels);
+    box->GetWert(ziel);
+    EXPECT_EQ(ziel.GetWert(), 2);
+
+    // The user's choice is what an empty mask keeps.
+    box->GetButton(3)->SetValue(true);
+    box->EnableMaske(0);
+    EXPECT_FALSE(box->IsBoxEnabled());
+    EXPECT_FALSE(box->GetButton(3)->IsEnabled());
+    box->GetWert(ziel);
+    EXPECT_EQ(ziel.GetWert(), 3);
+    box->SetIndex(1);
+    box->EnableMaske(0b0010);
+    EXPECT_TRUE(box->GetButton(1)->GetValue());
+    EXPECT_FALSE(box->GetButton(3)->IsEnabled());
+    EXPECT_EQ(box->GetAuswahlWert(), 1);
+}
+
 struct ZeitProgDialog : ::testing::Test {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "block");
     ~ZeitProgDialog() override { frame->Destroy(); }
