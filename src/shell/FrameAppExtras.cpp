@@ -152,8 +152,7 @@ void FrameApp::OnSimulation(wxCommandEvent&)
         if (d2aToolContr* tools = part->GetCanvasToolContr())
             tools->ReStart();
         if (d2aCommandProcessor* processor = drawing->GetCanvasCommandProcessor())
-            processor->Submit(
-                new d2aCommand_r700Simulation(regler, &simulation, d2aCommand_r700Simulation::START, false));
+            d2aCommand_r700Simulation::SubmitStart(*processor, regler, &simulation, false);
         return;
     }
     const wxString message =

@@ -872,12 +872,21 @@ TEST_F(FirstProject, AWiredSelectionBecomesALibraryElement)
 }
 
 // The simulation button of the tool bar, with no simulator installed: the
-// user is told so, and no run starts.
+// user is told so, no run starts, and the history stays as it was: the
+// placing just undone can still be redone.
 TEST_F(FirstProject, TheSimulationButtonWithoutASimulatorSaysSo)
 {
     ASSERT_TRUE(NewProject());
     ASSERT_TRUE(Controller()->GetSimulation().GetToolbar())
         << "the programming page has no simulation tool bar";
+    const wxPoint2DDouble middle = Middle();
+    ASSERT_TRUE(Place<r700FunkVergleich>("Vergleichsfunktion", middle.m_x, middle.m_y));
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_UNDO);
+    ProgramDriver::Settle();
+    d2aCommandProcessor* history = Controller()->GetDrawing()->GetCanvasCommandProcessor();
+    ASSERT_TRUE(history->CanRedo()) << "the placing was not undone";
+    const d2aCommand* current = history->GetCurrentCommand();
+    const size_t steps = history->GetRootGroup()->GetCount();
     std::string told;
     {
         pelkotest::ModalAnswers answers;
@@ -892,6 +901,9 @@ TEST_F(FirstProject, TheSimulationButtonWithoutASimulatorSaysSo)
         EXPECT_EQ(answers.Shown(), 1u) << "the user was not told that the simulator is missing";
     }
     EXPECT_FALSE(Controller()->GetSimulation().IsRunning());
+    EXPECT_EQ(history->GetRootGroup()->GetCount(), steps) << "the failed start took a step of the history";
+    EXPECT_EQ(history->GetCurrentCommand(), current);
+    EXPECT_TRUE(history->CanRedo()) << "the failed start dropped the redo step";
     m_drive.Shot("simulation-without-simulator");
     pelkotest::ModalAnswers answers;
     answers.Then(wxID_NO);

@@ -7,6 +7,8 @@
 
 #include <derav2a/general/d2aCommand.h>
 
+class d2aCommandProcessor;
+
 extern const d2aCommandId r700SimulationCommandId;
 
 class d2aCommand_r700Simulation : public d2aCommand
@@ -25,6 +27,12 @@ public:
 
     bool Do() override;
     bool Undo() override;
+
+    // Starts the run and, when it started, puts the start into the
+    // processor's history as a step done; a start that failed leaves the
+    // history as it was. True when the run started.
+    static bool SubmitStart(d2aCommandProcessor& processor, d2aObject* controller,
+                            Q9SimulationAccess* simulation, bool withGui);
 
     // A restart of the run this stop command ended; none (with an internal
     // check) for any other operation.

@@ -1,5 +1,7 @@
 #include "Rgl700/simulation/SimulationCommand.h"
 
+#include <derav2a/general/d2aCommandProcessor.h>
+
 #include <wx/debug.h>
 
 const d2aCommandId r700SimulationCommandId{"r700Simulation"};
@@ -20,8 +22,8 @@ bool d2aCommand_r700Simulation::Do()
     wxCHECK_MSG(m_simulation, true, "simulation command without simulation");
     switch (m_operation) {
     case START:
-        m_simulation->Start(m_withGui, 0);
-        break;
+        // A start that failed has told the user why.
+        return m_simulation->Start(m_withGui, 0);
     case RESTART:
         // A moment later, so that the stopped simulator has let go of its
         // files and pipe.
@@ -33,8 +35,20 @@ bool d2aCommand_r700Simulation::Do()
     default:
         break;
     }
-    // A start that failed has told the user already; the history keeps the
-    // step either way.
+    return true;
+}
+
+bool d2aCommand_r700Simulation::SubmitStart(d2aCommandProcessor& processor, d2aObject* controller,
+                                            Q9SimulationAccess* simulation, bool withGui)
+{
+    const d2aSmrtPtr<d2aCommand_r700Simulation> start(
+        new d2aCommand_r700Simulation(controller, simulation, START, withGui));
+    // Run before it is stored: storing drops the steps that could be
+    // redone, and a run that never started must not cost the user those.
+    processor.Submit(start.Get(), false);
+    if (!simulation || simulation->GetState() == Q9SimulationAccess::Halted)
+        return false;
+    processor.Store(start.Get());
     return true;
 }
 

@@ -22,7 +22,9 @@ public:
     bool Start(bool gui, int delayMs) override
     {
         calls.push_back("start " + std::to_string(gui) + " " + std::to_string(delayMs));
-        return true;
+        if (delayMs < 1 && starts)
+            state = Running;
+        return starts;
     }
     void Stop(int mode) override { calls.push_back("stop " + std::to_string(mode)); }
     void SetOpenModuleDialog(wxDialog*) override {}
@@ -31,6 +33,8 @@ public:
 
     int state = Halted;
     bool withGui = false;
+    // Whether a start succeeds (the simulator is there).
+    bool starts = true;
     std::vector<std::string> calls;
 };
 
@@ -87,6 +91,37 @@ TEST(SimulationCommand, StopOnlyWhenRunningAndItsRestartStartsLater)
     sim.Take();
     ASSERT_TRUE(processor->Undo());
     EXPECT_TRUE(sim.Take().empty());
+}
+
+// The play button's start: a run that starts is one step of the history;
+// one that cannot start (no simulator) leaves the history as it was, the
+// step that could be redone included.
+TEST(SimulationCommand, AStartThatFailsLeavesTheHistoryAsItWas)
+{
+    d2aSmrtPtr<d2aCommandProcessor> processor(new d2aCommandProcessor());
+    CommandFakeSimulation earlier;
+    ASSERT_TRUE(processor->Submit(
+        new d2aCommand_r700Simulation(nullptr, &earlier, d2aCommand_r700Simulation::STOP, false)));
+    ASSERT_TRUE(processor->Undo());
+    const d2aCommand* current = processor->GetCurrentCommand();
+
+    CommandFakeSimulation missing;
+    missing.starts = false;
+    EXPECT_FALSE(d2aCommand_r700Simulation::SubmitStart(*processor, nullptr, &missing, false));
+    EXPECT_EQ(missing.Take(), Calls{"start 0 0"});
+    EXPECT_EQ(processor->GetRootGroup()->GetCount(), 1u);
+    EXPECT_EQ(processor->GetCurrentCommand(), current);
+    EXPECT_TRUE(processor->CanRedo());
+
+    CommandFakeSimulation sim;
+    EXPECT_TRUE(d2aCommand_r700Simulation::SubmitStart(*processor, nullptr, &sim, true));
+    EXPECT_EQ(sim.Take(), Calls{"start 1 0"});
+    EXPECT_EQ(processor->GetRootGroup()->GetCount(), 1u) << "the start replaces the step undone";
+    EXPECT_FALSE(processor->CanRedo());
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_EQ(sim.Take(), Calls{"stop 0"});
+    ASSERT_TRUE(processor->Redo());
+    EXPECT_EQ(sim.Take(), Calls{"start 1 0"});
 }
 
 TEST(SimulationCommand, LeavesItsControllerFreeToGo)
