@@ -40,7 +40,9 @@ bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& norma
 {
     if (!entry)
         return false;
-    if (!window->IsEnabled())
+    // A field the user cannot reach cannot be mended: a disabled one, or one
+    // its dialog hid with the rows of a layout it does not show.
+    if (!window->IsEnabled() || !window->IsShown())
         return true;
     std::optional<wxString> text = normal(entry->GetValue());
     if (!text) {

@@ -2,6 +2,7 @@
 // counter, reading them back, the project element's number elements, the
 // energy-counter requirement, documentation and both dialog layouts.
 #include "Rgl500/FunkWMZ.h"
+#include "ModalDrive.h"
 #include "R500FunkSupport.h"
 #include "Rgl500/FunkWMZDlg.h"
 #include "Rgl500/RGL500Helfer.h"
@@ -375,6 +376,42 @@ TEST_F(R500FunkWMZ, DialogCancelLeavesNoTrace)
     EXPECT_TRUE(Bearbeite(w));
     EXPECT_EQ(w->GetKal().mWh, 0u);
     EXPECT_FALSE(Processor()->CanUndo());
+}
+
+// A block whose stored calibration lies outside the fields' ranges (as an
+// image or a file may bring it): OK on the dialog's own button ends it
+// whenever the field out of range is one the layout does not show, and
+// keeps it open when the user can see and mend it.
+TEST_F(R500FunkWMZ, OkIsNeverBlockedByAFieldNobodySees)
+{
+    struct Case {
+        const char* what;
+        bool temperatures;
+        int version;
+        bool endsWithOk;
+    };
+    for (const Case& c : {Case{"energy counter", false, 1, true}, Case{"single difference", true, 0, true},
+                          Case{"two columns", true, 1, false}}) {
+        SCOPED_TRACE(c.what);
+        auto* w = Platziere<r500FunkWMZ>();
+        if (c.temperatures) {
+            w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
+            w->GetRL().SetQuelle(r500QuelleTyp::Eingang, 2, 0);
+        }
+        r500FunkWMZ::Kalibrierung& kal = w->GetKal();
+        kal.calStat = true;
+        kal.version = c.version;
+        kal.tMin = 3000;
+        ModalAnswers answers;
+        pelkotest::Drive<r500DlgWMZ>(
+            answers, [](r500DlgWMZ& dlg) { dlg.GetMWhFeld()->ChangeValue("12"); }, wxID_OK);
+        EXPECT_TRUE(Bearbeite(w));
+        EXPECT_EQ(answers.Shown(), 1u);
+        EXPECT_EQ(w->GetKal().mWh, c.endsWithOk ? 12u : 0u);
+        EXPECT_EQ(w->GetKal().tMin, 3000) << "the stored calibration is kept";
+        EXPECT_EQ(Processor()->CanUndo(), c.endsWithOk);
+        Processor()->ClearCommands();
+    }
 }
 
 } // namespace

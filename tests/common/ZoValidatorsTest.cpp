@@ -133,7 +133,7 @@ TEST(ZOUhrValidator, TransfersMinutes)
     EXPECT_EQ(minutes, 480);
 }
 
-TEST(ZOUhrValidator, ValidateWarnsKeepsTextAndSkipsDisabledField)
+TEST(ZOUhrValidator, ValidateWarnsKeepsTextAndSkipsDisabledOrHiddenField)
 {
     Field field(ZOUhrValidator(wxFILTER_NONE, nullptr));
     field.text->ChangeValue("24:01");
@@ -146,6 +146,10 @@ TEST(ZOUhrValidator, ValidateWarnsKeepsTextAndSkipsDisabledField)
     field.text->Disable();
     EXPECT_TRUE(field.Validator().Validate(field.frame));
     field.text->Enable();
+    // Hidden by its dialog's layout, the field cannot be mended: it passes.
+    field.text->Hide();
+    EXPECT_TRUE(field.Validator().Validate(field.frame));
+    field.text->Show();
     field.text->ChangeValue("9:15");
     EXPECT_TRUE(field.Validator().Validate(field.frame));
     EXPECT_EQ(field.text->GetValue(), "09:15");
