@@ -291,7 +291,10 @@ void BibliothekenPanel::OnNewLibrary(wxCommandEvent&)
 {
     ResetPendingLibElement();
     LibrariesDirectory* preselected = m_userLibDir;
-    if (const auto summary = SelectedSummary(); summary && !summary->GetLibDir()->IsReadOnly())
+    // A folder whose place on disk is not chosen yet cannot take a library:
+    // the user's own folder is offered then.
+    if (const auto summary = SelectedSummary();
+        summary && !summary->GetLibDir()->IsReadOnly() && !summary->GetLibDir()->GetPath().empty())
         preselected = summary->GetLibDir();
     DialogNewLibrary dialog(this, this, preselected);
     if (dialog.ShowModal() != wxID_OK || !dialog.GetLibFile())

@@ -24,8 +24,9 @@ DialogNewLibrary::DialogNewLibrary(wxWindow* parent, BibliothekenPanel* panel,
             m_dirs.push_back(dir.get());
             m_folders->Append(dir->GetName());
         }
+    // A folder that has no place on disk yet is not offered; then nothing is
+    // chosen, and OK says so.
     const auto found = std::find(m_dirs.begin(), m_dirs.end(), preselected);
-    wxCHECK2_MSG(found != m_dirs.end(), , "index != (-1)");
     if (found != m_dirs.end())
         m_folders->SetSelection(int(found - m_dirs.begin()));
     m_folders->Enable(folderChoice);
@@ -63,14 +64,14 @@ void DialogNewLibrary::OnText(wxCommandEvent&)
 
 void DialogNewLibrary::OnOk(wxCommandEvent&)
 {
+    // Messages of this step appear over the dialog.
+    const BibliothekenPanel::MessageParentScope over(m_panel, this);
     LibrariesDirectory* dir = GetLibDir();
-    if (!dir)
+    if (!dir) {
+        m_panel->ShowMessage(ZOTr("Kein Verzeichnis für die neue Bibliothek gewählt."));
         return;
-    {
-        // Messages of this step appear over the dialog.
-        const BibliothekenPanel::MessageParentScope over(m_panel, this);
-        m_createdLibFile = m_panel->NewLibrary(dir, m_name->GetValue());
     }
+    m_createdLibFile = m_panel->NewLibrary(dir, m_name->GetValue());
     if (!m_createdLibFile)
         return;
     if (IsModal())

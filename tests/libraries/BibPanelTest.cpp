@@ -665,6 +665,49 @@ TEST_F(BibPanelTest, NewLibraryCommandOffersTheSelectedFolderAndSelectsTheNewLib
     EXPECT_EQ(tree->GetSelection(), created);
 }
 
+// The shared folder before its place on disk is chosen: the new-library
+// command over it offers the user's own folder; a dialog held to it (the
+// save-as dialog's "+") chooses nothing, and OK says why and stays open.
+TEST_F(BibPanelTest, NewLibraryOverASharedFolderWithoutAPlace)
+{
+    ConfigPelko::Get()->m_sharedLibDir.clear();
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* shared = m_panel->GetSharedLibDir();
+    ASSERT_TRUE(shared->GetPath().empty());
+    tree->SelectItem(tree->FindLibDirItem(shared));
+    {
+        ModalAnswers answers;
+        answers.Then([this](wxDialog* shown) {
+            auto* dialog = dynamic_cast<DialogNewLibrary*>(shown);
+            EXPECT_NE(dialog, nullptr);
+            if (dialog) {
+                EXPECT_EQ(dialog->GetFolderChoice()->GetCount(), 1u);
+                EXPECT_EQ(dialog->GetLibDir(), m_panel->GetUserLibDir());
+            }
+            return wxID_CANCEL;
+        });
+        wxCommandEvent command(wxEVT_MENU, ID_BIB_NEW_LIB);
+        m_panel->ProcessWindowEvent(command);
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    DialogNewLibrary held(m_frame, m_panel, shared, false);
+    EXPECT_EQ(held.GetLibDir(), nullptr);
+    held.GetNameField()->SetValue("Neu");
+    ModalAnswers answers;
+    std::string told;
+    answers.Then([&told](wxDialog* shown) {
+        told = static_cast<wxMessageDialog*>(shown)->GetMessage().utf8_string();
+        return wxID_OK;
+    });
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(held.GetOkButton());
+    held.GetOkButton()->ProcessWindowEvent(ok);
+    EXPECT_EQ(told, "Kein Verzeichnis für die neue Bibliothek gewählt.");
+    EXPECT_FALSE(held.GetLibFile());
+    EXPECT_NE(held.GetReturnCode(), wxID_OK);
+}
+
 TEST_F(BibPanelTest, PostedRenameFindsItsItemAgainAfterARefresh)
 {
     WriteLibrary(m_own.Path(), "Meine", {{"Pumpe", d2aDrawingId_physical()}});

@@ -25,6 +25,7 @@
 #include "common/ZOComboBox.h"
 #include "libraries/AuiNotebookPrjBib.h"
 #include "libraries/BibTreeCtrl.h"
+#include "libraries/DialogNewLibrary.h"
 #include "libraries/LibraryFile.h"
 #include "model/ZoDialogErzeug.h"
 #include "model/ZoDocument.h"
@@ -866,6 +867,53 @@ TEST_F(FirstProject, AWiredSelectionBecomesALibraryElement)
         kept.insert(wxString(child->GetClassInfo()->GetClassName()).utf8_string());
     EXPECT_EQ(kept, (std::multiset<std::string>{"d2aWirePolylineL", "d2aWirePolylineL", "r700FunkVergleich",
                                                 "r700ZocoAusgang", "r700ZocoEingang"}));
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_NO);
+    CloseProject();
+}
+
+// "Neue Bibliothek hinzufügen" with "Gemeinsame Bibliotheken" selected
+// while that folder has no place on disk: the dialog offers the user's own
+// folder, and the name typed and Enter make the library there.
+TEST_F(FirstProject, ANewLibraryOverTheSharedFolderWithoutAPlace)
+{
+    BibliothekenPanel* panel = BibliothekenPanel::Get();
+    ASSERT_TRUE(panel && panel->GetUserLibDir() && panel->GetSharedLibDir());
+    ASSERT_TRUE(panel->GetSharedLibDir()->GetPath().empty()) << "the shared folder has a place already";
+    ASSERT_TRUE(NewProject());
+    ASSERT_TRUE(m_drive.ClickTreeItem(pelkotest::U("Gemeinsame Bibliotheken")));
+    wxString offered;
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog* shown) {
+            auto* dialog = dynamic_cast<DialogNewLibrary*>(shown);
+            EXPECT_TRUE(dialog) << "another dialog came: " << shown->GetTitle();
+            if (!dialog)
+                return int(wxID_CANCEL);
+            offered = dialog->GetFolderChoice()->GetStringSelection();
+            ProgramDriver::Until([&] { return dialog->GetNameField()->HasFocus(); }, 1000);
+            m_drive.Simulator().Text("Neue");
+            ProgramDriver::Until([&] { return dialog->GetNameField()->GetValue() == "Neue"; }, 2000);
+            m_drive.Key(WXK_RETURN);
+            ProgramDriver::Until([&] { return !dialog->IsModal(); }, 2000);
+            if (!dialog->IsModal())
+                return int(wxID_NONE);
+            m_drive.Shot("new-library-stays-open", dialog);
+            ADD_FAILURE() << "OK did not end the dialog";
+            return int(wxID_CANCEL);
+        });
+        m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_LIB);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    EXPECT_EQ(offered, pelkotest::U("Eigene Bibliotheken"));
+    const LibraryFilePtr made = panel->GetUserLibDir()->FindLibFile("Neue");
+    ASSERT_TRUE(made) << "no library was made";
+    EXPECT_TRUE(made->GetFileName().FileExists());
+    BibTreeCtrl* tree = panel->GetBibTree();
+    EXPECT_EQ(tree->GetSelection(),
+              tree->FindLibFileItem(tree->FindLibDirItem(panel->GetUserLibDir()), made.get()));
+    m_drive.Shot("new-library-in-own-folder");
     pelkotest::ModalAnswers answers;
     answers.Then(wxID_NO);
     CloseProject();
