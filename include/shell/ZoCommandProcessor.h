@@ -48,6 +48,15 @@ public:
     void OnBeforeExit() override;
     bool CloseDocuments(bool force = true) override;
     d2aFileHistory* CreateFileHistory() override;
+    // A file named to be opened whose own template (by its extension) opens
+    // no files, a library say, is refused by name before anything reads it.
+    d2aError CreateDocument(const wxString& path, std::uint32_t documentFlags = 0,
+                            d2aDocumentTemplate* docTemplate = nullptr, int dialogFlags = 1,
+                            std::uint32_t templateMask = 1) override;
+    d2aError ChooseDocumentFiles(const wxString& title, const d2aDocumentTemplateList& templates,
+                                 wxString& path, std::uint32_t documentFlags, wxArrayString& chosenPaths,
+                                 d2aDocumentTemplate*& chosenTemplate, int dialogFlags,
+                                 std::uint32_t templateMask, d2aDocumentTemplate* preferredTemplate) override;
     void AddFileToHistory(const wxFileName& file, d2aDocumentTemplate* docTemplate,
                           d2aViewTemplate* viewTemplate) override;
 
@@ -87,6 +96,8 @@ public:
 private:
     static MasterToolPusher s_masterToolPusher;
     bool CloseOneDocument(d2aDocument* document, bool force);
+    // True (and the user told) when the file is one no template opens.
+    bool RefusesToOpen(const wxString& path) const;
     // Toggles one view switch, stores it in the settings and redraws.
     void ToggleViewSwitch(bool ZoViewSwitches::*which);
     void BindCommands();

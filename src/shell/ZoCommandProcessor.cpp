@@ -3,14 +3,15 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ConfigPelko.h"
 #include "common/ZOTranslation.h"
-#include "model/ZoDocument.h"
 #include "model/ZoConnectionRules.h"
+#include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoPin.h"
 #include "shell/FrameApp.h"
 #include "shell/FrameAppServices.h"
 #include "shell/ZoConfigDocTemplates.h"
 #include "shell/ZoImageExport.h"
+#include "shell/ZoPendingFiles.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -35,6 +36,8 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/cmndata.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/paper.h>
 #include <wx/stdpaths.h>
 
@@ -292,6 +295,56 @@ bool ZoCommandProcessor::CloseDocuments(bool force)
     ForgetView(nullptr);
     SetCurrentDocument(nullptr);
     return result;
+}
+
+bool ZoCommandProcessor::RefusesToOpen(const wxString& path) const
+{
+    // The open commands take any template that loads for any file, so a
+    // library would be read as a project nobody sees: its own template
+    // saves and never opens.
+    const wxString extension = wxFileName(path).GetExt();
+    if (extension.empty())
+        return false;
+    bool own = false;
+    for (const auto& docTemplate : GetDocumentTemplates()) {
+        if (!docTemplate || docTemplate->GetDefaultExtension().CmpNoCase(extension) != 0)
+            continue;
+        if (docTemplate->GetFlags().CheckMask(d2aTemplateFlag::load))
+            return false;
+        own = true;
+    }
+    if (own)
+        ZoPendingFiles::ReportCouldNotOpen(path);
+    return own;
+}
+
+d2aError ZoCommandProcessor::CreateDocument(const wxString& path, std::uint32_t documentFlags,
+                                            d2aDocumentTemplate* docTemplate, int dialogFlags,
+                                            std::uint32_t templateMask)
+{
+    if (!docTemplate && !(documentFlags & d2aDOC_NEW) && (documentFlags & d2aDOC_SILENT) &&
+        RefusesToOpen(path))
+        return d2aError_Canceled;
+    return d2aCentralCanvasCommandProcessor::CreateDocument(path, documentFlags, docTemplate, dialogFlags,
+                                                            templateMask);
+}
+
+d2aError ZoCommandProcessor::ChooseDocumentFiles(const wxString& title,
+                                                 const d2aDocumentTemplateList& templates, wxString& path,
+                                                 std::uint32_t documentFlags, wxArrayString& chosenPaths,
+                                                 d2aDocumentTemplate*& chosenTemplate, int dialogFlags,
+                                                 std::uint32_t templateMask,
+                                                 d2aDocumentTemplate* preferredTemplate)
+{
+    const d2aError chosen = d2aCentralCanvasCommandProcessor::ChooseDocumentFiles(
+        title, templates, path, documentFlags, chosenPaths, chosenTemplate, dialogFlags, templateMask,
+        preferredTemplate);
+    if (chosen != d2aError_NoError || !(dialogFlags & wxFD_OPEN))
+        return chosen;
+    for (const wxString& each : chosenPaths)
+        if (RefusesToOpen(each))
+            return d2aError_Canceled;
+    return chosen;
 }
 
 d2aFileHistory* ZoCommandProcessor::CreateFileHistory()

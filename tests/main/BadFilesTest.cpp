@@ -9,6 +9,8 @@
 
 #include "Rgl700/controller/DataGeraet.h"
 #include "Rgl700/controller/RGL700.h"
+#include "platform/ZoIpc.h"
+#include "shell/AppPelko.h"
 #include "shell/FrameApp.h"
 
 #include <derav2a/docview/d2aDocCommands.h>
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +156,68 @@ TEST_F(BadFiles, ARefusedProjectIsToldByNameAndReason)
             EXPECT_NE(headline.find(c.reason), std::string::npos) << headline;
             EXPECT_EQ(headline.find("d2aDocumentCommandProcessor"), std::string::npos) << headline;
         }
+}
+
+// A library is no project: named to the program to open, in Datei >
+// Oeffnen, as the argument of a fresh start or handed over by a second
+// start, it opens nothing, and each time the user is told by name why.
+TEST_F(BadFiles, ALibraryNamedToOpenIsToldByName)
+{
+    const std::string path =
+        Put("Lueftung.lib", TempDir::Read(PELKO_TEST_DATA_DIR "/../../libraries/Lueftungssymbole.lib"));
+    auto* app = dynamic_cast<AppPelko*>(wxTheApp);
+    ASSERT_TRUE(app);
+    wxArrayString named;
+    named.Add(wxString::FromUTF8(path));
+    const std::string why =
+        wxGetTranslation(wxString::FromUTF8("Nur Pelko2 Zeichnungen (*.pdw) können so geöffnet werden."))
+            .utf8_string();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"chosen in Oeffnen", [&] { Run(CmdMenu_FileOpen().GetId()); }},
+        {"a fresh start's argument",
+         [&] {
+             app->AddPendingFiles(named);
+             app->OpenCommandLineFiles();
+         }},
+        {"handed over by a second start",
+         [&] {
+             // What the running program's side of the conversation does
+             // with the names a second start sends.
+             static_cast<ZoIpcHost*>(app)->AddPendingFiles(named);
+             auto* event = new wxCommandEvent(ZoEvtOpenFiles, ZoIdOpenFiles());
+             event->ResumePropagation(wxEVENT_PROPAGATE_MAX);
+             wxQueueEvent(m_drive.Frame().GetEventHandler(), event);
+             ProgramDriver::Settle(50);
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
+        const size_t before = Documents()->GetDocuments().size();
+        pelkotest::LogCapture log;
+        {
+            pelkotest::ModalAnswers answers;
+            // The toolkit's chooser, given a file its filter does not
+            // show, reports that no filter of its own is chosen.
+            std::optional<pelkotest::ExpectAsserts> chooser;
+            if (std::string(way) == "chosen in Oeffnen") {
+                chooser.emplace();
+                answers.Then(pelkotest::ChooseFile(path));
+            }
+            AnswerBoxes(answers);
+            open();
+            ProgramDriver::Settle(50);
+            if (chooser) {
+                for (const pelkotest::AssertRecord& record : chooser->Records())
+                    EXPECT_NE(record.msg.find("bad filter index returned by gtk+"), std::string::npos)
+                        << record.msg;
+            }
+        }
+        EXPECT_EQ(Documents()->GetDocuments().size(), before) << "the library was opened as a document";
+        EXPECT_EQ(Controller(), nullptr);
+        const std::string headline = Headline(log);
+        EXPECT_NE(headline.find(path), std::string::npos) << "not told: " << headline;
+        EXPECT_NE(headline.find(why), std::string::npos) << headline;
+    }
 }
 
 TEST_F(BadFiles, AProjectWithAByteOrderMarkOpens)
