@@ -47,6 +47,10 @@ public:
     // The last page that holds an object as PageHasObjects sees it, 1 when
     // none does; one pass over the root's children.
     std::int32_t GetLastUsedPage() const;
+    // How many children of the root not marked for release reach with their
+    // own box beyond the page grid: what a printout leaves out, whole or in
+    // part.
+    std::int32_t CountBeyondPages() const;
     std::int32_t GetPageCount() const { return m_pagesx * m_pagesy; }
     // The world area a view of the drawing scrolls over: the page grid and
     // 10 mm around it.

@@ -311,6 +311,24 @@ std::int32_t ZoDrawing::GetLastUsedPage() const
     return last;
 }
 
+std::int32_t ZoDrawing::CountBeyondPages() const
+{
+    d2aCanvasObject* root = GetRootObject();
+    if (!root || !root->GetChildObjectList())
+        return 0;
+    const d2aBoundingBox grid(0, 0, m_pagesx * GetCellWidth(), m_pagesy * GetCellHeight());
+    std::int32_t beyond = 0;
+    for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList()) {
+        if (!child || child->GetRelease())
+            continue;
+        const d2aBoundingBox box = OwnBox(child.Get());
+        if (box.GetValid() && (box.GetMinX() < grid.GetMinX() || box.GetMinY() < grid.GetMinY() ||
+                               box.GetMaxX() > grid.GetMaxX() || box.GetMaxY() > grid.GetMaxY()))
+            ++beyond;
+    }
+    return beyond;
+}
+
 std::int32_t ZoDrawing::LastPageTouched(const d2aBoundingBox& box) const
 {
     // The box's last column and row: the highest page it touches, with the

@@ -38,6 +38,7 @@
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/paper.h>
 #include <wx/stdpaths.h>
 
@@ -123,6 +124,27 @@ void ZoCmdPaperFromDrawing(wxPrintData& data, const ZoDrawing& drawing)
         data.SetPaperSize(paper);
     }
     data.SetOrientation(drawing.GetOrientation() == ZoDrawing::Landscape ? wxLANDSCAPE : wxPORTRAIT);
+}
+
+// Elements beyond the page grid are not printed, or only in part: the user
+// is told before the printout is made and may stop to move them or to
+// change the pages. False when the user stops.
+bool ZoCmdPrintDespiteBeyondPages(const ZoDrawing& drawing)
+{
+    const std::int32_t beyond = drawing.CountBeyondPages();
+    if (beyond == 0)
+        return true;
+    const wxString text =
+        wxString::Format(
+            ZOTrPlural("%d Element liegt ganz oder teilweise außerhalb der Seiten und wird nicht "
+                       "vollständig gedruckt.",
+                       "%d Elemente liegen ganz oder teilweise außerhalb der Seiten und werden "
+                       "nicht vollständig gedruckt.",
+                       unsigned(beyond)),
+            int(beyond)) +
+        "\n" + ZOTr("Die Seiten lassen sich unter \"Seite einrichten\" ändern.");
+    return wxMessageBox(text, "Pelko2", wxOK | wxCANCEL | wxICON_WARNING | wxCENTRE,
+                        wxTheApp ? wxTheApp->GetTopWindow() : nullptr) == wxOK;
 }
 
 // The drawing the part shows belongs to a current-generation controller
@@ -491,6 +513,8 @@ void ZoCommandProcessor::RunPrinting(int id, d2aDrawingPart* part)
     auto* drawing = part ? wxDynamicCast(part->GetDrawing(), ZoDrawing) : nullptr;
     d2aCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
     if (!processor || !processor->GetPageSetupData())
+        return;
+    if (!ZoCmdPrintDespiteBeyondPages(*drawing))
         return;
     ZoCmdPaperFromDrawing(processor->GetPageSetupData()->GetPrintData(), *drawing);
     if (id == CmdMenu_ZoPrintDrawing().GetId())

@@ -24,9 +24,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 #include <wx/print.h>
+#include <wx/radiobox.h>
 
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -66,31 +70,61 @@ Ink InkOf(const wxImage& image, const wxRect& area)
     return ink;
 }
 
+// A project drawing in a view of its document, active, with the program's
+// command processor running the print commands on it.
+class CommandScene
+{
+public:
+    explicit CommandScene(ZoDrawing* drawing) : drawing(drawing)
+    {
+        drawing->CreateCommandProcessor();
+        document->SetDrawing(drawing);
+        view->SetDocument(document.Get());
+        new ZoViewCanvas(view.Get(), part, frame, wxSize(300, 200));
+        d2aCanvasGlobals->SetActiveDrawingPart(part);
+        ZoCommandProcessor::GetOwnMenuItems();
+        processor.SetDefaultPageSetupData(new ZoPageSetupDialogData);
+        processor.SetCurrentView(view.Get());
+        ZoFrameAppServices().editPageSetup = &ZoPageSetupDialog::EditPageSetup;
+    }
+    ~CommandScene()
+    {
+        ZoFrameAppServices().editPageSetup = nullptr;
+        d2aCanvasGlobals->SetActiveDrawingPart(nullptr, true);
+        processor.SetCurrentView(nullptr);
+        view->SetDisplayWindow(nullptr);
+        // The page-settings step holds its drawing, whose history holds it.
+        drawing->GetCanvasCommandProcessor()->ClearCommands();
+        document->Modify(false);
+        view->Close(true);
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    CommandScene(const CommandScene&) = delete;
+    CommandScene& operator=(const CommandScene&) = delete;
+
+    void Run(d2aMenuIdItem& item)
+    {
+        wxCommandEvent event(wxEVT_MENU, item.GetId());
+        processor.ProcessEvent(event);
+    }
+
+    d2aSmrtPtr<ZoDrawing> drawing;
+    d2aSmrtPtr<CommandDocument> document = new CommandDocument;
+    d2aSmrtPtr<ZoView> view = new ZoView;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "print");
+    ZoDrawingPart* part = new ZoDrawingPart(300, 200);
+    ZoCommandProcessor processor;
+};
+
 } // namespace
 
 TEST(PrintCommands, PageSetupAndPreviewRunOnTheActiveView)
 {
-    d2aSmrtPtr<ZoDrawing> drawing = new ZoDrawing("plan", pelkotest::MmHabitat());
-    drawing->CreateCommandProcessor();
+    CommandScene scene(new ZoDrawing("plan", pelkotest::MmHabitat()));
+    ZoDrawing* drawing = scene.drawing.Get();
     drawing->Append(new d2aRect(100, 100, 500, 500));
-    d2aSmrtPtr<CommandDocument> document = new CommandDocument;
-    document->SetDrawing(drawing.Get());
-    d2aSmrtPtr<ZoView> view = new ZoView;
-    view->SetDocument(document.Get());
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "print");
-    auto* part = new ZoDrawingPart(300, 200);
-    new ZoViewCanvas(view.Get(), part, frame, wxSize(300, 200));
-    d2aCanvasGlobals->SetActiveDrawingPart(part);
-
-    ZoCommandProcessor processor;
-    ZoCommandProcessor::GetOwnMenuItems();
-    processor.SetDefaultPageSetupData(new ZoPageSetupDialogData);
-    processor.SetCurrentView(view.Get());
-    ZoFrameAppServices().editPageSetup = &ZoPageSetupDialog::EditPageSetup;
-    auto run = [&](d2aMenuIdItem& item) {
-        wxCommandEvent event(wxEVT_MENU, item.GetId());
-        processor.ProcessEvent(event);
-    };
+    auto run = [&scene](d2aMenuIdItem& item) { scene.Run(item); };
 
     pelkotest::ModalAnswers answers;
     answers.Then([](wxDialog* d) {
@@ -125,16 +159,88 @@ TEST(PrintCommands, PageSetupAndPreviewRunOnTheActiveView)
     run(CmdMenu_ZoPrintDrawing());
     EXPECT_EQ(answers.Shown(), 2u);
     EXPECT_EQ(printData.GetOrientation(), wxPORTRAIT);
+}
 
-    ZoFrameAppServices().editPageSetup = nullptr;
-    d2aCanvasGlobals->SetActiveDrawingPart(nullptr, true);
-    processor.SetCurrentView(nullptr);
-    view->SetDisplayWindow(nullptr);
-    // The page-settings step holds its drawing, whose history holds it.
-    drawing->GetCanvasCommandProcessor()->ClearCommands();
-    view->Close(true);
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
+// Twelve elements on all eight pages of the 4 x 2 grid in portrait. Turned
+// to landscape in "Seite einrichten...", the shorter pages leave two of them
+// below the grid and one across its lower edge: "Seitenansicht..." tells so
+// first, and the preview then holds the grid's pages up to the last used
+// one. Stopped at the message, no preview opens.
+TEST(PrintCommands, ElementsBeyondThePagesAreToldBeforeThePreview)
+{
+    CommandScene scene(new ZoDrawing("plan", pelkotest::MmHabitat()));
+    ZoDrawing* drawing = scene.drawing.Get();
+    // Millimetres: corners of 40 mm squares.
+    const double mm = 1 / drawing->GetUnitsScale();
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{50, 50},
+                                                                     {250, 50},
+                                                                     {450, 50},
+                                                                     {650, 50},
+                                                                     {100, 150},
+                                                                     {50, 300},
+                                                                     {250, 300},
+                                                                     {450, 300},
+                                                                     {500, 300},
+                                                                     {450, 360},
+                                                                     {50, 450},
+                                                                     {650, 480}})
+        drawing->Append(new d2aRect(x * mm, y * mm, 40 * mm, 40 * mm));
+    auto run = [&scene](d2aMenuIdItem& item) { scene.Run(item); };
+    // The pages of the preview that opened, 0 when none did: known once
+    // its first page is drawn.
+    auto previewPages = [] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = wxDynamicCast(window, wxPreviewFrame)) {
+                wxPreviewControlBar* bar = found->GetControlBar();
+                wxPrintPreviewBase* preview = bar ? bar->GetPrintPreview() : nullptr;
+                const int pages = preview && preview->RenderPage(1) ? preview->GetMaxPage() : -1;
+                found->Close(true);
+                return pages;
+            }
+        return 0;
+    };
+    const auto before = d2aCanvasCommandProcessor::SetPreviewCheck(&AcceptPreview);
+    std::vector<std::string> told;
+    auto tell = [&told](int answer) {
+        return [&told, answer](wxDialog* shown) {
+            auto* box = dynamic_cast<wxMessageDialog*>(shown);
+            told.push_back(box ? box->GetMessage().utf8_string() : shown->GetTitle().utf8_string());
+            return answer;
+        };
+    };
+    {
+        pelkotest::ModalAnswers answers;
+        run(CmdMenu_ZoPreviewDrawing());
+        EXPECT_EQ(answers.Shown(), 0u) << "a message in portrait, where everything is on the pages";
+        EXPECT_EQ(previewPages(), 8);
+    }
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then([](wxDialog* d) {
+            auto* dialog = static_cast<ZoPageSetupDialog*>(d);
+            dialog->GetOrientationChoice()->SetSelection(1);
+            wxCommandEvent event(wxEVT_RADIOBOX, ZoPageSetupDialog::ID_ORIENTATION);
+            event.SetInt(1);
+            dialog->GetEventHandler()->ProcessEvent(event);
+            return dialog->Validate() && dialog->TransferDataFromWindow() ? wxID_OK : wxID_CANCEL;
+        });
+        run(CmdMenu_ZoPrintSetup());
+        ASSERT_EQ(drawing->GetOrientation(), ZoDrawing::Landscape);
+        ASSERT_EQ(drawing->GetPagesX(), 4);
+        ASSERT_EQ(drawing->GetPagesY(), 2);
+
+        answers.Then(tell(wxID_OK));
+        run(CmdMenu_ZoPreviewDrawing());
+        ASSERT_EQ(told.size(), 1u) << "the elements beyond the pages were left out without a word";
+        EXPECT_EQ(told.front().find("3 Elemente liegen"), 0u) << told.front();
+        EXPECT_EQ(previewPages(), 6);
+
+        answers.Then(tell(wxID_CANCEL));
+        run(CmdMenu_ZoPreviewDrawing());
+        EXPECT_EQ(told.size(), 2u);
+        EXPECT_EQ(previewPages(), 0) << "a preview opened after the user stopped";
+    }
+    d2aCanvasCommandProcessor::SetPreviewCheck(before);
 }
 
 // The "Ansicht" menu's switches are what the project views paint by: the
