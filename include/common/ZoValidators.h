@@ -57,8 +57,8 @@ public:
     virtual bool IsValueValid() const = 0;
     virtual wxString GetMinText() const = 0;
     virtual wxString GetMaxText() const = 0;
-    // The text read in the current locale (thousands separators allowed)
-    // and written back without them; empty when it is no number.
+    // The text read as a number and written back in the current locale;
+    // empty when it is no number.
     virtual wxString NormalizeString(const wxString& text) const = 0;
 
     // The validated window's text entry; asserts for other windows.
@@ -97,7 +97,7 @@ private:
 class ZOFloatingPointValidator : public ZONumberValidator
 {
 public:
-    ZOFloatingPointValidator() = default;
+    ZOFloatingPointValidator();
     ZOFloatingPointValidator(const ZOFloatingPointValidator& other);
 
     wxObject* Clone() const override { return new ZOFloatingPointValidator(*this); }
@@ -114,6 +114,8 @@ public:
 
 private:
     wxString Format(double value) const;
+    // The decimal mark of the other convention goes in as the locale's.
+    void OnChar(wxKeyEvent& event);
 
     double m_min = 0;
     double m_max = 0;

@@ -1,6 +1,8 @@
 #include "common/ZoValidators.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aDecimalEntry.h>
+
 #include <wx/combobox.h>
 #include <wx/richtooltip.h>
 #include <wx/textctrl.h>
@@ -253,9 +255,22 @@ wxString ZOIntValidator::NormalizeString(const wxString& text) const
     return wxString::Format("%lld", (long long)value);
 }
 
+ZOFloatingPointValidator::ZOFloatingPointValidator()
+{
+    Bind(wxEVT_CHAR, &ZOFloatingPointValidator::OnChar, this);
+}
+
 ZOFloatingPointValidator::ZOFloatingPointValidator(const ZOFloatingPointValidator& other)
     : ZONumberValidator(), m_min(other.m_min), m_max(other.m_max), m_precision(other.m_precision)
 {
+    Bind(wxEVT_CHAR, &ZOFloatingPointValidator::OnChar, this);
+}
+
+void ZOFloatingPointValidator::OnChar(wxKeyEvent& event)
+{
+    wxTextEntry* entry = GetTextEntry();
+    if (!entry || !d2aTypeDecimalMark(event, *entry, d2aDecimalSeparator()))
+        event.Skip();
 }
 
 void ZOFloatingPointValidator::SetRange(double min, double max)
@@ -267,7 +282,7 @@ void ZOFloatingPointValidator::SetRange(double min, double max)
 bool ZOFloatingPointValidator::IsValueValid() const
 {
     double value = 0;
-    return GetText().ToDouble(&value) && !IsOutOfRange(value);
+    return d2aReadDecimal(GetText(), value) && !IsOutOfRange(value);
 }
 
 wxString ZOFloatingPointValidator::Format(double value) const
@@ -278,8 +293,10 @@ wxString ZOFloatingPointValidator::Format(double value) const
 
 wxString ZOFloatingPointValidator::NormalizeString(const wxString& text) const
 {
+    // Either mark is the decimal one: no field groups the digits of a
+    // decimal number, so 5.5 and 5,5 are five and a half in any locale.
     double value = 0;
-    if (!WithoutThousands(text).ToDouble(&value))
+    if (!d2aReadDecimal(text, value))
         return wxString();
     return Format(value);
 }

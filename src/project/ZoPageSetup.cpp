@@ -7,6 +7,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/docview/d2aView.h>
 #include <derav2a/editor/d2aCanvasView.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/bmpbuttn.h>
 #include <wx/combobox.h>
@@ -49,7 +50,7 @@ wxEND_EVENT_TABLE();
 namespace
 {
 
-using ZoMmValidator = wxFloatingPointValidator<double>;
+using ZoMmValidator = d2aFloatValidator;
 
 const char* const zoFieldTooltips[HeaderFooterData::FieldCount] = {
     wxTRANSLATE("Seitennummer einfügen"), wxTRANSLATE("Anzahl der Seiten einfügen"),
@@ -143,6 +144,18 @@ wxSizer* ZoFieldGroup(wxWindow* parent, const wxString& title,
     }
     box->Add(grid, 1, wxEXPAND);
     return box;
+}
+
+// A page count is a whole number; a distance takes either decimal mark.
+bool ReadNumber(const wxTextCtrl* field, bool whole, double& value)
+{
+    long count = 0;
+    if (!whole)
+        return d2aReadDecimal(field->GetValue(), value);
+    if (!wxNumberFormatter::FromString(field->GetValue(), &count))
+        return false;
+    value = double(count);
+    return true;
 }
 
 } // namespace
@@ -279,7 +292,7 @@ wxWindow* ZoPageSetupDialog::CreateGridPage(wxWindow* parent)
 {
     auto* page = new wxPanel(parent, wxID_ANY);
     auto pagesField = [&](int id) {
-        wxIntegerValidator<int> validator(nullptr);
+        d2aIntegerValidator validator(nullptr);
         validator.SetRange(1, ZoDrawing::MaxPages);
         return new wxTextCtrl(page, id, wxString(), wxDefaultPosition, FromDIP(wxSize(80, -1)), 0, validator);
     };
@@ -346,7 +359,7 @@ double ZoPageSetupDialog::ReadMillimetres(int id, bool limited) const
 {
     const wxTextCtrl* field = GetField(id);
     double value = 0;
-    if (!field || !wxNumberFormatter::FromString(field->GetValue(), &value))
+    if (!field || !d2aReadDecimal(field->GetValue(), value))
         return 0;
     if (auto* validator =
             limited ? dynamic_cast<ZoMmValidator*>(const_cast<wxTextCtrl*>(field)->GetValidator()) : nullptr)
@@ -412,13 +425,14 @@ bool ZoPageSetupDialog::Validate()
         if (auto* mm = dynamic_cast<ZoMmValidator*>(field->GetValidator())) {
             minimum = mm->GetMin();
             maximum = mm->GetMax();
-        } else if (auto* pages = dynamic_cast<wxIntegerValidator<int>*>(field->GetValidator())) {
+        } else if (auto* pages = dynamic_cast<d2aIntegerValidator*>(field->GetValidator())) {
             minimum = pages->GetMin();
             maximum = pages->GetMax();
         } else {
             continue;
         }
-        if (wxNumberFormatter::FromString(field->GetValue(), &value) && value >= minimum && value <= maximum)
+        if (ReadNumber(field, id == ID_PAGES_X || id == ID_PAGES_Y, value) && value >= minimum &&
+            value <= maximum)
             continue;
         for (size_t page = 0; page < m_notebook->GetPageCount(); ++page)
             if (m_notebook->GetPage(page)->IsDescendant(field))
@@ -507,7 +521,7 @@ void ZoPageSetupDialog::UpdateMarginRanges()
     for (const ZoMmField& entry : zoMmFields) {
         const int half = entry.across ? paper.x / 20 : (paper.y / 10) / 2;
         double value = 0;
-        if (wxNumberFormatter::FromString(GetField(entry.id)->GetValue(), &value) && value > half)
+        if (d2aReadDecimal(GetField(entry.id)->GetValue(), value) && value > half)
             GetField(entry.id)->SetValue(wxString::Format("%d", half));
     }
 }

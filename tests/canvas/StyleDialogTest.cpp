@@ -443,6 +443,53 @@ TEST_F(DialogStyleTest, ClampedWidthIsOnlyShownAndATypedOneIsTaken)
     EXPECT_FLOAT_EQ(b->GetStroke().GetWidth(), 50);
 }
 
+// The width typed with the keys and the decimal mark of the other
+// convention: the locale's separator shows and the width is the one typed.
+// The control's own field takes only the locale's mark, so without help
+// 2,5 became 25 and 0,5 the maximum.
+TEST_F(DialogStyleTest, WidthTypedWithEitherDecimalMark)
+{
+    d2aRect* a = Rect(20);
+    Drawing()->SetUnitsScale(0.01);
+    struct Case {
+        const char* locale;
+        const char* typed;
+        const char* shown;
+        float width;
+    };
+    const Case cases[] = {{"C.UTF-8", "2,5", "2.5", 250},
+                          {"C.UTF-8", "0,5", "0.5", 50},
+                          {"de_DE.UTF-8", "2.5", "2,5", 250},
+                          {"de_DE.UTF-8", "0,3", "0,3", 30}};
+    wxUIActionSimulator user;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale << " " << c.typed);
+        wxString shown;
+        const bool ran = pelkotest::WithLocale(c.locale, [&] {
+            ASSERT_TRUE(Edit([&](d2aDialogStyle& dialog) {
+                wxSpinCtrlDouble& width = *dialog.GetWidthControl();
+                dialog.Raise();
+                width.SetFocus();
+                width.SetSelection(-1, -1);
+                for (int i = 0; i < 20; ++i) {
+                    wxYield();
+                    wxMilliSleep(5);
+                }
+                user.Text(c.typed);
+                for (int i = 0; i < 200 && width.GetTextValue() != c.shown; ++i) {
+                    wxYield();
+                    wxMilliSleep(5);
+                }
+                shown = width.GetTextValue();
+            }));
+        });
+        if (!ran)
+            continue;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_FLOAT_EQ(a->GetStroke().GetWidth(), c.width);
+    }
+}
+
 TEST_F(DialogStyleTest, SwitchingALineOnShowsTheBaseStroke)
 {
     d2aRect* a = Rect(20);

@@ -203,15 +203,18 @@ TEST(ZOFloatingPointValidator, GermanLocaleNormalisesWithComma)
             const char* text;
             bool valid;
         };
-        const Case cases[] = {{"24,99", true}, {"-99,99", true}, {"25", false}, {"24,991", false},
-                              {"3.5", false},  {"nan", false},   {"", false}};
+        const Case cases[] = {{"24,99", true}, {"-99,99", true}, {"25", false},  {"24,991", false},
+                              {"3.5", true},   {"3.5,1", false}, {"nan", false}, {"", false}};
         for (const Case& c : cases) {
             field.text->ChangeValue(c.text);
             EXPECT_EQ(validator.IsValueValid(), c.valid) << c.text;
         }
         EXPECT_EQ(ZORangeMessage(validator.GetMinText(), validator.GetMaxText()),
                   "Wert muss zwischen -99,99 und 24,99 liegen.");
-        EXPECT_EQ(validator.NormalizeString("1.234,5"), "1234,50");
+        // The full stop is a decimal mark as well: no field groups digits,
+        // so a text with two marks is refused whole.
+        EXPECT_EQ(validator.NormalizeString("3.5"), "3,50");
+        EXPECT_EQ(validator.NormalizeString("1.234,5"), "");
     });
     if (!ran)
         GTEST_SKIP() << "de_DE.UTF-8 missing";

@@ -280,8 +280,10 @@ size_t GestureJourney::DriveDialog(d2aCanvasObject& element, std::function<void(
     return DoubleClickAnswered(CentreOf(element), Driven(std::move(drive)), &report);
 }
 
-bool GestureJourney::TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text)
+bool GestureJourney::TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text,
+                                 const wxString& shown)
 {
+    const wxString expected = shown.empty() ? text : shown;
     if (!row) {
         ADD_FAILURE() << "no row to type " << text << " into";
         return false;
@@ -304,13 +306,14 @@ bool GestureJourney::TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const 
     // All it shows selected, so that the typed text replaces it.
     m_drive.Key('A', wxMOD_CONTROL);
     m_drive.Simulator().Text(text.utf8_str());
-    ProgramDriver::Until([&] { return field->GetValue() == text; }, 2000);
-    EXPECT_EQ(field->GetValue(), text) << "typed into " << row->GetLabel();
-    return field->GetValue() == text;
+    ProgramDriver::Until([&] { return field->GetValue() == expected; }, 2000);
+    EXPECT_EQ(field->GetValue(), expected) << "typed " << text << " into " << row->GetLabel();
+    return field->GetValue() == expected;
 }
 
-bool GestureJourney::TypeIntoField(wxTextCtrl& field, const wxString& text)
+bool GestureJourney::TypeIntoField(wxTextCtrl& field, const wxString& text, const wxString& shown)
 {
+    const wxString expected = shown.empty() ? text : shown;
     m_drive.ClickScreen(field.GetScreenRect().GetPosition() + field.GetSize() / 2);
     // The toolkit does not tell the focus of a window in front that no
     // window manager made active: the typed text shows it came.
@@ -318,10 +321,10 @@ bool GestureJourney::TypeIntoField(wxTextCtrl& field, const wxString& text)
     // All it shows selected, so that the typed text replaces it.
     m_drive.Key('A', wxMOD_CONTROL);
     m_drive.Simulator().Text(text.utf8_str());
-    ProgramDriver::Until([&] { return field.GetValue() == text; }, 2000);
-    EXPECT_EQ(field.GetValue(), text) << "typed into the field " << field.GetName() << ": "
-                                      << m_drive.Shot("typed-field", wxGetTopLevelParent(&field));
-    return field.GetValue() == text;
+    ProgramDriver::Until([&] { return field.GetValue() == expected; }, 2000);
+    EXPECT_EQ(field.GetValue(), expected) << "typed " << text << " into the field " << field.GetName() << ": "
+                                          << m_drive.Shot("typed-field", wxGetTopLevelParent(&field));
+    return field.GetValue() == expected;
 }
 
 bool GestureJourney::ShowPageOf(wxWindow& control)

@@ -116,12 +116,14 @@ protected:
     static pelkotest::ModalAnswers::Answer Driven(std::function<void(wxDialog&)> drive);
     // In a dialog's loop: a click on the value of the grid's row opens its
     // field, and the text typed there replaces what it showed; no Enter.
-    // False, with a failure, when the field does not show the text.
-    bool TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text);
+    // False, with a failure, when the field does not show the text (or
+    // shown, where the field writes what is typed otherwise).
+    bool TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text,
+                     const wxString& shown = wxString());
     // In a dialog's loop: a click into the text field, and the text typed
     // there replaces what it showed; no Enter. False, with a failure, when
-    // the field does not show the text.
-    bool TypeIntoField(wxTextCtrl& field, const wxString& text);
+    // the field does not show the text (or shown).
+    bool TypeIntoField(wxTextCtrl& field, const wxString& text, const wxString& shown = wxString());
     // In a dialog's loop: a click on the tab of each notebook page the
     // control lies on that is not shown; false when it still is not shown.
     bool ShowPageOf(wxWindow& control);

@@ -6,6 +6,7 @@
 #include "common/ZOArrayString.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aDecimalEntry.h>
 #include <derav2a/general/d2aNumberText.h>
 
 #include <wx/debug.h>
@@ -165,7 +166,7 @@ bool Ziffer(wxUniChar c)
     return c >= '0' && c <= '9';
 }
 
-// A decimal number with the locale's separator, as the number times 10^d:
+// A decimal number with the locale's separator or either mark, as the number times 10^d:
 // rounded half away from zero, or cut off toward zero. The digits are
 // taken exactly; no binary fraction is involved.
 bool LiesDezimal(const wxString& roh, int d, bool runden, int64_t& ergebnis)
@@ -183,6 +184,12 @@ bool LiesDezimal(const wxString& roh, int d, bool runden, int64_t& ergebnis)
     bool aufrunden = false;
     for (; i < text.length(); ++i) {
         const wxUniChar c = text[i];
+        // Either mark stands for the separator: nothing typed here groups
+        // digits, and a mark of the other convention must not vanish.
+        if (nachkomma < 0 && d2aIsDecimalMark(c)) {
+            nachkomma = 0;
+            continue;
+        }
         if (nachkomma < 0 && text.compare(i, sep.length(), sep) == 0) {
             nachkomma = 0;
             i += sep.length() - 1;
@@ -621,8 +628,8 @@ void Wert::SetValidator(wxObject* target) const
 {
     if (IsDauer()) {
         const wxString zeichen = "-0123456789:";
-        SetValidatorTo(target,
-                       ZeichenValidator(m_Eh == Zehntelsekunden ? zeichen + DezimalTrenner() : zeichen));
+        SetValidatorTo(
+            target, d2aDecimalTextValidator(m_Eh == Zehntelsekunden ? zeichen + DezimalTrenner() : zeichen));
         return;
     }
     switch (m_Eh) {
@@ -648,5 +655,5 @@ void Wert::SetValidator(wxObject* target) const
         zeichen += "-";
     if (Einheit::GetKommastellen(m_Eh) > 0)
         zeichen += DezimalTrenner();
-    SetValidatorTo(target, ZeichenValidator(zeichen));
+    SetValidatorTo(target, d2aDecimalTextValidator(zeichen));
 }

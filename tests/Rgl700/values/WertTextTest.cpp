@@ -9,7 +9,10 @@
 #include <wx/frame.h>
 #include <wx/propgrid/props.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/valtext.h>
+
+#include <cstring>
 
 using pelkotest::ExpectAsserts;
 using pelkotest::WithLocale;
@@ -162,13 +165,18 @@ TEST(WertText, Parsing)
         {10, 100000, "21474836.48", false, 0},
         {1, 2000, "abc", false, 0},
         {1, 2000, "2.5x", false, 0},
-        {1, 2000, "2,5", false, 0},
+        // Either decimal mark, whatever the locale; never dropped.
+        {1, 2000, "2,5", true, 25},
+        {57, 72000, "1:05,5", true, 655},
+        {1, 2000, "2.5,5", false, 0},
+        {1, 2000, "2,,5", false, 0},
         {1, 2000, "", false, 0},
         {1, 2000, "-", false, 0},
         // Whole numbers.
         {0, 100, "12", true, 12},
         {0, 100, "-12", true, -12},
         {0, 100, "1.5", false, 0},
+        {0, 100, "1,5", false, 0},
         {0, 100, "99999999999", false, 0},
     };
     for (const Case& c : cases) {
@@ -198,8 +206,11 @@ TEST(WertText, LocaleDecimalSeparator)
         int32_t v = 0;
         EXPECT_TRUE(WertIn(1, 2000).GetWertFromString("-2,25", v));
         EXPECT_EQ(v, -23);
-        EXPECT_FALSE(WertIn(1, 2000).GetWertFromString("2.25", v));
+        EXPECT_TRUE(WertIn(1, 2000).GetWertFromString("2.25", v));
+        EXPECT_EQ(v, 23) << "the full stop is the decimal mark too, not a digit group";
         EXPECT_TRUE(WertIn(57, 72000).GetWertFromString("1:05,5", v));
+        EXPECT_EQ(v, 655);
+        EXPECT_TRUE(WertIn(57, 72000).GetWertFromString("1:05.5", v));
         EXPECT_EQ(v, 655);
     });
     if (!ran)
@@ -324,6 +335,48 @@ TEST(WertText, ValidatorsByForm)
         wxStringProperty* keinZiel = nullptr;
         WertIn(60, 1440).SetValidator(keinZiel);
         EXPECT_EQ(expect.Count(), 1u);
+    }
+    frame->Destroy();
+}
+
+// Keys typed into a field of a value: a decimal mark of either convention
+// enters a decimal value as the locale's separator, and stays as typed in a
+// whole number, whose check then refuses it; neither is dropped.
+TEST(WertText, TypedDecimalMarksAreNeverDropped)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "v");
+    wxTextCtrl* feld = new wxTextCtrl(frame, wxID_ANY);
+    frame->Show();
+    struct Case {
+        const char* locale;
+        int eh;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", 7, "2,5", "2.5"},     {"C.UTF-8", 7, "2.5", "2.5"},
+        {"C.UTF-8", 0, "1,5", "1,5"},     {"C.UTF-8", 57, "1:05,5", "1:05.5"},
+        {"C.UTF-8", 5, "1.5", "1.5"},     {"C.UTF-8", 62, "1.2.24", "1.2.24"},
+        {"de_DE.UTF-8", 7, "5.5", "5,5"}, {"de_DE.UTF-8", 7, "5,5", "5,5"},
+        {"de_DE.UTF-8", 0, "1.5", "1.5"},
+    };
+    wxUIActionSimulator user;
+    for (const Case& c : cases) {
+        WithLocale(c.locale, [&] {
+            WertIn(c.eh, 72000).SetValidator(feld);
+            feld->ChangeValue(wxString());
+            feld->SetFocus();
+            for (int i = 0; i < 10; ++i) {
+                wxYield();
+                wxMilliSleep(5);
+            }
+            user.Text(c.typed);
+            for (int i = 0; i < 200 && feld->GetValue().length() < strlen(c.shown); ++i) {
+                wxYield();
+                wxMilliSleep(5);
+            }
+            EXPECT_EQ(feld->GetValue(), c.shown) << c.locale << " unit " << c.eh << " typed " << c.typed;
+        });
     }
     frame->Destroy();
 }

@@ -8,6 +8,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
@@ -150,6 +151,7 @@ void d2aDialogStyle::CreateControls(const Texts& texts, bool withLayer, wxColour
     m_width = new wxSpinCtrlDouble(strokeParent, ID_WIDTH, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxSP_ARROW_KEYS, 0.1, 5.0, 0.2, 0.1, "wxSpinCtrlDouble");
     m_width->SetDigits(1);
+    d2aTakeEitherDecimalMark(*m_width);
     widthRow->Add(m_width, 1, label, border);
     grid->Add(widthRow, wxGBPosition(2, 0), wxGBSpan(1, 2), wxEXPAND | wxALIGN_CENTER_VERTICAL);
     SetWidthText(wxString());

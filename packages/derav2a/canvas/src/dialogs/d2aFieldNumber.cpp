@@ -1,31 +1,25 @@
 #include <derav2a/canvas/src/dialogs/d2aFieldNumber.h>
 
+#include <derav2a/general/d2aDecimalEntry.h>
 #include <derav2a/general/d2aNumberText.h>
 
 #include <wx/textctrl.h>
 
-#include <clocale>
 #include <cmath>
 
 bool d2aFieldNumber(const wxTextCtrl* field, double& value)
 {
     wxString text = field->GetValue();
     text.Trim().Trim(false);
-    double number = 0;
-    if (!(text.ToCDouble(&number) || text.ToDouble(&number)) || !std::isfinite(number))
-        return false;
-    value = number;
-    return true;
+    return d2aReadDecimal(text, value);
 }
 
 bool d2aFieldLeadingNumber(const wxTextCtrl* field, double& value)
 {
     wxString text = field->GetValue();
     text.Trim(false);
-    // The user's decimal separator counts as a full stop does.
-    const char* point = std::localeconv()->decimal_point;
-    if (point && point[0] && point[0] != '.' && !point[1])
-        text.Replace(wxString(wxUniChar(point[0])), ".", false);
+    // Either decimal mark counts as a full stop does.
+    text = d2aWithDecimalSeparator(text, '.');
     double number = 0;
     if (!d2aTextToNumber(text, number, d2aNumberEnd::Prefix) || !std::isfinite(number))
         return false;

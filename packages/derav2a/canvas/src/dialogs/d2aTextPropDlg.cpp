@@ -6,6 +6,8 @@
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/dialogs/d2aFontSearchPathDialog.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aDecimalEntry.h>
+#include <derav2a/general/d2aNumberText.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -16,7 +18,6 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -37,16 +38,15 @@ constexpr std::array<Anchor, 9> anchors{{{L"\u2196", 9},
                                          {L"\u2193", 4},
                                          {L"\u2198", 6}}};
 
-// The size at the start of the field, in the user's number format: "12pt"
-// gives 12, and where the separator is a comma the list's "20.0" gives 20.
+// The size at the start of the field, with either decimal mark: "12pt"
+// gives 12, "10,5" and "10.5" give 10.5.
 // No number, or none above 0, is no size: a font of size 0 has no extent.
 bool LeadingSize(const wxString& text, double& size)
 {
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    const char* start = bytes.data();
-    char* end = nullptr;
-    const double value = std::strtod(start, &end);
-    if (end == start || !std::isfinite(value) || value <= 0)
+    double value = 0;
+    if (!d2aTextToNumber(d2aWithDecimalSeparator(text.Strip(wxString::leading), '.'), value,
+                         d2aNumberEnd::Prefix) ||
+        !std::isfinite(value) || value <= 0)
         return false;
     size = value;
     return true;

@@ -8,6 +8,7 @@
 #include <derav2a/canvas/src/dialogs/d2aStyleComboBoxes.h>
 #include <derav2a/canvas/src/dialogs/d2aToggleIcons.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -303,7 +304,7 @@ void d2aTextPropDlgExt::CreateControls(bool layerEntry, wxColour* customColours)
                              wxLB_SORT | wxLB_ALWAYS_SB);
     m_styles->SetMinSize(m_styles->GetSize());
     column(stylePair, m_flavour.styles, m_styles);
-    wxFloatingPointValidator<double> sizeValidator(1);
+    d2aFloatValidator sizeValidator(1);
     sizeValidator.SetRange(1, 300);
     m_size = new wxTextCtrl(this, ID_SIZE, wxString(), wxDefaultPosition, wxSize(FromDIP(70), -1), 0,
                             sizeValidator);
@@ -399,7 +400,7 @@ bool d2aTextPropDlgExt::TypedPoints(double& points) const
     double value = 0;
     wxString text = m_size->GetValue();
     text.Trim(true).Trim(false);
-    if (!text.ToCDouble(&value) && !text.ToDouble(&value))
+    if (!d2aReadDecimal(text, value))
         return false;
     if (value < 1 || value > 300)
         return false;

@@ -1,5 +1,7 @@
 #include <derav2a/canvas/src/drawing/d2aDoubleNumberEntryDialog.h>
 
+#include <derav2a/general/d2aDecimalEntry.h>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -52,7 +54,7 @@ wxBEGIN_EVENT_TABLE(wxDoubleNumberEntryDialog, wxDialog) EVT_BUTTON(wxID_OK, wxD
 
 void wxDoubleNumberEntryDialog::OnOK(wxCommandEvent&)
 {
-    if (!m_spinctrl->GetValue().ToDouble(&m_value) || !std::isfinite(m_value)) {
+    if (!d2aReadDecimal(m_spinctrl->GetValue(), m_value)) {
         // "nan" and "inf" read as numbers, but NaN passes every bound test
         // and infinity is no value a caller can use.
         Finish(wxID_CANCEL);
