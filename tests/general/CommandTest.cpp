@@ -228,9 +228,32 @@ TEST(CommandGroupUndo, AFailingChildStopsTheGroup)
     a->redoResult = false;
     EXPECT_FALSE(group->Redo());
     EXPECT_EQ(journal, Names{"redo A"});
-    // A redo that stops leaves the group open and current.
-    EXPECT_TRUE(group->IsActive());
-    EXPECT_EQ(processor->GetCurrentGroup(), group);
+    // A redo that stops still makes the parent group current again, so
+    // that the next command is not stored inside this one.
+    EXPECT_FALSE(group->IsActive());
+    EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
+    processor->Submit(new JournalCommand(journal, "C"));
+    EXPECT_EQ(group->GetCount(), 2u);
+}
+
+// Through the processor, with a command after the group: a redo that
+// fails leaves the history where it stood.
+TEST(CommandGroupUndo, AFailedRedoLeavesTheHistoryWhereItStood)
+{
+    Journal journal;
+    d2aSmrtPtr<d2aCommandProcessor> processor = new d2aCommandProcessor;
+    d2aCommandGroup* group = processor->CommandGroupStart("edit");
+    auto* a = new JournalCommand(journal, "A");
+    processor->Submit(a);
+    processor->CommandGroupEnd(group);
+    processor->Submit(new JournalCommand(journal, "B"));
+    ASSERT_TRUE(processor->Undo());
+    ASSERT_TRUE(processor->Undo());
+    a->redoResult = false;
+    EXPECT_FALSE(processor->Redo());
+    EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
+    EXPECT_EQ(processor->GetCurrentCommand(), nullptr);
+    EXPECT_FALSE(processor->CanUndo());
 }
 
 namespace

@@ -247,6 +247,7 @@ bool d2aCommandGroup::Redo()
     wxCHECK_MSG(processor, false, "command group without processor");
     // A child may take the group out of the history while it redoes.
     const d2aSmrtPtr<d2aCommandGroup> keep(GetRefCount() > 0 ? this : nullptr);
+    d2aCommand* const before = processor->GetCurrentCommand();
     processor->SetCurrentGroup(this);
     // Commands that children submit while they redo land in this group,
     // after its children: with the group as current command, storing them
@@ -256,8 +257,13 @@ bool d2aCommandGroup::Redo()
     const std::vector<d2aSmrtPtr<d2aCommand>> children = m_commands;
     for (const d2aSmrtPtr<d2aCommand>& child : children) {
         child->SetCommandProcessor(processor);
-        if (!child->Redo())
+        if (!child->Redo()) {
+            // Stopped, but closed all the same: the next command belongs to
+            // the parent group, and the history stands where it stood.
+            processor->CommandGroupEnd(this);
+            processor->SetCurrentCommand(before);
             return false;
+        }
         child->SendProcessorEvent(d2aEVT_COMMAND_REDONE);
     }
     processor->CommandGroupEnd(this);
