@@ -179,6 +179,22 @@ TEST(AggDrawer, ClipBoxOutsideTheBufferDrawsNothing)
     }
 }
 
+// A clip rectangle of negative size reaches from x + width to x, both
+// edges inside, and no further.
+TEST(AggDrawer, ANegativeClipBoxEndsAtItsOrigin)
+{
+    Canvas c;
+    c.drawer.SetClippingRegionDev(30, 30, -20, -20);
+    c.drawer.SetDrawerFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
+    c.drawer.DrawRoundedRectangle(0, 0, 40, 40, 0);
+    for (const int v : {10, 20, 30})
+        EXPECT_EQ(c.At(v, v), 0x00FF00) << v;
+    for (const int v : {9, 31})
+        EXPECT_EQ(c.At(v, v), 0) << v;
+    EXPECT_EQ(c.At(31, 20), 0);
+    EXPECT_EQ(c.At(20, 31), 0);
+}
+
 TEST(AggDrawer, ImagesAreSampledNearestAndPlacedByCornerOrCentre)
 {
     wxImage picture(2, 2);

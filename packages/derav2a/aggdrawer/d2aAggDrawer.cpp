@@ -147,14 +147,15 @@ void d2aAggDrawerBase::ResetStyle()
 
 void d2aAggDrawerBase::ApplyClipBox()
 {
-    // The clip rectangle covers width x height pixels: its right and bottom
-    // edges are the last ones inside.
+    // A clip rectangle covers width x height pixels: its right and bottom
+    // edges are the last ones inside. One of negative size reaches from
+    // x + width to x, both inside.
     int left = m_clipX, right = m_clipX + m_clipWidth - 1;
     int top = m_clipY, bottom = m_clipY + m_clipHeight - 1;
     if (m_clipWidth < 0)
-        std::swap(left, right), left += 1, right += 1;
+        left = m_clipX + m_clipWidth, right = m_clipX;
     if (m_clipHeight < 0)
-        std::swap(top, bottom), top += 1, bottom += 1;
+        top = m_clipY + m_clipHeight, bottom = m_clipY;
     int x1 = std::max(left, 0), y1 = std::max(top, 0);
     int x2 = std::min(right, m_bufferWidth - 1), y2 = std::min(bottom, m_bufferHeight - 1);
     // A box that misses the buffer clips everything: the empty box, which
