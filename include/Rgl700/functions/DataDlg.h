@@ -234,7 +234,14 @@ struct r700FunkEditSchritte {
     std::function<std::unique_ptr<r700DlgFunktion>()> create;
     std::function<void(r700DlgFunktion&, const r700Funktion&)> fill;
     std::function<bool(r700DlgFunktion&, r700Funktion&)> writeBack;
-    // OK changes the block even when the write-back reported a failure.
+    // OK changes the block even when the write-back reported a failure:
+    // the copy then holds every row read before the one that failed, and
+    // the user, who confirmed the dialog, keeps those rather than losing
+    // the whole edit without a word. The dialogs whose rows are read in one
+    // chain that stops at its first failure take it (the hot-water and
+    // cooling requests, the solar control, priority and start, the heat
+    // meter, the counter, the conservatory, and every peripheral device);
+    // no row of theirs can fail to give its value today.
     bool immerUebernehmen = false;
 };
 bool r700EditFunktion(r700Funktion& editCopy, const r700FunkEditSchritte& schritte);

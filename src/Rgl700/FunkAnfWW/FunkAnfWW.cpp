@@ -263,5 +263,5 @@ void r700FunkAnfWW::ZuText(DokuTextFile& doku) const
 
 bool r700FunkAnfWW::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkAnfWW, r700DlgAnfWW>(*this, 230);
+    return r700FunkDlgRahmen::StartEdit<r700FunkAnfWW, r700DlgAnfWW>(*this, 230, true);
 }

@@ -289,5 +289,5 @@ void r700FunkKuehlkreis::ZuText(DokuTextFile& doku) const
 
 bool r700FunkKuehlkreis::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkKuehlkreis, r700DlgKuehlkreis>(*this, 385);
+    return r700FunkDlgRahmen::StartEdit<r700FunkKuehlkreis, r700DlgKuehlkreis>(*this, 385, true);
 }

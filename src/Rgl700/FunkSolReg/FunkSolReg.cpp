@@ -224,5 +224,5 @@ void r700FunkSolReg::ZuText(DokuTextFile& doku) const
 
 bool r700FunkSolReg::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkSolReg, r700DlgSolReg>(*this, 340);
+    return r700FunkDlgRahmen::StartEdit<r700FunkSolReg, r700DlgSolReg>(*this, 340, true);
 }

@@ -173,5 +173,5 @@ void r700FunkSolVor::ZuText(DokuTextFile& doku) const
 
 bool r700FunkSolVor::DoStartEdit(std::uint16_t, std::uint16_t)
 {
-    return r700FunkDlgRahmen::StartEdit<r700FunkSolVor, r700DlgSolVor>(*this, 260);
+    return r700FunkDlgRahmen::StartEdit<r700FunkSolVor, r700DlgSolVor>(*this, 260, true);
 }

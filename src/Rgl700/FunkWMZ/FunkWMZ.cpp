@@ -134,5 +134,5 @@ void r700FunkWMZ::ZuText(DokuTextFile& doku) const
 bool r700FunkWMZ::DoStartEdit(std::uint16_t, std::uint16_t)
 {
     return r700FunkDlgRahmen::StartEdit<r700FunkWMZ, r700DlgWMZ, &r700DlgWMZ::FunkToDlg,
-                                        &r700DlgWMZ::DlgToFunk>(*this, 240);
+                                        &r700DlgWMZ::DlgToFunk>(*this, 240, true);
 }

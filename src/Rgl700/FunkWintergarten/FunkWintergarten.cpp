@@ -189,5 +189,5 @@ bool r700FunkWintergarten::DoStartEdit(std::uint16_t, std::uint16_t)
 {
     return r700FunkDlgRahmen::StartEdit<r700FunkWintergarten, r700DlgWintergarten,
                                         &r700DlgWintergarten::FunkToDlg, &r700DlgWintergarten::DlgToFunk>(
-        *this, 350);
+        *this, 350, true);
 }

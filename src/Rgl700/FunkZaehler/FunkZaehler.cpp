@@ -292,5 +292,5 @@ void r700FunkZaehler::ZuText(DokuTextFile& doku) const
 bool r700FunkZaehler::DoStartEdit(std::uint16_t, std::uint16_t)
 {
     return r700FunkDlgRahmen::StartEdit<r700FunkZaehler, r700DlgZaehler, &r700DlgZaehler::SetFunk,
-                                        &r700DlgZaehler::GetFunk>(*this, 325);
+                                        &r700DlgZaehler::GetFunk>(*this, 325, true);
 }

@@ -442,10 +442,13 @@ bool r700EditVexaGeraet(r700VexaGeraet& editCopy, const r700VexaEditSchritte& sc
     modul.writeBack = [&](r700DataDlg& dlg) {
         auto& vexaDlg = static_cast<r700DlgVexaGeraet&>(dlg);
         kopie = dynamic_cast<r700VexaGeraet*>(geraet->Clone(clone_deep));
-        // A row without a valid value leaves the device as it is.
-        if (!kopie || !vexaDlg.GetGeraet(*kopie) ||
-            (schritte.writeBack && !schritte.writeBack(vexaDlg, *kopie)))
+        if (!kopie)
             return false;
+        // A row without a valid value ends the write-back; the copy goes
+        // in as it then stands, as for the blocks that always take their
+        // edit (r700FunkEditSchritte).
+        if (vexaDlg.GetGeraet(*kopie) && schritte.writeBack)
+            schritte.writeBack(vexaDlg, *kopie);
         kopie->Zoco::SetBez(" " + kopie->GetBez() + " ");
         return true;
     };
