@@ -2,9 +2,13 @@
 // with its store, cancel and close answers, and the undo labels.
 #include "TestSupport.h"
 
+#include <ModalDrive.h>
+
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/canvas/d2aDrawingEditor.h>
+#include <derav2a/canvas/src/dialogs/d2aDialogStyle.h>
+#include <derav2a/canvas/src/dialogs/d2aStyleComboBoxes.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -106,6 +110,45 @@ TEST_F(DrawingEditor, TheUndoLabelFollowsTheDrawingsProcessor)
     EXPECT_NE(editor->GetEditMenu()->GetLabel(wxID_UNDO), "Undo\tCtrl+Z");
     Menu(*editor, wxID_UNDO);
     EXPECT_EQ(Children(), 0u);
+    editor->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+// The stroke and fill of the selection from the Style menu change what is
+// selected now, whatever an earlier run, done or cancelled, took.
+TEST_F(DrawingEditor, TheExtendedStyleChangesOnlyTheObjectsSelectedNow)
+{
+    auto* editor = new d2aDrawingEditor(m_drawing.Get());
+    auto* a = new d2aRect(0, 0, 10, 10);
+    auto* b = new d2aRect(20, 0, 10, 10);
+    for (d2aRect* rect : {a, b}) {
+        rect->SetStroke(d2aStroke(*wxBLACK, 1.0, d2aSTROKE_SOLID));
+        rect->SetFill(d2aFill(*wxWHITE, d2aFILL_SOLID));
+        m_drawing->GetRootObject()->Append(rect);
+    }
+    const auto style = [&](d2aRect* only, const wxColour& colour, int button) {
+        a->SetSelected(only == a);
+        b->SetSelected(only == b);
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<d2aDialogStyle>(
+            answers, [colour](d2aDialogStyle& dialog) { dialog.GetColourBox()->SetColour(colour); }, button);
+        Menu(*editor, CmdMenu_Selected_SetExtStyle().GetId());
+        EXPECT_EQ(answers.Remaining(), 0u);
+    };
+    const wxColour green(0, 200, 0), blue(0, 0, 255), red(255, 0, 0);
+    style(a, green, wxID_OK);
+    style(b, blue, wxID_OK);
+    EXPECT_EQ(a->GetStroke().GetColour(), green);
+    EXPECT_EQ(b->GetStroke().GetColour(), blue);
+    style(a, red, wxID_CANCEL);
+    style(b, red, wxID_OK);
+    EXPECT_EQ(a->GetStroke().GetColour(), green);
+    EXPECT_EQ(b->GetStroke().GetColour(), red);
+    d2aCanvasCommandProcessor* processor = m_drawing->GetCanvasCommandProcessor();
+    EXPECT_EQ(processor->GetRootGroup()->GetCommands().size(), 3u);
+    processor->Undo();
+    EXPECT_EQ(a->GetStroke().GetColour(), green);
+    EXPECT_EQ(b->GetStroke().GetColour(), blue);
     editor->Destroy();
     wxTheApp->ProcessIdle();
 }

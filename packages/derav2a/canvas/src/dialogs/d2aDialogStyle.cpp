@@ -322,12 +322,16 @@ void ClearBin2(const d2aCanvasObjectList* objects)
 
 } // namespace
 
-bool d2aEditSelectedExtStyle(d2aDrawingPart* part)
+bool d2aEditSelectedExtStyle(d2aDrawingPart* part, d2aCanvasCommandProcessor* processor)
 {
     d2aDrawing* drawing = part ? part->GetDrawing() : nullptr;
     d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
     if (!drawing || !shown)
         return false;
+    if (!processor)
+        processor = drawing->GetCanvasCommandProcessor();
+    // The command changes the objects marked Bin2: a mark left by an earlier
+    // run, also a cancelled one, would restyle an object no longer selected.
     const d2aCanvasObjectList* children = shown->GetChildObjectList();
     ClearBin2(children);
     d2aSelectedStyles styles;
@@ -351,7 +355,7 @@ bool d2aEditSelectedExtStyle(d2aDrawingPart* part)
             habitat->SetStroke(dialog.m_extStroke.Get(habitat->GetOwnStroke()));
             applied = true;
         } else
-            applied = drawing->GetCanvasCommandProcessor()->Submit(new d2aCommand_SetFillStrokeExtMask(
+            applied = processor->Submit(new d2aCommand_SetFillStrokeExtMask(
                 shown, dialog.m_extStroke, dialog.m_extFill, d2aCanvasOFlags::Bin2));
     }
     ClearBin2(children);

@@ -11,6 +11,7 @@
 
 #include <array>
 
+class d2aCanvasCommandProcessor;
 class d2aColorComboBox;
 class d2aDrawingPart;
 class d2aFillComboBox;
@@ -107,5 +108,6 @@ private:
 
 // The stroke and fill of the selection shown by the drawing part (or of its
 // habitat when nothing is selected), edited in the dialog and applied as one
-// undoable step. False when nothing was applied.
-bool d2aEditSelectedExtStyle(d2aDrawingPart* part);
+// undoable step, submitted to processor (the drawing's when none is given).
+// False when nothing was applied.
+bool d2aEditSelectedExtStyle(d2aDrawingPart* part, d2aCanvasCommandProcessor* processor = nullptr);

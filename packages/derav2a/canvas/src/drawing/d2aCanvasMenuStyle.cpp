@@ -4,10 +4,8 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasMenu.h>
 
 #include <derav2a/canvas/d2aDrawingPart.h>
-#include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
 #include <derav2a/canvas/src/dialogs/d2aDialogStyle.h>
-#include <derav2a/canvas/src/dialogs/d2aExtStyleCollect.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -25,35 +23,13 @@ d2aMenuEnd SetSelectedStyle(d2aMenuContext& context)
     return d2aMenuEnd::Done;
 }
 
-// The collectors mark what they took with Bin2; the command changes exactly
-// those objects. The marks stay afterwards.
+// The stroke and fill dialog of the selection, applied through this
+// processor.
 d2aMenuEnd SetSelectedExtStyle(d2aMenuContext& context)
 {
-    d2aDrawing* drawing = context.shown ? context.part.GetDrawing() : nullptr;
-    d2aHabitat* habitat = context.Habitat();
-    if (!drawing || !habitat)
+    if (!context.shown || !context.part.GetDrawing())
         return d2aMenuEnd::Return;
-    const d2aCanvasObjectList* children = context.shown->GetChildObjectList();
-    d2aSelectedStyles styles;
-    styles.Collect(children, drawing->GetLayerSetup());
-    const bool global = styles.None();
-    if (global) {
-        styles.fill.Set(habitat->GetFill());
-        styles.stroke.Set(habitat->GetStroke());
-    }
-    d2aDialogStyle dialog(nullptr, global, global || styles.fills != 0, true);
-    dialog.m_unitScale = drawing->GetUnitsScale();
-    dialog.SetExtFill(styles.fill);
-    dialog.m_extStroke = styles.stroke;
-    if (dialog.ShowModal() != wxID_OK)
-        return d2aMenuEnd::Done;
-    if (global) {
-        habitat->SetFill(dialog.m_extFill.Get(habitat->GetFill()));
-        habitat->SetStroke(dialog.m_extStroke.Get(habitat->GetStroke()));
-    } else {
-        context.processor.Submit(new d2aCommand_SetFillStrokeExtMask(
-            context.shown, dialog.m_extStroke, dialog.m_extFill, d2aCanvasOFlags::Bin2));
-    }
+    d2aEditSelectedExtStyle(&context.part, &context.processor);
     return d2aMenuEnd::Done;
 }
 
