@@ -280,6 +280,56 @@ TEST(MemDcDrawer, FreetypeTextIsBlendedIntoTheBuffer)
     }
 }
 
+// Whether a pixel of the colour itself lies in the part of the image.
+bool Shows(const wxImage& image, const wxColour& colour, const wxRect& part)
+{
+    for (int y = part.y; y < part.GetBottom() + 1; ++y)
+        for (int x = part.x; x < part.GetRight() + 1; ++x)
+            if (At(image, x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST(MemDcDrawer, FreetypeTextTakesTheStrokeColourInEveryStyle)
+{
+    // The wireframe styles draw outlines with a black stroke of their own;
+    // text keeps the colour it was given, upright (one strip) and turned
+    // (glyph by glyph).
+    const wxColour red(255, 0, 0), blue(0, 0, 255);
+    for (const d2aDrawStyle style : {d2aFILLED, d2aWIREFRAME, d2aWIREFRAME_ZERO_WIDTH}) {
+        for (const double rotation : {0.0, 30.0}) {
+            MemScene s(200, 60);
+            s.drawer.SetFont(pelkotest::TestFont(20));
+            s.drawer.SetDrawerStroke(d2aStroke(red, 1, d2aSTROKE_SOLID));
+            s.drawer.SetDrawerFill(*d2aStockFillTransparent);
+            s.drawer.SetDrawStyle(style);
+            s.drawer.BeginDraw();
+            s.drawer.PushTransform(d2aAffineMatrix(10, 10, 1, 1, rotation));
+            s.drawer.DrawText("Hello", 0, 0, wxMINX | wxMINY, false);
+            s.drawer.PopTransform();
+            s.drawer.EndDraw();
+            const wxImage image = s.Image();
+            EXPECT_TRUE(Shows(image, red, wxRect(0, 0, 200, 60))) << style << " " << rotation;
+            EXPECT_FALSE(Shows(image, *wxBLACK, wxRect(0, 0, 200, 60))) << style << " " << rotation;
+        }
+    }
+    // A label kept as a stamp is told apart by the colour it is drawn in.
+    MemScene s(160, 80);
+    s.drawer.SetFont(pelkotest::TestFont(17));
+    s.drawer.SetDrawerFill(*d2aStockFillTransparent);
+    s.drawer.SetDrawStyle(d2aWIREFRAME);
+    s.drawer.BeginDraw();
+    s.drawer.SetDrawerStroke(d2aStroke(red, 1, d2aSTROKE_SOLID));
+    s.drawer.DrawText("Vorlauf 42", 5, 5, wxMINX | wxMINY, false);
+    s.drawer.SetDrawerStroke(d2aStroke(blue, 1, d2aSTROKE_SOLID));
+    s.drawer.DrawText("Vorlauf 42", 5, 45, wxMINX | wxMINY, false);
+    s.drawer.EndDraw();
+    const wxImage image = s.Image();
+    EXPECT_TRUE(Shows(image, red, wxRect(0, 0, 160, 40)));
+    EXPECT_TRUE(Shows(image, blue, wxRect(0, 40, 160, 40)));
+    EXPECT_FALSE(Shows(image, red, wxRect(0, 40, 160, 40)));
+}
+
 TEST(MemDcDrawer, StripAndGlyphPathsPlaceTheSameGlyph)
 {
     // One character: the strip path (upright) and the glyph path (a turn

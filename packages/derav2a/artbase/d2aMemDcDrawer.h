@@ -113,7 +113,9 @@ private:
         cairo_surface_t* surface = nullptr;
         d2aSpanTarget target;
     };
-    // The copy of the rectangle in the stroke's colour, without pixels yet.
+    // The colour text is drawn in.
+    wxColour TextColour() const;
+    // The copy of the rectangle in the text's colour, without pixels yet.
     void StartCopy(const wxRect& rect, PixelCopy& copy) const;
     bool ReadPixels(const wxRect& rect, PixelCopy& copy) const;
     // The copy's target set to blend straight into the surface where the

@@ -100,11 +100,20 @@ void d2aBlendSpans(int y, int count, const FT_Span* spans, void* user)
     }
 }
 
+wxColour d2aMemDcDrawer::TextColour() const
+{
+    // The current stroke's, not the active one's: the wireframe styles draw
+    // outlines with a black stroke of their own, but text keeps its colour.
+    const bool data = m_currentStroke.GetData() != nullptr;
+    return data ? m_currentStroke.GetColour() : *wxBLACK;
+}
+
 void d2aMemDcDrawer::StartCopy(const wxRect& rect, PixelCopy& copy) const
 {
     copy.rect = rect;
     d2aSpanTarget& t = copy.target;
-    t.red = m_strokeR, t.green = m_strokeG, t.blue = m_strokeB;
+    const wxColour colour = TextColour();
+    t.red = colour.Red(), t.green = colour.Green(), t.blue = colour.Blue();
     t.width = rect.width;
     t.stride = rect.width * 3;
     t.height = rect.height;
@@ -337,6 +346,7 @@ void d2aMemDcDrawer::DrawTextStrip(const wxString& text)
     // A label is drawn again over the same pixels at every redraw: its
     // pixels are kept as a stamp of its glyphs, colour and place in the strip.
     d2aStampKey key;
+    const wxColour colour = TextColour();
     const auto* data = dynamic_cast<const d2aFontFreetypeData*>(m_font.GetData());
     const wxRect reach = strip.Reach();
     const wxRect line = strip.Strip();
@@ -345,8 +355,8 @@ void d2aMemDcDrawer::DrawTextStrip(const wxString& text)
         key.kind = StampText;
         key.text.assign(text.wc_str(), text.length());
         for (const int value : {int(serial & 0x7fffffff), int(serial >> 31), line.x - reach.x,
-                                line.y - reach.y, line.width, line.height, strip.Baseline(), int(m_strokeR),
-                                int(m_strokeG), int(m_strokeB), int(m_strokeAlpha)})
+                                line.y - reach.y, line.width, line.height, strip.Baseline(),
+                                int(colour.Red()), int(colour.Green()), int(colour.Blue())})
             key.Add(value);
     }
     DrawStamped(key, reach, [&] { DrawStrip(strip); });
