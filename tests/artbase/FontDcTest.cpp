@@ -84,19 +84,27 @@ TEST(WindowFont, DeviceHeightMeasuresAgain)
 
 TEST(WindowFont, FontFileLookupAddsBoldAndItalic)
 {
+    // Bold is the weight 700 itself, not what the toolkit rounds to it.
     struct Case {
         wxFontInfo info;
         const char* file;
+        const char* style;
     };
     const Case cases[] = {
-        {wxFontInfo(10).FaceName("Liberation Sans").Bold().Italic(), "LiberationSans-BoldItalic.ttf"},
-        {wxFontInfo(10).FaceName("Liberation Sans").Slant(), "LiberationSans-Regular.ttf"},
-        {wxFontInfo(10).FaceName("Liberation Sans").Weight(600), "LiberationSans-Regular.ttf"},
+        {wxFontInfo(10).FaceName("Liberation Sans").Bold().Italic(), "LiberationSans-BoldItalic.ttf",
+         "Bold Italic"},
+        {wxFontInfo(10).FaceName("Liberation Sans").Slant(), "LiberationSans-Regular.ttf", "Italic"},
+        {wxFontInfo(10).FaceName("Liberation Sans").Weight(600), "LiberationSans-Regular.ttf", ""},
+        {wxFontInfo(10).FaceName("Liberation Sans").Weight(650), "LiberationSans-Regular.ttf", ""},
+        {wxFontInfo(10).FaceName("Liberation Sans").Weight(700), "LiberationSans-Bold.ttf", "Bold"},
+        {wxFontInfo(10).FaceName("Liberation Sans").Weight(720), "LiberationSans-Regular.ttf", ""},
+        {wxFontInfo(10).FaceName("Liberation Sans").Weight(380), "LiberationSans-Regular.ttf", ""},
     };
     for (const Case& c : cases) {
         d2aFont holder;
         d2aFontDcData* data = Make(holder, wxFont(c.info), 10);
-        EXPECT_EQ(wxFileName(data->FindFontFile()).GetFullName(), c.file);
+        EXPECT_EQ(wxFileName(data->FindFontFile()).GetFullName(), c.file) << c.style;
+        EXPECT_EQ(data->m_info.GetStyle(), c.style) << c.file;
     }
     d2aFont holder;
     d2aFontDcData* none = Make(holder, wxFont(wxFontInfo(10).FaceName("No Such Face Anywhere")), 10);
@@ -127,6 +135,10 @@ TEST(WindowFont, CopyKeepsTheMeasuringHeightAndNoCompanionGivesNoGlyph)
     EXPECT_EQ(cloned->GetDeviceHeight(), 20);
     EXPECT_EQ(cloned->GetFont().GetPointSize(), 15);
     EXPECT_NEAR(cloned->GetWidth('W') / 12, data->GetWidth('W') / 10, 1e-9);
+    // Its kerning is that of the same 20-pixel measuring font.
+    ASSERT_LT(data->GetKerning('A', 'V'), 0);
+    EXPECT_EQ(cloned->GetCompanion().GetDeviceHeight(), 20);
+    EXPECT_NEAR(cloned->GetKerning('A', 'V') / 12, data->GetKerning('A', 'V') / 10, 1e-9);
 
     d2aFont faceless;
     Make(faceless, wxFont(wxFontInfo(10).FaceName("No Such Face Anywhere")), 10);

@@ -64,7 +64,7 @@ void d2aFontDcData::SetFont(const wxFont& font)
     }
     const wxString face = m_ok ? font.GetFaceName() : wxString();
     m_info.SetName(face.empty() ? wxString("LiberationSans") : face);
-    m_info.SetStyle(m_ok ? d2aFontStyleWords(font.GetWeight(), font.GetStyle()) : wxString());
+    m_info.SetStyle(m_ok ? d2aFontStyleWords(font.GetNumericWeight(), font.GetStyle()) : wxString());
     m_companion = d2aStockFontNull ? *d2aStockFontNull : d2aFont();
     const wxString file = m_ok ? FindFontFile() : wxString();
     if (!file.empty()) {
@@ -93,8 +93,10 @@ void d2aFontDcData::MeasureWidths()
 
 wxString d2aFontDcData::FindFontFile() const
 {
+    // The weight as set, not as the toolkit rounds it: 650 and 720 are not
+    // bold faces.
     wxString face = m_font.GetFaceName();
-    if (m_font.GetWeight() == wxFONTWEIGHT_BOLD)
+    if (m_font.GetNumericWeight() == wxFONTWEIGHT_BOLD)
         face += " Bold";
     if (m_font.GetStyle() == wxFONTSTYLE_ITALIC)
         face += " Italic";
@@ -117,8 +119,14 @@ void d2aFontDcData::SetDeviceHeight(double height)
 void d2aFontDcData::SetSize(double size)
 {
     m_info.SetSize(size);
-    if (m_companion.GetData())
-        m_companion.SetSize(size);
+    if (!m_companion.GetData())
+        return;
+    // A companion shared with the font cache is copied here, and a copy of
+    // FreeType data starts at its own pixel height: it is measured at this
+    // font's height again, or its kerning would be another font's.
+    m_companion.SetSize(size);
+    if (m_companion.GetType() == 2)
+        m_companion.SetDeviceHeight(m_deviceHeight);
 }
 
 double d2aFontDcData::GetWidth(wxChar c)

@@ -354,9 +354,9 @@ void d2aMemDcDrawer::DrawTextStrip(const wxString& text)
     if (data && serial != 0) {
         key.kind = StampText;
         key.text.assign(text.wc_str(), text.length());
-        for (const int value : {int(serial & 0x7fffffff), int(serial >> 31), line.x - reach.x,
-                                line.y - reach.y, line.width, line.height, strip.Baseline(),
-                                int(colour.Red()), int(colour.Green()), int(colour.Blue())})
+        for (const int value :
+             {int(serial & 0x7fffffff), int(serial >> 31), line.x - reach.x, line.y - reach.y, line.width,
+              line.height, strip.Baseline(), int(colour.Red()), int(colour.Green()), int(colour.Blue())})
             key.Add(value);
     }
     DrawStamped(key, reach, [&] { DrawStrip(strip); });
