@@ -30,12 +30,9 @@ struct MarkCase {
     // What the user types, and what the field then shows.
     const char* typed;
     const char* shown;
-};
 
-void PrintTo(const MarkCase& mark, std::ostream* out)
-{
-    *out << mark.name;
-}
+    friend void PrintTo(const MarkCase& mark, std::ostream* out) { *out << mark.name; }
+};
 
 class DecimalMark : public programtest::GestureJourney, public ::testing::WithParamInterface<MarkCase>
 {

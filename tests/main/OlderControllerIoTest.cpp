@@ -23,7 +23,7 @@ namespace
 {
 
 // Type 0 of the new-project dialog is the older controller.
-constexpr int Rgl500 = 0;
+constexpr int OlderControllerType = 0;
 
 class OlderControllerIo : public programtest::GestureJourney
 {
@@ -92,7 +92,7 @@ protected:
 TEST_F(OlderControllerIo, AnotherInputShowsAndKeepsItsOwnQuantityAndSensor)
 {
     m_drive.Frame().Raise();
-    ASSERT_TRUE(NewProjectWith(Rgl500));
+    ASSERT_TRUE(NewProjectWith(OlderControllerType));
     d2aCanvasObject* element = PlaceEntry("Eingang", Middle());
     ASSERT_TRUE(element) << "not placed";
     RGL500& rgl = *Older();
@@ -136,7 +136,7 @@ TEST_F(OlderControllerIo, AnotherInputShowsAndKeepsItsOwnQuantityAndSensor)
 TEST_F(OlderControllerIo, AnOutputChosenFromUnbenutztKeepsItsType)
 {
     m_drive.Frame().Raise();
-    ASSERT_TRUE(NewProjectWith(Rgl500));
+    ASSERT_TRUE(NewProjectWith(OlderControllerType));
     d2aCanvasObject* first = PlaceEntry("Ausgang", Middle());
     d2aCanvasObject* second = PlaceEntry("Ausgang", Middle() + wxPoint2DDouble(0, 8000));
     ASSERT_TRUE(first && second) << "not placed";
