@@ -33,7 +33,7 @@ public:
 };
 
 // The image format for a file name's extension: "bmp" BMP, "gif" GIF, "jpg"
-// or "jpeg" JPEG, anything else PNG; letter case does not matter.
+// JPEG in any letter case, anything else PNG ("jpeg" too).
 int ZoImageTypeForPath(const wxString& path);
 
 // The export of the visible area of the active drawing part: size dialog,
@@ -47,7 +47,8 @@ bool ZoImageExportToFile(d2aDocument* document, ZOCanvasDocumentIOHandlerImageOu
 
 // The GUI library's file selector over the nearest dialog or frame of the
 // focused window, with the default folder's references expanded. Empty
-// when cancelled or when that folder cannot be expanded (reported).
+// when cancelled or when that folder cannot be expanded (reported); with
+// filterIndex, the filter chosen goes there.
 wxString ZoFileSelector(const wxString& message, const wxString& defaultPath, const wxString& defaultFile,
                         const wxString& defaultExtension, const wxString& wildcard, int flags, int x = -1,
-                        int y = -1);
+                        int y = -1, int* filterIndex = nullptr);

@@ -26,6 +26,7 @@
 #include <wx/spinctrl.h>
 #include <wx/utils.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -221,6 +222,51 @@ TEST(ZoImageExportTest, TheImageIsTheWayUpTheViewShowsIt)
         EXPECT_LT(image.GetGreen(20, redRow), 60) << yUp;
         EXPECT_GT(image.GetGreen(20, whiteRow), 200) << yUp;
     }
+}
+
+// The chooser adds no extension to a name typed without one: the chosen
+// filter's is added, and the data are of that kind. A file of the
+// completed name is replaced only when the user says so.
+TEST(ZoImageExportTest, ANameWithoutExtensionTakesTheChosenFiltersExtension)
+{
+    pelkotest::TempDir dir;
+    const d2aSmrtPtr<d2aCanvasDocument> document = pelkotest::WideRedDrawing();
+    d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80));
+    part->SetShowObject(document->GetDrawing()->GetRootObject());
+    d2aCanvasGlobals->SetActiveDrawingPart(part.Get());
+    SizeAnswer size(true, 20, 20);
+    struct Case {
+        int filter;
+        const char* written;
+        const char* magic;
+    };
+    for (const Case& c : {Case{0, "bild.jpg", "\xFF\xD8"}, Case{1, "bild.png", "\x89PNG"}}) {
+        SCOPED_TRACE(c.written);
+        ModalAnswers answers;
+        int preset = -1;
+        answers.Then(pelkotest::ChooseFile(dir.Path("bild"), [&](wxFileDialog* files) {
+            preset = files->GetFilterIndex();
+            files->SetFilterIndex(c.filter);
+        }));
+        EXPECT_TRUE(ZoImageExport(document.Get(), part->GetShowObject()));
+        EXPECT_EQ(preset, 1) << "PNG is offered first";
+        EXPECT_FALSE(wxFileExists(dir.Path("bild")));
+        std::ifstream in(dir.Path(c.written), std::ios::binary);
+        std::string head(std::strlen(c.magic), '\0');
+        in.read(head.data(), std::streamsize(head.size()));
+        EXPECT_EQ(head, c.magic);
+    }
+    // The completed name exists now: No keeps it as it is.
+    const auto before = wxFileName(dir.Path("bild.png")).GetModificationTime();
+    ModalAnswers answers;
+    answers.Then(pelkotest::ChooseFile(dir.Path("bild"), [](wxFileDialog* files) {
+        files->SetFilterIndex(1);
+    }));
+    answers.Then(int(wxID_NO));
+    EXPECT_FALSE(ZoImageExport(document.Get(), part->GetShowObject()));
+    EXPECT_EQ(answers.Remaining(), 0u);
+    EXPECT_EQ(wxFileName(dir.Path("bild.png")).GetModificationTime(), before);
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
 }
 
 } // namespace
