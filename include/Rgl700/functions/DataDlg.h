@@ -238,9 +238,10 @@ struct r700FunkEditSchritte {
     // the copy then holds every row read before the one that failed, and
     // the user, who confirmed the dialog, keeps those rather than losing
     // the whole edit without a word. The dialogs whose rows are read in one
-    // chain that stops at its first failure take it (the hot-water and
-    // cooling requests, the solar control, priority and start, the heat
-    // meter, the counter, the conservatory, and every peripheral device);
+    // chain that stops at its first failure take it (the hot-water
+    // request, the solar control, priority and start, the cooling circuit,
+    // the heat meter, the counter, the conservatory, and every peripheral
+    // device);
     // no row of theirs can fail to give its value today.
     bool immerUebernehmen = false;
 };
