@@ -10,6 +10,8 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <utility>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -121,6 +123,41 @@ bool TypeCharacter(wxUniChar c)
     return true;
 }
 
+// The modifier keys held with a key, pressed before it and let go after it.
+void FakeModifiers(Display* server, int modifiers, bool down)
+{
+    for (const auto& [bit, symbol] : {std::pair{wxMOD_CONTROL, XK_Control_L},
+                                      std::pair{wxMOD_SHIFT, XK_Shift_L}, std::pair{wxMOD_ALT, XK_Alt_L}})
+        if (modifiers & bit)
+            XTestFakeKeyEvent(server, XKeysymToKeycode(server, symbol), down, 0);
+}
+
+// A key code of a character key (a letter is its capital, as the toolkit
+// names the key) is pressed as that key: Shift only when the character is
+// the key's shifted one or Shift is among the modifiers. Other keys go
+// through the toolkit's simulator, which knows their symbols.
+void FakeKey(int keycode, int modifiers, bool down)
+{
+    Display* server = Server();
+    if (!server || keycode < ' ' || keycode > '~') {
+        if (down)
+            Keyboard().KeyDown(keycode, modifiers);
+        else
+            Keyboard().KeyUp(keycode, modifiers);
+        return;
+    }
+    const KeySym symbol = keycode >= 'A' && keycode <= 'Z' ? KeySym(keycode - 'A' + 'a') : KeySym(keycode);
+    const KeyCode code = XKeysymToKeycode(server, symbol);
+    if (XkbKeycodeToKeysym(server, code, 0, 0) != symbol)
+        modifiers |= wxMOD_SHIFT;
+    if (down)
+        FakeModifiers(server, modifiers, true);
+    XTestFakeKeyEvent(server, code, down, 0);
+    if (!down)
+        FakeModifiers(server, modifiers, false);
+    XSync(server, False);
+}
+
 } // namespace
 
 void UserKeys::Settle()
@@ -148,19 +185,20 @@ bool UserKeys::Focus(wxWindow& window)
 
 void UserKeys::Press(int keycode, int modifiers)
 {
-    Keyboard().Char(keycode, modifiers);
+    FakeKey(keycode, modifiers, true);
+    FakeKey(keycode, modifiers, false);
     Settle();
 }
 
 void UserKeys::Down(int keycode, int modifiers)
 {
-    Keyboard().KeyDown(keycode, modifiers);
+    FakeKey(keycode, modifiers, true);
     Settle();
 }
 
 void UserKeys::Up(int keycode, int modifiers)
 {
-    Keyboard().KeyUp(keycode, modifiers);
+    FakeKey(keycode, modifiers, false);
     Settle();
 }
 
