@@ -1,12 +1,15 @@
 // The transform dialog's matrix from its fields, and its refusal of fields
 // that would give no usable matrix.
+#include <ModalDrive.h>
 #include <TestSupport.h>
+#include <UserKeys.h>
 #include <derav2a/canvas/src/transdlg/d2aTransDlg.h>
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 namespace
 {
@@ -77,6 +80,39 @@ TEST(TransDlg, FieldsBecomeOneMatrix)
         EXPECT_NEAR(x, c.toX, 1e-9) << c.what;
         EXPECT_NEAR(y, c.toY, 1e-9) << c.what;
     }
+}
+
+// A fresh dialog has no sense chosen: an angle typed and applied without
+// choosing one turns counter-clockwise.
+TEST(TransDlg, AnAngleAppliedWithoutASenseTurnsCounterClockwise)
+{
+    d2aTransDlg dialog(nullptr, true);
+    bool clockwise = true, counterClockwise = true;
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<d2aTransDlg>(
+        answers,
+        [&](d2aTransDlg& shown) {
+            clockwise = wxDynamicCast(shown.FindWindow("clockwise"), wxRadioButton)->GetValue();
+            counterClockwise = wxDynamicCast(shown.FindWindow("counterclockwise"), wxRadioButton)->GetValue();
+            auto* angle = wxDynamicCast(shown.FindWindow("rotateangle"), wxTextCtrl);
+            ASSERT_TRUE(pelkotest::UserKeys::Focus(*angle));
+            angle->SelectAll();
+            pelkotest::UserKeys::Type("90");
+            wxUIActionSimulator mouse;
+            const wxWindow* apply = shown.FindWindow("apply");
+            mouse.MouseMove(apply->GetScreenRect().GetPosition() + apply->GetSize() / 2);
+            pelkotest::UserKeys::Settle();
+            mouse.MouseClick();
+            pelkotest::UserKeys::Settle();
+        },
+        wxID_CANCEL);
+    ASSERT_EQ(dialog.ShowModal(), wxID_OK) << "Apply did not end the dialog";
+    EXPECT_FALSE(clockwise);
+    EXPECT_FALSE(counterClockwise);
+    double x = 0, y = 0;
+    dialog.GetTransform().TransformPoint(1, 0, x, y);
+    EXPECT_NEAR(x, 0, 1e-9);
+    EXPECT_NEAR(y, 1, 1e-9);
 }
 
 TEST(TransDlg, NoMatrixFromAZeroScaleOrAWord)

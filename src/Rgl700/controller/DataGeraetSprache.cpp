@@ -7,6 +7,8 @@
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aNoChoiceButton.h>
+
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
@@ -30,11 +32,8 @@ r700ChangeBDBLanguageDlg::r700ChangeBDBLanguageDlg(wxWindow* parent)
     top->Add(text, 0, wxALL, b);
     auto* wahl = new wxBoxSizer(wxVERTICAL);
     top->Add(wahl, 0, wxALL, b);
-    // Neither is chosen at first: a radio group always has a chosen button,
-    // so a hidden one stands for "neither".
-    auto* keine = new wxRadioButton(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    keine->SetValue(true);
-    keine->Hide();
+    // Neither is chosen at first.
+    d2aNoChoiceButton(this);
     m_Aendern = new wxRadioButton(this, wxID_ANY, ZOTr("Sprache ändern"));
     m_Festlegen = new wxRadioButton(this, wxID_ANY, ZOTr("Sprache festlegen"));
     wahl->Add(m_Aendern, 0, wxALL, b);

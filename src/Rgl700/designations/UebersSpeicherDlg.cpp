@@ -4,6 +4,8 @@
 #include "common/ConfigPelko.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aNoChoiceButton.h>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -99,11 +101,7 @@ UebersSpeicherImpDlg::UebersSpeicherImpDlg(wxWindow* parent)
     SetSizer(top);
     m_Uebersetzungen = new wxCheckBox(this, wxID_ANY, ZOTr("Übersetzungen einfügen"));
     m_Kommentare = new wxCheckBox(this, wxID_ANY, ZOTr("Kommentare einfügen"));
-    // A radio group always has a chosen button: a hidden one stands for
-    // "neither".
-    auto* keine = new wxRadioButton(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    keine->SetValue(true);
-    keine->Hide();
+    d2aNoChoiceButton(this);
     m_Zusammenfuehren = new wxRadioButton(this, wxID_ANY, ZOTr("Übersetzungsspeicher zusammenführen"));
     m_Zusammenfuehren->SetToolTip(
         ZOTr("Vorhandene Bezeichnungen werden übersetzt und neue Bezeichnungen werden hinzugefügt."));

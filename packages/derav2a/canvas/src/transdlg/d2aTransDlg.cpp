@@ -7,6 +7,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
+#include <derav2a/general/d2aNoChoiceButton.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -84,8 +85,11 @@ void d2aTransDlg::CreateControls()
     m_angle->SetToolTip(_("Rotate object by this angle"));
     m_angle->SetHelpText(_("Rotate object by this angle"));
     rotate->Add(m_angle, 0, wxALL, 2);
+    // Neither sense is chosen at first: the angle turns counter-clockwise
+    // unless Clockwise is chosen.
+    d2aNoChoiceButton(rotateBox);
     m_clockwise = new wxRadioButton(rotateBox, ID_CLOCKWISE, _("Clockwise"), wxDefaultPosition, wxDefaultSize,
-                                    wxRB_GROUP, wxDefaultValidator, "clockwise");
+                                    0, wxDefaultValidator, "clockwise");
     m_clockwise->SetToolTip(_("Rotate clockwise"));
     m_clockwise->SetHelpText(_("Rotate clockwise"));
     rotate->Add(m_clockwise, 0, wxALL, 2);
