@@ -5,6 +5,7 @@
 #include <derav2a/general/d2aPropertyEditEvent.h>
 
 #include <cmath>
+#include <numbers>
 
 using mouseedit::EditToolFixture;
 
@@ -44,6 +45,35 @@ TEST_F(RotateTool, ShiftTurnsAboutTheOriginAndTheReleaseIsOneStep)
     d2aAffineMatrix start;
     start.Translate(100, 100);
     EXPECT_TRUE(m_rect->GetTransformMatrix() == start);
+}
+
+// The object follows the pointer: the point pressed on it stays under the
+// pointer's ray from the centre, whether the pointer or an arrow key turns it.
+TEST_F(RotateTool, ThePressedPointFollowsThePointerByMouseAndByArrowKeys)
+{
+    d2aRotateTool* tool = Push(new d2aRotateTool(Contr()));
+    const auto pressedPoint = [this] {
+        wxPoint2DDouble point(30, 0);
+        m_rect->GetTransformMatrix().TransformPoint(point);
+        return point;
+    };
+    Kit().Press(130, 100, wxMOUSE_BTN_LEFT, wxMOD_SHIFT);
+    Kit().Move(100, 130);
+    EXPECT_NEAR(pressedPoint().m_x, 100, 1e-9);
+    EXPECT_NEAR(pressedPoint().m_y, 130, 1e-9);
+    Kit().Release(100, 130);
+    EXPECT_NEAR(pressedPoint().m_x, 100, 1e-9);
+    EXPECT_NEAR(pressedPoint().m_y, 130, 1e-9);
+
+    Processor()->Undo();
+    Kit().Press(130, 100, wxMOUSE_BTN_LEFT, wxMOD_SHIFT);
+    for (const int key : {WXK_UP, WXK_LEFT, WXK_DOWN, WXK_RIGHT, WXK_UP}) {
+        Kit().Key(key);
+        const wxPoint2DDouble point = pressedPoint();
+        const double degrees = std::atan2(point.m_y - 100, point.m_x - 100) * 180 / std::numbers::pi;
+        EXPECT_NEAR(std::remainder(degrees - tool->GetAngle(), 360), 0, 1e-6) << "key " << key;
+        EXPECT_NEAR(std::hypot(point.m_x - 100, point.m_y - 100), 30, 1e-9);
+    }
 }
 
 TEST_F(RotateTool, WithoutShiftThePressedPointIsTheCentre)

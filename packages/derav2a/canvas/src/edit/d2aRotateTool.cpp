@@ -128,7 +128,10 @@ void d2aRotateTool::TurnTo(double x, double y)
     if (d <= 0)
         d += 2 * std::numbers::pi;
     d2aAffineMatrix matrix = m_canvasobject->GetTransformMatrix();
-    matrix.Rotate(-d * 180 / std::numbers::pi, m_xCentre, m_yCentre);
+    // Turned by d from the pointer's last angle to its new one, the way
+    // the pointer went: the centre form of the matrix turns positive angles
+    // counter-clockwise, as the angles from atan2 count.
+    matrix.Rotate(d * 180 / std::numbers::pi, m_xCentre, m_yCentre);
     m_canvasobject->SetTransformMatrix(matrix);
     m_canvasobject->SetPending(true);
     m_xStored = x;
@@ -221,8 +224,8 @@ void d2aRotateTool::OnChar(wxKeyEvent& event)
         d2aCanvasObjectPtr object = m_canvasobject;
         object->SetVisible(true);
         if (d2aCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-            processor->Submit(new d2aCommand_SetCanvasProperty(object.Get(), d2aCanvasObject::PropIdTransformMatrix,
-                                                               m_startMatrix),
+            processor->Submit(new d2aCommand_SetCanvasProperty(
+                                  object.Get(), d2aCanvasObject::PropIdTransformMatrix, m_startMatrix),
                               true);
         FinishBusyMode(true);
         return;
