@@ -5,6 +5,7 @@
 #include "ShapeEditSupport.h"
 #include "TestSupport.h"
 #include "TextTestFont.h"
+#include "UserKeys.h"
 
 #include <derav2a/artbase/d2aVpath.h>
 #include <derav2a/canvas/d2aCanvasObjectEvent.h>
@@ -17,6 +18,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/frame.h>
 
 #include <gtest/gtest.h>
 
@@ -231,20 +233,40 @@ TEST(TextKeys, EnterInASingleLineTextChangesNothing)
     EXPECT_EQ(Steps(edit), 0u);
 }
 
+// Ctrl with a keypad digit, pressed on the keyboard: the char the toolkit
+// sends for it is the digit with NumLock and Home, End and the like
+// without; either way the key sets the alignment, with undo.
 TEST(TextKeys, KeypadAlignmentReachesTheOriginalWithUndo)
 {
     EditCopy<d2aText> edit(MakeEditText("ab"), 1);
-    TextEditPress(edit.copy.Get(), WXK_NUMPAD3, {true});
-    EXPECT_EQ(edit.copy->GetAlignment(), wxMAXX | wxMINY);
-    EXPECT_EQ(edit.original->GetAlignment(), wxMAXX | wxMINY);
-    EXPECT_EQ(Steps(edit), 1u);
-    // Once equal, moves make no further steps.
-    TextEditPress(edit.copy.Get(), WXK_RIGHT);
-    EXPECT_EQ(Steps(edit), 1u);
-    ASSERT_TRUE(edit.Processor().Undo());
-    EXPECT_EQ(edit.original->GetAlignment(), wxMINX | wxMAXY);
-    TextEditPress(edit.copy.Get(), WXK_NUMPAD0, {true});
-    EXPECT_EQ(edit.original->GetAlignment(), wxBASELINE);
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "keys");
+    auto* keys = new wxWindow(frame, wxID_ANY, wxDefaultPosition, wxSize(100, 100), wxWANTS_CHARS);
+    keys->Bind(wxEVT_CHAR, [&edit](wxKeyEvent& event) { edit.copy->ProcessEvent(event); });
+    frame->Show();
+    ASSERT_TRUE(pelkotest::UserKeys::Focus(*keys));
+    for (const bool numLock : {true, false}) {
+        SCOPED_TRACE(numLock ? "NumLock" : "no NumLock");
+        pelkotest::UserKeys::SetNumLock(numLock);
+        edit.copy->SetCaret(1);
+        const std::size_t before = Steps(edit);
+        pelkotest::UserKeys::Press(WXK_NUMPAD3, wxMOD_CONTROL);
+        EXPECT_EQ(edit.copy->GetAlignment(), wxMAXX | wxMINY);
+        EXPECT_EQ(edit.original->GetAlignment(), wxMAXX | wxMINY);
+        EXPECT_EQ(Steps(edit), before + 1);
+        EXPECT_EQ(edit.copy->GetCaret(), 1) << "the key moved the caret";
+        // Once equal, moves make no further steps.
+        pelkotest::UserKeys::Press(WXK_RIGHT);
+        EXPECT_EQ(Steps(edit), before + 1);
+        ASSERT_TRUE(edit.Processor().Undo());
+        EXPECT_EQ(edit.original->GetAlignment(), wxMINX | wxMAXY);
+        pelkotest::UserKeys::Press(WXK_NUMPAD0, wxMOD_CONTROL);
+        EXPECT_EQ(edit.original->GetAlignment(), wxBASELINE);
+        pelkotest::UserKeys::Press(WXK_NUMPAD7, wxMOD_CONTROL);
+        EXPECT_EQ(edit.original->GetAlignment(), wxMINX | wxMAXY);
+    }
+    pelkotest::UserKeys::SetNumLock(false);
+    frame->Destroy();
+    pelkotest::UserKeys::Settle();
 }
 
 TEST(TextKeys, UpAndDownKeepTheColumnByPosition)

@@ -1,8 +1,13 @@
 #include "StToolTestSupport.h"
+#include "UserKeys.h"
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/drawtools/d2aImageTool.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
+#include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
+
+#include <functional>
 
 using sttooltest::StToolFixture;
 
@@ -15,6 +20,12 @@ protected:
     ZoomTool() { Contr()->RestoreTopTool(true); }
     d2aDrawer2D* Drawer() { return Kit().Part()->GetDrawer2D(); }
     d2aBoundingBox Visible() { return Drawer()->GetVisibleBbox(); }
+    // A key pressed on the keyboard, as the toolkit delivers it.
+    void PressOnTheCanvas(int key)
+    {
+        ASSERT_TRUE(pelkotest::UserKeys::Focus(*Kit().Canvas()));
+        pelkotest::UserKeys::Press(key);
+    }
 };
 
 // The view starts at the minimum and holds the box; the scroll bars the
@@ -73,11 +84,33 @@ TEST_F(ZoomTool, ZoomUndoGoesBackInReverseOrderThenShowsAll)
     ExpectZoomedView(Visible(), second.GetMinX(), second.GetMinY(), second.GetMaxX(), second.GetMaxY());
     // The numeric-pad minus key of the zoom tool goes back too.
     Contr()->SetSwitches(d2aStToolContr::IgnoreKeys);
-    Kit().Key(WXK_NUMPAD_SUBTRACT);
+    PressOnTheCanvas(WXK_NUMPAD_SUBTRACT);
     ExpectZoomedView(Visible(), first.GetMinX(), first.GetMinY(), first.GetMaxX(), first.GetMaxY());
     m_journal.clear();
     Contr()->ZoomUndo();
     EXPECT_EQ(m_journal, std::vector<wxString>{"zoomout"});
+}
+
+// The tools that leave the keys to the view take the numeric-pad minus as
+// the keyboard sends it: a key down of the keypad code, then '-'.
+TEST_F(ZoomTool, TheKeypadMinusOfEachViewingToolGoesBackOneZoom)
+{
+    Contr()->SetSwitches(d2aStToolContr::IgnoreKeys);
+    const std::pair<const char*, std::function<d2aStTool*()>> tools[] = {
+        {"select", [this] { return new d2aSelectTool(Contr()); }},
+        {"image", [this] { return new d2aImageTool(Contr()); }},
+    };
+    for (const auto& [name, make] : tools) {
+        SCOPED_TRACE(name);
+        Kit().ResetMapping();
+        const d2aBoundingBox before = Visible();
+        Kit().Drag(0, 0, 200, 150);
+        Push(make());
+        PressOnTheCanvas(WXK_NUMPAD_SUBTRACT);
+        ExpectZoomedView(Visible(), before.GetMinX(), before.GetMinY(), before.GetMaxX(), before.GetMaxY());
+        d2aSmrtPtr<d2aBaseTool> popped;
+        Contr()->PopTool(popped, false);
+    }
 }
 
 TEST_F(ZoomTool, DoubleClickAndReturnShowTheWholeDrawing)

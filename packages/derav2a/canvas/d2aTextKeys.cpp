@@ -4,6 +4,7 @@
 // keys that only move the caret make none. Characters before the first
 // editable one are never deleted.
 #include <derav2a/canvas/d2aText.h>
+#include <derav2a/general/d2aKeypadKey.h>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -61,6 +62,12 @@ void d2aText::OnChar(wxKeyEvent& event)
 
 d2aText::KeyResult d2aText::ApplyKey(const wxKeyEvent& event, KeyStep& step)
 {
+    // Ctrl with a keypad digit sets the alignment, whatever char the
+    // toolkit sent for the key: the digit, or without NumLock Home and the
+    // like.
+    const int keypad = d2aKeypadKey(event);
+    if (event.ControlDown() && keypad >= WXK_NUMPAD0 && keypad <= WXK_NUMPAD9)
+        return ApplyControlKey(keypad, step);
     bool named = true;
     const KeyResult result = ApplyNamedKey(event, step, named);
     if (named)

@@ -76,7 +76,7 @@ void d2aLinkTool::UpdateStatusText()
 
 void d2aLinkTool::OnChar(wxKeyEvent& event)
 {
-    if (GetBusy() || !m_stContr || !m_stContr->ViewKey(event.GetKeyCode()))
+    if (GetBusy() || !m_stContr || !m_stContr->ViewKey(event))
         event.Skip();
 }
 

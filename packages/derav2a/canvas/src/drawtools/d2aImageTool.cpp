@@ -69,7 +69,7 @@ void d2aImageTool::UpdateStatusText()
 
 void d2aImageTool::OnChar(wxKeyEvent& event)
 {
-    if (GetBusy() || !m_stContr || !m_stContr->ViewKey(event.GetKeyCode()))
+    if (GetBusy() || !m_stContr || !m_stContr->ViewKey(event))
         event.Skip();
 }
 

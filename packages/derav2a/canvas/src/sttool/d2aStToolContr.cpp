@@ -18,6 +18,7 @@
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragTool.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aKeypadKey.h>
 
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -399,11 +400,11 @@ void d2aStToolContr::Zoomout()
     TheGeneralGlobal->SendCommandTextF("zoomout");
 }
 
-bool d2aStToolContr::ViewKey(int keyCode)
+bool d2aStToolContr::ViewKey(const wxKeyEvent& event)
 {
-    if (keyCode == WXK_RETURN)
+    if (event.GetKeyCode() == WXK_RETURN)
         Zoomout();
-    else if (keyCode == WXK_NUMPAD_SUBTRACT)
+    else if (d2aKeypadKey(event) == WXK_NUMPAD_SUBTRACT)
         ZoomUndo();
     else
         return false;

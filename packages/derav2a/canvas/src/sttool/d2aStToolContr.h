@@ -75,7 +75,7 @@ public:
 
     // The keys of the tools that only look: Return shows everything, the
     // numeric-pad minus goes back one zoom; true when taken.
-    bool ViewKey(int keyCode);
+    bool ViewKey(const wxKeyEvent& event);
 
     void SetTopTool(d2aStTool* tool);
     d2aStTool* GetTopTool() const { return m_topTool.Get(); }

@@ -172,6 +172,6 @@ void d2aZoomTool::OnMouseEvent(wxMouseEvent& event)
 
 void d2aZoomTool::OnChar(wxKeyEvent& event)
 {
-    if (GetBusy() || !m_stContr || !m_stContr->ViewKey(event.GetKeyCode()))
+    if (GetBusy() || !m_stContr || !m_stContr->ViewKey(event))
         event.Skip();
 }

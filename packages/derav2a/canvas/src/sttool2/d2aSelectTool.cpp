@@ -11,6 +11,7 @@
 #include <derav2a/canvas/src/drawing/d2aSelectCommands.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/general/d2aKeypadKey.h>
 
 #include <wx/translation.h>
 
@@ -185,7 +186,7 @@ void d2aSelectTool::OnChar(wxKeyEvent& event)
     }
     if (event.GetKeyCode() == WXK_RETURN) {
         m_stContr->Zoomout();
-    } else if (event.GetKeyCode() == WXK_NUMPAD_SUBTRACT) {
+    } else if (d2aKeypadKey(event) == WXK_NUMPAD_SUBTRACT) {
         if (m_stContr->GetZoomStack().empty())
             m_stContr->Zoomout();
         else
