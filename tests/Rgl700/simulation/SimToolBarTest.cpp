@@ -44,13 +44,18 @@ bool SimBarUntil(const std::function<bool()>& done)
     return done();
 }
 
-// Whether the focused window is the window or lies inside it.
-bool SimBarFocusIn(const wxWindow* window)
+// Whether the window is the control or lies inside it.
+bool SimBarContains(const wxWindow* control, const wxWindow* window)
 {
-    for (const wxWindow* at = wxWindow::FindFocus(); at; at = at->GetParent())
-        if (at == window)
+    for (const wxWindow* at = window; at; at = at->GetParent())
+        if (at == control)
             return true;
     return false;
+}
+
+bool SimBarFocusIn(const wxWindow* window)
+{
+    return SimBarContains(window, wxWindow::FindFocus());
 }
 
 // The time record of the next change message, or none.
@@ -159,16 +164,17 @@ TEST(r700SimToolBar, ATimeBeingTypedWaitsForEnter)
     bar.SetSimClock(1, 1, 2027, 8, 30, 0);
     SimBarSentTime(bar);
 
-    // Bare Xvfb has no window manager: the keys go to the window under the
-    // pointer, and a click there gives the picker the focus.
+    // Without a window manager the keys go to the window under the pointer;
+    // a window manager may still move the frame to make room for its frame.
+    // Either way a click on the picker gives it the focus.
     wxUIActionSimulator sim;
-    const wxRect rect = picker->GetScreenRect();
-    sim.MouseMove(wxPoint(rect.x + 6, rect.y + rect.height / 2));
     ASSERT_TRUE(SimBarUntil([&] {
+        const wxRect rect = picker->GetScreenRect();
+        sim.MouseMove(wxPoint(rect.x + 6, rect.y + rect.height / 2));
+        wxYield();
         wxPoint at;
-        wxWindow* under = wxFindWindowAtPointer(at);
-        return under && wxGetTopLevelParent(under) == frame;
-    })) << "the pointer is not over the tool bar";
+        return SimBarContains(picker, wxFindWindowAtPointer(at));
+    })) << "the pointer is not over the picker";
     sim.MouseClick();
     ASSERT_TRUE(SimBarUntil([&] { return SimBarFocusIn(picker); })) << "the picker has no focus";
     sim.Char('1');
