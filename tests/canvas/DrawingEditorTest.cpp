@@ -181,6 +181,27 @@ TEST_F(DrawingEditor, StoreAndExitKeepsTheEditsAndCancelLeavesNoTrace)
     EXPECT_EQ(processor->GetCurrentGroup(), processor->GetRootGroup());
 }
 
+// A modal run keeps its session's group open: the Edit menu still names
+// each edit as it is made.
+TEST_F(DrawingEditor, TheModalEditorsUndoEntryNamesTheLastEdit)
+{
+    d2aDrawingEditorModal editor(m_drawing.Get());
+    d2aCanvasCommandProcessor* processor = m_drawing->GetCanvasCommandProcessor();
+    wxString label, name;
+    bool enabled = false;
+    Run(editor, [&] {
+        auto* add = new d2aCommand_AddObject(m_drawing->GetRootObject(), new d2aRect(0, 0, 10, 10));
+        name = add->GetName();
+        processor->Submit(add);
+        label = editor.GetEditMenu()->GetLabel(wxID_UNDO);
+        enabled = editor.GetEditMenu()->IsEnabled(wxID_UNDO);
+        Menu(editor, d2aDrawingEditorModal::ID_CANCEL_EDITING);
+    });
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(label, "&Undo " + name + "\tCtrl+Z");
+    EXPECT_TRUE(enabled);
+}
+
 TEST_F(DrawingEditor, TheCloseBoxAsksWhenModifiedAndHidingCancels)
 {
     d2aDrawingEditorModal editor(m_drawing.Get());

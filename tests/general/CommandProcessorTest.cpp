@@ -85,6 +85,19 @@ TEST_F(Processor, SubmitSendsBusyLabelsAndDoneInOrder)
     EXPECT_EQ(recorder.Take(), (Names{"redone:B", "query-undo:B", "labels:B"}));
 }
 
+// Inside an open group too every stored command sends the labels, naming
+// it; closing the group names the group.
+TEST_F(Processor, ACommandStoredInAGroupSendsTheLabels)
+{
+    d2aCommandGroup* group = processor->CommandGroupStart("edit");
+    recorder.Take();
+    ASSERT_TRUE(processor->Submit(Make("A")));
+    EXPECT_EQ(recorder.Take(), (Names{"begin:A", "query-undo:A", "labels:A", "done:A", "end:A"}));
+    EXPECT_EQ(recorder.undoLabel, "&Undo A\tCtrl+Z");
+    processor->CommandGroupEnd(group);
+    EXPECT_EQ(recorder.undoLabel, "&Undo " + group->GetName() + "\tCtrl+Z");
+}
+
 TEST_F(Processor, UndoRedoAndANewSubmissionCutTheRedoTail)
 {
     SubmitAll({"A", "B", "C"});

@@ -134,11 +134,9 @@ void d2aCommandProcessor::Store(d2aCommand* command)
     }
     m_currentCommand = command;
     m_currentGroup->Append(command);
-    // Inside a group the labels would name a sub-command nobody sees: the
-    // group's end gives them once, for the group (a delete of thousands of
-    // objects made them thousands of times).
-    if (m_currentGroup == m_rootGroup)
-        SetMenuStrings();
+    // Inside an open group too: an editor that keeps a group open for its
+    // whole session names each edit as it is made.
+    SetMenuStrings();
 }
 
 bool d2aCommandProcessor::Undo()
