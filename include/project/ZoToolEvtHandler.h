@@ -12,8 +12,6 @@
 #include <cstdint>
 
 class d2aComEvent;
-class d2aDrawLineTool;
-class d2aDrawPolylineLTool;
 class d2aHabitat;
 class d2aStTool;
 class d2aStToolContr;
@@ -48,12 +46,6 @@ public:
 
 protected:
     // The active tool follows a change of the habitat: a draw tool, or an
-    // edit tool that is not busy, its style; a text tool its text style; a
-    // line or polyline tool that follows the habitat its line settings.
-    void FirstToolFollowsHabitat(int signal) override;
-
-private:
-    void FollowStyle(d2aStTool& tool, d2aHabitat& habitat, int signal);
-    void FollowFigure(d2aDrawPolylineLTool& tool, d2aHabitat& habitat);
-    void FollowLineEnds(d2aDrawLineTool& tool, d2aHabitat& habitat);
+    // edit tool that is not busy, its style; a text tool its text style.
+    void FollowStyle(d2aStTool& tool, d2aHabitat& habitat, int signal) override;
 };

@@ -4,8 +4,10 @@
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/dialogs/d2aStyleDialog.h>
 #include <derav2a/canvas/src/drawing/d2aSharedDialogs.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawLineTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawPolygonLTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
+#include <derav2a/canvas/src/drawtools/d2aDrawTextTool.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawWirePolylineLTool.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
@@ -182,4 +184,96 @@ TEST_F(ToolStyleRows, PushingAnEditToolKeepsTheSelection)
     tool->StartToEdit(rect);
     tool->StopTool(false);
     EXPECT_TRUE(rect->GetSelected());
+}
+
+// The object an edit is busy with, and the copy the edit shows, take a new
+// fill or stroke of the habitat; undoing the edit gives the old one back.
+TEST_F(ToolStyleRows, ABusyEditRecoloursTheEditedObjectAndItsCopy)
+{
+    d2aRect* rect = AddRect("r", 50, 50);
+    rect->SetEditable(true);
+    rect->SetFill(d2aFill(*wxGREEN, d2aFILL_SOLID));
+    auto* tool = Push(new d2aObjectEditTool(Contr(), 1, true));
+    tool->StartToEdit(rect);
+    ASSERT_TRUE(tool->GetBusy());
+    ASSERT_TRUE(tool->GetEditCopy());
+    Habitat()->SetFill(d2aFill(*wxBLUE, d2aFILL_SOLID));
+    Habitat()->SetStroke(d2aStroke(*wxRED, 2.0, d2aSTROKE_SOLID));
+    for (d2aCanvasObject* object : {static_cast<d2aCanvasObject*>(rect), tool->GetEditCopy()}) {
+        EXPECT_EQ(object->GetFill().GetColour(), *wxBLUE);
+        EXPECT_EQ(object->GetStroke().GetColour(), *wxRED);
+    }
+    tool->StopTool(false);
+    ASSERT_TRUE(Processor()->Undo());
+    EXPECT_EQ(rect->GetFill().GetColour(), *wxGREEN);
+}
+
+// An edited text takes the text style: its fill and stroke, its font, and
+// the central font when that changes.
+TEST_F(ToolStyleRows, ABusyTextEditTakesTheTextStyle)
+{
+    d2aSmrtPtr<d2aText> text =
+        new d2aText("T", 10, 10, d2aFont(7, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    text->SetEditable(true);
+    Drawing()->Append(text.Get());
+    Kit().Idle();
+    auto* tool = Push(new d2aObjectEditTool(Contr(), 1, true));
+    tool->StartToEdit(text.Get());
+    ASSERT_TRUE(tool->GetBusy());
+    auto* copy = wxDynamicCast(tool->GetEditCopy(), d2aText);
+    ASSERT_TRUE(copy);
+    Habitat()->SetTextFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    Habitat()->SetTextStroke(d2aStroke(*wxBLUE, 0, d2aSTROKE_SOLID));
+    const d2aFont serif(9, wxFONTFAMILY_ROMAN, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
+    Habitat()->SetTextFont(serif);
+    for (d2aText* shown : {text.Get(), copy}) {
+        EXPECT_EQ(shown->GetFill().GetColour(), *wxRED);
+        EXPECT_EQ(shown->GetStroke().GetColour(), *wxBLUE);
+        EXPECT_TRUE(shown->GetFont().GetFontInfo() == serif.GetFontInfo());
+    }
+    const d2aFont central(11, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    Habitat()->SetFont(central);
+    EXPECT_TRUE(copy->GetFont().GetFontInfo() == central.GetFontInfo());
+    tool->StopTool(false);
+}
+
+// A text tool takes the habitat's text font for its next text and its text
+// fill and stroke, and a new current fill as the other draw tools do.
+TEST_F(ToolStyleRows, ATextToolTakesTheNewTextStyle)
+{
+    auto* tool = Push(new d2aDrawTextTool(Contr()));
+    ASSERT_TRUE(tool->GetTemplateObject());
+    Habitat()->SetTextFill(d2aFill(*wxRED, d2aFILL_SOLID));
+    EXPECT_EQ(tool->GetFill().GetColour(), *wxRED);
+    Habitat()->SetTextStroke(d2aStroke(*wxBLUE, 0, d2aSTROKE_SOLID));
+    EXPECT_EQ(tool->GetStroke().GetColour(), *wxBLUE);
+    const d2aFont font(7, wxFONTFAMILY_ROMAN, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
+    Habitat()->SetTextFont(font);
+    EXPECT_TRUE(tool->GetTemplateObject()->GetFont().GetFontInfo() == font.GetFontInfo());
+    Habitat()->SetFill(d2aFill(*wxCYAN, d2aFILL_SOLID));
+    EXPECT_EQ(tool->GetFill().GetColour(), *wxCYAN);
+}
+
+// Line and polyline tools that follow the habitat take its line settings
+// at its next signal, not only when they are pushed.
+TEST_F(ToolStyleRows, LineAndPolylineToolsFollowTheHabitatsLineSettings)
+{
+    d2aSmrtPtr<d2aRect> arrow = new d2aRect(0, 0, 2, 2);
+    auto* polyline = Push(new d2aDrawPolylineLTool(Contr(), new d2aPolylineL()));
+    ASSERT_TRUE(polyline->GetStyleFromHabitat());
+    Habitat()->SetSpline(!polyline->GetPolylineTemplate()->GetSpline());
+    Habitat()->SetLineEnd(arrow.Get());
+    Habitat()->SetEndScaleX(2);
+    Habitat()->SetPathType(Habitat()->GetPathType());
+    EXPECT_EQ(polyline->GetPolylineTemplate()->GetSpline(), Habitat()->GetSpline());
+    EXPECT_EQ(polyline->GetPolylineTemplate()->GetEnd(), arrow.Get());
+    EXPECT_DOUBLE_EQ(polyline->GetPolylineTemplate()->GetEndScaleX(), 2);
+
+    auto* line = Push(new d2aDrawLineTool(Contr()));
+    ASSERT_TRUE(line->GetTemplateObject());
+    line->SetStyleFromHabitat(true);
+    Habitat()->SetEndScaleY(3);
+    Habitat()->SetPathType(Habitat()->GetPathType());
+    EXPECT_DOUBLE_EQ(line->GetTemplateObject()->GetEndScaleY(), 3);
+    EXPECT_EQ(line->GetTemplateObject()->GetEnd(), arrow.Get());
 }

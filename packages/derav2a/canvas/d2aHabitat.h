@@ -66,10 +66,11 @@ public:
     const d2aFill& GetFill() const;
     const d2aStroke& GetStroke() const;
     const d2aFont& GetFont() const;
-    // The central fill and stroke themselves, also while the text template
-    // stands in for them.
+    // The central fill, stroke and font themselves, also while the text
+    // template stands in for them.
     const d2aFill& GetOwnFill() const { return m_fill; }
     const d2aStroke& GetOwnStroke() const { return m_stroke; }
+    const d2aFont& GetOwnFont() const { return m_font; }
     // The two layer groups the group A-B operations work on.
     std::vector<std::uint16_t>& GetGroupALayers() { return m_groupA; }
     std::vector<std::uint16_t>& GetGroupBLayers() { return m_groupB; }

@@ -260,31 +260,190 @@ void d2aStToolEvtHandler::SyncTextStyle(d2aDrawTextTool& tool, d2aHabitat& habit
     }
 }
 
-// The habitat's current style changed: the active draw tool follows, and
-// the object it is drawing takes the new fill or stroke as one command.
+bool d2aStToolEvtHandler::IsStyleSignal(int signal)
+{
+    for (const d2aSignal style :
+         {d2aHabitat::FillChanged, d2aHabitat::StrokeChanged, d2aHabitat::LayerChanged,
+          d2aHabitat::FontChanged, d2aHabitat::TextFillChanged, d2aHabitat::TextStrokeChanged,
+          d2aHabitat::TextFontChanged})
+        if (signal == style)
+            return true;
+    return false;
+}
+
+// Whatever the habitat sent: a tool at work on a figure follows its style,
+// a line or polyline tool that follows the habitat its line settings.
 void d2aStToolEvtHandler::FirstToolFollowsHabitat(int signal)
 {
-    auto* tool = m_controller ? wxDynamicCast(m_controller->GetFirstTool(), d2aStDrawTool) : nullptr;
+    auto* tool = m_controller ? wxDynamicCast(m_controller->GetFirstTool(), d2aStTool) : nullptr;
     if (!tool || !tool->GetActive() || !tool->GetEvtHandlerEnabled() || !m_controller->GetDrawingPart())
         return;
     d2aHabitat* habitat = tool->GetHabitat();
     if (!habitat)
         return;
-    d2aCanvasCommandProcessor* processor = tool->GetCanvasCommandProcessor();
-    d2aCanvasObject* target = tool->GetTargetObject();
-    if (signal == d2aHabitat::FillChanged && !tool->GetFill().IsSameAs(habitat->GetOwnFill())) {
-        tool->SetFill(habitat->GetOwnFill());
-        if (tool->GetBusy() && target && processor)
-            processor->Submit(new d2aCommand_ChangeCanvasObjectStyle(target, tool->GetFill()));
-    } else if (signal == d2aHabitat::StrokeChanged && !tool->GetStroke().IsSameAs(habitat->GetOwnStroke())) {
-        tool->SetStroke(habitat->GetOwnStroke());
-        if (tool->GetBusy() && target && processor)
-            processor->Submit(new d2aCommand_ChangeCanvasObjectStyle(target, tool->GetStroke()));
-    } else if (signal == d2aHabitat::LayerChanged && tool->GetLayer() != habitat->GetLayer()) {
-        tool->SetLayer(habitat->GetLayer());
-        if (target)
-            target->SetLayer(habitat->GetLayer());
+    const bool draws = wxDynamicCast(tool, d2aStDrawTool) != nullptr;
+    if ((draws || wxDynamicCast(tool, d2aObjectEditTool)) && IsStyleSignal(signal)) {
+        FollowStyle(*tool, *habitat, signal);
+        return;
     }
+    if (auto* polyline = wxDynamicCast(tool, d2aDrawPolylineLTool);
+        polyline && polyline->GetStyleFromHabitat())
+        FollowFigure(*polyline, *habitat);
+    else if (auto* line = wxDynamicCast(tool, d2aDrawLineTool); line && line->GetStyleFromHabitat())
+        FollowLineEnds(*line, *habitat);
+}
+
+void d2aStToolEvtHandler::FollowStyle(d2aStTool& tool, d2aHabitat& habitat, int signal)
+{
+    d2aFill fill = tool.GetFill();
+    d2aStroke stroke = tool.GetStroke();
+    if (auto* edit = wxDynamicCast(&tool, d2aObjectEditTool)) {
+        if (edit->GetBusy())
+            EditedObjectFollows(*edit, habitat, signal);
+    } else if (auto* text = wxDynamicCast(&tool, d2aDrawTextTool)) {
+        TextToolFollows(*text, habitat, signal, fill, stroke);
+    }
+    if (wxDynamicCast(&tool, d2aStDrawTool)) {
+        CurrentStyleFor(habitat, signal, fill, stroke);
+        ToolTakesStyle(tool, fill, stroke);
+    }
+    if (signal == d2aHabitat::LayerChanged)
+        ToolTakesLayer(tool, habitat.GetLayer());
+}
+
+bool d2aStToolEvtHandler::TextToolFollows(d2aDrawTextTool& tool, const d2aHabitat& habitat, int signal,
+                                          d2aFill& fill, d2aStroke& stroke)
+{
+    d2aText* style = habitat.GetTextTemplateObject();
+    d2aText* pattern = tool.GetTemplateObject();
+    if (!style || !pattern)
+        return false;
+    if (!(pattern->GetFont().GetFontInfo() == style->GetFont().GetFontInfo()))
+        pattern->SetFont(style->GetFont(), 0.1);
+    if (signal == d2aHabitat::TextFillChanged)
+        fill = style->GetFill();
+    else if (signal == d2aHabitat::TextStrokeChanged)
+        stroke = style->GetStroke();
+    return true;
+}
+
+void d2aStToolEvtHandler::CurrentStyleFor(const d2aHabitat& habitat, int signal, d2aFill& fill,
+                                          d2aStroke& stroke)
+{
+    if (signal == d2aHabitat::FillChanged)
+        fill = habitat.GetOwnFill();
+    else if (signal == d2aHabitat::StrokeChanged)
+        stroke = habitat.GetOwnStroke();
+}
+
+void d2aStToolEvtHandler::ToolTakesStyle(d2aStTool& tool, const d2aFill& fill, const d2aStroke& stroke)
+{
+    // The object being drawn changes with its tool, as an undoable step.
+    d2aCanvasObject* held = tool.GetTargetObject();
+    d2aCanvasCommandProcessor* processor = tool.GetCanvasCommandProcessor();
+    const bool restyle = tool.GetBusy() && held && processor;
+    if (!fill.IsSameAs(tool.GetFill())) {
+        tool.SetFill(fill);
+        if (restyle)
+            processor->Submit(new d2aCommand_ChangeCanvasObjectStyle(held, fill));
+    }
+    if (!stroke.IsSameAs(tool.GetStroke())) {
+        tool.SetStroke(stroke);
+        if (restyle)
+            processor->Submit(new d2aCommand_ChangeCanvasObjectStyle(held, stroke));
+    }
+}
+
+void d2aStToolEvtHandler::ToolTakesLayer(d2aStTool& tool, std::uint16_t layer)
+{
+    if (tool.GetLayer() == layer)
+        return;
+    tool.SetLayer(layer);
+    if (d2aCanvasObject* held = tool.GetTargetObject())
+        held->SetLayer(layer);
+}
+
+// The object an edit tool is busy with, and the copy it shows, take the new
+// style: a text the text style (the central font when that changed), any
+// other object the current fill and stroke. The object changes by commands
+// in the edit's group, so that undoing or cancelling the edit gives its
+// style back.
+void d2aStToolEvtHandler::EditedObjectFollows(d2aObjectEditTool& tool, d2aHabitat& habitat, int signal)
+{
+    d2aCanvasObject* target = tool.GetTargetObject();
+    d2aCanvasObject* copy = tool.GetEditCopy();
+    d2aText* style = habitat.GetTextTemplateObject();
+    const bool text = wxDynamicCast(target, d2aText) != nullptr;
+    if (!target || (text && !style))
+        return;
+    if (text) {
+        const d2aFont& font = signal == d2aHabitat::FontChanged ? habitat.GetOwnFont() : style->GetFont();
+        for (d2aCanvasObject* object : {target, copy})
+            if (auto* shown = wxDynamicCast(object, d2aText)) {
+                shown->SetFont(font, 0.1);
+                shown->SetPending(true);
+            }
+    }
+    const d2aFill fill = text ? style->GetFill() : habitat.GetOwnFill();
+    const d2aStroke stroke = text ? style->GetStroke() : habitat.GetOwnStroke();
+    d2aCanvasCommandProcessor* processor = tool.GetCanvasCommandProcessor();
+    if (!fill.IsSameAs(target->GetFill())) {
+        if (processor)
+            processor->Submit(new d2aCommand_ChangeCanvasObjectStyle(target, fill));
+        else
+            target->SetFill(fill);
+    }
+    if (!stroke.IsSameAs(target->GetStroke())) {
+        if (processor)
+            processor->Submit(new d2aCommand_ChangeCanvasObjectStyle(target, stroke));
+        else
+            target->SetStroke(stroke);
+    }
+    if (copy) {
+        copy->SetFill(fill);
+        copy->SetStroke(stroke);
+        copy->SetPending(true);
+    }
+}
+
+namespace
+{
+
+// A line template takes the habitat's line ends, each only when it differs
+// (a habitat without ends leaves the template's, as when a tool is
+// pushed), and its end scales; with plainScales false a scale of 1 leaves
+// the template's.
+template <class Line> void LineTakesHabitatEnds(Line& line, const d2aHabitat& habitat, bool plainScales)
+{
+    if (habitat.GetLineBegin() || habitat.GetLineEnd()) {
+        if (line.GetBegin() != habitat.GetLineBegin())
+            line.SetBegin(habitat.GetLineBegin());
+        if (line.GetEnd() != habitat.GetLineEnd())
+            line.SetEnd(habitat.GetLineEnd());
+    }
+    if (line.GetEndScaleX() != habitat.GetEndScaleX() && (plainScales || habitat.GetEndScaleX() != 1))
+        line.SetEndScaleX(habitat.GetEndScaleX());
+    if (line.GetEndScaleY() != habitat.GetEndScaleY() && (plainScales || habitat.GetEndScaleY() != 1))
+        line.SetEndScaleY(habitat.GetEndScaleY());
+}
+
+} // namespace
+
+void d2aStToolEvtHandler::FollowFigure(d2aDrawPolylineLTool& tool, d2aHabitat& habitat)
+{
+    if (d2aPolylineL* pattern = tool.GetPolylineTemplate()) {
+        if (pattern->GetSpline() != habitat.GetSpline())
+            pattern->SetSpline(habitat.GetSpline());
+        LineTakesHabitatEnds(*pattern, habitat, true);
+    }
+    tool.SetContourWidth(habitat.GetContourWidth().GetValue() / tool.GetUnitsScale());
+}
+
+void d2aStToolEvtHandler::FollowLineEnds(d2aDrawLineTool& tool, d2aHabitat& habitat)
+{
+    if (d2aEndsLine* pattern = tool.GetTemplateObject())
+        LineTakesHabitatEnds(*pattern, habitat, m_plainEndScalesFollow);
+    tool.SetContourWidth(habitat.GetContourWidth().GetValue() / tool.GetUnitsScale());
 }
 
 void d2aStToolEvtHandler::OnComEvent(d2aComEvent& event)

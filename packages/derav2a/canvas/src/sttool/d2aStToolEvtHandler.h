@@ -8,8 +8,12 @@
 
 #include <derav2a/canvas/d2aToolContr.h>
 
+#include <cstdint>
+
 class d2aStTool;
 class d2aStDrawTool;
+class d2aFill;
+class d2aStroke;
 
 class d2aStToolEvtHandler : public d2aToolEvtHandler
 {
@@ -40,15 +44,41 @@ public:
     // (with flag bit 38 too when asked); false when nothing was selected.
     static bool ClearSelectionBeforePush(d2aBaseTool* tool, bool withSecond);
 
+    // The habitat's signals that tell of a new current style.
+    static bool IsStyleSignal(int signal);
+
 protected:
-    // The habitat's current style changed (any signal reaches it): the
-    // active draw tool follows.
+    // Any signal reached the handler: the active draw or edit tool follows
+    // a new style of the habitat, a line or polyline tool that follows the
+    // habitat its line settings.
     virtual void FirstToolFollowsHabitat(int signal);
+    // A tool takes a fill and a stroke; when it is busy, the object it
+    // holds takes them too, each as an undoable step.
+    static void ToolTakesStyle(d2aStTool& tool, const d2aFill& fill, const d2aStroke& stroke);
+    // The tool, and the object it holds, take the layer.
+    static void ToolTakesLayer(d2aStTool& tool, std::uint16_t layer);
+    // A text tool's template takes the habitat's text font, and the text
+    // fill or stroke the signal tells of replaces fill or stroke; false
+    // without a text style or template.
+    static bool TextToolFollows(class d2aDrawTextTool& tool, const class d2aHabitat& habitat, int signal,
+                                d2aFill& fill, d2aStroke& stroke);
+    // The current fill or stroke the signal tells of replaces fill or
+    // stroke.
+    static void CurrentStyleFor(const class d2aHabitat& habitat, int signal, d2aFill& fill,
+                                d2aStroke& stroke);
+    // What the first tool takes of the habitat's new style.
+    virtual void FollowStyle(d2aStTool& tool, class d2aHabitat& habitat, int signal);
 
     d2aToolContr* m_controller;
     int m_options;
+    // Whether a line tool that follows the habitat takes an end scale of 1
+    // too, or keeps its own then.
+    bool m_plainEndScalesFollow = true;
 
 private:
+    void FollowFigure(class d2aDrawPolylineLTool& tool, class d2aHabitat& habitat);
+    void FollowLineEnds(class d2aDrawLineTool& tool, class d2aHabitat& habitat);
+    void EditedObjectFollows(class d2aObjectEditTool& tool, class d2aHabitat& habitat, int signal);
     void SyncTextStyle(class d2aDrawTextTool& tool, class d2aHabitat& habitat, int signal);
     void SyncLineEnds(class d2aDrawLineTool& tool, class d2aHabitat& habitat);
     void SyncSender(d2aStDrawTool* tool, int signal, d2aComEvent& event);
