@@ -497,8 +497,7 @@ bool BibliothekenPanel::EditSymbol(LibrariesDirectory* dir, LibraryFile* file, d
 {
     const d2aSmrtPtr<d2aDrawing> held(&drawing);
     const d2aSmrtPtr<d2aDrawing> backup(static_cast<d2aDrawing*>(drawing.Clone(clone_deep)));
-    const d2aSmrtPtr<d2aDrawing> working(static_cast<d2aDrawing*>(drawing.Clone(clone_deep)));
-    working->SetParent(nullptr);
+    const d2aSmrtPtr<ZoDrawing> working = ZoSymbolWorkingCopy(drawing);
     ZoDrawingEditorModal* editor = nullptr;
     bool saved = false;
     {

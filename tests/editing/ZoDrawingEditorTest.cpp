@@ -442,9 +442,9 @@ namespace
 // A drawing of the outside world with one placed instance of a cameleon
 // whose symbol (and, with diagram, also its diagram) holds one rectangle.
 struct ZoPlacedSymbol {
-    explicit ZoPlacedSymbol(bool symbol, bool diagram)
+    explicit ZoPlacedSymbol(bool symbol, bool diagram, d2aHabitat* habitat = ZoGetHabitatOutRgl())
     {
-        cameleon = new d2aCameleon("valve", 0, 0, ZoGetHabitatOutRgl());
+        cameleon = new d2aCameleon("valve", 0, 0, habitat);
         d2aDiagram* shown = nullptr;
         if (diagram) {
             shown = cameleon->GetDiagram(true);
@@ -545,6 +545,44 @@ TEST_F(ZoDrawingEditorTest, APlacedSymbolIsEditedModallyAndKeptOnlyWhenStored)
 
     // The undone step holds the drawing whose history holds it.
     history.ClearCommands();
+    d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
+    ZoSetFrameApp(nullptr);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+// A symbol drawn in the framework's drawing class opens in the editor as
+// the program's own symbols do, and takes what the user stored.
+TEST_F(ZoDrawingEditorTest, ASymbolOfTheFrameworksDrawingClassIsEditedAsTheProgramsOwn)
+{
+    const d2aSmrtPtr<d2aHabitat> plain(new d2aHabitat);
+    ZoPlacedSymbol placed(true, false, plain.Get());
+    ASSERT_FALSE(wxDynamicCast(placed.cameleon->GetSymbol(false)->GetDrawing(), ZoDrawing));
+    auto* frame = new FrameApp;
+    ZoSetFrameApp(frame);
+    d2aSmrtPtr<d2aDrawingPart> active = new d2aDrawingPart(100, 100);
+    d2aCanvasGlobals->SetActiveDrawingPart(active.Get());
+    bool opened = false;
+    wxTheApp->CallAfter([&] {
+        ZoDrawingEditor* editor = ZoOpenSymbolEditor();
+        ASSERT_TRUE(editor);
+        opened = true;
+        EXPECT_TRUE(wxDynamicCast(editor->GetDrawing(), ZoDrawing));
+        EXPECT_EQ(editor->GetDrawing()->GetRootObject()->GetChildObjectsCount(), 1u);
+        editor->GetDrawing()->Append(new d2aCircle(0, 0, 100));
+        wxCommandEvent menu(wxEVT_MENU, ID_EDITOR_STORE_EXIT);
+        editor->ProcessEvent(menu);
+    });
+    ModalAnswers answers;
+    answers.Then(wxID_NONE);
+    d2aCanvasObject* copy = placed.instance->StartEdit(nullptr, 0, 0);
+    wxTheApp->ProcessIdle();
+    if (copy)
+        copy->EndEdit();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(placed.SymbolShapes(), 2u);
+
+    placed.world->GetCanvasCommandProcessor()->ClearCommands();
     d2aCanvasGlobals->SetActiveDrawingPart(nullptr);
     ZoSetFrameApp(nullptr);
     frame->Destroy();

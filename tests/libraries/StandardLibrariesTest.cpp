@@ -7,6 +7,7 @@
 // naming a folder it writes them there, to be committed after a change.
 #include "LibrarySupport.h"
 #include "TestSupport.h"
+#include "editing/ZoModule/ZoHabitats.h"
 #include "libraries/AuiNotebookPrjBib.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoPin.h"
@@ -147,6 +148,11 @@ const std::vector<StdRecipe>& LueftungRecipes()
 #undef TANK
 
 constexpr double StdScale = 5;
+// Where a recipe's point (0, 0) lies in the symbol's drawing: on its page,
+// as a symbol the user draws does, so that the symbol editor shows it
+// whole. Where an instance lands does not depend on it (its origin is
+// the leftmost port, or the middle of the shapes).
+constexpr double StdCentre = 5000;
 
 std::vector<double> StdNumbers(const wxArrayString& words, size_t from, size_t count)
 {
@@ -206,15 +212,22 @@ d2aCanvasObject* StdShape(const wxString& step)
     return nullptr;
 }
 
+// The element as the program makes one: its symbol drawing comes from the
+// Hydraulik page's habitat, a drawing of the program's own class in its
+// units, which the symbol editor edits.
 d2aCameleon* StdSymbol(const StdRecipe& recipe)
 {
-    d2aCameleon* element = libtest::MakeElement(wxString::FromUTF8(recipe.name), d2aDrawingId_physical());
+    auto* element = new d2aCameleon(wxString::FromUTF8(recipe.name), 0, 0, ZoModuleHabitatOutRgl());
+    element->AddAppearance(new d2aSymbol(element, 0, 0));
+    element->SetDrawingId(d2aDrawingId_physical());
     d2aCanvasObject* root = element->GetSymbol(false)->GetDrawing()->GetRootObject();
     for (const wxString& step : wxStringTokenize(wxString::FromUTF8(recipe.shapes), ";")) {
         d2aCanvasObject* shape = StdShape(step);
         EXPECT_TRUE(shape) << recipe.name << ": \"" << step.utf8_string() << "\"";
-        if (shape)
-            root->Append(shape);
+        if (!shape)
+            continue;
+        shape->Translate(StdCentre, StdCentre);
+        root->Append(shape);
     }
     return element;
 }
@@ -244,6 +257,8 @@ std::string StdContents(const wxString& folder, const char* name)
         d2aSymbol* symbol = element->GetSymbol(false);
         if (!symbol || !symbol->GetDrawing())
             continue;
+        out << "  drawn as " << wxString(symbol->GetDrawing()->GetClassInfo()->GetClassName()).utf8_string()
+            << "\n";
         for (const d2aCanvasObjectPtr& shape : *symbol->GetDrawing()->GetRootObject()->GetChildObjectList()) {
             const d2aBoundingBox box = shape->GetBbox();
             out << "  " << wxString(shape->GetClassInfo()->GetClassName()).utf8_string() << " "
@@ -322,6 +337,9 @@ TEST(StandardLibraries, CommittedFilesAreWhatTheRecipesWrite)
             TempDir::Read(PELKO_SOURCE_DIR "/libraries/" + std::string(library.file) + ".lib");
         EXPECT_EQ(bytes.find("classname=\"d2aLayers\""), std::string::npos) << library.file;
         EXPECT_EQ(bytes.find("pinclass=\"standard\""), std::string::npos) << library.file;
+        // Every symbol reads back as a drawing of the program's own.
+        EXPECT_EQ(committed.find("drawn as d2aDrawing"), std::string::npos) << library.file;
+        EXPECT_NE(committed.find("drawn as ZoDrawing"), std::string::npos) << library.file;
     }
 }
 

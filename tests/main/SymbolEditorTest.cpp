@@ -3,6 +3,7 @@
 // its tools, chosen with the selection mode, moved, deleted and taken back,
 // copied and pasted.
 #include "GestureJourney.h"
+#include "ModalDrive.h"
 
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/AuiNotebookPrjBib.h"
@@ -21,12 +22,14 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/docview/d2aDocCommands.h>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/textdlg.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
@@ -49,10 +52,10 @@ protected:
     using Body = std::function<void(ZoDrawingEditorModal&)>;
 
     // A new project, its Hydraulik page shown by a click on the page's tab.
-    bool ShowHydraulik()
+    bool ShowHydraulik() { return NewProject() && ShowHydraulikTab(); }
+    // The Hydraulik page of the project in front, by a click on its tab.
+    bool ShowHydraulikTab()
     {
-        if (!NewProject())
-            return false;
         for (wxWindow* views : DescendantsOf(&m_drive.Frame()))
             if (auto* pages = dynamic_cast<ZoDocumentViews*>(views); pages && pages->IsShownOnScreen())
                 for (wxWindow* child : pages->GetChildren())
@@ -106,6 +109,34 @@ protected:
         m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_ELEMENT);
         EXPECT_TRUE(ProgramDriver::Until([&] { return ran && !RunningEditor(); }, 60000));
         ProgramDriver::Settle();
+    }
+
+    // The symbol editor that the gesture opens: body acts in its running
+    // loop, and the editor ends afterwards. False when no editor came.
+    bool InEditorOpenedBy(const std::function<void()>& gesture, const Body& body)
+    {
+        bool ran = false;
+        bool scheduled = false;
+        wxTimer watch;
+        watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            ZoDrawingEditorModal* editor = RunningEditor();
+            if (!editor || scheduled)
+                return;
+            scheduled = true;
+            wxTheApp->CallAfter([&, editor] {
+                ProgramDriver::Settle();
+                body(*editor);
+                ran = true;
+                if (RunningEditor() == editor)
+                    editor->EndModal(wxID_CANCEL);
+            });
+        });
+        watch.Start(50);
+        gesture();
+        ProgramDriver::Until([&] { return ran && !RunningEditor(); }, 10000);
+        watch.Stop();
+        ProgramDriver::Settle();
+        return ran;
     }
 
     static ZoDrawingEditorModal* RunningEditor()
@@ -236,6 +267,46 @@ protected:
 };
 
 constexpr char StandardSymbolsEnglishDir[] = "PELKO_STANDARD_SYMBOLS_ENGLISH_DIR";
+
+// A pump of the shipped library, placed and double-clicked, opens in the
+// symbol editor, which shows its shapes; so it does once the project is
+// saved and opened again.
+TEST_F(StandardSymbols, ADoubleClickOnAPlacedPumpOpensItInTheSymbolEditor)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
+    const auto doubleClickOnThePump = [&] {
+        d2aCameleonInst* pump = nullptr;
+        for (d2aCanvasObject* object : Shapes())
+            if (auto* instance = wxDynamicCast(object, d2aCameleonInst))
+                pump = instance;
+        ASSERT_TRUE(pump);
+        const wxPoint2DDouble at = CentreOf(*pump);
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.DoubleClickAt(at.m_x, at.m_y);
+    };
+    const auto showsShapes = [&](ZoDrawingEditorModal& editor) {
+        m_drive.Shot("standard-symbols-pump-in-the-editor", &editor);
+        EXPECT_GT(Shapes().size(), 2u) << "the editor does not show the pump's shapes";
+    };
+    EXPECT_TRUE(InEditorOpenedBy(doubleClickOnThePump, showsShapes)) << "no symbol editor came";
+
+    const std::string path = m_dir.Path("pumpe") + "/anlage.pdw";
+    wxFileName::Mkdir(m_dir.Path("pumpe"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(path));
+        Menu(CmdMenu_FileSaveAs().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(path); })) << path << " was not saved";
+    }
+    CloseProjectUnsaved();
+    m_drive.DropFile(path);
+    ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; })) << "the project did not open";
+    ASSERT_TRUE(ShowHydraulikTab());
+    EXPECT_TRUE(InEditorOpenedBy(doubleClickOnThePump, showsShapes))
+        << "no symbol editor came after the reopen";
+    CloseProjectUnsaved();
+}
 
 // A new user on the Hydraulik page finds both standard symbol libraries in
 // the catalogue, in the language of the program, and places a pump by a

@@ -8,8 +8,10 @@
 #include <derav2a/general/d2aSmrtPtr.h>
 
 class FrameApp;
+class ZoDrawing;
 class ZoDrawingEditor;
 class d2aDrawing;
+class d2aRefMap;
 class wxWindow;
 
 // Window style and parent of the symbol editors the program opens.
@@ -19,6 +21,11 @@ wxWindow* ZoSymbolEditorParent();
 // A modeless symbol editor on the drawing (a ZoDrawing), over parent or
 // without one: shown, its panes laid out and the drawing fitted into it.
 ZoDrawingEditor* ZoShowSymbolEditor(d2aDrawing* drawing, wxWindow* parent);
+// The copy of a symbol's drawing that the symbol editor works on, without
+// an owner: a drawing of the program's own class, also for a symbol that
+// was drawn in the framework's drawing class. ZoDrawing::CopyContent takes
+// it back.
+d2aSmrtPtr<ZoDrawing> ZoSymbolWorkingCopy(d2aDrawing& drawing, d2aRefMap* refs = nullptr);
 
 class ZoSymbolEditScope
 {

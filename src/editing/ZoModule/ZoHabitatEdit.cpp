@@ -35,17 +35,14 @@ void ZoOpenDiagramEditor(d2aCameleonInst& instance)
 }
 
 // The symbol's drawing is edited as a working copy: it takes the copy's
-// content only when the user stores, so that "discard" discards.
+// content only when the user stores, so that "discard" discards. A symbol
+// drawn in the framework's drawing class is edited the same way.
 bool ZoEditSymbolModal(d2aDrawing& drawing)
 {
     const d2aSmrtPtr<d2aDrawing> held(&drawing);
-    auto* symbolDrawing = wxDynamicCast(&drawing, ZoDrawing);
-    wxCHECK_MSG(symbolDrawing, false, "a symbol's drawing that is no ZoDrawing");
     // References out of the drawing stay with their targets.
     const d2aSmrtPtr<d2aRefMap> refs(new d2aRefMap);
-    const d2aSmrtPtr<ZoDrawing> working(
-        static_cast<ZoDrawing*>(symbolDrawing->Clone(clone_deep, refs.Get())));
-    working->SetParent(nullptr);
+    const d2aSmrtPtr<ZoDrawing> working = ZoSymbolWorkingCopy(drawing, refs.Get());
     const ZoSymbolEditScope scope;
     auto* editor =
         new ZoDrawingEditorModal(working.Get(), ZoSymbolEditorParent(), ZoSymbolEditorId, _("Symboleditor"),
@@ -53,7 +50,7 @@ bool ZoEditSymbolModal(d2aDrawing& drawing)
     const bool stored = editor->ShowModal() == wxID_OK;
     editor->Destroy();
     if (stored)
-        symbolDrawing->AssignContent(*working);
+        ZoDrawing::CopyContent(drawing, *working);
     return stored;
 }
 

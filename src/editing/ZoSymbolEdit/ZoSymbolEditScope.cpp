@@ -2,6 +2,7 @@
 
 #include "editing/ZoModule/ZoHabitats.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditor.h"
+#include "model/ZoDrawing.h"
 #include "shell/FrameApp.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -26,6 +27,30 @@ ZoDrawingEditor* ZoShowSymbolEditor(d2aDrawing* drawing, wxWindow* parent)
     if (d2aCanvas* canvas = editor->GetCanvas())
         canvas->SetMappingShowAll(true);
     return editor;
+}
+
+d2aSmrtPtr<ZoDrawing> ZoSymbolWorkingCopy(d2aDrawing& drawing, d2aRefMap* refs)
+{
+    d2aSmrtPtr<ZoDrawing> working;
+    if (auto* own = wxDynamicCast(&drawing, ZoDrawing)) {
+        working = static_cast<ZoDrawing*>(own->Clone(clone_deep, refs));
+    } else {
+        // A symbol's drawing as the Hydraulik page makes one, with the
+        // shapes of the one given.
+        ZoHabitatOutRgl* habitat = ZoModuleHabitatOutRgl();
+        auto* model = habitat ? wxDynamicCast(habitat->GetSymbolTemplate(), ZoDrawing) : nullptr;
+        if (model) {
+            working = static_cast<ZoDrawing*>(model->Clone(clone_deep));
+        } else {
+            working = new ZoDrawing(wxString(), drawing.GetHabitat());
+            working->SetPagesX(1);
+            working->SetPagesY(1);
+        }
+        working->SetDrawingId(drawing.GetDrawingId());
+        ZoDrawing::CopyContent(*working, drawing);
+    }
+    working->SetParent(nullptr);
+    return working;
 }
 
 ZoSymbolEditScope::ZoSymbolEditScope(bool stopTools) : m_frame(ZoGetFrameApp()), m_stopTools(stopTools)
