@@ -5,10 +5,12 @@
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
@@ -60,6 +62,17 @@ TEST(CanvasModule, MakesGlobalsHabitatNullLayerAndFonts)
     EXPECT_DOUBLE_EQ(d2aDefaultFontTiny->GetSize(), 0.5);
     EXPECT_NE(d2aCanvasGlobal::GetConfigSearchPath().Index(wxFileName("./config").GetFullPath()),
               wxNOT_FOUND);
+}
+
+TEST(CanvasModule, StockPinClassesShareTheDefaultHabitatsGenerator)
+{
+    ASSERT_TRUE(d2aPinClass::Standard && d2aPinClass::Any);
+    d2aConnectionGenerator* generator = d2aCanvasGlobals->GetHabitat()->GetConnectionGenerator();
+    ASSERT_TRUE(generator);
+    EXPECT_EQ(d2aPinClass::Standard->GetConnectionGenerator(), generator);
+    EXPECT_EQ(d2aPinClass::Any->GetConnectionGenerator(), generator);
+    // The pins it generates are of class "standard".
+    EXPECT_EQ(generator->GetGeneralPinClass(), d2aPinClass::GetClassByName("standard"));
 }
 
 TEST(CanvasModule, DefaultFontsAreFreetypeFontsWhenTheirFilesAreFound)

@@ -3,6 +3,7 @@
 #include <derav2a/artbase/d2aArtBaseModule.h>
 #include <derav2a/artbase/d2aFont.h>
 #include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -170,7 +171,12 @@ bool d2aCanvasModule::OnInit()
     d2aCanvasGlobals = new d2aCanvasGlobal;
     d2aCanvasGlobals->SmrtPtrOwn();
     d2aCanvasGlobals->SetHabitat(new d2aHabitat);
+    d2aConnectionGenerator* generator = d2aCanvasGlobals->GetHabitat()->GetConnectionGenerator();
+    d2aPinClass::GiveStockClassesGenerator(generator);
     d2aSetNullLayerInfo(new d2aLayerInfo(0, "not defined"));
+    // The pins the generator makes are of class "standard".
+    if (generator)
+        generator->SetGeneralPinClass(d2aPinClass::GetClassByName("standard"));
     CreateDefaultFonts();
     // Event handlers bind at construction, so nothing has asked for the
     // canvas commands yet; made now, they are all there for the image

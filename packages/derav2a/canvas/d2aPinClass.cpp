@@ -136,12 +136,18 @@ void d2aPinClass::InitializeStockClasses()
     Standard->AddConnectableClass(Standard);
     Any = new d2aPinClass("anyPinClass");
     Any->AddConnectableClass(Standard);
-    // The framework's own rules until the application sets its generator.
-    d2aSmrtPtr<d2aConnectionGenerator> generator(new d2aConnectionGenerator);
-    Standard->SetConnectionGenerator(generator.Get());
-    Any->SetConnectionGenerator(generator.Get());
+    // Their generator is the default habitat's, which does not exist yet:
+    // the canvas module gives it to them (GiveStockClassesGenerator).
     Register(Standard);
     Register(Any);
+}
+
+void d2aPinClass::GiveStockClassesGenerator(d2aConnectionGenerator* generator)
+{
+    if (Standard)
+        Standard->SetConnectionGenerator(generator);
+    if (Any)
+        Any->SetConnectionGenerator(generator);
 }
 
 void d2aPinClass::DeleteAll()

@@ -56,6 +56,8 @@ public:
     static const std::vector<std::unique_ptr<d2aPinClass>>& GetRegistry();
     // Canvas start-up and exit: the stock classes, and the end of all.
     static void InitializeStockClasses();
+    // The rules of both stock classes: the default habitat's generator.
+    static void GiveStockClassesGenerator(d2aConnectionGenerator* generator);
     static void DeleteAll();
 
 private:
