@@ -165,6 +165,34 @@ TEST(PageSetupDialog, PageCountsFromOneToFifteen)
     EXPECT_EQ(dialog.GetZoPageSetupDialogData().m_pagesY, 1);
 }
 
+// A page count is whole: a decimal mark typed with the keys stays in the
+// field, so that OK refuses 1,5 rather than take 15 pages.
+TEST(PageSetupDialog, DecimalMarkTypedIntoAPageCountIsRefused)
+{
+    d2aSmrtPtr<ZoDrawing> drawing = A4Drawing();
+    Dialog dialog(nullptr, nullptr, drawing.Get());
+    dialog.Show();
+    dialog.Raise();
+    dialog.GetNotebook()->SetSelection(1);
+    wxTextCtrl* pages = dialog.GetField(Dialog::ID_PAGES_Y);
+    pages->SetFocus();
+    pages->SelectAll();
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    wxUIActionSimulator().Text("1,5");
+    for (int i = 0; i < 200 && Text(dialog, Dialog::ID_PAGES_Y).length() < 3; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(Text(dialog, Dialog::ID_PAGES_Y), "1,5");
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_OK);
+    EXPECT_FALSE(dialog.Validate());
+    EXPECT_EQ(answers.Shown(), 1u);
+}
+
 TEST(PageSetupDialog, MarginsInTheUsersNumberFormat)
 {
     wxLocale german(wxLANGUAGE_GERMAN, wxLOCALE_DONT_LOAD_DEFAULT);

@@ -165,6 +165,20 @@ d2aIntegerValidator::d2aIntegerValidator(const d2aIntegerValidator& other) : wxI
 void d2aIntegerValidator::OnMark(wxKeyEvent& event)
 {
     wxTextEntry* entry = TextEntryOf(GetWindow());
-    if (!entry || !d2aTypeDecimalMark(event, *entry, wxUniChar(event.GetUnicodeKey())))
+    if (!entry) {
         event.Skip();
+        return;
+    }
+    const wxChar typed = event.GetUnicodeKey();
+    if (d2aTypeDecimalMark(event, *entry, typed))
+        return;
+    // The toolkit's filter takes a digit only where the text stays a whole
+    // number: behind a mark it would drop the digits the user types.
+    const wxString text = entry->GetValue();
+    if (typed >= '0' && typed <= '9' && !event.HasAnyModifiers() &&
+        (text.Contains('.') || text.Contains(','))) {
+        entry->WriteText(wxString(typed));
+        return;
+    }
+    event.Skip();
 }
