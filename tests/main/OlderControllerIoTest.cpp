@@ -127,9 +127,9 @@ TEST_F(OlderControllerIo, AnotherInputShowsAndKeepsItsOwnQuantityAndSensor)
 
     InDialog<r500EingangDlg>(*element, [&](r500EingangDlg& dialog) {
         analogPt1000(dialog, "opened again");
+        m_drive.Shot("r500-input-dialog-kept", &dialog);
         EndDialogBy(dialog, Ending::Cancel);
     });
-    m_drive.Shot("r500-input-dialog-kept");
     CloseDeviceProject();
 }
 
@@ -153,6 +153,7 @@ TEST_F(OlderControllerIo, AnOutputChosenFromUnbenutztKeepsItsType)
     InDialog<r500AusgangDlg>(*second, [&](r500AusgangDlg& dialog) {
         Choose(*dialog.GetAusgangWahl(), "Ausgang 1");
         EXPECT_EQ(Checked(*dialog.GetTypBox()), "Schaltausgang");
+        m_drive.Shot("r500-output-dialog-kept", &dialog);
         EndDialogBy(dialog, Ending::Ok);
     });
     EXPECT_EQ(rgl.m_AusgangListe[1].m_DigTyp.GetWert(), r500AusDigTyp::Schalt)
