@@ -1,6 +1,7 @@
 #include "UserKeys.h"
 
 #include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/log.h>
@@ -172,12 +173,22 @@ void UserKeys::Settle()
 
 bool UserKeys::Focus(wxWindow& window)
 {
-    if (wxWindow* top = wxGetTopLevelParent(&window)) {
+    // A control on a page of a notebook is typed into after its tab was
+    // chosen, as the user chooses it.
+    for (wxWindow* page = &window; page && page->GetParent(); page = page->GetParent())
+        if (auto* book = wxDynamicCast(page->GetParent(), wxBookCtrlBase)) {
+            const int index = book->FindPage(page);
+            if (index != wxNOT_FOUND && index != book->GetSelection())
+                book->SetSelection(size_t(index));
+        }
+    if (auto* top = wxDynamicCast(wxGetTopLevelParent(&window), wxTopLevelWindow)) {
         if (!top->IsShown())
             top->Show();
         // Without a window manager, raising a top window also gives it the
-        // display server's input focus.
+        // display server's input focus; keys go to it once it is on the
+        // screen and active.
         top->Raise();
+        SettleUntil([top] { return top->IsShownOnScreen() && top->IsActive(); }, 2000);
     }
     window.SetFocus();
     return SettleUntil([&window] { return wxWindow::FindFocus() == &window; }, 2000);

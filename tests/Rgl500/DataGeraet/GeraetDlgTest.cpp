@@ -8,6 +8,7 @@
 #include "Rgl500/RGL500.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "UserKeys.h"
 #include "common/ConfigPelko.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -44,16 +45,15 @@ struct R500GeraetDlg : ::testing::Test {
     d2aSmrtPtr<RGL500> rgl;
 };
 
-// Types text into line n as a user would: the new value, caret behind the
-// typed character, then the text event.
-void Tippe(r500GeraetDlg& dlg, int n, const wxString& text, long caret)
+// Types text into line n as a user does: the dialog shown, the line
+// focused and its text selected, then key by key.
+void Tippe(r500GeraetDlg& dlg, int n, const wxString& text)
 {
+    dlg.Show();
     wxTextCtrl* feld = dlg.GetZeile(n);
-    feld->ChangeValue(text);
-    feld->SetInsertionPoint(caret);
-    wxCommandEvent e(wxEVT_TEXT, feld->GetId());
-    e.SetString(text);
-    dlg.ProcessWindowEvent(e);
+    ASSERT_TRUE(pelkotest::UserKeys::Focus(*feld));
+    feld->SelectAll();
+    pelkotest::UserKeys::Type(text);
 }
 
 TEST_F(R500GeraetDlg, SetAndGet)
@@ -117,7 +117,8 @@ TEST_F(R500GeraetDlg, GreetingLinesRefuseWhatTheControllerCannotShow)
     rgl->m_Begruessung.m_Indiv = true;
     r500GeraetDlg dlg(nullptr);
     dlg.Set(*rgl);
-    const wxString vorher = dlg.GetBgsKopie()->GetZeile(0);
+    Tippe(dlg, 0, "AB");
+    ASSERT_EQ(dlg.GetBgsKopie()->GetZeile(0), "AB");
     struct Case {
         const char* zeichen;
         bool erlaubt;
@@ -126,15 +127,16 @@ TEST_F(R500GeraetDlg, GreetingLinesRefuseWhatTheControllerCannotShow)
                          Case{"Ä", false}, Case{"ß", false}}) {
         SCOPED_TRACE(c.zeichen);
         const wxString text = "AB" + wxString::FromUTF8(c.zeichen);
-        Tippe(dlg, 0, text, 3);
+        dlg.GetZeile(0)->SetInsertionPointEnd();
+        pelkotest::UserKeys::Type(wxString::FromUTF8(c.zeichen));
         if (c.erlaubt) {
             EXPECT_EQ(dlg.GetBgsKopie()->GetZeile(0), text);
             EXPECT_EQ(dlg.GetZeile(0)->GetValue(), text);
-            Tippe(dlg, 0, vorher, 0);
+            pelkotest::UserKeys::Press(WXK_BACK);
         } else {
-            EXPECT_EQ(dlg.GetZeile(0)->GetValue(), vorher) << "the line goes back";
+            EXPECT_EQ(dlg.GetZeile(0)->GetValue(), "AB") << "the line goes back";
             EXPECT_EQ(dlg.GetZeile(0)->GetInsertionPoint(), 2) << "the caret moves one to the left";
-            EXPECT_EQ(dlg.GetBgsKopie()->GetZeile(0), vorher);
+            EXPECT_EQ(dlg.GetBgsKopie()->GetZeile(0), "AB");
         }
     }
 }
@@ -144,7 +146,7 @@ TEST_F(R500GeraetDlg, ClearedUserGreetingHidesTheLinesAndKeepsThem)
     rgl->m_Begruessung.m_Indiv = true;
     r500GeraetDlg dlg(nullptr);
     dlg.Set(*rgl);
-    Tippe(dlg, 2, "Solar", 5);
+    Tippe(dlg, 2, "Solar");
     dlg.GetIndiv()->SetValue(false);
     dlg.UpdateStates();
     for (int n = 0; n < r500GeraetDlg::AnzZeilen; ++n) {
@@ -171,7 +173,7 @@ TEST_F(R500GeraetDlg, GreetingTemplatesSaveAndLoadTheLines)
     rgl->m_Begruessung.m_Indiv = true;
     r500GeraetDlg dlg(nullptr);
     dlg.Set(*rgl);
-    Tippe(dlg, 1, "Solar", 5);
+    Tippe(dlg, 1, "Solar");
     const std::string vorlage = dir.Path("anlage.bgs");
     const std::string fremd = dir.Path("fremd.bgs");
     TempDir::Put(fremd, "RGL700\r\nx\r\n");
@@ -189,7 +191,7 @@ TEST_F(R500GeraetDlg, GreetingTemplatesSaveAndLoadTheLines)
 
     druecke(r500GeraetDlg::IdVorlageSpeichern);
     EXPECT_NE(TempDir::Read(vorlage).find("\r\nSolar\r\n"), std::string::npos);
-    Tippe(dlg, 1, "Heizung", 7);
+    Tippe(dlg, 1, "Heizung");
     druecke(r500GeraetDlg::IdVorlageLaden);
     EXPECT_EQ(dlg.GetZeile(1)->GetValue(), "Solar") << "the field shows the loaded line";
     EXPECT_EQ(dlg.GetBgsKopie()->GetZeile(1), "Solar");

@@ -17,6 +17,7 @@
 #include "Rgl700/values/DataWertProperty.h"
 #include "SpeicherTestSupport.h"
 #include "TestSupport.h"
+#include "UserKeys.h"
 #include "common/ConfigPelko.h"
 
 #include <gtest/gtest.h>
@@ -270,11 +271,18 @@ TEST(TempKennwort, OpensOnExpertGeneratesAndForgetsOnEveryChange)
     r700TemporaryUserCodeDlg::SetErzeuger([](const wxString& s, const wxString& k, r700TempZugang z) {
         return std::optional<wxString>(s + k + wxString::Format("%d", int(z)));
     });
-    dlg.GetSeriennr()->ChangeValue("123456");
-    dlg.GetKennzahl()->ChangeValue("77");
+    // Typed as the user types them.
+    dlg.Show();
+    const auto tippe = [](wxTextCtrl* feld, const wxString& text) {
+        ASSERT_TRUE(pelkotest::UserKeys::Focus(*feld));
+        feld->SelectAll();
+        pelkotest::UserKeys::Type(text);
+    };
+    tippe(dlg.GetSeriennr(), "123456");
+    tippe(dlg.GetKennzahl(), "77");
     generiere();
     EXPECT_EQ(dlg.GetErgebnis(), "Kennwort = 123456772");
-    dlg.GetSeriennr()->SetValue("123457"); // a text event
+    tippe(dlg.GetSeriennr(), "123457");
     EXPECT_EQ(dlg.GetErgebnis(), "Kennwort = ");
     generiere();
     auto* fachmann = static_cast<wxRadioButton*>(dlg.FindWindow(r700TemporaryUserCodeDlg::ID_FACHMANN));
