@@ -17,6 +17,7 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingId.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -137,6 +138,30 @@ protected:
         watch.Stop();
         ProgramDriver::Settle();
         return ran;
+    }
+
+    // The shapes of the element of "Gezeichnete Symbole", each with what it
+    // carries of an edit: "polyline chosen markers" for a polyline stored
+    // chosen and with its vertex markers shown.
+    static std::string EditStateOf(const wxString& name)
+    {
+        BibliothekenPanel* panel = BibliothekenPanel::Get();
+        LibraryFilePtr file = panel ? panel->GetUserLibDir()->FindLibFile("Gezeichnete Symbole") : nullptr;
+        std::string state;
+        for (d2aCameleon* element : file ? file->GetElements() : std::vector<d2aCameleon*>{})
+            if (element->GetName() == name && element->GetSymbol(false))
+                for (const d2aCanvasObjectPtr& shape :
+                     *element->GetSymbol(false)->GetDrawing()->GetRootObject()->GetChildObjectList()) {
+                    auto* line = wxDynamicCast(shape.Get(), d2aPolylineL);
+                    if (!line || line->GetRelease())
+                        continue;
+                    state += state.empty() ? "polyline" : " polyline";
+                    if (line->GetSelected() || line->GetSelected2())
+                        state += " chosen";
+                    if (line->GetShowVertexMarkers())
+                        state += " markers";
+                }
+        return state;
     }
 
     static ZoDrawingEditorModal* RunningEditor()
@@ -422,6 +447,54 @@ TEST_F(SymbolEditor, DeleteKeyDeletesAndCtrlZBringsBack)
         m_drive.Key('Z', wxMOD_CONTROL);
         EXPECT_EQ(Shapes().size(), 1u) << "Ctrl+Z did not bring the rectangle back";
     });
+    CloseProjectUnsaved();
+}
+
+// What the symbol editor stores carries nothing of the editing: a polyline
+// picked before the green tick, in a new element and again through
+// "Element bearbeiten", is stored neither chosen nor with its vertex
+// markers, so that the library's preview, each new use and the editor
+// opened again show it plain.
+TEST_F(SymbolEditor, AStoredSymbolCarriesNoEditState)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    const auto pickThePolylineAndStore = [&](ZoDrawingEditorModal& editor) {
+        d2aPolylineL* line = nullptr;
+        for (d2aCanvasObject* shape : Shapes())
+            if (auto* found = wxDynamicCast(shape, d2aPolylineL))
+                line = found;
+        ASSERT_TRUE(line) << "the editor shows no polyline";
+        wxPoint2DDouble at = line->GetSegments()->Item(1)->GetPoint();
+        line->GetTransformMatrix().TransformPoint(at);
+        m_drive.MoveTo(at.m_x - 200, at.m_y - 200);
+        m_drive.AwaitClickOfItsOwn();
+        ASSERT_TRUE(m_drive.ClickAt(at.m_x, at.m_y));
+        EXPECT_TRUE(line->GetSelected()) << "a click on the polyline did not choose it";
+        m_drive.Shot("symbol-editor-polyline-chosen", &editor);
+        ClickEditorTool(editor, ID_EDITOR_STORE_EXIT);
+    };
+    InNewSymbol("Linie", [&](ZoDrawingEditorModal& editor) {
+        const wxRect2DDouble view = Visible();
+        const double x = view.m_x + view.m_width * 0.3, y = view.m_y + view.m_height * 0.5;
+        const double step = view.m_width / 8;
+        ClickEditorTool(editor, CmdMenu_PushTool_DrawPolylineL().GetId());
+        for (const wxPoint2DDouble& point : {wxPoint2DDouble(x, y), wxPoint2DDouble(x + step, y + step)}) {
+            m_drive.AwaitClickOfItsOwn();
+            EXPECT_TRUE(m_drive.ClickAt(point.m_x, point.m_y));
+        }
+        m_drive.AwaitClickOfItsOwn();
+        EXPECT_TRUE(m_drive.DoubleClickAt(x + 2 * step, y));
+        ClickEditorTool(editor, CmdMenu_PushTool_MaSymbol1().GetId());
+        pickThePolylineAndStore(editor);
+    });
+    EXPECT_EQ(EditStateOf("Linie"), "polyline") << "the new element was stored as the editor showed it";
+
+    BibliothekenPanel* panel = BibliothekenPanel::Get();
+    ASSERT_TRUE(m_drive.ClickTreeItem("Linie"));
+    EXPECT_TRUE(InEditorOpenedBy([&] { m_drive.ClickTool(panel->GetToolBar(), ID_BIB_EDIT_ELEMENT); },
+                                 pickThePolylineAndStore))
+        << "Element bearbeiten opened no symbol editor";
+    EXPECT_EQ(EditStateOf("Linie"), "polyline") << "the edited element was stored as the editor showed it";
     CloseProjectUnsaved();
 }
 

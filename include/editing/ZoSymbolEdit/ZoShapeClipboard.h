@@ -4,6 +4,7 @@
 // user places it, and text pastes into a text being edited at its caret.
 #pragma once
 
+class d2aCanvasObject;
 class d2aDrawingPart;
 class wxWindow;
 
@@ -21,9 +22,12 @@ void Cut(d2aDrawingPart* part);
 void Paste(d2aDrawingPart* part, const wxWindow* canvas);
 
 bool CanCutCopy(const d2aDrawingPart* part);
-// Takes the selection off the selectable children of the part's show
-// object, so that a stored drawing carries none.
-void DeselectTopLevel(const d2aDrawingPart* part);
+// Takes what the editing left off the shapes of the part's show object,
+// so that a stored drawing carries none of it: the selection of its
+// children, and the vertex markers the pointer showed on a
+// polygon or polyline at any depth.
+void ForgetEditState(const d2aDrawingPart* part);
+void ForgetEditState(d2aCanvasObject* shown);
 bool CanPaste(const d2aDrawingPart* part);
 
 } // namespace ZoShapeClipboard

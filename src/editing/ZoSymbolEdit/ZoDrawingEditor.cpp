@@ -276,7 +276,7 @@ void ZoDrawingEditor::StopToolsAndDeselect(bool abort)
 {
     if (d2aStToolContr* tools = GetToolController())
         tools->StopAllTools(abort);
-    ZoShapeClipboard::DeselectTopLevel(m_drawingPart);
+    ZoShapeClipboard::ForgetEditState(m_drawingPart);
 }
 
 void ZoDrawingEditor::OnCloseWindow(wxCloseEvent& event)

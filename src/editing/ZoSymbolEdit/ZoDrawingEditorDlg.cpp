@@ -111,7 +111,7 @@ void ZoDrawingEditorDlg::OnStore(wxCommandEvent&)
 {
     if (d2aToolContr* tools = m_drawingPart ? m_drawingPart->GetCanvasToolContr() : nullptr)
         tools->StopAllTools(false);
-    ZoShapeClipboard::DeselectTopLevel(m_drawingPart);
+    ZoShapeClipboard::ForgetEditState(m_drawingPart);
     EndModal(wxID_OK);
 }
 

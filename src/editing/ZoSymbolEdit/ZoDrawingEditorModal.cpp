@@ -1,5 +1,6 @@
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 
+#include "editing/ZoSymbolEdit/ZoShapeClipboard.h"
 #include "model/ZoDrawing.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
@@ -163,8 +164,7 @@ d2aCameleon* ZoDrawingEditorModal::NewCameleonOfContent() const
     cameleon->AddAppearance(symbol);
     if (edited && target) {
         ZoDrawing::CopyContent(*target, *edited);
-        target->GetRootObject()->GetChildObjectList()->SetSpecificFlags(
-            false, d2aCanvasOFlags::Selected | d2aCanvasOFlags::Selected2);
+        ZoShapeClipboard::ForgetEditState(target->GetRootObject());
     }
     return cameleon;
 }

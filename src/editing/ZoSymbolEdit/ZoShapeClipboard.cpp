@@ -5,6 +5,7 @@
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aPolygonL.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -161,14 +162,36 @@ void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
     placing->StartDragging(ShapeInside(mouse.x, size.x), ShapeInside(mouse.y, size.y));
 }
 
-void ZoShapeClipboard::DeselectTopLevel(const d2aDrawingPart* part)
+namespace
 {
-    d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+
+// The markers show where the pointer is; the shapes stored keep them when
+// the pointer left the window without leaving the shape first.
+void ZoHideVertexMarkers(d2aCanvasObject& object)
+{
+    if (auto* polygon = wxDynamicCast(&object, d2aPolygonL))
+        polygon->SetShowVertexMarkers(false);
+    if (object.HasChildren())
+        for (const d2aCanvasObjectPtr& child : *object.GetChildObjectList())
+            if (child)
+                ZoHideVertexMarkers(*child);
+}
+
+} // namespace
+
+void ZoShapeClipboard::ForgetEditState(const d2aDrawingPart* part)
+{
+    ForgetEditState(part ? part->GetShowObject() : nullptr);
+}
+
+void ZoShapeClipboard::ForgetEditState(d2aCanvasObject* shown)
+{
     if (!shown || !shown->HasChildren())
         return;
     for (const d2aCanvasObjectPtr& child : *shown->GetChildObjectList()) {
-        if (!child || !child->GetSelectable())
+        if (!child)
             continue;
+        ZoHideVertexMarkers(*child);
         if (child->GetSelected() || child->GetSelected2())
             child->SetPending(true);
         child->SetSelected(false);
