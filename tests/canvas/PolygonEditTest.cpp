@@ -203,6 +203,60 @@ TEST_F(PolygonEditTest, VertexDragIsOneStepAndAClickSelects)
     EXPECT_FALSE(second->GetSelected());
 }
 
+// The polygon's own handler of its handles' events: whether it leaves an
+// event to the handlers after it.
+struct HandleEventsOfPolygon : d2aPolygonL {
+    using d2aPolygonL::OnHandleEvent;
+};
+
+bool LeftToOthers(d2aPolygonL* copy, d2aIterC& ic, C* handle, wxEventType type, bool alt = false)
+{
+    wxMouseEvent mouse(type);
+    mouse.SetAltDown(alt);
+    const wxPoint2DDouble at = handle->GetPosition();
+    d2aHandleMouseEvent event(&ic, handle, at.m_x, at.m_y, mouse);
+    (copy->*(&HandleEventsOfPolygon::OnHandleEvent))(event);
+    return event.GetSkipped();
+}
+
+TEST_F(PolygonEditTest, AVertexHandleTakesOnlyItsOwnEvents)
+{
+    d2aPolygonL* polygon = Square();
+    auto* copy = wxDynamicCast(polygon->StartEdit(m_tool.Get(), 1, 0), d2aPolygonL);
+    ASSERT_TRUE(copy);
+    copy->SetSnap(false);
+    C* first = copy->Find("__index__");
+    C* arc = copy->Find("__indexarc__");
+    ASSERT_TRUE(first && arc);
+    d2aIterC ic(m_part.Get());
+    const d2aIterCU partLevel(ic, d2aAffineMatrix());
+    const d2aIterCU copyLevel(ic, copy);
+    // A vertex handle takes moving over it and anything with Alt held; the
+    // arc's mid-point handle only its drags and releases.
+    struct Case {
+        C* handle;
+        wxEventType type;
+        bool alt;
+        bool left;
+    };
+    const Case cases[] = {{first, wxEVT_RIGHT_DOWN, false, true},  {first, wxEVT_RIGHT_UP, false, true},
+                          {first, wxEVT_MIDDLE_DOWN, false, true}, {first, wxEVT_MOUSEWHEEL, false, true},
+                          {first, wxEVT_MOTION, false, false},     {first, wxEVT_RIGHT_DOWN, true, false},
+                          {arc, wxEVT_RIGHT_DOWN, false, true},    {arc, wxEVT_LEFT_DOWN, false, true},
+                          {arc, wxEVT_MOTION, false, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LeftToOthers(copy, ic, c.handle, c.type, c.alt), c.left)
+            << c.handle->GetName() << " " << c.type << " " << c.alt;
+    EXPECT_EQ(copy->GetSegments()->size(), 4u);
+    EXPECT_FALSE(Processor()->CanUndo());
+
+    // A click leaves a handle that may not be selected unselected.
+    first->SetSelectable(false);
+    DragHandle(m_part.Get(), copy, first, {});
+    EXPECT_FALSE(first->GetSelected());
+    EXPECT_FALSE(Processor()->CanUndo());
+}
+
 TEST_F(PolygonEditTest, DeleteCollapsesMarkedEdgesAndRemovesSelectedVertices)
 {
     d2aPolygonL* polygon = new d2aPolygonL();

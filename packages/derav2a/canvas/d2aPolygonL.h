@@ -180,9 +180,9 @@ protected:
     static void ShowCursor(d2aIterC& ic, int id);
     void AddVertexHandle(d2aLineSegment* segment, d2aLineSegment* originalSegment, const wxString& name,
                          double x, double y, bool arcMid);
-    // Parts of the vertex editing.
-    void OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x, double y);
-    void OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, double x, double y);
+    // Parts of the vertex editing; each answers whether it took the event.
+    bool OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x, double y);
+    bool OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, double x, double y);
     // Edge handles (d2aPolygonLEdgeHandles.cpp); false for events they leave
     // to others. Without Alt a drag on an edge inserts a vertex, with Alt it
     // moves the edge; a click toggles the edge's mark.

@@ -179,10 +179,10 @@ void d2aPolygonL::OnHandleEvent(d2aHandleMouseEvent& event)
     bool taken = true;
     if (handle->IsNamed(vertexRole)) {
         SnapVertexPoint(x, y);
-        OnVertexHandle(*handle, mouse, *ic, x, y);
+        taken = OnVertexHandle(*handle, mouse, *ic, x, y);
     } else if (handle->IsNamed(arcRole)) {
         SnapVertexPoint(x, y);
-        OnArcHandle(*handle, mouse, x, y);
+        taken = OnArcHandle(*handle, mouse, x, y);
     } else if (handle->IsNamed(InsertRole)) {
         taken = OnInsertHandle(*handle, mouse, *ic, x, y);
     } else if (handle->IsNamed(SegmentRole)) {
@@ -203,16 +203,17 @@ void d2aPolygonL::SnapVertexPoint(double& x, double& y) const
         habitat->GetRestrictionEngine()->RestrictPoint(x, y, VertexSnapFeatures);
 }
 
-void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x,
+bool d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, d2aIterC& ic, double x,
                                  double y)
 {
+    // With Alt held every event is the quick delete's.
     if (mouse.AltDown()) {
         ShowCursor(ic, d2aCURSOR_DELETEVERTEX);
         if (!mouse.LeftDown())
-            return;
+            return true;
         // The Delete key keeps two vertices; so does the quick delete.
         if (!KeepsTwoVertices())
-            return;
+            return true;
         RemoveVertexOf(handle);
         ic.SetCorridorPath();
         if (d2aDrawingPart* part = ic.GetDrawingPart())
@@ -231,12 +232,15 @@ void d2aPolygonL::OnVertexHandle(d2aPolyHandleL& handle, const wxMouseEvent& mou
         ConnectHandlePin(handle, ic);
         EndMoveGroup(handle);
     } else if (mouse.LeftUp()) {
-        // A click selects the vertex for the Delete key.
+        // A click selects the vertex for the Delete key; a handle that is
+        // not Selectable stays as it is (SetSelected checks).
         handle.SetSelected(!handle.GetSelected());
         EndMoveGroup(handle);
     } else if (!mouse.Moving()) {
-        return;
+        // Other buttons and the wheel are for the handlers after this one.
+        return false;
     }
+    return true;
 }
 
 void d2aPolygonL::DragVertex(d2aPolyHandleL& handle, double x, double y)
@@ -262,11 +266,11 @@ void d2aPolygonL::CommitVertexMove(d2aPolyHandleL& handle)
         original->UpdatePinPositions(true);
 }
 
-void d2aPolygonL::OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, double x, double y)
+bool d2aPolygonL::OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse, double x, double y)
 {
     auto* arc = dynamic_cast<d2aArcSegment*>(handle.GetSegment());
-    if (!arc)
-        return;
+    if (!arc || !(mouse.Dragging() || mouse.LeftUp()))
+        return false;
     if (mouse.Dragging()) {
         arc->m_midX = x;
         arc->m_midY = y;
@@ -285,6 +289,7 @@ void d2aPolygonL::OnArcHandle(d2aPolyHandleL& handle, const wxMouseEvent& mouse,
         if (original)
             original->UpdatePinPositions(true);
     }
+    return true;
 }
 
 void d2aPolygonL::EndMoveGroup(d2aPolyHandleL& handle)
