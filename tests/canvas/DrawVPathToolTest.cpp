@@ -3,6 +3,8 @@
 #include <derav2a/canvas/d2aVectorPath.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawVPathTool.h>
 
+#include <wx/utils.h>
+
 using sttooltest::StToolFixture;
 
 namespace
@@ -115,6 +117,29 @@ TEST_F(VPathTool, TabCyclesTheGuides)
         modes.push_back(tool->GetMode());
     }
     EXPECT_EQ(modes, (std::vector<int>{1, 2, 0}));
+    Kit().Key(WXK_ESCAPE);
+}
+
+TEST_F(VPathTool, EveryKeyWhileDrawingBringsThePointerToTheRubberEnd)
+{
+    // Tab, a key the tool has no use for and an arrow: the pointer lands on
+    // the end of the segment being drawn, the arrow's one step further.
+    d2aDrawVPathTool* tool = Tool();
+    Kit().Click(0, 0);
+    Kit().Move(20, 30);
+    wxWindow* canvas = Kit().Canvas();
+    struct Case {
+        int key;
+        wxPoint2DDouble end;
+    };
+    const Case cases[] = {{WXK_TAB, {20, 30}}, {'a', {20, 30}}, {WXK_RIGHT, {21, 30}}};
+    for (const Case& c : cases) {
+        canvas->WarpPointer(200, 150);
+        Kit().Key(c.key);
+        ASSERT_TRUE(Rubber(tool));
+        EXPECT_EQ(Rubber(tool)->GetPoint(), c.end) << c.key;
+        EXPECT_EQ(canvas->ScreenToClient(wxGetMousePosition()), Kit().ToPixel(c.end.m_x, c.end.m_y)) << c.key;
+    }
     Kit().Key(WXK_ESCAPE);
 }
 

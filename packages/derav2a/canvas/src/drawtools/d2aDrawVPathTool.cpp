@@ -219,14 +219,13 @@ void d2aDrawVPathTool::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    if (TabStepsMode(event))
-        return;
+    // Tab steps the guide and the arrows nudge; any other key goes on to
+    // the handlers after the tool. Whatever the key, the pointer is brought
+    // back to the end of the segment being drawn.
     double dx = 0;
     double dy = 0;
-    if (!ArrowKeyMove(event.GetKeyCode(), dx, dy)) {
+    if (!TabStepsMode(event) && !ArrowKeyMove(event.GetKeyCode(), dx, dy))
         event.Skip();
-        return;
-    }
     if (event.ControlDown()) {
         if (m_rubber) {
             m_rubber->m_x += dx;
