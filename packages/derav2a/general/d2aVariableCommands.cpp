@@ -40,6 +40,8 @@ bool d2aCommand_SetEnvironmentVariable::Do()
         return true;
     TheGeneralGlobal->ReportErrorF(
         d2aError_SetEnv, _(" SetEnv() Error: Could not set Environment variable %s = %s\n"), m_name, m_value);
+    // Reported and failed: a variable that was not set must not count as a
+    // done command, nor be stored for an undo that has nothing to take back.
     return false;
 }
 
