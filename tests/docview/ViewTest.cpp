@@ -164,3 +164,22 @@ TEST(View, DocumentDisconnectingItsViewsClosesThem)
     EXPECT_TRUE(view->IsClosed());
     EXPECT_EQ(view->GetDocument(), nullptr);
 }
+
+// A view or connector deleted while still referenced names itself in the
+// report, once.
+TEST(View, DeletedWhileReferencedNamesItsClass)
+{
+    struct Case {
+        d2aObject* object;
+        const char* report;
+    };
+    for (const Case& c : {Case{new CountingView, "deleting d2aView while referenced"},
+                          Case{new d2aViewConnector, "deleting d2aViewConnector while referenced"}}) {
+        c.object->SmrtPtrOwn();
+        pelkotest::ExpectAsserts asserts;
+        delete c.object;
+        EXPECT_TRUE(asserts.Saw(c.report)) << c.report;
+        EXPECT_FALSE(asserts.Saw("deleting d2aObject while referenced")) << c.report;
+        EXPECT_EQ(asserts.Count(), 1u) << c.report;
+    }
+}

@@ -33,6 +33,7 @@ d2aView::d2aView() : m_id(wxNewId())
 
 d2aView::~d2aView()
 {
+    ReportDeletedWhileReferenced("deleting d2aView while referenced");
     if (d2aDocument* document = GetDocument())
         document->DisconnectEventAll(this);
     if (d2aDocumentCommandProcessor* processor = d2aDocviewProcessor()) {

@@ -24,6 +24,7 @@ d2aViewConnector::d2aViewConnector() = default;
 
 d2aViewConnector::~d2aViewConnector()
 {
+    ReportDeletedWhileReferenced("deleting d2aViewConnector while referenced");
     m_viewTemplates.clear();
 }
 

@@ -117,9 +117,20 @@ void d2aObject::EndSaveMarks(std::uint32_t save)
     std::erase(s_openSaves, save);
 }
 
+void d2aObject::ReportDeletedWhileReferenced(const char* what)
+{
+    if (m_refcount == 0 || m_refcount == refcount_nondynamic)
+        return;
+    wxFAIL_MSG(what);
+    // The count stays: members that still release their reference while the
+    // object goes must not take it below zero.
+    m_referencedReported = true;
+}
+
 d2aObject::~d2aObject()
 {
-    wxASSERT_MSG(m_refcount == 0 || m_refcount == refcount_nondynamic, "deleting d2aObject while referenced");
+    wxASSERT_MSG(m_referencedReported || m_refcount == 0 || m_refcount == refcount_nondynamic,
+                 "deleting d2aObject while referenced");
     SetCheck(false);
     for (const d2aNamedPropertyPtr& property : m_properties)
         CountHeld(property.Get(), -1);

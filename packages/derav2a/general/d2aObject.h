@@ -276,6 +276,10 @@ public:
                            wxObject* userData = nullptr);
 
 protected:
+    // For the destructor of a class that names itself in the report of an
+    // object deleted while still referenced: reports what, and the
+    // generic report of this base stays silent.
+    void ReportDeletedWhileReferenced(const char* what);
     virtual d2aObject* DoClone(d2aCloneOptions options, d2aRefMap* refs) const = 0;
     virtual void DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOMode part,
                         d2aObjectList* towrite);
@@ -343,6 +347,8 @@ private:
     // Own properties in insertion order; the name is one of them.
     d2aNamedPropertyList m_properties;
     std::int32_t m_refcount = 0;
+    // A derived class reported the deletion under its own name.
+    bool m_referencedReported = false;
     bool m_check : 1 = false;
     bool m_release : 1 = false;
     bool m_recursion_active : 1 = false;
