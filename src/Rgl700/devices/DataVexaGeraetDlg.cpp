@@ -89,7 +89,7 @@ void r700DlgVexaGeraet::CreatePropGrid()
     m_PGParam->AppendIn(cat, m_WVexaId);
     for (int n = 1; n <= 3; ++n) {
         m_WHopId[n - 1] =
-            new WertProperty(wxString::Format("HOP%d ID", n), wxString::Format("WHop%dId", n), wxString());
+            new WertProperty(wxString::Format(ZOTr("HOP%d ID"), n), wxString::Format("WHop%dId", n), wxString());
         m_PGParam->AppendIn(cat, m_WHopId[n - 1]);
     }
     m_WAutoVerb = new WertEnumProperty(ZOTr("Automatisch verbinden"), "WAutoVerb");
