@@ -313,6 +313,9 @@ void d2aIOHandlerSVGOut::WriteText(d2aText* text)
     // axis up the lowest y is the bottom of the box.
     const bool hangs = m_yUp ? (alignment & wxMAXY) != 0 : (alignment & wxMINY) != 0;
     const std::string colour = d2aSvgText::Colour(text->GetStroke().GetColour());
+    // The size in user units ("px"), the units every coordinate of the file
+    // is in: in points a reader would draw the text a third larger than the
+    // drawing around it.
     const wxString css = wxString::Format("font-family:%s; font-size:%spx; fill:#%s; stroke:#%s; "
                                           "text-anchor:%s; baseline-shift:%s; %s%s",
                                           family, W(F(font.GetSize())), W(colour), W(colour), anchor,
