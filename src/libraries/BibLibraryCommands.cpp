@@ -296,7 +296,8 @@ void BibliothekenPanel::OnNewLibrary(wxCommandEvent&)
     if (const auto summary = SelectedSummary();
         summary && !summary->GetLibDir()->IsReadOnly() && !summary->GetLibDir()->GetPath().empty())
         preselected = summary->GetLibDir();
-    DialogNewLibrary dialog(this, this, preselected);
+    // Shown without a parent window, as a dialog of its own.
+    DialogNewLibrary dialog(nullptr, this, preselected);
     if (dialog.ShowModal() != wxID_OK || !dialog.GetLibFile())
         return;
     const wxTreeItemId item =
@@ -324,7 +325,7 @@ void BibliothekenPanel::OnSelectDirectory(wxCommandEvent&)
                     "\n" +
                     wxString::Format(ZOTr("Das gewählte Verzeichnis wird bereits für '%s' verwendet."),
                                      other->GetName()),
-                "Pelko2", wxOK | wxICON_EXCLAMATION, this);
+                "Pelko2", wxOK | wxICON_EXCLAMATION | wxCENTRE, this);
             return;
         }
     SelectDirectory(dir, dialog.GetPath());
@@ -403,7 +404,7 @@ void BibliothekenPanel::ImportLibraries(LibrariesDirectory* dir, const wxArraySt
                     ZOTr("Eine Bibliothek mit dem Namen '%s' existiert bereits.\nMöchten Sie die "
                          "vorhandene Bibliothek ersetzen?"),
                     name),
-                "Pelko2", wxYES_NO | wxCANCEL | wxICON_QUESTION, m_messageParent);
+                "Pelko2", wxYES_NO | wxCANCEL | wxICON_EXCLAMATION | wxCENTRE, m_messageParent);
             if (answer == wxCANCEL)
                 return;
             if (answer == wxNO) {
@@ -468,7 +469,7 @@ void BibliothekenPanel::OnExport(wxCommandEvent&)
                 chosen.push_back(files[size_t(index)]);
             if (!chosen.empty())
                 break;
-            wxMessageBox(ZOTr("Keine Bibliothek ausgewählt."), "Pelko2", wxOK | wxICON_EXCLAMATION, this);
+            wxMessageBox(ZOTr("Keine Bibliothek ausgewählt."), "Pelko2", wxOK | wxICON_EXCLAMATION | wxCENTRE, this);
         }
     }
     if (chosen.size() == 1) {
@@ -504,7 +505,7 @@ void BibliothekenPanel::ExportLibraries(const std::vector<LibraryFile*>& files, 
             const int answer = wxMessageBox(
                 wxString::Format(ZOTr("'%s' ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?"),
                                  target),
-                "Pelko2", wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+                "Pelko2", wxYES_NO | wxCANCEL | wxICON_EXCLAMATION | wxCENTRE, m_messageParent);
             if (answer == wxCANCEL)
                 break;
             if (answer == wxNO)

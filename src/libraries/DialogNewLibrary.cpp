@@ -37,7 +37,7 @@ DialogNewLibrary::DialogNewLibrary(wxWindow* parent, BibliothekenPanel* panel,
     m_name = new wxTextCtrl(this, ID_NEWLIB_NAME);
     sizer->Add(m_name, 0, wxEXPAND | wxALL, 5);
     auto* buttons = new wxStdDialogButtonSizer;
-    m_ok = new wxButton(this, wxID_OK, _("OK"));
+    m_ok = new wxButton(this, wxID_OK, "OK");
     m_ok->SetDefault();
     m_ok->Enable(false);
     buttons->AddButton(m_ok);

@@ -1028,9 +1028,17 @@ TEST_F(BibPanelTest, ExportOfAFolderAsksForAChoiceAndForEachTargetThatExists)
     };
     auto replace = [](const std::string& target, int answer) {
         return [target, answer](wxDialog* shown) {
+            auto* message = static_cast<wxMessageDialog*>(shown);
             EXPECT_EQ(
-                static_cast<wxMessageDialog*>(shown)->GetMessage(),
+                message->GetMessage(),
                 U(("'" + target + "' ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").c_str()));
+            // A question of the library commands: Yes, No, Cancel and the
+            // exclamation icon, centred.
+            const long style = message->GetMessageDialogStyle();
+            EXPECT_TRUE(style & wxICON_EXCLAMATION);
+            EXPECT_FALSE(style & wxICON_QUESTION);
+            EXPECT_TRUE(style & wxCANCEL);
+            EXPECT_TRUE(style & wxCENTRE);
             return answer;
         };
     };
