@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 using pintest::Block;
 using pintest::PinOf;
@@ -16,7 +17,7 @@ namespace
 {
 
 // Draws the object on a white 60 x 60 device, 1 pixel per unit.
-wxImage Draw(d2aCanvasObject* object)
+wxImage Draw(d2aCanvasObject* object, d2aCanvasObject* parent = nullptr)
 {
     auto* drawer = new d2aAggDrawer(60, 60);
     drawer->SetMappingUpp(0, 0, 1, 1);
@@ -26,6 +27,9 @@ wxImage Draw(d2aCanvasObject* object)
     d2aIterC ic(part);
     object->Update(d2aCanvasObject::UpdateAll);
     {
+        std::optional<d2aIterCU> parentLevel;
+        if (parent)
+            parentLevel.emplace(ic, parent);
         const d2aIterCU level(ic, object);
         object->DoRender(ic, 1);
     }
@@ -93,6 +97,25 @@ TEST(PinRender, CandidateLooksUseTheClassTemplates)
     EXPECT_TRUE(Like(PinRenderAt(Draw(pin.Get()), 30, 30), wxColour(128, 255, 128)));
 }
 
+TEST(PinRender, SizesInWorldUnitsScaleWithTheParent)
+{
+    // A pin 10 units wide in a parent scaled by 2 is 20 pixels wide at one
+    // pixel a unit: its cross reaches 10 pixels to each side.
+    d2aPin::PinSizeInWorld = true;
+    d2aSmrtPtr<d2aCanvasObject> parent = new d2aCanvasObject;
+    parent->SetTransformMatrix(d2aAffineMatrix(0, 0, 2, 2));
+    d2aSmrtPtr<d2aPin> pin = new d2aPin(nullptr, "p", d2aPinClass::Standard, 15, 15, 0, 10, 10);
+    const wxImage scaled = Draw(pin.Get(), parent.Get());
+    const wxImage plain = Draw(pin.Get(), nullptr);
+    d2aPin::PinSizeInWorld = false;
+    EXPECT_GT(PinRenderAt(scaled, 38, 38).Blue(), 200);
+    EXPECT_GT(PinRenderAt(scaled, 22, 22).Blue(), 200);
+    EXPECT_EQ(PinRenderAt(scaled, 42, 42), Background(scaled));
+    // Without the parent it stands at (15, 15), 10 pixels wide.
+    EXPECT_GT(PinRenderAt(plain, 19, 19).Blue(), 200);
+    EXPECT_EQ(PinRenderAt(plain, 22, 22), Background(plain));
+}
+
 TEST(PinHit, PixelSizesScaleWithTheView)
 {
     d2aSmrtPtr<d2aPin> pin = new d2aPin(nullptr, "p", d2aPinClass::Standard, 30, 30, 0, 10, 10);
@@ -111,6 +134,20 @@ TEST(PinHit, PixelSizesScaleWithTheView)
         d2aHitEvent hit(c.x, 30);
         const d2aIterCU level(ic, pin.Get());
         EXPECT_EQ(pin->DoIsHitWorld(ic, hit), c.hit) << c.scale << " " << c.x;
+    }
+    // In a parent scaled by 2 it is still drawn 10 pixels wide, and hit so.
+    d2aSmrtPtr<d2aCanvasObject> parent = new d2aCanvasObject;
+    parent->SetTransformMatrix(d2aAffineMatrix(0, 0, 2, 2));
+    d2aSmrtPtr<d2aPin> inside = new d2aPin(nullptr, "p", d2aPinClass::Standard, 15, 15, 0, 10, 10);
+    for (const Case& c : {Case{1, 34.9, true}, Case{1, 35.1, false}}) {
+        auto* drawer = new d2aAggDrawer(100, 100);
+        d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(100, 100, drawer);
+        drawer->SetMappingUpp(0, 0, 1, 1);
+        d2aIterC ic(part);
+        d2aHitEvent hit(c.x, 30);
+        const d2aIterCU parentLevel(ic, parent.Get());
+        const d2aIterCU level(ic, inside.Get());
+        EXPECT_EQ(inside->DoIsHitWorld(ic, hit), c.hit) << c.x;
     }
 }
 

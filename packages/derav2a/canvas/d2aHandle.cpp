@@ -126,11 +126,14 @@ void d2aHandle::DevicePosition(d2aIterC& ic, double& px, double& py) const
 void d2aHandle::DeviceSizes(d2aIterC& ic, double width, double height, double radius, double& w, double& h,
                             double& r) const
 {
-    const d2aAffineMatrix& map = ic.GetMappingTransform();
+    // Sizes in world units are the handle's own: a handle inside a scaled
+    // parent is drawn scaled with it.
     if (SizeInWorld()) {
-        w = std::fabs(map.GetValue(0, 0) * width);
-        h = std::fabs(map.GetValue(1, 1) * height);
-        r = std::fabs(map.GetValue(1, 1) * radius);
+        const d2aAffineMatrix& userToDevice = ic.GetUserToDeviceTransform();
+        const double sx = userToDevice.GetScaleX(), sy = userToDevice.GetScaleY();
+        w = std::fabs(sx * width);
+        h = std::fabs(sy * height);
+        r = std::fabs(sy * radius);
         return;
     }
     const double e = ic.GetStrokeWorldExtend();
@@ -147,6 +150,11 @@ bool d2aHandle::DoIsHitWorld(d2aIterC& ic, d2aHitEvent& hitEvent)
     const double width = ShownSize(m_width), height = ShownSize(m_height);
     double w = width + e, h = height + e;
     if (!SizeInWorld()) {
+        // A size in pixels is drawn at that size whatever the parents' scale,
+        // so the box in world units is that size through the mapping alone:
+        // through the user-to-device scale a handle in a parent scaled by 2
+        // would be hit on half its drawn width, in one scaled by 0.1 far
+        // around it.
         const d2aAffineMatrix& map = ic.GetMappingTransform();
         const double sx = map.GetValue(0, 0), sy = map.GetValue(1, 1);
         w = (sx != 0 ? std::fabs(width / sx) : 0) + e;
