@@ -58,6 +58,9 @@ private:
     void ShowChoice();
     // Empties list and text.
     void ClearBox();
+    // At least as wide as the text it shows, so that it never shows its
+    // choice cut (the list stays unbuilt).
+    void FitText(const wxString& text);
     // Fills the empty list from the provider and selects the choice.
     void FillList();
 

@@ -3,6 +3,7 @@
 // list columns line up and fit their longest text in any language.
 #pragma once
 
+class wxStaticBoxSizer;
 class wxWindow;
 
 namespace ZOStdBreiten
@@ -17,4 +18,10 @@ int Auswahl10();   // a ten-character choice
 int Breit6();      // six wide characters
 int WertEinheit(); // a value with its unit
 int Gemeinsam();   // one width for combo boxes and text fields
+
+// The box at least as wide as its caption, with the frame's ends beside it:
+// a box sizer takes only its contents' width.
+void CaptionFits(wxStaticBoxSizer& box);
+// The same for every box of the window and the windows in it.
+void CaptionsFit(wxWindow& window);
 } // namespace ZOStdBreiten

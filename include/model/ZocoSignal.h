@@ -144,6 +144,9 @@ public:
     wxComboBox* GetNameField() const { return m_name; }
 
 private:
+    // The name field at least as wide as the name and every name offered.
+    void FitName();
+
     wxComboBox* m_name;
 };
 

@@ -34,6 +34,7 @@ wxBEGIN_EVENT_TABLE(r500AusgangDlg, r500DataDlg)
     : r500DataDlg(parent, true)
 {
     CreateControls();
+    ZOStdBreiten::CaptionsFit(*this);
     GetSizer()->Fit(this);
     Centre();
 }

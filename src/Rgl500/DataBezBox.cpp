@@ -11,6 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/translation.h>
 
+#include <algorithm>
+
 r500BezBox::r500BezBox(wxWindow* parent, const wxArrayString& gruppen, bool benDefOhneErsten)
     : wxFlexGridSizer(5, parent->FromDIP(3), parent->FromDIP(5)), m_OhneErsten(benDefOhneErsten)
 {
@@ -19,7 +21,10 @@ r500BezBox::r500BezBox(wxWindow* parent, const wxArrayString& gruppen, bool benD
         wxALIGN_CENTER_VERTICAL);
     m_Gruppe = new ZOComboBox(parent, IdGruppe, breite, gruppen, wxCB_READONLY);
     Add(m_Gruppe, 0, wxALIGN_CENTER_VERTICAL);
-    m_BenDef = new wxButton(parent, IdBenDef, "...", wxDefaultPosition, wxSize(parent->FromDIP(30), -1));
+    // Narrow, but never narrower than the toolkit draws a button's frame
+    // and its three dots.
+    m_BenDef = new wxButton(parent, IdBenDef, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    m_BenDef->SetMinSize(wxSize(std::max(parent->FromDIP(30), m_BenDef->GetBestSize().x), -1));
     m_BenDef->SetToolTip(ZOTr("Benutzerdefinierte Bezeichnungen verwalten") + "...");
     Add(m_BenDef, 0, wxALIGN_CENTER_VERTICAL);
     AddSpacer(0);

@@ -40,6 +40,7 @@ wxBEGIN_EVENT_TABLE(r500EingangDlg, r500DataDlg)
 r500EingangDlg::r500EingangDlg(wxWindow* parent) : r500DataDlg(parent, true)
 {
     CreateControls();
+    ZOStdBreiten::CaptionsFit(*this);
     GetSizer()->Fit(this);
     Centre();
 }

@@ -1,5 +1,7 @@
 #include "Rgl500/DataFunktionDlg.h"
 
+#include "common/ZOStdBreiten.h"
+
 #include "Rgl500/DataBetFunkBox.h"
 #include "Rgl500/DataBezBox.h"
 #include "Rgl500/DataEinVarBox.h"
@@ -69,6 +71,7 @@ r500EinVarBox* r500DlgFunktion::NeueEinVarBox(int index, wxSizer* sizer, const r
     }
     const int b = FromDIP(5);
     auto* rahmen = new wxStaticBoxSizer(wxHORIZONTAL, m_Panels[SeiteEingaenge], var.GetName());
+    ZOStdBreiten::CaptionFits(*rahmen);
     sizer->Add(rahmen, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, b);
     auto* box = new r500EinVarBox(rahmen->GetStaticBox(), this, index);
     rahmen->Add(box, 1, wxEXPAND);

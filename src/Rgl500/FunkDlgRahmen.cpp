@@ -6,6 +6,7 @@
 #include "Rgl500/DataZeitProg.h"
 #include "Rgl500/DataZeitProgDlg.h"
 #include "Rgl500/FunkRahmen.h"
+#include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/button.h>
@@ -70,6 +71,7 @@ wxString r500DlgRahmen::ZeilenLabel(const char* text)
 wxStaticBoxSizer* r500DlgRahmen::NeueGruppe(wxSizer* in, const wxString& titel, int proportion, int flags)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, GetPanel(SeiteParameter), titel);
+    ZOStdBreiten::CaptionFits(*box);
     in->Add(box, proportion, flags | wxALL, FromDIP(5));
     return box;
 }

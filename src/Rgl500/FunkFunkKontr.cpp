@@ -146,8 +146,9 @@ void r500DlgFunkKontr::CreateControls()
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
     auto* box = NeueGruppe(par, r500FkTr("Parameter"), 0, wxEXPAND);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, r500FkTr(PTR_("Fehler wenn über"))), 0, wxALL,
-             b);
+    // The box's rows are the page's windows, and its caption too: windows
+    // of the box and of the page in one box lie over each other.
+    box->Add(new wxStaticText(panel, wxID_ANY, r500FkTr(PTR_("Fehler wenn über"))), 0, wxALL, b);
     NeueJitZeile(box, v, v.GetVerz(), wxID_ANY, label(PTR_("Mindestens")) + PTR_(":"), breite);
     m_Diff = NeueJitZeile(box, v, v.GetDiff(), wxID_ANY, label(PTR_("KWa - KWb >")), breite);
     m_A = NeueEigenwertZeile(panel, box, 1, wxID_ANY, label(PTR_("KWa >")), breite);

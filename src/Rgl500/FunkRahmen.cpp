@@ -9,6 +9,7 @@
 #include "Rgl500/ZocoBefehl.h"
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
+#include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoConnectionRules.h"
 
@@ -311,10 +312,14 @@ bool Bearbeite(r500Funktion& kopie, const DlgFabrik& neu,
             std::unique_ptr<r500DlgFunktion> dlg = neu(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
             if (!dlg)
                 return;
-            if (wxSizer* sizer = dlg->GetSizer())
-                sizer->SetSizeHints(dlg.get());
-            dlg->Centre(wxBOTH);
+            // Laid out once filled: the boxes take the width of the choices
+            // the block gives them.
             fuellen(*dlg);
+            if (wxSizer* sizer = dlg->GetSizer()) {
+                ZOStdBreiten::CaptionsFit(*dlg);
+                sizer->SetSizeHints(dlg.get());
+            }
+            dlg->Centre(wxBOTH);
             r500EditElement(
                 processor, kopie.GetClassInfo()->GetClassName() + wxString(" edit"),
                 [&] { return dlg->ShowModal(); },

@@ -82,6 +82,17 @@ void ZOJitComboBox::SetProvider(ZOAuswahlProvider* provider)
     ClearBox();
 }
 
+void ZOJitComboBox::FitText(const wxString& text)
+{
+    if (text.empty())
+        return;
+    // The toolkit measures the frame smaller before the box is shown: a
+    // little room more keeps the text whole.
+    const int needed = GetSizeFromTextSize(GetTextExtent(text).x + FromDIP(10)).x;
+    if (needed > GetMinSize().x)
+        SetMinSize(wxSize(needed, GetMinSize().y));
+}
+
 void ZOJitComboBox::SetChoice(int index)
 {
     m_choice = index;
@@ -98,6 +109,7 @@ void ZOJitComboBox::ShowChoice()
         SelectChoice();
     else
         SetText(ChoiceText(m_choice));
+    FitText(GetValue());
 }
 
 int ZOJitComboBox::GetChoice() const

@@ -59,6 +59,13 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
                                long style, const wxString& name)
     : wxPropertyGrid(parent, id, pos, size, style, name)
 {
+    // The toolkit can draw the grid's scroll bars only in a room of some
+    // size: until a sizer gives the grid its room (on a page not shown, not
+    // before the page is), it has at least this much. Its minimum stays
+    // what was asked for.
+    wxSize room = GetSize();
+    room.IncTo(FromDIP(wxSize(150, 100)));
+    SetSize(room);
     SetCaptionTextColour(*wxBLACK);
     SetExtraStyle(GetExtraStyle() | wxPG_EX_ALWAYS_ALLOW_FOCUS);
     SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGEBOX);

@@ -1,5 +1,8 @@
 #include "common/ZOStdBreiten.h"
 
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
 #include <wx/dcscreen.h>
 #include <wx/settings.h>
 #include <wx/window.h>
@@ -78,4 +81,39 @@ int ZOStdBreiten::WertEinheit()
 int ZOStdBreiten::Gemeinsam()
 {
     return StdBreite(StdGemeinsam);
+}
+
+void ZOStdBreiten::CaptionFits(wxStaticBoxSizer& box)
+{
+    wxStaticBox* frame = box.GetStaticBox();
+    const wxString caption = frame->GetLabel();
+    if (caption.empty())
+        return;
+    const int width = frame->GetTextExtent(caption).x + frame->FromDIP(16);
+    const wxSize least = box.GetMinSize();
+    if (width > least.x)
+        box.SetMinSize(wxSize(width, least.y));
+}
+
+namespace
+{
+
+void CaptionsOfSizerFit(wxSizer& sizer)
+{
+    if (auto* box = wxDynamicCast(&sizer, wxStaticBoxSizer))
+        ZOStdBreiten::CaptionFits(*box);
+    for (wxSizerItem* item : sizer.GetChildren())
+        if (wxSizer* inner = item->GetSizer())
+            CaptionsOfSizerFit(*inner);
+}
+
+} // namespace
+
+void ZOStdBreiten::CaptionsFit(wxWindow& window)
+{
+    if (wxSizer* sizer = window.GetSizer())
+        CaptionsOfSizerFit(*sizer);
+    for (wxWindow* child : window.GetChildren())
+        if (!child->IsTopLevel())
+            CaptionsFit(*child);
 }

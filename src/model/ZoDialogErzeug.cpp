@@ -37,10 +37,12 @@ wxPanel* ZoErzeugSeite(wxNotebook* notebook)
     return seite;
 }
 
-// A read-only log that grows with its page.
+// A read-only log that grows with its page. It starts high enough for its
+// two scroll bars: the toolkit cannot draw them in the default size of a
+// text field of several lines, before the page gives the log its room.
 wxTextCtrl* ZoErzeugProtokoll(wxWindow* seite)
 {
-    auto* text = new wxTextCtrl(seite, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    auto* text = new wxTextCtrl(seite, wxID_ANY, wxString(), wxDefaultPosition, seite->FromDIP(wxSize(120, 80)),
                                 wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
     seite->GetSizer()->Add(text, 1, wxEXPAND | wxALL, 5);
     return text;

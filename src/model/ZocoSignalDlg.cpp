@@ -8,6 +8,8 @@
 #include <wx/intl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -44,11 +46,28 @@ ZocoSignalDlg::ZocoSignalDlg(wxWindow* parent, const wxSize& nameFieldSize)
 void ZocoSignalDlg::SetChoices(const wxArrayString& names)
 {
     m_name->Set(names);
+    FitName();
 }
 
 void ZocoSignalDlg::SetSignalName(const wxString& name)
 {
     m_name->SetValue(name);
+    FitName();
+}
+
+void ZocoSignalDlg::FitName()
+{
+    int widest = m_name->GetTextExtent(m_name->GetValue()).x;
+    for (const wxString& name : m_name->GetStrings())
+        widest = std::max(widest, m_name->GetTextExtent(name).x);
+    // The toolkit measures a field's frame smaller before it is shown: a
+    // little room more keeps the name whole.
+    const int needed = m_name->GetSizeFromTextSize(widest + FromDIP(10)).x;
+    if (needed <= m_name->GetMinSize().x)
+        return;
+    m_name->SetMinSize(wxSize(needed, m_name->GetMinSize().y));
+    Fit();
+    Centre();
 }
 
 wxString ZocoSignalDlg::GetSignalName() const

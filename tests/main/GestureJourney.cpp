@@ -1,6 +1,7 @@
 #include "GestureJourney.h"
 
 #include "Rgl700/values/DataWertProperty.h"
+#include "libraries/BibTreeCtrl.h"
 #include "model/RGLGeneric.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
@@ -23,9 +24,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/treectrl.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +62,55 @@ void WatchClosing(wxDialog* dialog, const char* gesture)
 }
 
 } // namespace
+
+std::string KindOf(const wxString& group, const std::string& className)
+{
+    if (group == wxGetTranslation("Funktionen"))
+        return "block";
+    if (className.find("Signal") != std::string::npos)
+        return "signal";
+    for (const char* bus : {"CAN", "SX", "MBus", "Modbus", "Knx", "NW"})
+        if (className.find(bus) != std::string::npos)
+            return "bus value";
+    if (className.find("Fixwert") != std::string::npos || className.find("Systemwert") != std::string::npos)
+        return "fixed value";
+    if (className.find("Eingang") != std::string::npos || className.find("SensorStatus") != std::string::npos)
+        return "input";
+    if (className.find("Aus") != std::string::npos)
+        return "output";
+    if (className.find("Vexa") != std::string::npos)
+        return "device";
+    return "other";
+}
+
+std::vector<CatalogueEntry> CatalogueEntries(wxTreeCtrl& tree)
+{
+    std::vector<CatalogueEntry> entries;
+    std::function<void(const wxTreeItemId&, const wxString&)> walk = [&](const wxTreeItemId& item,
+                                                                         const wxString& group) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+             child = tree.GetNextChild(item, cookie)) {
+            if (auto* builtin = dynamic_cast<BibTreeItemData_BuiltinElement*>(tree.GetItemData(child))) {
+                const std::string className = wxString(builtin->m_classInfo->GetClassName()).utf8_string();
+                entries.push_back({tree.GetItemText(child), KindOf(group, className), className});
+            } else {
+                walk(child, tree.GetItemText(child));
+            }
+        }
+    };
+    walk(tree.GetRootItem(), wxString());
+    return entries;
+}
+
+std::string DeviceTestName(const ::testing::TestParamInfo<int>& info)
+{
+    std::string name = ZoNewDocumentDialog::DeviceTypes().at(size_t(info.param)).label;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
 
 std::string GestureJourney::TextsOf(wxWindow& window)
 {

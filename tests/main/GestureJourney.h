@@ -25,6 +25,7 @@ class wxDialog;
 class wxPGProperty;
 class wxPropertyGrid;
 class wxTextCtrl;
+class wxTreeCtrl;
 class wxWindow;
 
 namespace programtest
@@ -46,6 +47,23 @@ inline void PrintTo(const HistoryState& state, std::ostream* out)
     *out << state.steps << " steps, current " << state.current << ", redo " << state.canRedo << ", "
          << state.changes << " changes";
 }
+
+// One entry of a catalogue: its label and the kind it belongs to.
+struct CatalogueEntry {
+    wxString label;
+    std::string kind;
+    std::string className;
+};
+
+// The kind of a catalogue entry (input, output, bus value, fixed value,
+// signal, block, device), from its group and its class.
+std::string KindOf(const wxString& group, const std::string& className);
+// The built-in entries of the shown catalogue, in its order.
+std::vector<CatalogueEntry> CatalogueEntries(wxTreeCtrl& tree);
+
+// The name of a test of the device of that number in the new-project
+// dialog: its label, each character other than a letter or digit a "_".
+std::string DeviceTestName(const ::testing::TestParamInfo<int>& info);
 
 class GestureJourney : public ProgramJourney
 {

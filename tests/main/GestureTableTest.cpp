@@ -51,54 +51,8 @@ using programtest::ProgramDriver;
 namespace
 {
 
-// One entry of a catalogue: its label and the kind it belongs to.
-struct Entry {
-    wxString label;
-    std::string kind;
-    std::string className;
-};
-
-// The kind of a catalogue entry, from its group and its class.
-std::string KindOf(const wxString& group, const std::string& className)
-{
-    if (group == wxGetTranslation("Funktionen"))
-        return "block";
-    if (className.find("Signal") != std::string::npos)
-        return "signal";
-    for (const char* bus : {"CAN", "SX", "MBus", "Modbus", "Knx", "NW"})
-        if (className.find(bus) != std::string::npos)
-            return "bus value";
-    if (className.find("Fixwert") != std::string::npos || className.find("Systemwert") != std::string::npos)
-        return "fixed value";
-    if (className.find("Eingang") != std::string::npos || className.find("SensorStatus") != std::string::npos)
-        return "input";
-    if (className.find("Aus") != std::string::npos)
-        return "output";
-    if (className.find("Vexa") != std::string::npos)
-        return "device";
-    return "other";
-}
-
-// The built-in entries of the shown catalogue, in its order.
-std::vector<Entry> CatalogueEntries(wxTreeCtrl& tree)
-{
-    std::vector<Entry> entries;
-    std::function<void(const wxTreeItemId&, const wxString&)> walk = [&](const wxTreeItemId& item,
-                                                                         const wxString& group) {
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
-             child = tree.GetNextChild(item, cookie)) {
-            if (auto* builtin = dynamic_cast<BibTreeItemData_BuiltinElement*>(tree.GetItemData(child))) {
-                const std::string className = wxString(builtin->m_classInfo->GetClassName()).utf8_string();
-                entries.push_back({tree.GetItemText(child), KindOf(group, className), className});
-            } else {
-                walk(child, tree.GetItemText(child));
-            }
-        }
-    };
-    walk(tree.GetRootItem(), wxString());
-    return entries;
-}
+using Entry = programtest::CatalogueEntry;
+using programtest::CatalogueEntries;
 
 bool FullTable()
 {
@@ -822,15 +776,7 @@ TEST_P(GestureTable, EveryKindOfTheCatalogueThroughTheUsersGestures)
         std::printf("[ untyped  ] %s %s: nothing to type a number into\n", device.label, untyped.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, GestureTable,
-                         ::testing::Range(0, int(ZoNewDocumentDialog::DeviceTypes().size())),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             std::string name =
-                                 ZoNewDocumentDialog::DeviceTypes().at(size_t(info.param)).label;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Devices, GestureTable, ::testing::Range(0, int(ZoNewDocumentDialog::DeviceTypes().size())),
+                         programtest::DeviceTestName);
 
 } // namespace

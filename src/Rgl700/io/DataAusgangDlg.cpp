@@ -206,7 +206,10 @@ void r700AusgangDlg::CreateControls(ReglerQ9& regler)
     uhr.SetCharIncludes("0123456789:");
     uhr.SetRange(0, 1440);
     m_ZeitFeld = new wxTextCtrl(page, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, uhr);
-    m_ZeitFeld->SetInitialSize(m_ZeitFeld->GetSizeFromTextSize(m_ZeitFeld->GetTextExtent("00:00")));
+    // The toolkit measures a field's frame smaller before it is shown: a
+    // little room more keeps the time whole.
+    m_ZeitFeld->SetInitialSize(
+        m_ZeitFeld->GetSizeFromTextSize(m_ZeitFeld->GetTextExtent("00:00").x + FromDIP(10)));
     um->Add(m_ZeitFeld, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, b);
     um->Add(new wxStaticText(page, wxID_STATIC, _("Uhr")), 0, wxALIGN_CENTER_VERTICAL);
 

@@ -1,0 +1,335 @@
+#include "LayoutCheck.h"
+
+#include "ProgramDriver.h"
+
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combo.h>
+#include <wx/combobox.h>
+#include <wx/dataview.h>
+#include <wx/datectrl.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/pickerbase.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/scrolwin.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timectrl.h>
+#include <wx/tglbtn.h>
+#include <wx/treectrl.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+namespace programtest
+{
+
+namespace
+{
+
+// A pixel of rounding between the toolkit's measures and the sizers'.
+constexpr int Slack = 1;
+
+std::string Quoted(const wxString& text)
+{
+    wxString one = text;
+    one.Replace("\n", "\\n");
+    return "\"" + one.utf8_string() + "\"";
+}
+
+std::string SizeText(const wxSize& size)
+{
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+std::string NameOf(wxWindow& window)
+{
+    std::string name = wxString(window.GetClassInfo()->GetClassName()).utf8_string();
+    const wxString label = window.GetLabel();
+    if (!label.empty() && !wxDynamicCast(&window, wxTextCtrl))
+        name += " " + Quoted(label);
+    return name;
+}
+
+// Windows that draw their inside themselves (their children are their own
+// parts, never the dialog's): they are checked as a whole.
+bool Opaque(wxWindow& window)
+{
+    return wxDynamicCast(&window, wxPropertyGrid) || wxDynamicCast(&window, wxPropertyGridManager) ||
+           wxDynamicCast(&window, wxTreeCtrl) || wxDynamicCast(&window, wxGrid) ||
+           wxDynamicCast(&window, wxDataViewCtrl) || wxDynamicCast(&window, wxListCtrl) ||
+           wxDynamicCast(&window, wxListBox) || wxDynamicCast(&window, wxComboCtrl) ||
+           wxDynamicCast(&window, wxSpinCtrl) || wxDynamicCast(&window, wxSpinCtrlDouble) ||
+           wxDynamicCast(&window, wxCalendarCtrl) || wxDynamicCast(&window, wxDatePickerCtrl) ||
+           wxDynamicCast(&window, wxTimePickerCtrl) || wxDynamicCast(&window, wxPickerBase) ||
+           wxDynamicCast(&window, wxScrollBar) || wxDynamicCast(&window, wxChoice) ||
+           wxDynamicCast(&window, wxTextCtrl);
+}
+
+// The width a button needs for its label alone, as a button of exactly
+// that fit measures it.
+int ButtonNeeds(wxButton& button)
+{
+    static std::map<wxString, int> measured;
+    const wxString key = button.GetLabel() + "\x01" + button.GetFont().GetNativeFontInfoDesc();
+    if (const auto it = measured.find(key); it != measured.end())
+        return it->second;
+    auto* probe = new wxButton(button.GetParent(), wxID_ANY, button.GetLabel(), wxDefaultPosition,
+                               wxDefaultSize, wxBU_EXACTFIT);
+    probe->Hide();
+    probe->SetFont(button.GetFont());
+    const int width = probe->GetBestSize().x;
+    probe->Destroy();
+    return measured[key] = width;
+}
+
+// What the control needs to show its text whole; a null size where it has
+// no text of its own to show.
+wxSize Needed(wxWindow& window)
+{
+    if (auto* text = wxDynamicCast(&window, wxStaticText))
+        return text->IsEllipsized() || text->GetLabel().empty() ? wxSize() : text->GetBestSize();
+    if (auto* button = wxDynamicCast(&window, wxButton))
+        return button->GetLabel().empty() ? wxSize() : wxSize(ButtonNeeds(*button), 0);
+    if (wxDynamicCast(&window, wxCheckBox) || wxDynamicCast(&window, wxRadioButton) ||
+        wxDynamicCast(&window, wxToggleButton) || wxDynamicCast(&window, wxChoice))
+        return window.GetBestSize();
+    // A combo box shows its text and lists its entries in its own width.
+    if (auto* combo = wxDynamicCast(&window, wxComboBox)) {
+        int widest = combo->GetTextExtent(combo->GetValue()).x;
+        for (const wxString& entry : combo->GetStrings())
+            widest = std::max(widest, combo->GetTextExtent(entry).x);
+        return widest == 0 ? wxSize() : wxSize(combo->GetSizeFromTextSize(widest).x, 0);
+    }
+    if (auto* box = wxDynamicCast(&window, wxStaticBox))
+        return box->GetLabel().empty() ? wxSize() : wxSize(box->GetTextExtent(box->GetLabel()).x + 16, 0);
+    // The program's own boxes show the text of their choice.
+    if (auto* combo = wxDynamicCast(&window, wxComboCtrl); combo && !combo->GetValue().empty())
+        return wxSize(combo->GetSizeFromTextSize(combo->GetTextExtent(combo->GetValue()).x).x, 0);
+    if (auto* field = wxDynamicCast(&window, wxTextCtrl);
+        field && !field->IsMultiLine() && !field->GetValue().empty())
+        return wxSize(field->GetSizeFromTextSize(field->GetTextExtent(field->GetValue()).x).x, 0);
+    return wxSize();
+}
+
+// The window's part that shows: its screen rectangle within the client
+// area of every window around it.
+wxRect Visible(wxWindow& window)
+{
+    wxRect rect = window.GetScreenRect();
+    for (wxWindow* around = window.GetParent(); around && !rect.IsEmpty(); around = around->GetParent()) {
+        rect.Intersect(wxRect(around->ClientToScreen(wxPoint(0, 0)), around->GetClientSize()));
+        if (around->IsTopLevel())
+            break;
+    }
+    return rect;
+}
+
+// Whether the window scrolls what lies inside it.
+bool Scrolls(wxWindow& window)
+{
+    return dynamic_cast<wxScrollHelperBase*>(&window) != nullptr;
+}
+
+class Checker
+{
+public:
+    Checker(wxWindow& top, const std::function<void(const std::string&)>& shown) : m_top(top), m_shown(shown)
+    {
+    }
+
+    void Visit(const std::string& page, std::set<wxBookCtrlBase*> open)
+    {
+        CheckNow(page);
+        std::vector<wxBookCtrlBase*> books;
+        Books(m_top, books, false);
+        for (wxBookCtrlBase* book : books) {
+            if (open.count(book))
+                continue;
+            open.insert(book);
+            const int shown = book->GetSelection();
+            for (size_t i = 0; i < book->GetPageCount(); ++i) {
+                if (int(i) == shown)
+                    continue;
+                book->SetSelection(i);
+                ProgramDriver::Settle(3);
+                Visit(page + " > " + book->GetPageText(i).utf8_string(), open);
+            }
+            if (shown >= 0)
+                book->SetSelection(size_t(shown));
+            ProgramDriver::Settle(2);
+        }
+    }
+
+    const std::vector<std::string>& Faults() const { return m_faults; }
+
+private:
+    // The notebooks shown, those inside another shown notebook left for
+    // the visit of that notebook's pages.
+    static void Books(wxWindow& at, std::vector<wxBookCtrlBase*>& books, bool inBook)
+    {
+        for (wxWindow* child : at.GetChildren()) {
+            if (child->IsTopLevel() || !child->IsShownOnScreen())
+                continue;
+            auto* book = wxDynamicCast(child, wxBookCtrlBase);
+            if (book && !inBook)
+                books.push_back(book);
+            if (!Opaque(*child))
+                Books(*child, books, inBook || book);
+        }
+    }
+
+    void Add(const std::string& page, const std::string& fault)
+    {
+        const std::string line = (page.empty() ? std::string() : "page" + page + ": ") + fault;
+        if (m_seen.insert(fault).second)
+            m_faults.push_back(line);
+    }
+
+    void CheckNow(const std::string& page)
+    {
+        const size_t before = m_faults.size();
+        CheckLeaves(page);
+        if (m_faults.size() > before && m_shown)
+            m_shown(page);
+    }
+
+    void CheckLeaves(const std::string& page)
+    {
+        std::vector<wxWindow*> leaves;
+        Collect(m_top, leaves, page);
+        for (size_t a = 0; a < leaves.size(); ++a)
+            for (size_t b = a + 1; b < leaves.size(); ++b) {
+                const wxRect one = Visible(*leaves[a]);
+                const wxRect other = Visible(*leaves[b]);
+                wxRect both = one;
+                both.Intersect(other);
+                if (both.width > Slack && both.height > Slack)
+                    Add(page, NameOf(*leaves[a]) + " and " + NameOf(*leaves[b]) + " lie over each other (" +
+                                  SizeText(both.GetSize()) + ")");
+            }
+    }
+
+    // The shown controls below at, their texts checked on the way.
+    void Collect(wxWindow& at, std::vector<wxWindow*>& leaves, const std::string& page)
+    {
+        for (wxWindow* child : at.GetChildren()) {
+            if (child->IsTopLevel() || !child->IsShownOnScreen())
+                continue;
+            CheckText(*child, page);
+            CheckInside(*child, at, page);
+            if (Opaque(*child)) {
+                CheckRows(*child, page);
+                leaves.push_back(child);
+                continue;
+            }
+            const bool container = std::any_of(child->GetChildren().begin(), child->GetChildren().end(),
+                                               [](wxWindow* w) { return !w->IsTopLevel(); });
+            if (!container && !wxDynamicCast(child, wxStaticBox) && !wxDynamicCast(child, wxBookCtrlBase))
+                leaves.push_back(child);
+            else
+                Collect(*child, leaves, page);
+        }
+    }
+
+    void CheckText(wxWindow& window, const std::string& page)
+    {
+        const wxSize needed = Needed(window);
+        const wxSize size = window.GetSize();
+        if (needed.x > size.x + Slack || needed.y > size.y + Slack)
+            Add(page, NameOf(window) + " is " + SizeText(size) + " but needs " + SizeText(needed) +
+                          (wxDynamicCast(&window, wxTextCtrl) ? " for " + Quoted(window.GetLabel()) : ""));
+    }
+
+    // A control that runs past the edge of the window it lies in, where that
+    // window does not scroll, is cut there.
+    void CheckInside(wxWindow& window, wxWindow& parent, const std::string& page)
+    {
+        // A box's rectangle reaches below the frame it draws.
+        if (Scrolls(parent) || parent.IsTopLevel() || wxDynamicCast(&parent, wxBookCtrlBase) ||
+            wxDynamicCast(&window, wxStaticBox))
+            return;
+        const wxRect inside(parent.ClientToScreen(wxPoint(0, 0)), parent.GetClientSize());
+        const wxRect rect = window.GetScreenRect();
+        const int past = std::max(rect.GetRight() - inside.GetRight(), rect.GetBottom() - inside.GetBottom());
+        if (past > Slack)
+            Add(page, NameOf(window) + " runs " + std::to_string(past) + " pixels past the edge of " +
+                          NameOf(parent));
+    }
+
+    void CheckRows(wxWindow& window, const std::string& page)
+    {
+        if (auto* manager = wxDynamicCast(&window, wxPropertyGridManager))
+            CheckGrid(*manager->GetGrid(), page);
+        else if (auto* grid = wxDynamicCast(&window, wxPropertyGrid))
+            CheckGrid(*grid, page);
+        else if (auto* tree = wxDynamicCast(&window, wxTreeCtrl))
+            CheckTree(*tree, page);
+    }
+
+    // The labels of a grid's rows at the top of their category fit their
+    // column.
+    void CheckGrid(wxPropertyGrid& grid, const std::string& page)
+    {
+        const int column = grid.GetSplitterPosition();
+        for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
+            wxPGProperty* row = *it;
+            if (row->IsCategory() || !row->GetParent() ||
+                !(row->GetParent()->IsRoot() || row->GetParent()->IsCategory()))
+                continue;
+            const int needs = grid.GetMarginWidth() + 4 + grid.GetTextExtent(row->GetLabel()).x;
+            if (needs > column + Slack)
+                Add(page, "the row " + Quoted(row->GetLabel()) + " of a grid needs " + std::to_string(needs) +
+                              " pixels, its column has " + std::to_string(column));
+        }
+    }
+
+    // Every item of the tree shows whole in the tree's width.
+    void CheckTree(wxTreeCtrl& tree, const std::string& page)
+    {
+        const int width = tree.GetClientSize().x;
+        std::function<void(const wxTreeItemId&)> walk = [&](const wxTreeItemId& item) {
+            wxRect rect;
+            if (item != tree.GetRootItem() || !tree.HasFlag(wxTR_HIDE_ROOT))
+                if (tree.GetBoundingRect(item, rect, true) && rect.GetRight() > width + Slack)
+                    Add(page, "the tree item " + Quoted(tree.GetItemText(item)) + " ends at " +
+                                  std::to_string(rect.GetRight()) + " of the tree's " + std::to_string(width));
+            if (!tree.IsExpanded(item) && item != tree.GetRootItem())
+                return;
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+                 child = tree.GetNextChild(item, cookie))
+                walk(child);
+        };
+        if (tree.GetRootItem().IsOk())
+            walk(tree.GetRootItem());
+    }
+
+    wxWindow& m_top;
+    std::function<void(const std::string&)> m_shown;
+    std::vector<std::string> m_faults;
+    std::set<std::string> m_seen;
+};
+
+} // namespace
+
+std::vector<std::string> LayoutFaults(wxWindow& window, const std::function<void(const std::string&)>& shown)
+{
+    Checker checker(window, shown);
+    checker.Visit(std::string(), {});
+    return checker.Faults();
+}
+
+} // namespace programtest

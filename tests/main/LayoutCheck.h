@@ -1,0 +1,24 @@
+// What a user sees of a dialog's layout on every notebook page of it: a
+// label, button, check box, choice or box title narrower or lower than its
+// text needs, a text field too narrow for the value it shows, a grid or tree
+// whose column cuts its labels, and controls drawn over one another.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class wxWindow;
+
+namespace programtest
+{
+
+// Each fault found in the window as shown, with every page of its
+// notebooks chosen in turn (the page shown first is chosen again at the
+// end); one line a fault, naming the page, the control and its text.
+// shown, when given, runs on each page with a fault while it is shown (for
+// a picture of it).
+std::vector<std::string> LayoutFaults(wxWindow& window,
+                                      const std::function<void(const std::string& page)>& shown = {});
+
+} // namespace programtest
