@@ -10,9 +10,9 @@
 #include <derav2a/canvas/d2aShape.h>
 #include <derav2a/canvas/d2aVectorPath.h>
 #include <derav2a/general/d2aCachedCast.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/intl.h>
-#include <wx/numdlg.h>
 
 #include <algorithm>
 #include <charconv>
@@ -254,8 +254,8 @@ bool Zoco::DoStartEdit(std::uint16_t, std::uint16_t)
     if (!GetEditable())
         return false;
     const long answer =
-        wxGetNumberFromUser(_("Give answer to the Ultimate Question of Life, the Universe, and Everything:"),
-                            _("Pixels:"), _("Question"), 42, 0, 50000);
+        d2aGetNumberFromUser(_("Give answer to the Ultimate Question of Life, the Universe, and Everything:"),
+                             _("Pixels:"), _("Question"), 42, 0, 50000);
     auto* edited = wxDynamicCast(GetOriginal(), Zoco);
     if (!edited)
         edited = this;

@@ -1,5 +1,7 @@
 #include "project/ImageResolutionDlg.h"
 
+#include <derav2a/general/d2aDecimalEntry.h>
+
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -58,6 +60,8 @@ ImageResolutionDlg::ImageResolutionDlg(wxWindow* parent, wxWindowID id, const wx
                              10000, 800);
     m_height = new wxSpinCtrl(this, HeightId, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                               0, 10000, 600);
+    d2aRefuseDecimalMark(*m_width);
+    d2aRefuseDecimalMark(*m_height);
     for (const auto& [label, control] : {std::pair{_("Breite:"), m_width}, std::pair{_("Höhe:"), m_height}}) {
         grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(control);

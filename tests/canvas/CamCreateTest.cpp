@@ -4,6 +4,7 @@
 
 #include <ModalDrive.h>
 #include <TestSupport.h>
+#include <UserKeys.h>
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aPort.h>
@@ -135,6 +136,44 @@ TEST_F(CamCreateTest, AnEmptyNameKeepsItOpenAndCancelMakesNothing)
     answers.Then(wxID_CANCEL);
     Menu();
     EXPECT_TRUE(m_announced.empty());
+}
+
+// The port count is whole: the comma of 2,5 typed with the keys is refused
+// with its range and the count stays; the 5 typed next replaces it.
+TEST_F(CamCreateTest, ADecimalMarkTypedIntoThePortCountIsRefused)
+{
+    ModalAnswers answers;
+    std::string message;
+    wxString afterMark;
+    pelkotest::Drive<d2aCamCreate>(
+        answers,
+        [&](d2aCamCreate& dialog) {
+            wxDynamicCast(dialog.FindWindow("d2aCameleon"), wxTextCtrl)->ChangeValue("Valve");
+            auto& ports = *wxDynamicCast(dialog.FindWindow("wxSpinCtrl"), wxSpinCtrl);
+            ASSERT_TRUE(pelkotest::UserKeys::Focus(ports));
+            ports.SetSelection(-1, -1);
+            message = pelkotest::MessageOf(
+                [&] {
+                    pelkotest::UserKeys::Type("2,");
+                    pelkotest::UserKeys::Settle();
+                    afterMark = ports.GetTextValue();
+                },
+                "Invalid input");
+            pelkotest::UserKeys::Type("5");
+            pelkotest::UserKeys::Press(WXK_TAB);
+            pelkotest::UserKeys::Settle();
+        },
+        wxID_OK);
+    Menu();
+    EXPECT_EQ(message, "Value must be between 0 and 100.");
+    EXPECT_EQ(afterMark, "0");
+    ASSERT_EQ(m_announced.size(), 1u);
+    d2aSymbol* symbol = m_announced.front()->GetSymbol(false);
+    ASSERT_TRUE(symbol);
+    size_t ports = 0;
+    for (d2aCanvasObject* part : Children(symbol))
+        ports += wxDynamicCast(part, d2aPort) != nullptr;
+    EXPECT_EQ(ports, 5u);
 }
 
 TEST_F(CamCreateTest, ThePortCountStaysWithinItsRange)

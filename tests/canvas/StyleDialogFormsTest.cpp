@@ -5,6 +5,7 @@
 
 #include <ModalDrive.h>
 #include <TestSupport.h>
+#include <UserKeys.h>
 #include <derav2a/artbase/d2aBlindDrawer2D.h>
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -19,6 +20,7 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/slider.h>
+#include <wx/spinctrl.h>
 
 using namespace canvastest;
 
@@ -127,6 +129,55 @@ TEST_F(StyleDialogFixture, SharedFormWritesTheHabitatWhenTheThumbIsReleased)
     dialog.RunIdle();
     EXPECT_TRUE(dialog.GetStippleButton()->IsEnabled());
     EXPECT_EQ(habitat->GetOwnFill().GetStyle(), d2aFILL_STIPPLE);
+}
+
+// Colour components and the stroke width are whole numbers: a comma typed
+// into one refuses the whole entry with the control's range, never 2,5 as
+// 25. The control goes back to its value with its text selected, so the 5
+// typed next replaces it, and the dialog takes that.
+TEST_F(StyleDialogFixture, DecimalMarkTypedIntoAWholeNumberIsRefused)
+{
+    d2aStyleDialog dialog(habitat, nullptr, wxDEFAULT_DIALOG_STYLE, false, true);
+    dialog.SetFill(d2aFill(wxColour(10, 20, 30, 40), d2aFILL_SOLID));
+    dialog.Show();
+    dialog.RunIdle();
+    struct Case {
+        const char* what;
+        wxSpinCtrl* spin;
+        std::function<int()> taken;
+        const char* range;
+    };
+    const Case cases[] = {
+        {"red", dialog.GetChannelSpin(0), [&] { return int(dialog.EditedColour().Red()); },
+         "Value must be between 0 and 255."},
+        {"alpha", dialog.GetChannelSpin(3), [&] { return int(dialog.EditedColour().Alpha()); },
+         "Value must be between 0 and 255."},
+        {"stroke width", wxDynamicCast(dialog.FindWindow(d2aStyleDialog::ID_STROKE_WIDTH), wxSpinCtrl),
+         [&] { return int(dialog.GetStroke().GetWidth()); }, "Value must be between 0 and 1000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.spin);
+        ASSERT_TRUE(pelkotest::UserKeys::Focus(*c.spin));
+        c.spin->SetSelection(-1, -1);
+        const wxString before = c.spin->GetTextValue();
+        wxString afterMark;
+        const std::string message = pelkotest::MessageOf(
+            [&] {
+                pelkotest::UserKeys::Type("2,");
+                pelkotest::UserKeys::Settle();
+                afterMark = c.spin->GetTextValue();
+            },
+            "Invalid input");
+        EXPECT_EQ(message, c.range);
+        EXPECT_EQ(afterMark, before);
+        pelkotest::UserKeys::Type("5");
+        pelkotest::UserKeys::Press(WXK_TAB);
+        pelkotest::UserKeys::Settle();
+        dialog.RunIdle();
+        EXPECT_EQ(c.spin->GetValue(), 5);
+        EXPECT_EQ(c.taken(), 5);
+    }
 }
 
 TEST_F(StyleDialogFixture, InheritAndLayerShowAsTheStylesTheyGive)

@@ -1,10 +1,13 @@
 // The pixel size of an exported image: in the proportion of the area,
 // within its limits, and remembered for the next dialog of the run.
+#include "ModalDrive.h"
 #include "TestSupport.h"
+#include "UserKeys.h"
 
 #include "project/ImageResolutionDlg.h"
 
 #include <gtest/gtest.h>
+#include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 
 namespace
@@ -61,5 +64,49 @@ TEST(ImageResolutionDlg, KeepsTheAreasProportionAndRemembersTheSideSetLast)
         EXPECT_FALSE(PressOk(dialog));
         EXPECT_EQ(answers.Shown(), 1u);
     }
+    ImageResolutionDlg::ResetLastEntry();
+}
+
+// A side is a whole number of pixels: the comma of 2,5 typed with the keys
+// is refused with the whole entry, never dropped to make 25. The side goes
+// back to its value, the user is told its range, and its text is selected,
+// so the 5 typed next replaces it.
+TEST(ImageResolutionDlg, DecimalMarkTypedIntoASideIsRefused)
+{
+    ImageResolutionDlg::ResetLastEntry();
+    ImageResolutionDlg dialog(nullptr, wxID_ANY, "Bildschirmausschnitt exportieren");
+    // Wide: the height may be a single pixel.
+    dialog.SetAreaSize(10000, 1000);
+    ASSERT_EQ(dialog.GetImageHeight(), 102);
+    wxString afterMark, message;
+    int widthAfterMark = -1;
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<ImageResolutionDlg>(
+        answers,
+        [&](ImageResolutionDlg& shown) {
+            wxSpinCtrl& height = *shown.GetHeightControl();
+            ASSERT_TRUE(pelkotest::UserKeys::Focus(height));
+            height.SetSelection(-1, -1);
+            pelkotest::UserKeys::Type("2,");
+            pelkotest::UserKeys::Settle();
+            afterMark = height.GetTextValue();
+            widthAfterMark = shown.GetImageWidth();
+            pelkotest::UserKeys::Type("5");
+            pelkotest::UserKeys::Press(WXK_TAB);
+            pelkotest::UserKeys::Settle();
+        },
+        wxID_OK);
+    answers.Then([&](wxDialog* box) {
+        if (auto* shown = dynamic_cast<wxMessageDialog*>(box))
+            message = shown->GetMessage();
+        return int(wxID_OK);
+    });
+    ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(answers.Shown(), 2u) << "the refusal is told";
+    EXPECT_EQ(message, "Value must be between 0 and 1000.");
+    EXPECT_EQ(afterMark, "102");
+    EXPECT_EQ(widthAfterMark, 1020) << "the width follows the height set back";
+    EXPECT_EQ(dialog.GetImageHeight(), 5);
+    EXPECT_EQ(dialog.GetImageWidth(), 50);
     ImageResolutionDlg::ResetLastEntry();
 }

@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aImageFiles.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/editor/d2aCanvasDocument.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/intl.h>
@@ -47,6 +48,7 @@ bool d2aCanvasDocumentIOHandlerImageOut::ChooseSize(double width, double height)
     if (!m_maxWidth || !m_maxHeight) {
         wxNumberEntryDialog dialog(nullptr, _("Give Maximum pixel size in width and height:"), _("Pixels:"),
                                    _("Pixel"), m_askedSize, 0, 50000);
+        d2aRefuseDecimalMarks(dialog);
         long n = -1;
         if (dialog.ShowModal() == wxID_OK) {
             n = dialog.GetValue();

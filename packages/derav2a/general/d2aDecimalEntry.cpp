@@ -4,13 +4,21 @@
 
 #include <wx/combobox.h>
 #include <wx/event.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/numdlg.h>
 #include <wx/numformatter.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <clocale>
 #include <cmath>
 #include <dlfcn.h>
+#include <memory>
+#include <optional>
 
 wxUniChar d2aDecimalSeparator()
 {
@@ -109,6 +117,64 @@ void d2aTakeEitherDecimalMark(wxWindow& control)
         else if (!InsertIntoNativeEntry(control, separator))
             event.Skip();
     });
+}
+
+namespace
+{
+
+void RefuseWholeText(wxSpinCtrl& spin, int before)
+{
+    spin.SetValue(before);
+    // The text typed so far may have reached the dialog (a proportional
+    // side follows it): the value set back is a change like any other.
+    wxSpinEvent changed(wxEVT_SPINCTRL, spin.GetId());
+    changed.SetEventObject(&spin);
+    changed.SetPosition(before);
+    spin.ProcessWindowEvent(changed);
+    wxBell();
+    wxMessageBox(wxString::Format(_("Value must be between %d and %d."), spin.GetMin(), spin.GetMax()),
+                 _("Invalid input"), wxOK | wxICON_WARNING, wxGetTopLevelParent(&spin));
+    // The message took the focus: the digits typed next replace the text.
+    spin.SetFocus();
+    spin.SetSelection(-1, -1);
+}
+
+} // namespace
+
+void d2aRefuseDecimalMark(wxSpinCtrl& spin)
+{
+    // The value of the entry's start: what the control showed when the
+    // user came to it.
+    auto before = std::make_shared<std::optional<int>>();
+    spin.Bind(wxEVT_SET_FOCUS, [&spin, before](wxFocusEvent& event) {
+        *before = spin.GetValue();
+        event.Skip();
+    });
+    spin.Bind(wxEVT_CHAR, [&spin, before](wxKeyEvent& event) {
+        if (!d2aIsDecimalMark(event.GetUnicodeKey()) || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        RefuseWholeText(spin, before->value_or(spin.GetValue()));
+    });
+}
+
+void d2aRefuseDecimalMarks(wxWindow& window)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* spin = wxDynamicCast(child, wxSpinCtrl))
+            d2aRefuseDecimalMark(*spin);
+        else
+            d2aRefuseDecimalMarks(*child);
+    }
+}
+
+long d2aGetNumberFromUser(const wxString& message, const wxString& prompt, const wxString& caption,
+                          long value, long min, long max, wxWindow* parent)
+{
+    wxNumberEntryDialog dialog(parent, message, prompt, caption, value, min, max);
+    d2aRefuseDecimalMarks(dialog);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetValue() : -1;
 }
 
 d2aDecimalTextValidator::d2aDecimalTextValidator(const wxString& characters)

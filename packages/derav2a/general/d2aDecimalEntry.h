@@ -11,6 +11,7 @@
 #include <wx/valtext.h>
 
 class wxKeyEvent;
+class wxSpinCtrl;
 class wxTextEntry;
 class wxWindow;
 
@@ -34,6 +35,20 @@ bool d2aTypeDecimalMark(const wxKeyEvent& event, wxTextEntry& entry, wxUniChar s
 // validator of its own to do it: a text entry, or a spin control, whose
 // native field refuses the other mark.
 void d2aTakeEitherDecimalMark(wxWindow& control);
+
+// A whole-number spin control refuses a typed decimal mark. Its native
+// field drops the mark and keeps the digits around it, so 2,5 would be 25:
+// instead the whole entry is refused, the control goes back to the value it
+// had when it got the focus, its whole text is selected so that the next
+// digits replace it, and the user hears the bell and is told its range.
+void d2aRefuseDecimalMark(wxSpinCtrl& spin);
+// The same for every whole-number spin control among window's children,
+// as the toolkit's number entry dialog holds one.
+void d2aRefuseDecimalMarks(wxWindow& window);
+// The toolkit's question for a whole number, whose spin control refuses a
+// decimal mark: the number given, or -1 when the question was cancelled.
+long d2aGetNumberFromUser(const wxString& message, const wxString& prompt, const wxString& caption,
+                          long value, long min, long max, wxWindow* parent = nullptr);
 
 // A character filter for the text of a number: the characters of the list,
 // and either decimal mark, typed as the locale's separator where the list

@@ -9,6 +9,7 @@
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/dialogs/d2aToolDialog.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -82,6 +83,7 @@ void d2aCamCreate::CreateControls()
     portRow->Add(portLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_ports = new wxSpinCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 100,
                              0, "wxSpinCtrl");
+    d2aRefuseDecimalMark(*m_ports);
     CamHelp(m_ports, _("The number of ports to generate on symbol, can be modified later on"),
             _("The number of ports to generate on symbol, can be modified later on"));
     portRow->Add(m_ports, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

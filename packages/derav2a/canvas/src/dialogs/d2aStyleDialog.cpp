@@ -9,6 +9,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/general/d2aComEvent.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -188,6 +189,7 @@ void d2aStyleDialog::CreateControls(bool withOk)
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         m_spins[c] = new wxSpinCtrl(this, spinIds[c], "125", wxDefaultPosition, wxSize(50, -1),
                                     wxSP_ARROW_KEYS, 0, 255, 122, "wxSpinCtrl");
+        d2aRefuseDecimalMark(*m_spins[c]);
         m_sliders[c] = new wxSlider(this, sliderIds[c], 125, 0, 255, wxDefaultPosition, wxSize(120, -1),
                                     wxSL_HORIZONTAL, wxDefaultValidator, "slider");
         row->Add(m_spins[c]);
@@ -218,6 +220,7 @@ void d2aStyleDialog::CreateControls(bool withOk)
     widthRow->Add(Label(this, "stroke width"));
     m_width = new wxSpinCtrl(this, ID_STROKE_WIDTH, "0", wxDefaultPosition, wxSize(60, -1), wxSP_ARROW_KEYS,
                              0, 1000, 0);
+    d2aRefuseDecimalMark(*m_width);
     widthRow->Add(m_width);
     m_pixelStroke = new wxCheckBox(this, ID_PIXEL_STROKE, "Pixel stroke");
     widthRow->Add(m_pixelStroke);

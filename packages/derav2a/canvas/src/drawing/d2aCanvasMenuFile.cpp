@@ -12,12 +12,12 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingCommandSupport.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/numdlg.h>
 #include <wx/textdlg.h>
 
 #include <array>
@@ -68,9 +68,9 @@ d2aMenuEnd AskLayerNumber(d2aMenuContext& context, bool target)
     d2aHabitat* habitat = context.Habitat();
     if (!habitat)
         return d2aMenuEnd::Return;
-    const long layer = wxGetNumberFromUser(
-        _("Give layer number:"), _("Layer:"), target ? _("Set Target Layer") : _("layer number"),
-        target ? habitat->GetTarget() : habitat->GetLayer(), 0, 32766, nullptr, wxDefaultPosition);
+    const long layer = d2aGetNumberFromUser(_("Give layer number:"), _("Layer:"),
+                                            target ? _("Set Target Layer") : _("layer number"),
+                                            target ? habitat->GetTarget() : habitat->GetLayer(), 0, 32766);
     if (layer == -1)
         return d2aMenuEnd::Done;
     if (layer < 0 || layer >= 32766) {

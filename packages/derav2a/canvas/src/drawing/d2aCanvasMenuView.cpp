@@ -17,9 +17,9 @@
 #include <derav2a/canvas/src/drawing/d2aDoubleNumberEntryDialog.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/intl.h>
-#include <wx/numdlg.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -127,12 +127,12 @@ d2aMenuEnd AskLineScale(d2aMenuContext& context)
     d2aHabitat* habitat = context.Habitat();
     if (!habitat)
         return d2aMenuEnd::Done;
-    const long x = wxGetNumberFromUser(_("Give scalex:"), _("scalex:"), _("scale in x for point"), 1, 0, 100,
-                                       nullptr, wxDefaultPosition);
+    const long x =
+        d2aGetNumberFromUser(_("Give scalex:"), _("scalex:"), _("scale in x for point"), 1, 0, 100);
     if (x != -1)
         habitat->SetEndScaleX(x == 0 ? 1.0 : double(x));
-    const long y = wxGetNumberFromUser(_("Give scaley:"), _("scaley:"), _("scale in y for point"), 1, 0, 100,
-                                       nullptr, wxDefaultPosition);
+    const long y =
+        d2aGetNumberFromUser(_("Give scaley:"), _("scaley:"), _("scale in y for point"), 1, 0, 100);
     if (y != -1)
         habitat->SetEndScaleY(y == 0 ? 1.0 : double(y));
     return d2aMenuEnd::Done;

@@ -3,6 +3,7 @@
 
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/numdlg.h>
 #include <wx/textdlg.h>
@@ -34,6 +35,7 @@ bool d2aCommand_NewPin::Do()
         m_args.nameGiven = true;
     }
     wxNumberEntryDialog angle(nullptr, _("Give pin angle:"), _("angle:"), _("pin angle"), 0, -360, 360);
+    d2aRefuseDecimalMarks(angle);
     if (angle.ShowModal() != wxID_OK)
         return false;
     m_pin = new d2aPin(m_parent.Get(), m_args.name, d2aPinClass::Standard, m_args.x, m_args.y,
