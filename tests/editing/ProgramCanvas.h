@@ -16,6 +16,7 @@
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aPin.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -24,10 +25,42 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace editingtest
 {
+
+// A snapping engine that counts the points it is asked to snap and the
+// features asked for, and snaps nothing.
+class CountingEngine : public d2aRestrictionEngine
+{
+public:
+    bool RestrictPoint(double&, double&, std::uint32_t features, bool) override
+    {
+        asked.push_back(features);
+        return false;
+    }
+    std::vector<std::uint32_t> asked;
+};
+
+// Puts a counting engine into a habitat while it lives.
+class EngineInstalled
+{
+public:
+    explicit EngineInstalled(d2aHabitat* habitat)
+        : m_habitat(habitat), m_before(habitat->GetRestrictionEngine()), m_engine(new CountingEngine)
+    {
+        m_habitat->SetRestrictionEngine(m_engine.Get());
+    }
+    ~EngineInstalled() { m_habitat->SetRestrictionEngine(m_before.Get()); }
+    CountingEngine& Engine() const { return *m_engine; }
+
+private:
+    d2aHabitat* m_habitat;
+    d2aSmrtPtr<d2aRestrictionEngine> m_before;
+    d2aSmrtPtr<CountingEngine> m_engine;
+};
 
 class ProgramCanvas : public ::testing::Test
 {
@@ -128,6 +161,44 @@ protected:
         Kit().Move(to.m_x, to.m_y);
         Kit().Click(to.m_x, to.m_y);
         Kit().Idle();
+    }
+    // A wire drawn from a comparison block's output to an output element,
+    // unselected; where it begins (on the block's pin) and a point in the
+    // middle of its first segment, on whole pixels.
+    struct PlacedWire {
+        d2aWirePolylineL* wire = nullptr;
+        wxPoint2DDouble begin;
+        wxPoint2DDouble middle;
+    };
+    PlacedWire PlaceWire()
+    {
+        r700FunkVergleich* block = PlaceComparison(2000, 2000);
+        r700ZocoAusgang* output = PlaceOutput(1, 12000, 2000);
+        ClickWire(OutputPin(*block)->GetAbsXY(), InputPin(*output)->GetAbsXY());
+        PlacedWire placed;
+        const std::vector<d2aWirePolylineL*> wires = Wires();
+        if (wires.size() != 1 || wires.front()->GetSegments()->size() < 2)
+            return placed;
+        placed.wire = wires.front();
+        placed.wire->SetSelected(false);
+        placed.begin = placed.wire->GetSegments()->front()->GetPoint();
+        const wxPoint2DDouble next = (*std::next(placed.wire->GetSegments()->begin()))->GetPoint();
+        placed.middle = wxPoint2DDouble(OnWholePixel((placed.begin.m_x + next.m_x) / 2),
+                                        OnWholePixel((placed.begin.m_y + next.m_y) / 2));
+        return placed;
+    }
+    // Ctrl held over the wire: on its stroke the point snaps (all but the
+    // angles) and becomes the reference point; where it begins its pin is
+    // hit, not the wire, and nothing snaps.
+    void ExpectCtrlSnapsOnlyOnTheWire(const PlacedWire& placed, CountingEngine& engine)
+    {
+        engine.asked.clear();
+        Kit().Move(placed.middle.m_x, placed.middle.m_y, wxMOD_CONTROL);
+        EXPECT_EQ(engine.asked, std::vector<std::uint32_t>{0xfe3fffff});
+        EXPECT_EQ(engine.GetPointToRestrictTo(), placed.middle);
+        engine.asked.clear();
+        Kit().Move(placed.begin.m_x, placed.begin.m_y, wxMOD_CONTROL);
+        EXPECT_TRUE(engine.asked.empty());
     }
     std::vector<d2aWirePolylineL*> Wires() const
     {

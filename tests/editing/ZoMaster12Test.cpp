@@ -360,3 +360,15 @@ TEST_F(ZoMaster12Test, ADoubleClickedTextGetsTheFontDialogWithTheSelectedTextsAs
     ASSERT_TRUE(group);
     EXPECT_EQ(group->GetGroupName(), "SetFillStrokeExtMask SetTextChangesMask");
 }
+
+TEST_F(ZoMaster12Test, ConnectModeSnapsOnlyWhereTheWireItselfIsHit)
+{
+    const PlacedWire placed = PlaceWire();
+    ASSERT_TRUE(placed.wire);
+    const editingtest::EngineInstalled installed(Habitat());
+    editingtest::CountingEngine& engine = installed.Engine();
+    // Outside connect mode nothing snaps.
+    Kit().Move(placed.middle.m_x, placed.middle.m_y);
+    EXPECT_TRUE(engine.asked.empty());
+    ExpectCtrlSnapsOnlyOnTheWire(placed, engine);
+}

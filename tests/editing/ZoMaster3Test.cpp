@@ -93,3 +93,11 @@ TEST_F(ZoMaster3Test, RouteKeysAreSwallowed)
         EXPECT_FALSE(event.GetSkipped()) << char(key);
     }
 }
+
+TEST_F(ZoMaster3Test, CtrlOverAWireSnapsOnlyWhereTheWireItselfIsHit)
+{
+    const PlacedWire placed = PlaceWire();
+    ASSERT_TRUE(placed.wire);
+    const editingtest::EngineInstalled installed(Rgl().GetDrawing()->GetHabitat());
+    ExpectCtrlSnapsOnlyOnTheWire(placed, installed.Engine());
+}

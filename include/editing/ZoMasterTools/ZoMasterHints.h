@@ -6,10 +6,13 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 class d2aCanvasObject;
 class d2aHitEvent;
 class d2aPin;
 class d2aPinClass;
+class d2aRestrictionEngine;
 
 struct ZoPinFacts {
     // The hover runs again once a drag started: the decision is the drag's.
@@ -57,6 +60,12 @@ public:
     static ZoPinFacts FactsOf(const d2aPin& pin, bool dragging, bool connectMode);
     // The class every pin may start a wire at.
     static d2aPinClass* StartPinClass();
+    // In connect mode over a wire: the point snaps (every snap but the
+    // angles) only where the wire itself was hit, on its stroke or inside
+    // it (hit kinds 1 to 3), not through a pin or an end object of it; the
+    // snapped point becomes the engine's reference point.
+    static constexpr std::uint32_t WireSnapFeatures = 0xfe3fffff;
+    static void SnapAtWire(d2aRestrictionEngine* engine, const d2aHitEvent& hit, double& x, double& y);
     // The object the hint's decision is about, given the current one.
     static d2aCanvasObject* TargetOf(const ZoPinHint& hint, d2aPin& pin, d2aCanvasObject* current);
 

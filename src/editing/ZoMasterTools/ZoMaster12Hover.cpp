@@ -11,7 +11,6 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
-#include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 
 #include <wx/translation.h>
@@ -131,8 +130,7 @@ void ZoMaster12::DecideAtProgramWire(d2aWirePolylineL& wire, bool control, bool 
     d2aPin* pin = nullptr;
     if (generator) {
         if (connect) {
-            if (d2aRestrictionEngine* engine = GetRestrictionEngine())
-                engine->RestrictPoint(m_xWorld, m_yWorld);
+            ZoMasterHints::SnapAtWire(GetRestrictionEngine(), m_hitEvent, m_xWorld, m_yWorld);
             generator->GeneratePinsToConnect(part, &wire, ZoMasterHints::StartPinClass(),
                                              d2aConnectionGenerator::TaskWireBeginPins, m_xWorld, m_yWorld,
                                              d2aCanvasOFlags::Visible);

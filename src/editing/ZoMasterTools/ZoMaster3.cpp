@@ -15,7 +15,6 @@
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
 #include <derav2a/canvas/d2aPort.h>
-#include <derav2a/canvas/d2aRestrictionEngine.h>
 #include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -203,8 +202,7 @@ void ZoMaster3::DecideAtWire(d2aWirePolylineL& wire, bool control, bool shift, b
     d2aPin* pin = nullptr;
     if (generator) {
         if (control) {
-            if (d2aRestrictionEngine* engine = GetRestrictionEngine())
-                engine->RestrictPoint(m_xWorld, m_yWorld);
+            ZoMasterHints::SnapAtWire(GetRestrictionEngine(), m_hitEvent, m_xWorld, m_yWorld);
             generator->GeneratePinsToConnect(part, &wire, ZoMasterHints::StartPinClass(),
                                              d2aConnectionGenerator::TaskWireBeginPins, m_xWorld, m_yWorld,
                                              d2aCanvasOFlags::Visible);

@@ -8,6 +8,7 @@
 #include <derav2a/canvas/d2aHitEvent.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
+#include <derav2a/canvas/d2aRestrictionEngine.h>
 
 #include <wx/translation.h>
 
@@ -44,6 +45,15 @@ ZoHoverHit ZoMasterHints::Classify(d2aCanvasObject* hit, const d2aHitEvent& even
         found.childPin = nullptr;
     found.object = found.childPin && hit == found.childPin ? found.childPin->GetParent() : hit;
     return found;
+}
+
+void ZoMasterHints::SnapAtWire(d2aRestrictionEngine* engine, const d2aHitEvent& hit, double& x, double& y)
+{
+    const std::uint32_t kind = hit.how[0];
+    if (!engine || kind < 1 || kind > 3)
+        return;
+    engine->RestrictPoint(x, y, WireSnapFeatures);
+    engine->SetPointToRestrictTo(wxPoint2DDouble(x, y));
 }
 
 ZoPinFacts ZoMasterHints::FactsOf(const d2aPin& pin, bool dragging, bool connectMode)
