@@ -5,6 +5,7 @@
 
 #include <wx/combobox.h>
 #include <wx/richtooltip.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <clocale>
@@ -50,6 +51,10 @@ bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& norma
     if (!text) {
         wxRichToolTip tip(ZOTr("Ungültige Eingabe"), ZORangeMessage(minText, maxText));
         tip.SetIcon(wxICON_WARNING);
+        // The balloon's texts take the theme's colour of text on a window;
+        // in the theme's tooltip colour, dark in many themes, nobody could
+        // read them.
+        tip.SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
         tip.ShowFor(window);
         return false;
     }

@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/popupwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -131,6 +139,95 @@ TEST(ZOUhrValidator, TransfersMinutes)
     field.text->ChangeValue("25");
     EXPECT_FALSE(field.Validator().TransferFromWindow());
     EXPECT_EQ(minutes, 480);
+}
+
+namespace
+{
+
+double Luminance(const wxColour& colour)
+{
+    const auto channel = [](unsigned char c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+}
+
+// The contrast of two colours as the accessibility guidelines measure it
+// (1 to 21; 4.5 for normal text).
+double Contrast(const wxColour& one, const wxColour& other)
+{
+    const double a = Luminance(one), b = Luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The screen's pixels of a rectangle.
+wxImage ScreenPixels(const wxRect& rect)
+{
+    wxBitmap bitmap(rect.GetSize());
+    wxMemoryDC memory(bitmap);
+    wxScreenDC screen;
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+} // namespace
+
+// The balloon of a refused value is read on screen: each of its texts lies
+// whole on the screen and inside the balloon, in a colour that stands out
+// from the balloon's own.
+TEST(ZOUhrValidator, TheWarningBalloonIsReadable)
+{
+    Field field(ZOUhrValidator(wxFILTER_NONE, nullptr));
+    field.frame->SetPosition(wxPoint(0, 0));
+    field.text->ChangeValue("24:01");
+    EXPECT_FALSE(field.Validator().Validate(field.frame));
+    wxPopupWindow* balloon = nullptr;
+    std::vector<wxStaticText*> labels;
+    for (int i = 0; i < 100 && labels.empty(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+        std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
+            if (auto* label = wxDynamicCast(w, wxStaticText); label && label->IsShownOnScreen()) {
+                if (auto* popup = wxDynamicCast(w->GetParent(), wxPopupWindow)) {
+                    balloon = popup;
+                    labels.push_back(label);
+                }
+            }
+            for (wxWindow* child : w->GetChildren())
+                walk(child);
+        };
+        walk(field.frame);
+    }
+    ASSERT_TRUE(balloon) << "no balloon";
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+    const wxRect whole = balloon->GetScreenRect();
+    for (wxStaticText* label : labels) {
+        const wxRect rect = label->GetScreenRect();
+        EXPECT_TRUE(screen.Contains(rect)) << label->GetLabel() << " lies partly off the screen";
+        EXPECT_TRUE(whole.Contains(rect)) << label->GetLabel() << " lies partly outside the balloon";
+        // The balloon's colour is the label's most frequent pixel, the
+        // text's the one farthest from it.
+        const wxImage pixels = ScreenPixels(rect.Intersect(screen));
+        std::map<unsigned long, int> counts;
+        for (int y = 0; y < pixels.GetHeight(); ++y)
+            for (int x = 0; x < pixels.GetWidth(); ++x)
+                ++counts[(unsigned long)(pixels.GetRed(x, y)) << 16 | pixels.GetGreen(x, y) << 8 |
+                         pixels.GetBlue(x, y)];
+        ASSERT_FALSE(counts.empty());
+        const auto ground = std::max_element(counts.begin(), counts.end(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        const wxColour back((ground->first >> 16) & 0xFF, (ground->first >> 8) & 0xFF, ground->first & 0xFF);
+        double best = 1;
+        for (const auto& [rgb, count] : counts)
+            best = std::max(best, Contrast(back, wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF)));
+        EXPECT_GE(best, 4.5) << label->GetLabel() << " on " << back.GetAsString(wxC2S_HTML_SYNTAX);
+    }
 }
 
 TEST(ZOUhrValidator, ValidateWarnsKeepsTextAndSkipsDisabledOrHiddenField)
