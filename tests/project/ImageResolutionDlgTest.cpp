@@ -88,6 +88,13 @@ TEST(ImageResolutionDlg, DecimalMarkTypedIntoASideIsRefused)
             ASSERT_TRUE(pelkotest::UserKeys::Focus(height));
             height.SetSelection(-1, -1);
             pelkotest::UserKeys::Type("2,");
+            // The display server hands the keys back when it gets to them:
+            // on a busy machine the refusal and the focus coming back to
+            // the side take a while.
+            for (int i = 0; i < 400 && answers.Shown() < 2; ++i)
+                pelkotest::UserKeys::Settle();
+            for (int i = 0; i < 100 && wxWindow::FindFocus() != &height; ++i)
+                pelkotest::UserKeys::Settle();
             pelkotest::UserKeys::Settle();
             afterMark = height.GetTextValue();
             widthAfterMark = shown.GetImageWidth();
