@@ -2,7 +2,7 @@
 // part maps one world unit to one pixel, y up or down, and gestures given at
 // world points that reach the canvas as wxGTK delivers them: a press and a
 // release per click, a double click as down, up, double click, up, motion
-// with the buttons held, keys as key down, char, key up. Every event goes
+// with the buttons held; keys through the window system. Every event goes
 // through the canvas's own event processing, so the drawing part, its tool
 // controller and the objects see it as they would from the mouse.
 #pragma once
@@ -13,6 +13,10 @@
 
 #include <wx/frame.h>
 #include <wx/geometry.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace canvastest
 {
@@ -51,8 +55,13 @@ public:
     void DoubleClick(double x, double y, int modifiers = 0);
     // Press, motion in steps with the button held, release.
     void Drag(double fromX, double fromY, double toX, double toY, int steps = 4, int modifiers = 0);
+    // The user's hand takes the real pointer off the canvas, beside it.
+    void MoveOff();
     // A positive rotation turns the wheel forward (away from the user).
     void Wheel(double x, double y, int rotation, int modifiers = 0);
+    // Keys go through the window system to the canvas, which takes the
+    // keyboard focus for them: a key down and, when nobody took it, the
+    // char the keyboard gives for the key, as the toolkit delivers them.
     void Key(int keyCode, int modifiers = 0);
     // A key pressed and held, and its release, apart.
     void KeyDown(int keyCode, int modifiers = 0);
@@ -65,7 +74,8 @@ public:
 
 private:
     bool Send(wxEvent& event);
-    bool SendKey(wxEventType type, int keyCode, int modifiers);
+    void FocusForKeys();
+    void AwaitPointer();
     wxMouseEvent Mouse(wxEventType type, double x, double y, int modifiers);
 
     wxFrame* m_frame = nullptr;
@@ -76,6 +86,16 @@ private:
     bool m_middle = false;
     bool m_right = false;
     bool m_lastProcessed = false;
+    // Where the last mouse gesture was, in pixels of the canvas, and
+    // whether the real pointer has yet to follow it.
+    wxPoint m_pointer;
+    bool m_pointerMoved = false;
+    // Where the real pointer was when the kit last looked, on the screen.
+    wxPoint m_realPointer{-1, -1};
+    class PointerGate;
+    std::unique_ptr<PointerGate> m_gate;
+    // Keys pressed and not yet let go, with their modifiers.
+    std::vector<std::pair<int, int>> m_held;
 };
 
 } // namespace canvastest

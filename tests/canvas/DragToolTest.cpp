@@ -156,13 +156,15 @@ TEST_F(DragTool, KeysTurnAndStepTheCopyWhileDragging)
     Kit().Press(60, 60);
     Kit().Move(70, 60);
     Kit().Key('9');
-    // An arrow key puts the copy's origin at the stepped drag point.
+    // An arrow key puts the copy's origin at the stepped drag point and
+    // warps the pointer there; the pointer's motion then puts the copy back
+    // at its distance from the pointer, one step on from where it was.
     Kit().Key(WXK_RIGHT);
     Kit().Release(71, 60);
     d2aAffineMatrix turned;
     turned.Translate(70, 60);
     turned.Rotate(90, 70, 60);
-    EXPECT_EQ(rect->GetPosition(), wxPoint2DDouble(71, 60));
+    EXPECT_EQ(rect->GetPosition(), wxPoint2DDouble(61, 50));
     EXPECT_NEAR(rect->GetTransformMatrix().GetValue(0, 1), turned.GetValue(0, 1), 1e-12);
     EXPECT_NEAR(rect->GetTransformMatrix().GetValue(1, 0), turned.GetValue(1, 0), 1e-12);
 }

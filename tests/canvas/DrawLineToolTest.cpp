@@ -48,17 +48,19 @@ TEST_F(DrawLineTool, ClickMoveClickDrawsOneLineAndShowsItsLength)
 
 TEST_F(DrawLineTool, ArrowKeysMoveTheLineOrWithControlItsEnd)
 {
+    // Each line on a row of its own: the pointer warped along snaps, and an
+    // earlier line's middle and ends on the same row would catch it.
     struct Case {
         int modifiers;
-        double xs, xe;
+        double y, xs, xe;
     };
-    const Case cases[] = {{0, 40, 70}, {wxMOD_CONTROL, 10, 70}};
+    const Case cases[] = {{0, 20, 40, 70}, {wxMOD_CONTROL, 120, 10, 70}};
     Grid(10);
     Tool();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.modifiers);
-        Kit().Click(10, 20);
-        Kit().Move(40, 20);
+        Kit().Click(10, c.y);
+        Kit().Move(40, c.y);
         for (int i = 0; i < 3; ++i)
             Kit().Key(WXK_RIGHT, c.modifiers);
         Kit().Key(WXK_SPACE);
@@ -66,7 +68,7 @@ TEST_F(DrawLineTool, ArrowKeysMoveTheLineOrWithControlItsEnd)
         ASSERT_TRUE(line);
         EXPECT_DOUBLE_EQ(line->GetPosX1(), c.xs);
         EXPECT_DOUBLE_EQ(line->GetPosX2(), c.xe);
-        EXPECT_EQ(m_journal.back(), wxString::Format("line %f 20.000000 %f 20.000000", c.xs, c.xe));
+        EXPECT_EQ(m_journal.back(), wxString::Format("line %f %f %f %f", c.xs, c.y, c.xe, c.y));
     }
     EXPECT_EQ(History().size(), 2u);
 }

@@ -122,8 +122,9 @@ TEST_F(VPathTool, TabCyclesTheGuides)
 
 TEST_F(VPathTool, EveryKeyWhileDrawingBringsThePointerToTheRubberEnd)
 {
-    // Tab, a key the tool has no use for and an arrow: the pointer lands on
-    // the end of the segment being drawn, the arrow's one step further.
+    // Tab, a key the tool has no use for and an arrow, pressed with the
+    // pointer off the canvas: the pointer lands on the end of the segment
+    // being drawn, the arrow's one step further.
     d2aDrawVPathTool* tool = Tool();
     Kit().Click(0, 0);
     Kit().Move(20, 30);
@@ -134,7 +135,7 @@ TEST_F(VPathTool, EveryKeyWhileDrawingBringsThePointerToTheRubberEnd)
     };
     const Case cases[] = {{WXK_TAB, {20, 30}}, {'a', {20, 30}}, {WXK_RIGHT, {21, 30}}};
     for (const Case& c : cases) {
-        canvas->WarpPointer(200, 150);
+        Kit().MoveOff();
         Kit().Key(c.key);
         ASSERT_TRUE(Rubber(tool));
         EXPECT_EQ(Rubber(tool)->GetPoint(), c.end) << c.key;

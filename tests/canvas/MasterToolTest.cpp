@@ -185,7 +185,8 @@ TEST_F(MasterTool, InWireModeAPressSelectsWithoutToggling)
 TEST_F(MasterTool, WithAModifierWDoesNotToggleWireMode)
 {
     Master();
-    for (int modifiers : {wxMOD_CONTROL, wxMOD_SHIFT, wxMOD_ALT, wxMOD_META}) {
+    // A PC keyboard's Meta is its Alt.
+    for (int modifiers : {wxMOD_CONTROL, wxMOD_SHIFT, wxMOD_ALT}) {
         Kit().Key('W', modifiers);
         EXPECT_FALSE(Master()->GetWireEditMode()) << modifiers;
     }

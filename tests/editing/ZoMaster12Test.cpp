@@ -97,9 +97,9 @@ TEST_F(ZoMaster12Test, PlaceWireAndDragABlockOneUndoStepEach)
     ASSERT_TRUE(wireTool);
     EXPECT_TRUE(wireTool->GetBusy());
     Kit().Move(from.m_x + 2000, from.m_y + 1000);
-    Kit().KeyDown(WXK_TAB);
+    Kit().Key(WXK_TAB);
     EXPECT_EQ(Habitat()->GetWireMode(), 2);
-    Kit().KeyDown(WXK_TAB);
+    Kit().Key(WXK_TAB);
     EXPECT_EQ(Habitat()->GetWireMode(), 0);
     const wxPoint2DDouble to = InputPin(*output)->GetAbsXY();
     Kit().Move(to.m_x, to.m_y);

@@ -58,10 +58,10 @@ TEST_F(ZoWireToolTest, StartsInTheHabitatsModeAndSharesTheModeTabChose)
     const std::size_t steps = Steps();
     StartAtBlockOutput();
     ASSERT_TRUE(tool->GetBusy());
-    Kit().KeyDown(WXK_TAB);
+    Kit().Key(WXK_TAB);
     EXPECT_EQ(tool->GetWireMode(), 2);
     EXPECT_EQ(Habitat()->GetWireMode(), 2);
-    Kit().KeyDown(WXK_TAB);
+    Kit().Key(WXK_TAB);
     EXPECT_EQ(tool->GetWireMode(), 0);
     EXPECT_EQ(Habitat()->GetWireMode(), 0);
 
@@ -99,7 +99,7 @@ TEST_F(ZoWireToolTest, AModeOutsideTheThreeStays)
     ZoWireTool* tool = Push();
     StartAtBlockOutput();
     tool->SetMode(7);
-    Kit().KeyDown(WXK_TAB);
+    Kit().Key(WXK_TAB);
     EXPECT_EQ(tool->GetWireMode(), 7);
     Kit().Key(WXK_ESCAPE);
 }
