@@ -27,6 +27,7 @@ public:
 
 protected:
     bool DoOnValidationFailure(wxPGProperty* property, wxVariant& invalidValue) override;
+    bool DoPropertyChanged(wxPGProperty* p, unsigned int selFlags = 0) override;
 
 private:
     void OnCharHook(wxKeyEvent& event);

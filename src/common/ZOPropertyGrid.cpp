@@ -122,7 +122,28 @@ bool ZOPropertyGrid::DoOnValidationFailure(wxPGProperty* property, wxVariant& in
     // yet marked as refused: a second wrong entry would keep the user in
     // the cell without a word. Each refused entry is told.
     m_validationInfo.SetFailureBehavior(m_permanentValidationFailureBehavior);
-    return wxPropertyGrid::DoOnValidationFailure(property, invalidValue);
+    const bool result = wxPropertyGrid::DoOnValidationFailure(property, invalidValue);
+    // The toolkit marks the refused row by letting cell colours override
+    // the selection's, and so draws every disabled row with its cell's
+    // black instead of the disabled grey: they would look editable. The
+    // refused row keeps its red cell editor.
+    ClearInternalFlag(wxPG_FL_CELL_OVERRIDES_SEL);
+    Refresh();
+    return result;
+}
+
+bool ZOPropertyGrid::DoPropertyChanged(wxPGProperty* p, unsigned int selFlags)
+{
+    // Taking a value ends the row's refused state first, and the toolkit
+    // then makes the cell editor anew from the value still held: the
+    // refused row's old value, left in the editor over the one now taken.
+    // The editor shows what the row holds.
+    wxPGProperty* row = GetSelection();
+    const bool wasRefused = row && row->HasFlag(wxPG_PROP_INVALID_VALUE);
+    const bool changed = wxPropertyGrid::DoPropertyChanged(p, selFlags);
+    if (wasRefused && GetSelection() == row && GetEditorControl())
+        row->GetEditorClass()->UpdateControl(row, GetEditorControl());
+    return changed;
 }
 
 void ZOPropertyGrid::DiscardEdit()

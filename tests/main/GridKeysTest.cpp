@@ -4,6 +4,7 @@
 // for the dialog's other controls.
 #include "GestureJourney.h"
 
+#include "Rgl700/bus/DataModbusDlg.h"
 #include "shell/FrameApp.h"
 
 #include <derav2a/canvas/d2aCanvasObject.h>
@@ -12,11 +13,14 @@
 #include <wx/button.h>
 #include <wx/combo.h>
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -85,8 +89,33 @@ protected:
         m_drive.Simulator().Text(text.utf8_str());
         ProgramDriver::Settle(10);
     }
+    // The text the row's cell shows: its editor's while it has one.
+    static std::string InCell(wxPropertyGrid& grid, wxPGProperty* row)
+    {
+        if (grid.GetSelection() == row)
+            if (auto* editor = wxDynamicCast(grid.GetEditorControl(), wxTextCtrl))
+                return editor->GetValue().utf8_string();
+        return row->GetValueAsString().utf8_string();
+    }
+    // The darkest grey of the row's label on screen (0 black, 255 white).
+    int DarkestOfLabel(wxPropertyGrid& grid, wxPGProperty* row, const std::string& shot)
+    {
+        wxImage picture;
+        if (!picture.LoadFile(wxString::FromUTF8(m_drive.Shot(shot, &grid)), wxBITMAP_TYPE_PNG))
+            return -1;
+        const wxRect cell = grid.GetPropertyRect(row, row);
+        const wxPoint offset = grid.ClientToScreen(wxPoint()) - grid.GetScreenPosition();
+        const wxPoint at = grid.CalcScrolledPosition(cell.GetPosition()) + offset;
+        int darkest = 255;
+        for (int y = at.y + 2; y < at.y + cell.height - 2 && y < picture.GetHeight(); ++y)
+            for (int x = at.x + grid.FromDIP(12);
+                 x < at.x + grid.GetSplitterPosition() - 2 && x < picture.GetWidth(); ++x)
+                darkest = std::min(
+                    darkest, (picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y)) / 3);
+        return darkest;
+    }
     // Enter that the grid refuses: the message it shows, answered OK.
-    std::string RefusedEnter()
+    std::string RefusedEnter(int key = WXK_RETURN)
     {
         pelkotest::ModalAnswers answers;
         std::string message;
@@ -95,7 +124,7 @@ protected:
                 message = box->GetMessage().utf8_string();
             return int(wxID_OK);
         });
-        m_drive.Key(WXK_RETURN);
+        m_drive.Key(key);
         ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
         return answers.Remaining() == 0 ? message : std::string("(no message)");
     }
@@ -301,6 +330,48 @@ TEST_F(GridKeys, EveryRefusedEntryIsTold)
         m_drive.Key(WXK_RETURN);
         ProgramDriver::Settle(10);
         EXPECT_EQ(Shown(dialog, "CAN-Bus Timeout"), "01:30");
+        Press(dialog, wxID_CANCEL);
+    });
+    CloseDeviceProject();
+}
+
+// A right value typed and taken with Tab after a refused one is shown in
+// the cell at once, and while a row is refused the rows that cannot be
+// edited keep their grey labels.
+TEST_F(GridKeys, AValueTakenAfterARefusalIsShownAtOnce)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(10)); // RGL300-MODB
+    d2aCanvasObject* input = PlaceEntry("Modbus-Eingang", Middle());
+    ASSERT_TRUE(input) << "not placed";
+    InDialogOf(*input, [&](wxDialog& dialog) {
+        auto* modbus = dynamic_cast<r700ModbusEinDlg*>(&dialog);
+        ASSERT_TRUE(modbus) << "another dialog came: " << dialog.GetTitle();
+        pelkotest::Choose(modbus->GetNrChoice(), wxEVT_COMBOBOX, 1);
+        wxPropertyGrid& grid = *modbus->GetPGParam();
+        pelkotest::ChooseRow(grid, grid.GetPropertyByName("Typ-Master"), wxGetTranslation("Analog"));
+        ProgramDriver::Settle(10);
+        wxPGProperty* locked = nullptr;
+        for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd() && !locked; ++it)
+            if (!(*it)->IsCategory() && !(*it)->IsEnabled())
+                locked = *it;
+        ASSERT_TRUE(locked) << "the grid has no row that cannot be edited";
+        const int grey = DarkestOfLabel(grid, locked, "refusal-before");
+        ASSERT_GT(grey, 40) << "the label of \"" << locked->GetLabel() << "\" is not grey to begin with";
+
+        wxPGProperty* address = grid.GetPropertyByName("Adresse");
+        ClickRow(dialog, address->GetLabel());
+        TypeOver("70000");
+        const std::string message = RefusedEnter(WXK_TAB);
+        EXPECT_NE(message.find("Wertebereich"), std::string::npos) << message;
+        EXPECT_EQ(DarkestOfLabel(grid, locked, "refusal-red"), grey)
+            << "the label of \"" << locked->GetLabel() << "\" changed while a row was refused";
+
+        TypeOver("5");
+        m_drive.Key(WXK_TAB);
+        ProgramDriver::Settle(10);
+        EXPECT_EQ(GestureJourney::HeldBy(address), 5) << "the right value was not taken";
+        EXPECT_EQ(InCell(grid, address), "5") << "the cell does not show what was taken";
         Press(dialog, wxID_CANCEL);
     });
     CloseDeviceProject();
