@@ -99,7 +99,11 @@ TEST(ImageResolutionDlg, DecimalMarkTypedIntoASideIsRefused)
             afterMark = height.GetTextValue();
             widthAfterMark = shown.GetImageWidth();
             pelkotest::UserKeys::Type("5");
+            for (int i = 0; i < 400 && height.GetTextValue() != "5"; ++i)
+                pelkotest::UserKeys::Settle();
             pelkotest::UserKeys::Press(WXK_TAB);
+            for (int i = 0; i < 400 && (wxWindow::FindFocus() == &height || shown.GetImageHeight() != 5); ++i)
+                pelkotest::UserKeys::Settle();
             pelkotest::UserKeys::Settle();
         },
         wxID_OK);

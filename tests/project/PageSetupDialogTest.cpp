@@ -5,6 +5,7 @@
 #include "ImageCompare.h"
 #include "MmHabitat.h"
 #include "TestSupport.h"
+#include "UserKeys.h"
 
 #include "model/ZoDrawing.h"
 #include "project/ZoDrawingPart.h"
@@ -175,17 +176,13 @@ TEST(PageSetupDialog, DecimalMarkTypedIntoAPageCountIsRefused)
     dialog.Raise();
     dialog.GetNotebook()->SetSelection(1);
     wxTextCtrl* pages = dialog.GetField(Dialog::ID_PAGES_Y);
-    pages->SetFocus();
+    // Typed once the dialog is on screen and the field has the keyboard: on
+    // a busy machine the window comes up late.
+    ASSERT_TRUE(pelkotest::UserKeys::Focus(*pages));
     pages->SelectAll();
-    for (int i = 0; i < 20; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
-    wxUIActionSimulator().Text("1,5");
-    for (int i = 0; i < 200 && Text(dialog, Dialog::ID_PAGES_Y).length() < 3; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
+    pelkotest::UserKeys::Type("1,5");
+    for (int i = 0; i < 400 && Text(dialog, Dialog::ID_PAGES_Y).length() < 3; ++i)
+        pelkotest::UserKeys::Settle();
     EXPECT_EQ(Text(dialog, Dialog::ID_PAGES_Y), "1,5");
     pelkotest::ModalAnswers answers;
     answers.Then(wxID_OK);
