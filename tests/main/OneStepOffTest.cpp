@@ -390,6 +390,10 @@ TEST_F(OneStepOff, TheStatusBarShowsItsTextsWhole)
     const wxPoint2DDouble from = input->GetBbox().GetCentre();
     ASSERT_TRUE(m_drive.MoveTo(from.m_x, from.m_y));
     ProgramDriver::Settle();
+    // A press of its own, not the second of a double click with the click
+    // that placed the input: on a slow machine that opened the input's
+    // dialog.
+    m_drive.AwaitClickOfItsOwn();
     m_drive.Simulator().MouseDown();
     ProgramDriver::Settle();
     for (int step = 1; step <= 4; ++step) {
