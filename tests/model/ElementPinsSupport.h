@@ -21,13 +21,13 @@ inline void UseConnectionRules()
     ZoInitConnectionRules();
 }
 
-// Draws the object on a square device of size pixels, scale pixels per
-// drawing unit, with the drawing origin at the device's top left; the device
-// is black unless white is asked for.
-inline wxImage Draw(d2aCanvasObject* object, int size, double scale, d2aCanvasObject* shown = nullptr,
-                    bool white = false)
+// Draws the object with the drawer (made for size by size pixels, and taken
+// over) on a square device of size pixels, scale pixels per drawing unit,
+// with the drawing origin at the device's top left; the device is black
+// unless white is asked for.
+inline wxImage DrawWith(d2aDrawer2D* drawer, d2aCanvasObject* object, int size, double scale,
+                        d2aCanvasObject* shown = nullptr, bool white = false)
 {
-    auto* drawer = new d2aAggDrawer(size, size);
     drawer->SetMappingUpp(0, 0, 1 / scale, 1 / scale);
     drawer->DestroyClippingRegion();
     d2aSmrtPtr<d2aDrawingPart> part = new d2aDrawingPart(size, size, drawer);
@@ -49,7 +49,16 @@ inline wxImage Draw(d2aCanvasObject* object, int size, double scale, d2aCanvasOb
         object->DoRender(ic, 1);
     }
     drawer->EndDraw();
-    return drawer->GetImageBuffer().Copy();
+    if (auto* agg = dynamic_cast<d2aAggDrawer*>(drawer))
+        return agg->GetImageBuffer().Copy();
+    return drawer->GetBuffer().ConvertToImage();
+}
+
+// The same with the anti-aliased drawer.
+inline wxImage Draw(d2aCanvasObject* object, int size, double scale, d2aCanvasObject* shown = nullptr,
+                    bool white = false)
+{
+    return DrawWith(new d2aAggDrawer(size, size), object, size, scale, shown, white);
 }
 
 // The object on white.

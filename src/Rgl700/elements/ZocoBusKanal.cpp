@@ -81,7 +81,9 @@ void r700ZocoBusKanal::DoRender(d2aIterC& ic, int)
         r700Element::ZeichneStummel(drawer, 0, 300, 200, 300);
     r700Element::StartTextBand(drawer, 200, 0, m_width - 200, m_height);
     r700Element::Text(drawer, ZoGetStrokeDefault(), m_bez, 275, 300);
-    r700Element::Text(drawer, GetTextStroke(), m_Info, GetInfoX(), 80);
+    // As far from the band's end as the designation starts from its
+    // beginning, clear of the outline and the pin stub there.
+    r700Element::WholeText(drawer, GetTextStroke(), m_Info, GetInfoX(), 80, m_width - 275);
     r700Element::Text(drawer, GetTextStroke(), GetBusLabel(), 275, 80);
     r700Element::EndTextBand(drawer);
 }

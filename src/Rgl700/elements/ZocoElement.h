@@ -81,6 +81,27 @@ inline void Text(d2aDrawer2D* drawer, const d2aStroke& stroke, const wxString& t
     drawer->DrawText(text, x, y, wxMINX | wxMINY);
 }
 
+// A text the program makes that must show whole, up to right: where the
+// band's font would run it past, it is drawn smaller about its anchor, not
+// cut at the band's end (a bus channel's triple of device, function and
+// address needs more room than the element has beside the bus name).
+inline void WholeText(d2aDrawer2D* drawer, const d2aStroke& stroke, const wxString& text, double x, double y,
+                      double right)
+{
+    double width = 0;
+    drawer->GetFont().GetTextExtent(text, wxMINX | wxMINY, &width);
+    if (width <= right - x) {
+        Text(drawer, stroke, text, x, y);
+        return;
+    }
+    const double factor = (right - x) / width;
+    d2aAffineMatrix shrink;
+    shrink.Scale(factor, factor, x, y);
+    drawer->PushTransform(shrink);
+    Text(drawer, stroke, text, x, y);
+    drawer->PopTransform();
+}
+
 // The boxes of 3200 x 300 with one pin "Out" on the right that feed block
 // inputs (inputs, fixed values, system values): the outline, the stub, and
 // clipped to the box the number text at x 225 (when shown) in the

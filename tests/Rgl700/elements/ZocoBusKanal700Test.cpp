@@ -4,11 +4,13 @@
 #include "ZocoTestSupport.h"
 #include "model/d2aIOHandlerPelko.h"
 
+#include <derav2a/artbase/d2aMemDcDrawer.h>
 #include <derav2a/canvas/d2aWalkerFilter.h>
 #include <derav2a/xmlparse/d2aWalkerIOHandler.h>
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 
 using rgltest::Benenne;
@@ -262,6 +264,39 @@ TEST(r700ZocoBusKanal, DrawnWithTheBusLabelInTheColourOfTheirBus)
     EXPECT_TRUE(elementtest::HasColour(sx, 80, 8, 100, 27, wxColour(128, 0, 128)));
     const wxImage modbus = elementtest::DrawOnWhite(Platziere<r700ZocoModbusAusgang>(rgl, 1), 330, 0.1);
     EXPECT_TRUE(elementtest::HasColour(modbus, 110, 8, 140, 27, wxColour(255, 102, 0)));
+}
+
+// The widest label a Modbus input gets is drawn whole and ends before the
+// element's right end, clear of the outline and the pin stub there.
+TEST(r700ZocoBusKanal, TheWidestModbusLabelEndsBeforeThePin)
+{
+    Q9TestModell rgl({.modbus = true, .drawing = true});
+    r700ModbusEingang& ein = rgl.m_Modbus->m_Eingaenge[1];
+    // A slave at the highest device address, an analog value of two
+    // registers at the highest register address.
+    rgl.m_Modbus->SetMasterSlave(r700ModbSettings::Slave);
+    rgl.m_Modbus->m_Settings.m_Geraet = 247;
+    ein.SetTyp(r700NWEinAus::Analog);
+    ein.m_Datentyp = 4;
+    ein.m_Adr = 65535;
+    auto* in = Platziere<r700ZocoModbusEingang>(rgl, 1);
+    ASSERT_EQ(in->GetInfo(), ein.GetName() + " (247 / 16 / 65535)");
+    // 10 units a pixel; the label's row from y 80 down to the
+    // designation's; with the screen's drawer and the anti-aliased one.
+    for (d2aDrawer2D* drawer : std::initializer_list<d2aDrawer2D*>{new d2aMemDcDrawer(330, 330),
+                                                                    new d2aAggDrawer(330, 330)}) {
+        const wxString kind = drawer->GetClassInfo()->GetClassName();
+        const wxImage image = elementtest::DrawWith(drawer, in, 330, 0.1, nullptr, true);
+        const wxColour orange(255, 102, 0);
+        int right = -1;
+        for (int x = 107; x < 320; ++x)
+            if (elementtest::HasColour(image, x, 8, x + 1, 29, orange))
+                right = x;
+        // Its closing bracket lies beyond three quarters of the element; a
+        // text cut at the element's end would run up to x 3000.
+        EXPECT_GT(right, 240) << kind;
+        EXPECT_LE(right, 292) << kind << ": the label runs to x " << right * 10;
+    }
 }
 
 namespace
