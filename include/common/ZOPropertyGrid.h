@@ -75,3 +75,9 @@ private:
 // The program's one instance, registered with the grid's editor registry
 // (which owns it) on the first call.
 wxPGEditor* ZOGetPGTextCtrlEditor();
+
+// The column of grid's labels widened to the room its labels need whenever
+// the grid is given a size that has that room. A grid on a notebook page
+// that is not shown gets its room only when the page shows, and its
+// splitter would stay where the small grid had it, cutting the labels.
+void ZOLabelsFitWhenSized(wxPropertyGrid& grid);

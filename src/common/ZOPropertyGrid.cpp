@@ -285,3 +285,22 @@ wxPGEditor* ZOGetPGTextCtrlEditor()
     }
     return editor;
 }
+
+void ZOLabelsFitWhenSized(wxPropertyGrid& grid)
+{
+    grid.Bind(wxEVT_SIZE, [&grid](wxSizeEvent& event) {
+        event.Skip();
+        // After the grid has taken its new size itself.
+        grid.CallAfter([&grid] {
+            // A label starts a gap after the margin and keeps one before
+            // the splitter.
+            int needs = 0;
+            for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+                if (!(*it)->IsCategory())
+                    needs = std::max(needs, grid.GetTextExtent((*it)->GetLabel()).x);
+            needs += grid.GetMarginWidth() + 2 * wxPG_XBEFORETEXT;
+            if (grid.GetSplitterPosition() < needs && needs < grid.GetClientSize().x)
+                grid.SetSplitterPosition(needs);
+        });
+    });
+}

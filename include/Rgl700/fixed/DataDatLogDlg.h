@@ -121,6 +121,7 @@ public:
 private:
     void CreateControls();
     void FillTree(const ReglerQ9& regler);
+    void FitTree();
     // The list and number a row stands for; false (an internal error) for
     // another name.
     bool Eintrag(const wxPGProperty* row, const char* wo, bool& analog, int& nr) const;

@@ -1,5 +1,6 @@
 #include "Rgl700/controller/DataTempKennwort.h"
 
+#include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
 
 #include <wx/button.h>
@@ -60,6 +61,7 @@ r700TemporaryUserCodeDlg::r700TemporaryUserCodeDlg(wxWindow* parent)
     generieren->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Generiere(); });
 
     SetKennwort("FFFFFFFFFF"); // the room the layout keeps for a password
+    ZOStdBreiten::CaptionsFit(*this);
     top->SetSizeHints(this);
     Centre(wxBOTH);
     SetKennwort(wxString());

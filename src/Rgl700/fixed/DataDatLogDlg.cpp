@@ -22,10 +22,12 @@
 #include <wx/panel.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -127,6 +129,13 @@ wxEND_EVENT_TABLE()
         return texte;
     }
 
+    // The room of the screen the dialog is on.
+    wxRect r700DLBildschirm(const wxWindow* dialog)
+    {
+        const int display = wxDisplay::GetFromWindow(dialog);
+        return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    }
+
     wxString r700DLText(int nr, const wxString& text)
     {
         return wxString::Format("%i: %s", nr, text);
@@ -142,10 +151,7 @@ r700DatLogDlg::r700DatLogDlg(wxWindow* parent, wxWindowID id, const wxString& ti
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();
-    const int display = wxDisplay::GetFromWindow(this);
-    const wxRect area =
-        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-    SetMaxSize(wxSize(wxDefaultCoord, area.GetHeight()));
+    SetMaxSize(wxSize(wxDefaultCoord, r700DLBildschirm(this).GetHeight()));
     GetSizer()->SetSizeHints(this);
     Centre();
 }
@@ -235,6 +241,7 @@ void r700DatLogDlg::CreateControls()
     m_Allgemein->Append(m_SDRow);
     m_IntervRow = new WertProperty(ZOTr("Intervallzeit"), "Interv", wxString());
     m_Allgemein->Append(m_IntervRow);
+    ZOLabelsFitWhenSized(*m_Allgemein);
     sizer->Add(m_Allgemein, 1, wxEXPAND | wxALL, b);
     panel->SetSizer(sizer);
     m_Notebook->AddPage(panel, ZOTr("Allgemein"), false);
@@ -258,8 +265,10 @@ bool r700DatLogDlg::Set(const r700DatLog& config)
         m_SDRow = nullptr;
         m_IntervRow = nullptr;
     }
-    if (regler)
+    if (regler) {
         FillTree(*regler);
+        FitTree();
+    }
     FillGrid(2);
     m_Insert->Disable();
     m_Remove->Disable();
@@ -289,6 +298,36 @@ void r700DatLogDlg::UpdateStates()
     WertNeinJa sd = m_DatLog.m_SDLog;
     m_SDRow->GetWert(sd);
     m_Allgemein->EnableProperty(m_IntervRow, sd.GetWert() == 1);
+}
+
+// The tree as wide as its widest item at the item's depth, with room for
+// the scroll bar that comes once groups are opened, up to a third of the
+// screen: every source shows whole where the dialog can grow for it.
+void r700DatLogDlg::FitTree()
+{
+    // The tree places the text of an item of a depth (the groups 0) that
+    // many indents and one more, and its spacing, from its left edge.
+    const int indent = int(m_Tree->GetIndent());
+    int widest = 0;
+    std::function<void(const wxTreeItemId&, int)> walk = [&](const wxTreeItemId& item, int depth) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_Tree->GetFirstChild(item, cookie); child.IsOk();
+             child = m_Tree->GetNextChild(item, cookie)) {
+            widest =
+                std::max(widest, (depth + 1) * indent + m_Tree->GetTextExtent(m_Tree->GetItemText(child)).x);
+            walk(child, depth + 1);
+        }
+    };
+    walk(m_Tree->GetRootItem(), 0);
+    if (widest == 0)
+        return;
+    const int frame = m_Tree->GetSize().x - m_Tree->GetClientSize().x;
+    const int width = int(m_Tree->GetSpacing()) + widest + FromDIP(8) +
+                      wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_Tree) + frame;
+    m_Tree->SetMinSize(
+        wxSize(std::min(width, r700DLBildschirm(this).GetWidth() / 3), m_Tree->GetMinSize().y));
+    GetSizer()->SetSizeHints(this);
+    Centre();
 }
 
 void r700DatLogDlg::FillTree(const ReglerQ9& konstRegler)
