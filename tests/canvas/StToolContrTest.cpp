@@ -11,6 +11,8 @@
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 
+#include "ToolkitMessages.h"
+
 using sttooltest::StToolFixture;
 
 namespace
@@ -41,6 +43,21 @@ public:
         auto* copy = static_cast<d2aCanvasObject*>(object->Clone(clone_deep));
         SetEditCopy(copy);
         AddEditobject(copy);
+    }
+};
+
+// A tool that writes its name into the frame's status line when it becomes
+// the active one, as the program's master tools do.
+class StatusTool : public d2aStTool
+{
+public:
+    using d2aStTool::d2aStTool;
+    wxString GetToolName() const override { return "below"; }
+    void SetActive(bool active) override
+    {
+        d2aStTool::SetActive(active);
+        if (active)
+            GetStToolContr()->SetStatusText(wxString(), -1);
     }
 };
 
@@ -377,4 +394,40 @@ TEST_F(StToolContr, EscapeWhileIdleIsLeftToOthersByADrawTool)
     Kit().Key(WXK_ESCAPE);
     EXPECT_FALSE(Kit().LastProcessed());
     EXPECT_EQ(Contr()->GetFirstTool(), tool);
+}
+
+// The first event after a one-shot tool stopped pops it, and the tool below
+// shows its status at once: the status bar paints itself then and there.
+// Where that event is the canvas's paint (the canvas repaints after the
+// dialog the tool opened closed), the toolkit cannot paint the status bar
+// inside the paint and drops the program: the pop waits for the paint.
+TEST_F(StToolContr, AToolStoppedBeforeAPaintIsPoppedOnceThePaintIsDone)
+{
+    wxFrame* frame = Kit().Frame();
+    wxStatusBar* bar = frame->CreateStatusBar();
+    frame->SendSizeEvent();
+    Kit().Idle();
+    d2aSmrtPtr<d2aStToolContr> framed = new d2aStToolContr(Kit().Part(), frame, true);
+    d2aSmrtPtr<StatusTool> below = new StatusTool(framed.Get());
+    ASSERT_TRUE(framed->PushTool(below.Get()));
+    d2aSmrtPtr<d2aStTool> once = new d2aStTool(framed.Get());
+    ASSERT_TRUE(framed->PushTool(once.Get()));
+    once->StopTool();
+    ASSERT_EQ(framed->GetFirstTool(), once.Get());
+
+    pelkotest::ToolkitMessageCount messages;
+    // Exposed, as when a dialog over it closes: the toolkit paints it.
+    Kit().Canvas()->wxWindow::Refresh();
+    Kit().Canvas()->Update();
+    EXPECT_EQ(messages.Count(), 0) << messages.Last();
+    EXPECT_EQ(framed->GetFirstTool(), once.Get()) << "popped while the canvas painted";
+    // Then, with no other event from the user.
+    for (int i = 0; i < 3; ++i)
+        wxYield();
+    EXPECT_EQ(framed->GetFirstTool(), below.Get());
+    EXPECT_TRUE(bar->GetStatusText().EndsWith(": below")) << bar->GetStatusText();
+    EXPECT_EQ(messages.Count(), 0) << messages.Last();
+    framed->StopAllTools(true);
+    frame->SetStatusBar(nullptr);
+    bar->Destroy();
 }

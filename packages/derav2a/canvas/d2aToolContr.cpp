@@ -148,13 +148,48 @@ void d2aToolContr::ActivateFirstTool(bool active)
     }
 }
 
+d2aToolContr::PaintScope::PaintScope(d2aToolContr* contr)
+    : m_contr(contr), m_keep(contr && contr->GetRefCount() != 0 ? contr : nullptr)
+{
+    if (m_contr)
+        ++m_contr->m_painting;
+}
+
+d2aToolContr::PaintScope::~PaintScope()
+{
+    if (m_contr)
+        --m_contr->m_painting;
+}
+
 bool d2aToolContr::PopStoppedFirstTool()
 {
     d2aBaseTool* first = GetFirstTool();
     if (!first || !first->GetStopTool() || m_popping)
         return false;
+    // The tool below becomes active and shows its status, which the status
+    // bar paints at once: inside the canvas's paint the toolkit refuses
+    // that paint and may take the program down with it.
+    if (m_painting > 0) {
+        QueuePopAfterPaint();
+        return false;
+    }
     d2aSmrtPtr<d2aBaseTool> popped;
     return PopTool(popped, true);
+}
+
+void d2aToolContr::QueuePopAfterPaint()
+{
+    wxWindow* display = m_drawingPart ? m_drawingPart->GetDisplayWindow() : nullptr;
+    // Unowned, the controller may be gone by then: the next event pops.
+    if (m_popQueued || !display || GetRefCount() == 0)
+        return;
+    m_popQueued = true;
+    d2aSmrtPtr<d2aToolContr> keep(this);
+    display->CallAfter([keep] {
+        keep->m_popQueued = false;
+        if (keep->m_drawingPart)
+            keep->PopStoppedFirstTool();
+    });
 }
 
 bool d2aToolContr::ProcessEvent(wxEvent& event)
@@ -162,6 +197,9 @@ bool d2aToolContr::ProcessEvent(wxEvent& event)
     if (!m_drawingPart || !GetEvtHandlerEnabled())
         return false;
     d2aSmrtPtr<d2aToolContr> keep(GetRefCount() != 0 ? this : nullptr);
+    const wxEventType type = event.GetEventType();
+    const bool paint = type == wxEVT_PAINT || type == wxEVT_ERASE_BACKGROUND || type == wxEVT_NC_PAINT;
+    PaintScope painting(paint ? this : nullptr);
     PopStoppedFirstTool();
     if (d2aObject::ProcessEvent(event))
         return true;

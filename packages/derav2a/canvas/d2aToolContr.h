@@ -87,6 +87,21 @@ public:
 
     bool ProcessEvent(wxEvent& event) override;
 
+    // Held while the view paints: nothing the tools do then may paint
+    // another window, so a stopped tool is popped after the paint.
+    class PaintScope
+    {
+    public:
+        explicit PaintScope(d2aToolContr* contr);
+        ~PaintScope();
+        PaintScope(const PaintScope&) = delete;
+        PaintScope& operator=(const PaintScope&) = delete;
+
+    private:
+        d2aToolContr* m_contr;
+        d2aSmrtPtr<d2aToolContr> m_keep;
+    };
+
     void OnPaint(wxPaintEvent& event);
     void OnIdle(wxIdleEvent& event);
 
@@ -97,12 +112,16 @@ protected:
 private:
     bool WalkTools(wxEvent& event);
     // Pops the first tool when it has stopped; true when one was popped.
+    // During a paint the pop is queued for after it.
     bool PopStoppedFirstTool();
+    void QueuePopAfterPaint();
     void HandSnapToEngine();
 
     ToolStack m_tools;
     d2aDrawingPart* m_drawingPart;
     bool m_popping = false;
+    int m_painting = 0;
+    bool m_popQueued = false;
     bool m_snap = false;
     d2aSmrtPtr<d2aToolEvtHandler> m_defaultHandler;
     d2aSmrtPtr<d2aToolEvtHandler> m_fixedStyleHandler;

@@ -176,6 +176,9 @@ bool d2aDrawingPart::ProcessEvent(wxEvent& event)
     // A handler may drop the last other reference to the part.
     d2aSmrtPtr<d2aDrawingPart> keep(GetRefCount() != 0 ? this : nullptr);
     const wxEventType type = event.GetEventType();
+    // Also what the window sends to the part while it paints itself.
+    const bool paint = type == wxEVT_PAINT || type == wxEVT_ERASE_BACKGROUND || type == wxEVT_NC_PAINT;
+    const d2aToolContr::PaintScope painting(paint ? m_toolcontroller.Get() : nullptr);
     if (type == wxEVT_IDLE) {
         if (d2aDrawing* drawing = GetDrawing())
             drawing->ProcessEvent(event);
