@@ -139,6 +139,10 @@ bool ProgramDriver::ClickTreeItem(const wxString& label)
     wxRect rect;
     if (!tree->GetBoundingRect(item, rect, true))
         return false;
+    // Where the user sees it: a long text may run past the tree's edge.
+    rect.Intersect(wxRect(tree->GetClientSize()));
+    if (rect.IsEmpty())
+        return false;
     m_sim.MouseMove(tree->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
     Settle();
     Pressed();
