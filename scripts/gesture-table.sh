@@ -23,25 +23,7 @@ logs="$build/gesture-table"
 rm -rf "$logs"
 mkdir -p "$logs"
 
-servers=()
-stop_servers() {
-  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
-}
-trap stop_servers EXIT
-
-# A display of its own: the server takes the first free number itself and
-# tells it once it is ready, so runs started together never share one.
-start_display() {
-  local file=$1
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$file" >/dev/null 2>&1 &
-  servers+=($!)
-  for _ in $(seq 100); do
-    [ -s "$file" ] && return 0
-    sleep 0.1
-  done
-  echo "no display started" >&2
-  return 1
-}
+source scripts/own-display.sh
 
 start=$(date +%s)
 runs=()

@@ -202,7 +202,7 @@ d2aCanvasObject* GestureJourney::PlaceEntry(const wxString& label, const wxPoint
     m_drive.MoveTo(at.m_x - 500, at.m_y - 500);
     if (!m_drive.ClickAt(at.m_x, at.m_y))
         return nullptr;
-    ProgramDriver::Until([&] { return Elements().size() > before.size(); }, 2000);
+    ProgramDriver::Until([&] { return Elements().size() > before.size(); }, 10000);
     const std::vector<d2aCanvasObject*> now = Elements();
     if (now.size() != before.size() + 1)
         return nullptr;

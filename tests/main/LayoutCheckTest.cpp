@@ -1,9 +1,9 @@
 // Every dialog of every device shows its texts whole and no control over
 // another: the dialog of each entry of the device's catalogue placed on the
-// drawing and opened with a double click, and each dialog of the settings
-// menu, every notebook page of them, in German and then in a run of the
-// program whose settings choose English. Each device is one test; the test
-// command runs the older controller's.
+// drawing and opened as a double click opens it, and each dialog of the
+// settings menu, every notebook page of them, in German and then in a run
+// of the program whose settings choose English. Each device is one test;
+// layout-check.sh runs every device's, several beside each other.
 #include "GestureJourney.h"
 #include "LayoutCheck.h"
 
@@ -96,7 +96,10 @@ void LayoutCheck::Element(const programtest::CatalogueEntry& entry)
         pelkotest::ModalAnswers answers;
         answers.Then(Checked(where)).Then(Checked(where));
         master->PushEditTool(element);
-        ProgramDriver::Until([&] { return answers.Shown() > 0 && !AnyModal(); }, 1500);
+        // Some entries have no dialog; one that opens may take long to be
+        // built and checked on a loaded machine.
+        if (ProgramDriver::Until([&] { return answers.Shown() > 0; }, 1500))
+            ProgramDriver::Until([&] { return !AnyModal(); }, 20000);
         ProgramDriver::Settle(2);
     }
     // Out of the way of the next entry: the placing taken back.
