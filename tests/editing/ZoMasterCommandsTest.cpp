@@ -45,8 +45,19 @@ TEST_F(ZoMasterCommands, EachCommandItsMaster)
             ASSERT_TRUE(wxDynamicCast(first, ZoMaster3));
             EXPECT_EQ(static_cast<ZoMaster3*>(first)->GetWiringAllowed(), row.wiring);
         }
-        // The one master of the stack.
+        // The one master of the stack, on it once.
         EXPECT_EQ(Contr()->GetTopTool(), first);
+        EXPECT_EQ(Contr()->GetToolStack().size(), 1u);
     }
     EXPECT_FALSE(ZoPushMasterTool(CmdMenu_SwitchLateConnect().GetId(), Contr(), true));
+}
+
+// A view's own master, installed on an empty stack, is on it once.
+TEST_F(ZoMasterCommands, TheViewsMasterIsOnTheStackOnce)
+{
+    Contr()->StopAllTools(true);
+    ZoMaster12* view = ZoMaster12::InstallForView(Contr());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(Contr()->GetFirstTool(), view);
+    EXPECT_EQ(Contr()->GetToolStack().size(), 1u);
 }

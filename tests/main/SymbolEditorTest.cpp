@@ -9,9 +9,11 @@
 #include "libraries/AuiNotebookPrjBib.h"
 #include "libraries/BibTreeCtrl.h"
 #include "libraries/LibraryFile.h"
+#include "model/ZoPin.h"
 #include "project/AuiNotebookRegelungen.h"
 #include "shell/ZoCommandProcessor.h"
 
+#include <derav2a/canvas/d2aBaseTool.h>
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
@@ -19,6 +21,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
@@ -29,6 +32,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -204,7 +208,8 @@ protected:
     }
 
     // A rectangle drawn with the editor's tool, a click at one corner and
-    // one at the other, and the Selektionsmodus chosen again.
+    // one at the other, and the Selektionsmodus chosen again; the new
+    // rectangle stays chosen.
     d2aRect* DrawRectangle(ZoDrawingEditorModal& editor, const wxPoint2DDouble& from,
                            const wxPoint2DDouble& to)
     {
@@ -222,7 +227,18 @@ protected:
         for (d2aCanvasObject* shape : now)
             drawn += " " + wxString(shape->GetClassInfo()->GetClassName()).utf8_string();
         EXPECT_EQ(now.size(), before + 1) << "not one rectangle was drawn; the symbol holds" << drawn;
-        return now.size() == before + 1 ? wxDynamicCast(now.back(), d2aRect) : nullptr;
+        auto* rect = now.size() == before + 1 ? wxDynamicCast(now.back(), d2aRect) : nullptr;
+        EXPECT_TRUE(rect && rect->GetSelected()) << "the Selektionsmodus let go of the new rectangle";
+        return rect;
+    }
+
+    // A click on empty paper, then one on the shape's left edge: the shape
+    // alone is chosen.
+    bool PickByEdge(d2aCanvasObject& object)
+    {
+        m_drive.AwaitClickOfItsOwn();
+        ClickEmptyPaper();
+        return ClickEdge(object);
     }
 
     // The rectangle drawn in the middle of the view, then edited once with
@@ -279,6 +295,18 @@ protected:
         ProgramDriver::Until([&] { return Pumps() > before; }, 2000);
         return Pumps() == before + 1;
     }
+    // A double-click on the pump placed last, as a user opens it.
+    void DoubleClickOnThePump()
+    {
+        d2aCameleonInst* pump = nullptr;
+        for (d2aCanvasObject* object : Shapes())
+            if (auto* instance = wxDynamicCast(object, d2aCameleonInst))
+                pump = instance;
+        ASSERT_TRUE(pump);
+        const wxPoint2DDouble at = CentreOf(*pump);
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.DoubleClickAt(at.m_x, at.m_y);
+    }
     static size_t PumpsIn(const d2aDrawing* drawing)
     {
         size_t count = 0;
@@ -300,16 +328,7 @@ TEST_F(StandardSymbols, ADoubleClickOnAPlacedPumpOpensItInTheSymbolEditor)
 {
     ASSERT_TRUE(ShowHydraulik());
     ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
-    const auto doubleClickOnThePump = [&] {
-        d2aCameleonInst* pump = nullptr;
-        for (d2aCanvasObject* object : Shapes())
-            if (auto* instance = wxDynamicCast(object, d2aCameleonInst))
-                pump = instance;
-        ASSERT_TRUE(pump);
-        const wxPoint2DDouble at = CentreOf(*pump);
-        m_drive.AwaitClickOfItsOwn();
-        m_drive.DoubleClickAt(at.m_x, at.m_y);
-    };
+    const auto doubleClickOnThePump = [&] { DoubleClickOnThePump(); };
     const auto showsShapes = [&](ZoDrawingEditorModal& editor) {
         m_drive.Shot("standard-symbols-pump-in-the-editor", &editor);
         EXPECT_GT(Shapes().size(), 2u) << "the editor does not show the pump's shapes";
@@ -466,6 +485,9 @@ TEST_F(SymbolEditor, AStoredSymbolCarriesNoEditState)
         ASSERT_TRUE(line) << "the editor shows no polyline";
         wxPoint2DDouble at = line->GetSegments()->Item(1)->GetPoint();
         line->GetTransformMatrix().TransformPoint(at);
+        // A polyline just drawn is still chosen: the pick starts from none.
+        m_drive.AwaitClickOfItsOwn();
+        ClickEmptyPaper();
         m_drive.MoveTo(at.m_x - 200, at.m_y - 200);
         m_drive.AwaitClickOfItsOwn();
         ASSERT_TRUE(m_drive.ClickAt(at.m_x, at.m_y));
@@ -495,6 +517,78 @@ TEST_F(SymbolEditor, AStoredSymbolCarriesNoEditState)
                                  pickThePolylineAndStore))
         << "Element bearbeiten opened no symbol editor";
     EXPECT_EQ(EditStateOf("Linie"), "polyline") << "the edited element was stored as the editor showed it";
+    CloseProjectUnsaved();
+}
+
+// A pin placed with the pin button, and straight away the arrow, in a new
+// element and in a placed pump: the click on the arrow ends the pin tool
+// before the pointer comes back to the drawing. The selection mode alone is
+// on the stack, the arrow alone shows pressed, the status bar tells what
+// the selection mode tells, and the next click, on the red X, ends the
+// editor.
+TEST_F(StandardSymbols, TheArrowEndsThePinToolAtItsClick)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    bool ended = false;
+    const Body pinThenArrow = [&](ZoDrawingEditorModal& editor) {
+        ended = false;
+        const int pin = CmdMenu_PushTool_WaterPort().GetId(), arrow = CmdMenu_PushTool_MaSymbol1().GetId();
+        auto* tools = wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr);
+        wxStatusBar* status = editor.GetStatusBar();
+        ASSERT_TRUE(tools && status);
+        const auto pins = [&] {
+            size_t count = 0;
+            for (d2aCanvasObject* shape : Shapes())
+                count += wxDynamicCast(shape, ZoPort) != nullptr;
+            return count;
+        };
+        const size_t before = pins();
+        ClickEditorTool(editor, pin);
+        wxWindow* canvas = editor.GetCanvas();
+        const wxSize fifth = canvas->GetClientSize() / 5;
+        const wxPoint at = canvas->ClientToScreen(wxPoint(fifth.x, fifth.y));
+        m_drive.MoveToScreen(at - wxPoint(30, 30));
+        m_drive.MoveToScreen(at);
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseClick();
+        ProgramDriver::Settle();
+        ASSERT_EQ(pins(), before + 1) << "a click in the drawing placed no pin";
+
+        // From here on the pointer moves over the tool bars only.
+        ClickEditorTool(editor, arrow);
+        std::string stack;
+        for (const d2aSmrtPtr<d2aBaseTool>& tool : tools->GetToolStack())
+            stack += (stack.empty() ? "" : " ") +
+                     std::string(wxString(tool->GetClassInfo()->GetClassName()).utf8_string());
+        EXPECT_EQ(stack, "ZoMaster12") << "the tools after the click on the arrow";
+        d2aBaseTool* first = tools->GetFirstTool();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(&first->GetInitiatingMenuId(), &CmdMenu_PushTool_Ma1());
+        editor.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        std::string pressed;
+        for (wxWindow* child : editor.GetChildren())
+            if (auto* bar = wxDynamicCast(child, wxAuiToolBar))
+                for (int id : {arrow, pin})
+                    if (bar->FindTool(id) && bar->GetToolToggled(id))
+                        pressed += id == arrow ? " arrow" : " pin";
+        EXPECT_EQ(pressed, " arrow") << "the buttons shown pressed";
+        // The size there is the chosen pin's, as the selection mode tells it.
+        EXPECT_EQ(tools->GetStatusField(2), first->GetToolName()) << "the status names another tool";
+        const wxString& size = tools->GetStatusField(11);
+        EXPECT_EQ(status->GetStatusText(2), size.empty() ? first->GetToolName() : size);
+        m_drive.Shot("symbol-editor-arrow-after-a-pin", &editor);
+
+        m_drive.AwaitClickOfItsOwn();
+        ClickEditorTool(editor, ID_EDITOR_DISCARD_EXIT);
+        ended = ProgramDriver::Until([&] { return RunningEditor() != &editor; }, 2000);
+        EXPECT_TRUE(ended) << "the red X did not end the editor";
+    };
+    InNewSymbol("Pin", pinThenArrow);
+    EXPECT_TRUE(ended) << "in a new element";
+
+    ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
+    EXPECT_TRUE(InEditorOpenedBy([&] { DoubleClickOnThePump(); }, pinThenArrow)) << "no symbol editor came";
+    EXPECT_TRUE(ended) << "in a placed pump";
     CloseProjectUnsaved();
 }
 
@@ -561,7 +655,7 @@ TEST_F(SymbolEditor, ARectangleCopiedInTheEditorPastesIntoTheDrawing)
         d2aRect* rect = DrawRectangle(editor, {view.m_x + view.m_width * 0.4, view.m_y + view.m_height * 0.4},
                                       {view.m_x + view.m_width * 0.6, view.m_y + view.m_height * 0.6});
         ASSERT_TRUE(rect);
-        ASSERT_TRUE(ClickEdge(*rect));
+        ASSERT_TRUE(PickByEdge(*rect));
         ASSERT_TRUE(rect->GetSelected());
         m_drive.Key('C', wxMOD_CONTROL);
         ClickEditorTool(editor, ID_EDITOR_STORE_EXIT);
@@ -597,7 +691,7 @@ TEST_F(SymbolEditor, APastedShapeLeavesNoUnresolvedReference)
         d2aRect* rect = DrawRectangle(editor, {view.m_x + view.m_width * 0.3, view.m_y + view.m_height * 0.3},
                                       {view.m_x + view.m_width * 0.5, view.m_y + view.m_height * 0.5});
         ASSERT_TRUE(rect);
-        ASSERT_TRUE(ClickEdge(*rect));
+        ASSERT_TRUE(PickByEdge(*rect));
         m_drive.Key('C', wxMOD_CONTROL);
         m_drive.MoveTo(view.m_x + view.m_width * 0.7, view.m_y + view.m_height * 0.7);
         m_drive.Key('V', wxMOD_CONTROL);

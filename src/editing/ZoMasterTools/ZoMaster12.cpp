@@ -9,6 +9,7 @@
 #include "Rgl700/simulation/SimEditDlgs.h"
 #include "Rgl700/values/DataWert.h"
 #include "editing/ZoMasterTools/ZoDragOneTool.h"
+#include "editing/ZoMasterTools/ZoMasterCommands.h"
 #include "editing/ZoMasterTools/ZoMasterModes.h"
 #include "editing/ZoMasterTools/ZoWireTool.h"
 #include "model/RGLGeneric.h"
@@ -67,8 +68,7 @@ ZoMaster12* ZoMaster12::InstallForView(d2aStToolContr* controller)
     d2aMasterTagGroups3::DeselectOnPress = true;
     if (d2aHabitat* habitat = master->GetHabitat())
         master->SetWireMode(habitat->GetWireMode());
-    controller->SetTopTool(master.Get());
-    controller->PushTool(master.Get());
+    ZoMakeViewMaster(*controller, *master);
     return master.Get();
 }
 

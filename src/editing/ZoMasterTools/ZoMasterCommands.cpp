@@ -52,7 +52,14 @@ bool ZoPushMasterTool(int commandId, d2aStToolContr* controller, bool lateConnec
         master = select.Get();
     }
     ZoConfigureMaster(*master, lateConnect);
-    controller->SetTopTool(master.Get());
-    controller->PushTool(master.Get());
+    ZoMakeViewMaster(*controller, *master);
     return true;
+}
+
+void ZoMakeViewMaster(d2aStToolContr& controller, d2aMasterDrawBase& master)
+{
+    // The default tool is pushed at once when the stack is empty.
+    controller.SetTopTool(&master);
+    if (controller.GetFirstTool() != &master)
+        controller.PushTool(&master);
 }

@@ -476,10 +476,15 @@ void d2aMasterTagGroups3::SetActive(bool active)
     // Brought up to date first, as a render pass does: what the tool above
     // left pending (a dropped paste) gets its boxes from the update pass
     // once, not from the hit test and then again from the pass.
-    if (d2aDrawing* drawing = active ? GetDrawing() : nullptr)
+    d2aDrawing* drawing = active ? GetDrawing() : nullptr;
+    if (drawing)
         drawing->UpdatePendingObjects();
     DecideHover(false, false, false);
     ShowSelectionExtent();
+    // And what the hover just marked, so that the tool starts on a drawing
+    // with nothing left to update.
+    if (drawing)
+        drawing->UpdatePendingObjects();
 }
 
 void d2aMasterTagGroups3::AbortBusyMode()
