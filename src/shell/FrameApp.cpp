@@ -7,6 +7,7 @@
 #include "common/ZOComboBox.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoDocument.h"
+#include "platform/ZoMenuBarFit.h"
 #include "shell/AppPelko.h"
 #include "shell/ZoCommandProcessor.h"
 
@@ -170,6 +171,7 @@ void FrameApp::CreateLayout()
     m_auiManager.SetManagedWindow(this);
     CoveredPaintFilter::Install(this);
     CreateMenuBar();
+    ZoKeepMenuBarFit(*this);
     CreateToolBars();
 
     const int minWidth = FromDIP(notebookMinWidth);

@@ -3,6 +3,8 @@
 #include "MenuLines.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "ToolkitMessages.h"
+#include "WindowManagerResize.h"
 #include "shell/AppPelko.h"
 #include "shell/ZoCommandProcessor.h"
 
@@ -328,6 +330,38 @@ TEST_F(FrameAppTest, DataLoggingWithoutAControllerSaysSo)
     frame.ProcessWindowEvent(event);
     EXPECT_EQ(text, "No active RGL set");
     EXPECT_EQ(answers.Titles(), (std::vector<std::string>{"RGL"}));
+}
+
+// A window manager first maps the main window at about the size of its own
+// frame around it, a few pixels, before it maximises it, and a user can
+// force a window smaller than it asks to be. At such a size no widget is
+// squeezed below what it needs to be drawn (the toolkit would complain of
+// it), and back at a usable size the window is laid out as before.
+TEST_F(FrameAppTest, ATinyFrameSqueezesNoWidget)
+{
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+    };
+    FrameApp& frame = Frame();
+    frame.SetSize(1000, 700);
+    frame.Show();
+    settle();
+    // A window manager may have given it another size.
+    const wxSize normal = frame.GetSize();
+    const wxSize client = frame.GetClientSize();
+    pelkotest::ToolkitMessageCount messages;
+    for (const wxSize tiny : {wxSize(4, 26), wxSize(2, 1), wxSize(300, 40), wxSize(40, 300)}) {
+        ASSERT_TRUE(pelkotest::ResizeAsWindowManager(frame, tiny));
+        settle();
+        EXPECT_EQ(messages.Count(), 0) << tiny.x << " x " << tiny.y << ": " << messages.Last();
+    }
+    frame.SetSize(normal);
+    settle();
+    EXPECT_EQ(frame.GetSize(), normal);
+    EXPECT_EQ(frame.GetClientSize(), client) << "the menu bar did not come back";
 }
 
 } // namespace

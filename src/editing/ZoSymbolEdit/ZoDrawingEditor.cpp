@@ -6,6 +6,7 @@
 #include "editing/ZoSymbolEdit/ZoShapeClipboard.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
+#include "platform/ZoMenuBarFit.h"
 #include "project/ZoDrawingPart.h"
 #include "project/ZoNotebookConnector.h"
 #include "project/ZoView.h"
@@ -102,6 +103,7 @@ void ZoDrawingEditor::CreateControls()
 {
     m_auiManager.SetManagedWindow(this);
     CreateMenuBar();
+    ZoKeepMenuBarFit(*this);
     CreateToolBars();
     const wxSize size = GetSize();
     auto* part = new ZoDrawingPart(size.x, size.y);
