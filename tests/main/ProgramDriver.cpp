@@ -9,6 +9,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
@@ -66,7 +67,39 @@ wxWindow* FindShownTree(wxWindow* window, const wxString& label, wxTreeItemId& f
     return nullptr;
 }
 
+// The main window, shown, room for its menu bar, its tool bars laid out.
+bool RoomToWork(const FrameApp& frame)
+{
+    const wxMenuBar* bar = frame.GetMenuBar();
+    const wxAuiToolBar* tools = frame.GetFileToolBar();
+    return frame.IsShownOnScreen() && bar && tools && tools->IsShownOnScreen() &&
+           frame.GetClientSize().x >= bar->GetBestSize().x && tools->GetToolCount() > 0 &&
+           !tools->GetToolRect(tools->FindToolByIndex(0)->GetId()).IsEmpty();
+}
+
 } // namespace
+
+ProgramDriver::ProgramDriver()
+{
+    FrameApp* frame = ZoGetFrameApp();
+    if (!frame)
+        return;
+    // The window manager may resize it more than once: it has its size once
+    // that has held for a while.
+    wxSize size;
+    wxStopWatch held;
+    const bool sized = Until(
+        [&] {
+            if (!RoomToWork(*frame) || frame->GetSize() != size) {
+                size = frame->GetSize();
+                held.Start();
+                return false;
+            }
+            return held.Time() >= 100;
+        },
+        20000);
+    EXPECT_TRUE(sized) << "the main window got no size to work in: " << size.x << " x " << size.y;
+}
 
 FrameApp& ProgramDriver::Frame() const
 {

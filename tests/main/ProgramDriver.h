@@ -28,6 +28,12 @@ namespace programtest
 class ProgramDriver
 {
 public:
+    // Waits until the main window has the size the window system gives it
+    // for good: a window manager maps it at a few pixels first and
+    // maximises it only after, and a first step before that finds no tool
+    // bar laid out.
+    ProgramDriver();
+
     FrameApp& Frame() const;
 
     // Lets the program handle what is queued, for a while.
