@@ -29,8 +29,8 @@ namespace
 // Set in the second run, which is in English.
 constexpr char EnglishTextsRun[] = "PELKO_ENGLISH_SETTINGS_TEXTS_RUN";
 
-constexpr int Rgl700 = 1;
-constexpr int Moza6 = 11;
+constexpr int SettingsRgl700 = 1;
+constexpr int SettingsMoza6 = 11;
 
 class SettingsDialogTexts : public programtest::GestureJourney, public ::testing::WithParamInterface<int>
 {
@@ -174,7 +174,7 @@ TEST_P(SettingsDialogTexts, TemporaryPasswordsShowTheirBoxTitleWhole)
         AgainInEnglish();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, SettingsDialogTexts, ::testing::Values(Rgl700, Moza6),
+INSTANTIATE_TEST_SUITE_P(Devices, SettingsDialogTexts, ::testing::Values(SettingsRgl700, SettingsMoza6),
                          programtest::DeviceTestName);
 
 } // namespace
