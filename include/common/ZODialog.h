@@ -55,6 +55,14 @@ protected:
     wxWindow* m_initialFocus = nullptr;
 
 private:
+    // Less room than the controls need: the window manager took its frame
+    // off the dialog's size as it mapped it, or the user dragged it smaller.
+    // The controls keep their places rather than being squeezed, and the
+    // dialog asks for its room again.
+    void OnSize(wxSizeEvent& event);
+    void AskForRoom();
+    bool HasRoom();
+
     wxDECLARE_DYNAMIC_CLASS(ZODialog);
 };
 

@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(ZODialog, wxDialog);
 wxIMPLEMENT_DYNAMIC_CLASS(ZOMessageDlg, wxDialog);
 
@@ -36,6 +38,7 @@ void ZODialog::CreateButtons(bool withNoAssign)
 {
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(m_mainSizer);
+    Bind(wxEVT_SIZE, &ZODialog::OnSize, this);
     m_buttonSizer = new wxStdDialogButtonSizer();
 
     m_okButton = new wxButton(this, wxID_OK, _("OK"));
@@ -48,6 +51,34 @@ void ZODialog::CreateButtons(bool withNoAssign)
     m_cancelButton = new wxButton(this, wxID_CANCEL, _("Abbrechen"));
     m_buttonSizer->AddButton(m_cancelButton);
     m_buttonSizer->Realize();
+}
+
+bool ZODialog::HasRoom()
+{
+    wxSizer* sizer = GetSizer();
+    if (!sizer)
+        return true;
+    const wxSize least = sizer->GetMinSize();
+    const wxSize room = GetClientSize();
+    return room.x >= least.x && room.y >= least.y;
+}
+
+void ZODialog::OnSize(wxSizeEvent& event)
+{
+    if (HasRoom()) {
+        event.Skip();
+        return;
+    }
+    CallAfter(&ZODialog::AskForRoom);
+}
+
+void ZODialog::AskForRoom()
+{
+    if (HasRoom() || IsBeingDeleted())
+        return;
+    const wxSize least = GetSizer()->GetMinSize();
+    const wxSize room = GetClientSize();
+    SetClientSize(wxSize(std::max(room.x, least.x), std::max(room.y, least.y)));
 }
 
 int ZODialog::ShowModal()

@@ -1,12 +1,16 @@
 #include "common/ZODialog.h"
 #include "common/ZOPropertyGrid.h"
 #include "TestSupport.h"
+#include "ToolkitMessages.h"
+#include "WindowManagerResize.h"
 
 #include <gtest/gtest.h>
 #include <wx/artprov.h>
 #include <wx/propgrid/props.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -36,6 +40,46 @@ void ClickWhenShown(wxDialog& dlg, wxWindowID id)
         click.SetEventObject(dlg.FindWindow(id));
         dlg.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
     });
+}
+
+// A window manager learns the size of its own frame around a dialog only as
+// it maps it, and the toolkit then takes that frame off the room the dialog
+// asked for; a user can also drag a dialog smaller than its controls. The
+// controls are never squeezed below their size (the toolkit complains of a
+// button lower than its frame), and the dialog gets its room back.
+TEST(ZODialog, LessRoomThanItsControlsNeedSqueezesNone)
+{
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+    };
+    for (const bool resizable : {false, true}) {
+        ZODialog dlg(nullptr, wxID_ANY, "Zu klein", false, resizable);
+        dlg.GetMainSizer()->Add(new wxStaticText(&dlg, wxID_ANY, "Signal-Name:"), 0, wxALL, 5);
+        dlg.GetMainSizer()->Add(new wxTextCtrl(&dlg, wxID_ANY, "Pumpe_Kessel_1"), 0, wxEXPAND | wxALL, 5);
+        dlg.GetMainSizer()->Add(dlg.GetButtonSizer(), 0, wxEXPAND | wxALL, 5);
+        dlg.Fit();
+        dlg.Show();
+        settle();
+        const wxSize size = dlg.GetSize();
+        const wxRect ok = dlg.GetOKButton()->GetRect();
+        pelkotest::ToolkitMessageCount messages;
+        for (const wxSize less : {wxSize(size.x, size.y - 25), wxSize(size.x - 60, size.y - 40), wxSize(4, 26)}) {
+            ASSERT_TRUE(pelkotest::ResizeAsWindowManager(dlg, less));
+            settle();
+            EXPECT_EQ(messages.Count(), 0) << resizable << " " << less.x << " x " << less.y << ": "
+                                           << messages.Last();
+            EXPECT_EQ(dlg.GetOKButton()->GetSize(), ok.GetSize()) << resizable << " " << less.x;
+            const wxSize room = dlg.GetClientSize(), least = dlg.GetMainSizer()->GetMinSize();
+            EXPECT_TRUE(room.x >= least.x && room.y >= least.y)
+                << resizable << " " << less.x << ": " << room.x << " x " << room.y << " for " << least.x << " x "
+                << least.y;
+        }
+        EXPECT_EQ(dlg.GetOKButton()->GetRect(), ok) << resizable;
+        dlg.Hide();
+    }
 }
 
 } // namespace
