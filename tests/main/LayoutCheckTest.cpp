@@ -117,6 +117,7 @@ void LayoutCheck::SettingsMenu()
         if (!item->IsSeparator() && !item->IsSubMenu())
             items.emplace_back(item->GetId(), item->GetItemLabelText());
     for (const auto& [id, label] : items) {
+        SCOPED_TRACE("Einstellungen > " + label.utf8_string());
         pelkotest::ModalAnswers answers;
         for (int i = 0; i < 3; ++i)
             answers.Then(Checked("Einstellungen > " + label.utf8_string()));

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The layout check of every device's dialogs, each device in German and
 # then in English: usage layout-check.sh <test_program> <log folder>.
-# PELKO_LAYOUT_JOBS runs (default 5) take the devices in turn, each run on
+# PELKO_LAYOUT_JOBS runs (default 7) take the devices in turn, each run on
 # a display of its own: a run waits for the display most of the time.
 # Each device's output is in <log folder>/<device>.log; a failed device's
 # faults are repeated at the end.
 set -uo pipefail
 binary=$(realpath "$1")
 logs=$2
-jobs=${PELKO_LAYOUT_JOBS:-5}
+jobs=${PELKO_LAYOUT_JOBS:-7}
 cd "$(dirname "$0")/../.."
 source scripts/own-display.sh
 rm -rf "$logs"
