@@ -42,6 +42,8 @@ void ZODialog::CreateButtons(bool withNoAssign)
     m_buttonSizer = new wxStdDialogButtonSizer();
 
     m_okButton = new wxButton(this, wxID_OK, _("OK"));
+    // Enter in a field of the dialog confirms it as OK does.
+    m_okButton->SetDefault();
     m_initialFocus = m_okButton;
     m_buttonSizer->AddButton(m_okButton);
     if (withNoAssign) {

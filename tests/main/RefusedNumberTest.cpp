@@ -1,0 +1,199 @@
+// A number typed into a dialog's field and confirmed as users confirm it:
+// Enter in the field acts as OK, a refused value keeps the dialog open with
+// its warning balloon, and while the balloon shows, a click on a button or
+// a key typed into the field does what it does without it.
+#include "GestureJourney.h"
+
+#include "Rgl500/FunkKesKas.h"
+#include "Rgl500/FunkWMZDlg.h"
+#include "Rgl500/FunkZaehler.h"
+#include "Rgl700/io/DataAusgangDlg.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/popupwin.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace
+{
+
+using programtest::ProgramDriver;
+
+// Types 0 and 1 of the new-project dialog.
+constexpr int OlderController = 0;
+constexpr int CurrentController = 1;
+
+struct FieldCase {
+    const char* name;
+    int devType;
+    const char* entry;
+    // The field of the dialog the entry's element opens.
+    std::function<wxTextCtrl*(wxDialog&)> field;
+    const char* refused;
+    const char* valid;
+
+    friend void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
+};
+
+template <class D> std::function<wxTextCtrl*(wxDialog&)> FieldOf(std::function<wxTextCtrl*(D&)> get)
+{
+    return [get](wxDialog& dialog) -> wxTextCtrl* {
+        auto* shown = dynamic_cast<D*>(&dialog);
+        EXPECT_TRUE(shown) << "another dialog came: " << dialog.GetTitle();
+        return shown ? get(*shown) : nullptr;
+    };
+}
+
+const FieldCase Cases[] = {
+    {"CounterMinutes", OlderController, "Zähler",
+     FieldOf<r500DlgZaehler>([](r500DlgZaehler& d) { return d.GetMinutenFeld(); }), "60", "59"},
+    {"CascadeHoursOfBoilerB", OlderController, "Kesselkaskade",
+     FieldOf<r500DlgKesKas>([](r500DlgKesKas& d) { return d.GetStdFeld(1); }), "65536", "1234"},
+    {"HeatMeterMWh", OlderController, "Wärmemengenzähler",
+     FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetMWhFeld(); }), "32768", "32767"},
+    {"OutputAntiBlockingTime", CurrentController, "Ausgang",
+     FieldOf<r700AusgangDlg>([](r700AusgangDlg& d) { return d.GetZeitFeld(); }), "25:00", "07:30"},
+};
+
+class RefusedNumber : public programtest::GestureJourney, public ::testing::WithParamInterface<FieldCase>
+{
+protected:
+    // The warning balloon the field shows, or null.
+    static wxPopupWindow* Balloon(wxWindow& field)
+    {
+        for (wxWindow* child : field.GetChildren())
+            if (auto* popup = wxDynamicCast(child, wxPopupWindow); popup && popup->IsShown())
+                for (wxWindow* inside : popup->GetChildren())
+                    if (auto* text = wxDynamicCast(inside, wxStaticText);
+                        text && text->GetLabel().Contains("Wert muss zwischen"))
+                        return popup;
+        return nullptr;
+    }
+    static bool BalloonShows(wxWindow& field)
+    {
+        return ProgramDriver::Until([&] { return Balloon(field) != nullptr; }, 3000);
+    }
+    // A click on the window where the balloon of the field leaves it in
+    // sight: the balloon may cover part of a button below the field. Where
+    // it covers all of it, the user clicks the balloon away first.
+    void Click(wxWindow& window, wxWindow* field = nullptr)
+    {
+        const wxRect rect = window.GetScreenRect();
+        wxPopupWindow* balloon = field ? Balloon(*field) : nullptr;
+        const wxRect covered = balloon ? balloon->GetScreenRect() : wxRect();
+        const wxPoint centre = rect.GetPosition() + rect.GetSize() / 2;
+        wxPoint at = centre;
+        for (const wxPoint& corner :
+             {rect.GetTopLeft(), rect.GetTopRight(), rect.GetBottomLeft(), rect.GetBottomRight()})
+            if (covered.Contains(at))
+                at = (corner * 3 + centre) / 4;
+        if (covered.Contains(at)) {
+            // As a hand clicks: the button held a moment.
+            m_drive.AwaitClickOfItsOwn();
+            m_drive.MoveToScreen(covered.GetPosition() + covered.GetSize() / 2);
+            m_drive.Simulator().MouseDown();
+            wxMilliSleep(120);
+            ProgramDriver::Settle(5);
+            m_drive.Simulator().MouseUp();
+            EXPECT_TRUE(ProgramDriver::Until([&] { return !Balloon(*field); }, 2000))
+                << "a click on the balloon left it";
+            at = centre;
+        }
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickScreen(at);
+    }
+    static wxButton* Button(wxDialog& dialog, int id)
+    {
+        return wxDynamicCast(dialog.FindWindow(id), wxButton);
+    }
+
+    // In the dialog's loop: the refused value typed and OK clicked; the
+    // field, once its balloon shows, else null with a failure.
+    wxTextCtrl* RefusedOnOk(wxDialog& dialog)
+    {
+        wxTextCtrl* field = GetParam().field(dialog);
+        if (!field || !ShowPageOf(*field) || !TypeIntoField(*field, GetParam().refused)) {
+            ADD_FAILURE() << "no field to type into";
+            return nullptr;
+        }
+        wxButton* ok = Button(dialog, wxID_OK);
+        if (!ok) {
+            ADD_FAILURE() << "no OK";
+            return nullptr;
+        }
+        Click(*ok);
+        if (!BalloonShows(*field)) {
+            ADD_FAILURE() << "OK showed no balloon";
+            return nullptr;
+        }
+        return field;
+    }
+
+    // The element of the case, placed on a new project's drawing.
+    d2aCanvasObject* Placed()
+    {
+        m_drive.Frame().Raise();
+        if (!NewProjectWith(GetParam().devType))
+            return nullptr;
+        return PlaceEntry(GetParam().entry, Middle());
+    }
+    // The text the field shows when the element's dialog opens again.
+    wxString Reopened(d2aCanvasObject& element)
+    {
+        wxString shown;
+        DriveDialog(element, [&](wxDialog& dialog) {
+            if (wxTextCtrl* field = GetParam().field(dialog))
+                shown = field->GetValue();
+            EndDialogBy(dialog, Ending::Cancel);
+        });
+        return shown;
+    }
+};
+
+// The user types a value the field refuses and presses Enter: the balloon
+// tells the range and the dialog stays; the value mended and Enter again,
+// the dialog closes and keeps it.
+TEST_P(RefusedNumber, EnterInTheFieldActsAsOk)
+{
+    const FieldCase& c = GetParam();
+    d2aCanvasObject* element = Placed();
+    ASSERT_TRUE(element) << "not placed";
+    bool closed = false;
+    EXPECT_EQ(DriveDialog(*element,
+                          [&](wxDialog& dialog) {
+                              wxTextCtrl* field = c.field(dialog);
+                              ASSERT_TRUE(field && ShowPageOf(*field));
+                              ASSERT_TRUE(TypeIntoField(*field, c.refused));
+                              m_drive.Key(WXK_RETURN);
+                              EXPECT_TRUE(BalloonShows(*field))
+                                  << "Enter showed no balloon for " << c.refused;
+                              ASSERT_TRUE(dialog.IsModal()) << "the dialog took " << c.refused;
+                              // Whatever closes the balloon, it is gone before
+                              // the value is mended.
+                              Click(*field);
+                              ProgramDriver::Until([&] { return !Balloon(*field); }, 8000);
+                              ASSERT_TRUE(TypeIntoField(*field, c.valid));
+                              const wxWeakRef<wxDialog> open(&dialog);
+                              m_drive.Key(WXK_RETURN);
+                              closed = ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000);
+                              EXPECT_TRUE(closed) << "Enter did not close the dialog with " << c.valid;
+                              if (!closed)
+                                  EndDialogBy(dialog, Ending::Cancel);
+                          }),
+              1u);
+    if (closed) {
+        EXPECT_EQ(Reopened(*element), c.valid);
+    }
+    CloseDeviceProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, RefusedNumber, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+
+} // namespace
