@@ -1,11 +1,10 @@
 #include "common/ZoValidators.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoWarningBalloon.h"
 
 #include <derav2a/general/d2aDecimalEntry.h>
 
 #include <wx/combobox.h>
-#include <wx/richtooltip.h>
-#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <clocale>
@@ -49,13 +48,7 @@ bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& norma
         return true;
     std::optional<wxString> text = normal(entry->GetValue());
     if (!text) {
-        wxRichToolTip tip(ZOTr("Ungültige Eingabe"), ZORangeMessage(minText, maxText));
-        tip.SetIcon(wxICON_WARNING);
-        // The balloon's texts take the theme's colour of text on a window;
-        // in the theme's tooltip colour, dark in many themes, nobody could
-        // read them.
-        tip.SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-        tip.ShowFor(window);
+        ZOShowWarningBalloon(window, ZOTr("Ungültige Eingabe"), ZORangeMessage(minText, maxText));
         return false;
     }
     ChangeKeepingMark(window, entry, *text);

@@ -193,6 +193,53 @@ TEST_P(RefusedNumber, EnterInTheFieldActsAsOk)
     CloseDeviceProject();
 }
 
+// While the balloon shows, a click on a button does what the button does,
+// and a key typed goes into the field.
+TEST_P(RefusedNumber, TheBalloonLetsClicksAndKeysThrough)
+{
+    const FieldCase& c = GetParam();
+    d2aCanvasObject* element = Placed();
+    ASSERT_TRUE(element) << "not placed";
+    // OK again: it refuses again, the balloon shows anew.
+    EXPECT_EQ(DriveDialog(
+                  *element,
+                  [&](wxDialog& dialog) {
+                      wxTextCtrl* field = RefusedOnOk(dialog);
+                      ASSERT_TRUE(field);
+                      wxPopupWindow* first = Balloon(*field);
+                      const wxWeakRef<wxWindow> firstAlive(first);
+                      Click(*Button(dialog, wxID_OK), field);
+                      EXPECT_TRUE(ProgramDriver::Until([&] { return !firstAlive && Balloon(*field); }, 3000))
+                          << "the click on OK only closed the balloon";
+                      ASSERT_TRUE(dialog.IsModal());
+                      // A key: the mended value typed straight in, and
+                      // Enter takes it.
+                      m_drive.Key('A', wxMOD_CONTROL);
+                      m_drive.Simulator().Text(c.valid);
+                      ProgramDriver::Until([&] { return field->GetValue() == c.valid; }, 2000);
+                      EXPECT_EQ(field->GetValue(), c.valid) << "the keys typed went astray";
+                      EndDialogBy(dialog, Ending::Cancel);
+                  }),
+              1u);
+    // Abbrechen while the balloon shows closes the dialog.
+    EXPECT_EQ(
+        DriveDialog(*element,
+                    [&](wxDialog& dialog) {
+                        wxTextCtrl* field = RefusedOnOk(dialog);
+                        ASSERT_TRUE(field);
+                        wxButton* cancel = Button(dialog, wxID_CANCEL);
+                        ASSERT_TRUE(cancel);
+                        const wxWeakRef<wxDialog> open(&dialog);
+                        Click(*cancel, field);
+                        EXPECT_TRUE(ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000))
+                            << "the click on Abbrechen only closed the balloon";
+                        if (open && open->IsModal())
+                            EndDialogBy(dialog, Ending::Cancel);
+                    }),
+        1u);
+    CloseDeviceProject();
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, RefusedNumber, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
