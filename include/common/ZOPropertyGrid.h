@@ -28,6 +28,7 @@ public:
 protected:
     bool DoOnValidationFailure(wxPGProperty* property, wxVariant& invalidValue) override;
     bool DoPropertyChanged(wxPGProperty* p, unsigned int selFlags = 0) override;
+    bool CommitChangesFromEditor(wxUint32 flags = 0) override;
 
 private:
     void OnCharHook(wxKeyEvent& event);
@@ -41,6 +42,8 @@ private:
 
     // The dialog whose buttons the grid watches, if it is in one.
     wxDialog* m_dialog = nullptr;
+    // While the message of a refused value is on screen.
+    bool m_telling = false;
 };
 
 // The value being typed into the cell editor of grid, taken as Enter takes

@@ -122,7 +122,18 @@ bool ZOPropertyGrid::DoOnValidationFailure(wxPGProperty* property, wxVariant& in
     // yet marked as refused: a second wrong entry would keep the user in
     // the cell without a word. Each refused entry is told.
     m_validationInfo.SetFailureBehavior(m_permanentValidationFailureBehavior);
+    wxWindow* editor = GetEditorControl();
+    m_telling = true;
     const bool result = wxPropertyGrid::DoOnValidationFailure(property, invalidValue);
+    m_telling = false;
+    // The user goes on typing where the value was refused. The focus comes
+    // back to the editor as part of the same edit: counted as a new visit
+    // of the cell, the toolkit would set its editor up afresh, and the
+    // next Enter on the refused text would again say nothing.
+    if (!result && editor && editor == GetEditorControl()) {
+        editor->SetFocus();
+        m_curFocused = editor;
+    }
     // The toolkit marks the refused row by letting cell colours override
     // the selection's, and so draws every disabled row with its cell's
     // black instead of the disabled grey: they would look editable. The
@@ -144,6 +155,20 @@ bool ZOPropertyGrid::DoPropertyChanged(wxPGProperty* p, unsigned int selFlags)
     if (wasRefused && GetSelection() == row && GetEditorControl())
         row->GetEditorClass()->UpdateControl(row, GetEditorControl());
     return changed;
+}
+
+bool ZOPropertyGrid::CommitChangesFromEditor(wxUint32 flags)
+{
+    // Under a window manager the message of a refused value takes the
+    // focus from the cell editor, and the toolkit takes the focus leaving
+    // the grid as a reason to take the typed value once more: refused again
+    // while its message is still open, it is then let go unseen, the row
+    // no longer marked and the text no longer counted as typed, so the
+    // next Enter or click on another row would say nothing. The value is
+    // already being told.
+    if (m_telling)
+        return false;
+    return wxPropertyGrid::CommitChangesFromEditor(flags);
 }
 
 void ZOPropertyGrid::DiscardEdit()

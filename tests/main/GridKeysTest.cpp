@@ -303,12 +303,21 @@ TEST_F(GridKeys, EveryRefusedEntryIsTold)
 
         const std::string range = "Wertebereich von 00:05 bis 03:59";
         ClickRow(dialog, "CAN-Bus Timeout");
+        wxPropertyGrid* grid = nullptr;
+        ASSERT_TRUE(RowLabelled(dialog, "CAN-Bus Timeout", grid));
+        // Once the message is answered the user types on in the cell.
+        const auto typingInTheCell = [&] {
+            return ProgramDriver::Until(
+                [&] { return grid->GetEditorControl() && FocusIn(grid->GetEditorControl()); }, 1500);
+        };
         TypeOver("04:00");
         std::string message = RefusedEnter();
         EXPECT_NE(message.find(range), std::string::npos) << "first wrong entry: " << message;
+        EXPECT_TRUE(typingInTheCell()) << "the focus did not come back to the cell after the first message";
         TypeOver("00:04");
         message = RefusedEnter();
         EXPECT_NE(message.find(range), std::string::npos) << "second wrong entry: " << message;
+        EXPECT_TRUE(typingInTheCell()) << "the focus did not come back to the cell after the second message";
         message = RefusedEnter();
         EXPECT_NE(message.find(range), std::string::npos) << "Enter again on it: " << message;
         {
