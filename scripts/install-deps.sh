@@ -10,7 +10,7 @@ packages=(
   libexpat1-dev libfreetype-dev libfontconfig-dev libagg-dev
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth ccache gettext locales wx3.2-i18n
+  xvfb xauth openbox x11-utils ccache gettext locales wx3.2-i18n
   fonts-liberation2 fonts-dejavu-core
   libxml2-utils librsvg2-bin
   libcairo2-dev poppler-utils
