@@ -7,6 +7,7 @@
 #include "common/ZOComboBox.h"
 #include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -50,7 +51,7 @@ void r500AusgangDlg::CreateControls()
     zeile->Add(m_Wahl, 0, wxALIGN_CENTER_VERTICAL);
     GetMainSizer()->Add(zeile, 0, wxALL, b);
 
-    m_Notebook = new wxNotebook(this, IdNotebook);
+    m_Notebook = new ZoNotebook(this, IdNotebook);
     auto* seite1 = new wxPanel(m_Notebook, wxID_ANY);
     auto* s1 = new wxBoxSizer(wxVERTICAL);
     seite1->SetSizer(s1);

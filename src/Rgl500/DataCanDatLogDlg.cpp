@@ -5,6 +5,7 @@
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -152,7 +153,7 @@ void r500CanDatLogDlg::CreateControls()
     mitte->AddStretchSpacer(1);
     zeile->Add(mitte, 0, wxEXPAND);
 
-    m_Notebook = new wxNotebook(this, IdNotebook);
+    m_Notebook = new ZoNotebook(this, IdNotebook);
     zeile->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
     const wxWindowID grids[] = {IdGrid1, IdGrid2};
     const wxWindowID loeschen[] = {IdAlleLoeschen1, IdAlleLoeschen2};

@@ -7,6 +7,7 @@
 #include "common/ZOComboBox.h"
 #include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/button.h>
 #include <wx/notebook.h>
@@ -56,7 +57,7 @@ void r500EingangDlg::CreateControls()
     zeile->Add(m_Objekt, 0, wxALIGN_CENTER_VERTICAL);
     GetMainSizer()->Add(zeile, 0, wxALL, b);
 
-    auto* notebook = new wxNotebook(this, wxID_ANY);
+    auto* notebook = new ZoNotebook(this, wxID_ANY);
     auto* panel = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     notebook->AddPage(panel, wxGetTranslation("Parameter"), true);
     auto* vertikal = new wxBoxSizer(wxVERTICAL);

@@ -1,6 +1,7 @@
 #include "Rgl500/DataFunktionDlg.h"
 
 #include "common/ZOStdBreiten.h"
+#include "common/ZoNotebook.h"
 
 #include "Rgl500/DataBetFunkBox.h"
 #include "Rgl500/DataBezBox.h"
@@ -27,7 +28,7 @@ r500DlgFunktion::r500DlgFunktion(wxWindow* parent) : r500DataDlg(parent, false)
 void r500DlgFunktion::CreateControls()
 {
     const int b = FromDIP(5);
-    m_Notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
+    m_Notebook = new ZoNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
     GetMainSizer()->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
     const char* const titel[] = {"Eingangsvariablen", "Parameter", "Ausgangsvariablen"};
     for (int seite = 0; seite < 3; ++seite) {

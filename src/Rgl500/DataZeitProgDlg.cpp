@@ -3,6 +3,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
@@ -54,7 +55,7 @@ void r500ZeitProgDlg::CreateControls()
         optionen->Add(row, 0, wxEXPAND | wxALL, b);
     optionen->AddStretchSpacer();
 
-    m_Notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(FromDIP(260), -1), 0, "notebook");
+    m_Notebook = new ZoNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(FromDIP(260), -1), 0, "notebook");
     GetMainSizer()->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
     static const char* const tage[] = {PTR_("Mo"), PTR_("Di"), PTR_("Mi"), PTR_("Do"),
                                        PTR_("Fr"), PTR_("Sa"), PTR_("So")};

@@ -3,6 +3,7 @@
 #include "codec/DokuTextFile.h"
 #include "codec/RGLDatDatei.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -95,7 +96,7 @@ void ZoDialogErzeug::ErzeugeSeiten(wxSizer* kopf, const std::function<void(wxPan
     auto* haupt = new wxBoxSizer(wxVERTICAL);
     if (kopf)
         haupt->Add(kopf, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_Notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, ConvertDialogToPixels(wxSize(297, 160)));
+    m_Notebook = new ZoNotebook(this, wxID_ANY, wxDefaultPosition, ConvertDialogToPixels(wxSize(297, 160)));
     haupt->Add(m_Notebook, 1, wxEXPAND | wxALL, 5);
 
     wxPanel* funktionsdaten = ZoErzeugSeite(m_Notebook);

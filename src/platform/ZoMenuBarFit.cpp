@@ -1,9 +1,9 @@
 #include "platform/ZoMenuBarFit.h"
 
+#include "common/ZoToolkitFunction.h"
+
 #include <wx/frame.h>
 #include <wx/menu.h>
-
-#include <dlfcn.h>
 
 namespace
 {
@@ -22,19 +22,15 @@ struct Toolkit {
     void (*show)(Native*) = nullptr;
     void (*hide)(Native*) = nullptr;
 
-    template <class F> static void Find(F& function, const char* name)
-    {
-        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-    }
     Toolkit()
     {
-        Find(connect, "g_signal_connect_data");
-        Find(windowOf, "gtk_widget_get_window");
-        Find(widthOf, "gdk_window_get_width");
-        Find(preferredWidth, "gtk_widget_get_preferred_width");
-        Find(visible, "gtk_widget_get_visible");
-        Find(show, "gtk_widget_show");
-        Find(hide, "gtk_widget_hide");
+        ZoToolkitFunction(connect, "g_signal_connect_data");
+        ZoToolkitFunction(windowOf, "gtk_widget_get_window");
+        ZoToolkitFunction(widthOf, "gdk_window_get_width");
+        ZoToolkitFunction(preferredWidth, "gtk_widget_get_preferred_width");
+        ZoToolkitFunction(visible, "gtk_widget_get_visible");
+        ZoToolkitFunction(show, "gtk_widget_show");
+        ZoToolkitFunction(hide, "gtk_widget_hide");
     }
     bool Complete() const
     {

@@ -1,5 +1,6 @@
 #include "project/ZoPageSetup.h"
 
+#include "common/ZoNotebook.h"
 #include "project/ZoDrawingPart.h"
 #include "project/ZoPageSettingsCommand.h"
 #include "project/ZoView.h"
@@ -222,7 +223,7 @@ wxTextCtrl* ZoPageSetupDialog::GetField(int id) const
 void ZoPageSetupDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_notebook = new wxNotebook(this, wxID_ANY);
+    m_notebook = new ZoNotebook(this, wxID_ANY);
     m_notebook->AddPage(CreatePaperPage(m_notebook), _("Seite einrichten"));
     m_notebook->AddPage(CreateGridPage(m_notebook), _("Zeichenfläche"));
     m_notebook->AddPage(CreateTextPage(m_notebook, true), _("Kopfzeile"));

@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "NotebookTabs.h"
 #include "ProgramDriver.h"
 
 #include <wx/bookctrl.h>
@@ -14,6 +15,7 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/pickerbase.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
@@ -24,8 +26,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/timectrl.h>
 #include <wx/tglbtn.h>
+#include <wx/timectrl.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
@@ -230,6 +232,8 @@ private:
                 continue;
             CheckText(*child, page);
             CheckInside(*child, at, page);
+            if (auto* book = wxDynamicCast(child, wxNotebook))
+                CheckTabs(*book, page);
             if (Opaque(*child)) {
                 CheckRows(*child, page);
                 leaves.push_back(child);
@@ -251,6 +255,15 @@ private:
         if (needed.x > size.x + Slack || needed.y > size.y + Slack)
             Add(page, NameOf(window) + " is " + SizeText(size) + " but needs " + SizeText(needed) +
                           (wxDynamicCast(&window, wxTextCtrl) ? " for " + Quoted(window.GetLabel()) : ""));
+    }
+
+    // Every tab of the book in its row, none scrolled out of sight.
+    void CheckTabs(wxNotebook& book, const std::string& page)
+    {
+        for (size_t n = 0; n < book.GetPageCount(); ++n)
+            if (!pelkotest::TabShown(book, n))
+                Add(page, "the tab " + Quoted(book.GetPageText(n)) + " of a notebook " +
+                              SizeText(book.GetSize()) + " is scrolled out of its row");
     }
 
     // A control that runs past the edge of the window it lies in, where that
@@ -305,7 +318,8 @@ private:
             if (item != tree.GetRootItem() || !tree.HasFlag(wxTR_HIDE_ROOT))
                 if (tree.GetBoundingRect(item, rect, true) && rect.GetRight() > width + Slack)
                     Add(page, "the tree item " + Quoted(tree.GetItemText(item)) + " ends at " +
-                                  std::to_string(rect.GetRight()) + " of the tree's " + std::to_string(width));
+                                  std::to_string(rect.GetRight()) + " of the tree's " +
+                                  std::to_string(width));
             if (!tree.IsExpanded(item) && item != tree.GetRootItem())
                 return;
             wxTreeItemIdValue cookie;

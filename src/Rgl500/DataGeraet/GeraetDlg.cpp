@@ -4,6 +4,7 @@
 #include "Rgl500/RGL500.h"
 #include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -49,7 +50,7 @@ r500GeraetDlg::~r500GeraetDlg() = default;
 void r500GeraetDlg::CreateControls()
 {
     const int b = FromDIP(5);
-    m_Notebook = new wxNotebook(this, wxID_ANY);
+    m_Notebook = new ZoNotebook(this, wxID_ANY);
     const auto seite = [this](const char* titel) {
         auto* panel = new wxPanel(m_Notebook, wxID_ANY);
         panel->SetSizer(new wxBoxSizer(wxVERTICAL));

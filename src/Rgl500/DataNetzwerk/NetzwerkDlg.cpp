@@ -7,6 +7,7 @@
 #include "common/ZOComboBox.h"
 #include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -36,7 +37,7 @@ void r500NWDlg::CreateKopf()
     GetMainSizer()->Add(zeile, 0, wxALL, b);
     SetInitialFocus(m_TypWahl);
 
-    m_Notebook = new wxNotebook(this, wxID_ANY);
+    m_Notebook = new ZoNotebook(this, wxID_ANY);
     GetMainSizer()->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
     wxPanel* regler = NeueSeite(wxGetTranslation("Regler"));
     const int breite = ZOStdBreiten::WertEinheit();

@@ -6,6 +6,7 @@
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -52,7 +53,7 @@ void r700BusDlg::CreateControls(const wxSize& seite, int nrId, int notebookId)
     if (!GetInitialFocus())
         SetInitialFocus(m_NrChoice);
 
-    m_Notebook = new wxNotebook(this, notebookId);
+    m_Notebook = new ZoNotebook(this, notebookId);
     m_mainSizer->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
     const wxSize pixel = ConvertDialogToPixels(seite);
     if (wxWindow* settings = CreateSettingsPage(m_Notebook, pixel))

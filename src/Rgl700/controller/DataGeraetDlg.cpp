@@ -12,6 +12,7 @@
 #include "common/ConfigPelko.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <derav2a/general/d2aCommandProcessor.h>
 
@@ -117,7 +118,7 @@ void r700GeraetDlg::CreateControls(ReglerQ9&)
 {
     const int b = FromDIP(5);
     const wxSize seite = ConvertDialogToPixels(wxSize(200, 215));
-    m_Book = new wxNotebook(this, wxID_ANY);
+    m_Book = new ZoNotebook(this, wxID_ANY);
     m_mainSizer->Add(m_Book, 1, wxEXPAND | wxALL, b);
 
     auto* allgemein = new wxPanel(m_Book, wxID_ANY);

@@ -11,6 +11,7 @@
 #include "common/ZODatLogRows.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <derav2a/general/d2aCommandProcessor.h>
 
@@ -189,7 +190,7 @@ void r700DatLogDlg::CreateControls()
     mitte->AddStretchSpacer(3);
     oben->Add(mitte, 0, wxEXPAND);
 
-    m_Notebook = new wxNotebook(this, IdNotebook);
+    m_Notebook = new ZoNotebook(this, IdNotebook);
     oben->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
     const struct {
         const char* titel;

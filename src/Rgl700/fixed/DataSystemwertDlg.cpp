@@ -4,6 +4,7 @@
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -20,7 +21,7 @@ void r700SystemwertDlg::CreateControls()
 {
     const int b = FromDIP(5);
     m_mainSizer->Add(new wxBoxSizer(wxHORIZONTAL), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, b);
-    auto* notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
+    auto* notebook = new ZoNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
     m_mainSizer->Add(notebook, 1, wxEXPAND | wxALL, b);
     auto* seite = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     notebook->AddPage(seite, _("Parameter"));

@@ -5,6 +5,7 @@
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <derav2a/general/d2aCommandProcessor.h>
 
@@ -253,7 +254,7 @@ wxPanel* r700DlgZocoModul::CreateVarPage(const wxString& title, wxWindowID gridI
 void r700DlgZocoModul::CreateControls()
 {
     const int b = FromDIP(5);
-    m_Notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
+    m_Notebook = new ZoNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
     m_mainSizer->Add(m_Notebook, 1, wxEXPAND | wxALL, b);
 
     m_EinVarPage = CreateVarPage(_("Eingangsvariablen"), wxID_ANY, ID_R700_MODUL_EV_KEINE,

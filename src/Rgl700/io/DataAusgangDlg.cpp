@@ -11,6 +11,7 @@
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 #include "common/ZoValidators.h"
 
 #include <wx/intl.h>
@@ -161,7 +162,7 @@ void r700AusgangDlg::CreateControls(ReglerQ9& regler)
     const int b = FromDIP(5);
     m_Auswahl = r700AuswahlZeichnungsobjekt(this, m_mainSizer, b, ID_R700_AUSGANG_AUSWAHL);
 
-    m_Book = new wxNotebook(this, ID_R700_AUSGANG_BOOK);
+    m_Book = new ZoNotebook(this, ID_R700_AUSGANG_BOOK);
     m_mainSizer->Add(m_Book, 1, wxEXPAND | wxALL, b);
     const int breiteW = GetTextExtent("WWWWWWWW").x;
 

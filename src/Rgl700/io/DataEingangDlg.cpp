@@ -8,6 +8,7 @@
 #include "common/ZOComboBox.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -88,7 +89,7 @@ void r700EingangDlg::CreateControls()
     const int b = FromDIP(5);
     m_Auswahl = r700AuswahlZeichnungsobjekt(this, m_mainSizer, b, ID_R700_EINGANG_AUSWAHL);
 
-    auto* book = new wxNotebook(this, wxID_ANY);
+    auto* book = new ZoNotebook(this, wxID_ANY);
     m_mainSizer->Add(book, 1, wxEXPAND | wxALL, b);
     auto* page = new wxPanel(book, wxID_ANY);
     book->AddPage(page, _("Parameter"), true);

@@ -3,6 +3,7 @@
 
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoNotebook.h"
 
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -163,7 +164,7 @@ r700ZeitProgDlg::r700ZeitProgDlg(wxWindow* parent, const wxString& title) : ZODi
 void r700ZeitProgDlg::CreateControls()
 {
     const int border = FromDIP(5);
-    m_Notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
+    m_Notebook = new ZoNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "notebook");
     m_mainSizer->Add(m_Notebook, 1, wxEXPAND | wxALL, border);
     for (int p = 0; p < r700ZeitProg::AnzProg; ++p) {
         auto* page = new ZpPage(m_Notebook, p);
