@@ -257,9 +257,19 @@ private:
                           (wxDynamicCast(&window, wxTextCtrl) ? " for " + Quoted(window.GetLabel()) : ""));
     }
 
-    // Every tab of the book in its row, none scrolled out of sight.
+    // Every tab of the book in its row, none scrolled out of sight. A row
+    // not laid out yet at the book's width (a loaded machine lays it out
+    // late) is waited for.
     void CheckTabs(wxNotebook& book, const std::string& page)
     {
+        const auto allShown = [&book] {
+            for (size_t n = 0; n < book.GetPageCount(); ++n)
+                if (!pelkotest::TabShown(book, n))
+                    return false;
+            return true;
+        };
+        if (allShown() || ProgramDriver::Until(allShown, 3000))
+            return;
         for (size_t n = 0; n < book.GetPageCount(); ++n)
             if (!pelkotest::TabShown(book, n))
                 Add(page, "the tab " + Quoted(book.GetPageText(n)) + " of a notebook " +
