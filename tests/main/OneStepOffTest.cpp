@@ -199,7 +199,7 @@ TEST_F(OneStepOff, TheRecentFilesOfTheLastSessionAreListedOnceEach)
             "OneStepOff.TheRecentFilesOfTheLastSessionAreListedOnceEach", HistoryRunDir, dir, log);
         ASSERT_GT(child, 0);
         int status = -1;
-        const bool ended = ProgramDriver::AwaitEnd(child, 180000, status);
+        const bool ended = ProgramDriver::AwaitEnd(child, status);
         EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second run failed:\n"
                                                                             << pelkotest::TempDir::Read(log);
         return;

@@ -1,5 +1,7 @@
 #include "ProgramDriver.h"
 
+#include "TestWatchdog.h"
+
 #include "shell/FrameApp.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -372,6 +374,15 @@ bool ProgramDriver::AwaitEnd(pid_t child, int ms, int& status)
         ::waitpid(child, &status, 0);
     }
     return ended;
+}
+
+bool ProgramDriver::AwaitEnd(pid_t child, int& status)
+{
+    // A little past the child's limit, so that the child tells of its own
+    // hang before it is killed.
+    const long long limit = pelkotest::TestWatchdog::LimitFromEnvironment().count();
+    const long long ms = limit > 0 ? limit * 1000 + 10000 : INT_MAX;
+    return AwaitEnd(child, int(std::min<long long>(ms, INT_MAX)), status);
 }
 
 std::string ProgramDriver::Shot(const std::string& name) const

@@ -104,6 +104,9 @@ public:
     // Whether child ended within ms (else it is killed); status as waitpid
     // gives it.
     static bool AwaitEnd(pid_t child, int ms, int& status);
+    // The same for a run of StartSelf, given as long as one test may run:
+    // its own watchdog ends it by then.
+    static bool AwaitEnd(pid_t child, int& status);
 
 private:
     // A button pressed now, for AwaitClickOfItsOwn. With PELKO_USER_PACE_MS

@@ -269,7 +269,7 @@ protected:
         const pid_t child = ProgramDriver::StartSelf(test, marker, dir, log);
         ASSERT_GT(child, 0);
         int status = -1;
-        const bool ended = ProgramDriver::AwaitEnd(child, 180000, status);
+        const bool ended = ProgramDriver::AwaitEnd(child, status);
         EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the English run failed:\n"
                                                                             << pelkotest::TempDir::Read(log);
     }
