@@ -234,6 +234,35 @@ TEST(Drawing, RootWalkOfOneDrawingLeavesAnotherDrawingItsObjects)
     EXPECT_EQ(inner->GetRootObject()->GetRoot(), inner.Get());
 }
 
+// A walk of a drawing is about the objects drawn: it visits the tree and
+// leaves the layer table alone, whatever the walker.
+TEST(Drawing, WalkersLeaveTheLayerTableAlone)
+{
+    class Counter : public d2aWalkerIOHandler
+    {
+    public:
+        bool WalkTask(wxObject*, wxObject* object, int event) override
+        {
+            if (event == d2aWalkEvent_ObjectStart) {
+                if (dynamic_cast<d2aLayers*>(object) || dynamic_cast<d2aLayerInfo*>(object))
+                    ++layerVisits;
+                if (dynamic_cast<Box*>(object))
+                    ++boxVisits;
+            }
+            return d2aWalkPhaseAnswer(event);
+        }
+        int layerVisits = 0;
+        int boxVisits = 0;
+    };
+    QuietDrawing quiet;
+    ASSERT_TRUE(quiet.drawing->GetLayerSetup());
+    ASSERT_GT(quiet.drawing->GetLayerSetup()->GetLayerIndex().size(), 1u);
+    Counter counter;
+    counter.Start(quiet.drawing.Get());
+    EXPECT_EQ(counter.layerVisits, 0);
+    EXPECT_EQ(counter.boxVisits, 1);
+}
+
 // --------------------------------------------------------------------- end
 
 namespace

@@ -105,6 +105,23 @@ TEST_F(DrawingXml, LayerSetupIsWrittenBetweenDescriptionAndContent)
     EXPECT_LT(layers, content);
 }
 
+// Every save writes the layer table whole, however often the drawing was
+// saved before, through each way a drawing or its document is written.
+TEST_F(DrawingXml, EverySaveWritesTheLayerTableWhole)
+{
+    d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing("plan"));
+    drawing->GetLayerSetup()->GetLayerInfo(7)->SetName("wires");
+    drawing->Append(new Box("a", 1, 2));
+    const std::string first = DrawingFile(*drawing);
+    ASSERT_NE(first.find("<o classname=\"d2aLayerInfo\""), std::string::npos);
+    EXPECT_EQ(DrawingFile(*drawing), first);
+    std::ostringstream stream;
+    d2aIOHandlerCVGOut out;
+    ASSERT_TRUE(out.SaveDrawing(stream, drawing.Get()));
+    EXPECT_EQ(DrawingFile(*drawing), first);
+    EXPECT_EQ(first.find("refid"), std::string::npos) << first;
+}
+
 TEST_F(DrawingXml, SavedDrawingReadsBackWithItsTreeAndLayers)
 {
     d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing("plan"));

@@ -410,7 +410,7 @@ TEST(Walkers, ConnectEventAnswersEveryObjectOfAClassAlike)
     EXPECT_EQ(received, 5);
 }
 
-TEST(Walkers, DrawingWalkSeesDrawingLayersAndRoot)
+TEST(Walkers, DrawingWalkSeesTheRootAndNotTheLayers)
 {
     d2aSmrtPtr<d2aDrawing> drawing(new d2aDrawing);
     auto* box = new Box("x");
@@ -418,7 +418,7 @@ TEST(Walkers, DrawingWalkSeesDrawingLayersAndRoot)
     d2aWalker_FindCanvasObject find(box);
     EXPECT_TRUE(find.Start(drawing.Get()));
     d2aWalker_FindCanvasObject findLayers(drawing->GetLayerSetup());
-    EXPECT_TRUE(findLayers.Start(drawing.Get()));
+    EXPECT_FALSE(findLayers.Start(drawing.Get()));
 }
 
 TEST(Walkers, SetRootReachesTheWholeSubtree)

@@ -340,8 +340,9 @@ void d2aDrawing::DoWalker(wxObject* parent, d2aWalkerIOHandler& walker)
     // descend into another (the walker sets that one's tree itself).
     if (dynamic_cast<d2aWalker_SetRoot*>(&walker))
         return;
-    if (m_layersetup)
-        m_layersetup->Walker(this, walker);
+    // Walkers are about what is drawn: the layer table is no object of the
+    // drawing's tree, and whoever needs it (its check flags for a save, its
+    // drawing root) reaches it by itself.
     if (m_rootObject)
         m_rootObject->Walker(this, walker);
     d2aObject::DoWalker(parent, walker);
