@@ -133,6 +133,43 @@ TEST(CanvasWindow, RescaleAtResizeKeepsTheAreaInViewElseTheScale)
     }
 }
 
+// Grown from 400 x 300 to 600 x 500 with rescale at resize, the old area is
+// narrower than the new view along the smaller side and so wider than it
+// across: a horizontal bar comes, and the area is fitted into the client
+// that remains, not into the one before the bar.
+TEST(CanvasWindow, RescaleAtResizeFitsTheClientLeftBesideTheScrollBars)
+{
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "y up" : "y down");
+        CanvasGestureKit kit({up});
+        d2aDrawer2D* drawer = KitDrawer(kit);
+        kit.Canvas()->SetKeepScaleOnResize(true);
+        ASSERT_EQ(kit.Canvas()->GetCanvasClientSize(), wxSize(400, 300));
+        const double width = drawer->GetVisibleWidth(), height = drawer->GetVisibleHeight();
+        const double centreX = drawer->GetVisibleMinX() + width / 2;
+        const double centreY = drawer->GetVisibleMinY() + height / 2;
+        kit.Frame()->SetClientSize(600, 500);
+        for (int i = 0; i < 20 && kit.Canvas()->GetSize().x < 600; ++i)
+            wxYield();
+        kit.Idle();
+        for (int i = 0; i < 5; ++i)
+            wxYield();
+        kit.Idle();
+        const wxSize client = kit.Canvas()->GetCanvasClientSize();
+        ASSERT_EQ(kit.Canvas()->GetSize(), wxSize(600, 500));
+        // The view is less wide than the old area: the bar is there.
+        ASSERT_EQ(client.x, 600);
+        ASSERT_LT(client.y, 500);
+        // The smaller side of the client shown holds what was in view there.
+        EXPECT_NEAR(drawer->GetVisibleHeight(), height, 1e-9);
+        EXPECT_DOUBLE_EQ(drawer->GetUppX(), drawer->GetUppY());
+        EXPECT_NEAR(drawer->GetUppY(), height / client.y, 1e-12);
+        EXPECT_NEAR(drawer->GetVisibleWidth(), client.x * height / client.y, 1e-9);
+        EXPECT_NEAR(drawer->GetVisibleMinX() + drawer->GetVisibleWidth() / 2, centreX, 1e-9);
+        EXPECT_NEAR(drawer->GetVisibleMinY() + drawer->GetVisibleHeight() / 2, centreY, 1e-9);
+    }
+}
+
 TEST(CanvasWindow, WheelZoomsAboutTheMouse)
 {
     struct Case {

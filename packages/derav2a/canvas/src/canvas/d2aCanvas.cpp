@@ -234,9 +234,10 @@ void d2aCanvas::OnSize(wxSizeEvent&)
     const int wantHeight = client.y + m_bufferMargin + std::max(0, barHeight);
     const bool resize = std::abs(wantWidth - m_bufferWidth) > m_bufferMargin ||
                         std::abs(wantHeight - m_bufferHeight) > m_bufferMargin;
+    const wxRect2DDouble before = VisibleWorld();
     drawer->HoldMappingEvents();
     if (m_keepScaleOnResize)
-        MapKeepingVisibleArea();
+        MapKeepingArea(before);
     else
         MapDeviceToClient(true);
     if (resize) {
@@ -251,14 +252,21 @@ void d2aCanvas::OnSize(wxSizeEvent&)
         if (newHeight > oldHeight)
             m_drawingPart->AddPendingUpdateArea(0, oldHeight, newWidth, newHeight - oldHeight);
     }
-    const bool changed = AdjustScrollBars();
+    bool changed = AdjustScrollBars();
+    // A bar that came or went with the new scale took or gave room: the
+    // area is fitted into the client that is shown, once more.
+    const wxSize shown = GetCanvasClientSize();
+    if (m_keepScaleOnResize && shown != client) {
+        MapKeepingArea(before);
+        changed = AdjustScrollBars() || changed;
+    }
     drawer->ResumeMappingEvents();
     if (m_keepScaleOnResize || changed)
         m_drawingPart->Update(d2aUPD_ALL | d2aUPD_AREAS | d2aUPD_BLIT);
     else if (resize)
         m_drawingPart->Update(d2aUPD_AREAS | d2aUPD_BLIT);
-    m_lastWidth = client.x;
-    m_lastHeight = client.y;
+    m_lastWidth = shown.x;
+    m_lastHeight = shown.y;
     wxWindow::Refresh(false);
 }
 

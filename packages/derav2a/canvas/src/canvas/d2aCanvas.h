@@ -9,6 +9,7 @@
 
 #include <derav2a/general/d2aSmrtPtr.h>
 
+#include <wx/geometry.h>
 #include <wx/scrolwin.h>
 #include <wx/window.h>
 
@@ -121,9 +122,11 @@ private:
     void RefreshAll();
     // The drawer's device rectangle follows the client area.
     void MapDeviceToClient(bool keepTop);
-    // The same, but the world area that was in view stays in view around
-    // its centre, at one scale in both directions.
-    void MapKeepingVisibleArea();
+    // The world rectangle in view.
+    wxRect2DDouble VisibleWorld() const;
+    // The same, but a world area (the one that was in view) stays in view
+    // around its centre, at one scale in both directions.
+    void MapKeepingArea(const wxRect2DDouble& area);
     // Brings the visible area into (or the scroll maximum around) it.
     bool FitVisibleToScrollMaximum(const wxSize& client);
     void SetBars(const wxSize& client, bool& changed);

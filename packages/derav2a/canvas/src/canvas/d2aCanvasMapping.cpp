@@ -76,7 +76,16 @@ void d2aCanvas::MapDeviceToClient(bool keepTop)
     drawer->SetMappingUpp(drawer->GetVisibleMinX(), minY, drawer->GetUppX(), drawer->GetUppY());
 }
 
-void d2aCanvas::MapKeepingVisibleArea()
+wxRect2DDouble d2aCanvas::VisibleWorld() const
+{
+    const d2aDrawer2D* drawer = Drawer();
+    if (!drawer)
+        return wxRect2DDouble();
+    return wxRect2DDouble(drawer->GetVisibleMinX(), drawer->GetVisibleMinY(), drawer->GetVisibleWidth(),
+                          drawer->GetVisibleHeight());
+}
+
+void d2aCanvas::MapKeepingArea(const wxRect2DDouble& area)
 {
     d2aDrawer2D* drawer = Drawer();
     if (!drawer)
@@ -90,11 +99,10 @@ void d2aCanvas::MapKeepingVisibleArea()
         MapDeviceToClient(true);
         return;
     }
-    const double width = drawer->GetVisibleWidth(), height = drawer->GetVisibleHeight();
-    const double centreX = drawer->GetVisibleMinX() + width / 2;
-    const double centreY = drawer->GetVisibleMinY() + height / 2;
+    const double centreX = area.m_x + area.m_width / 2;
+    const double centreY = area.m_y + area.m_height / 2;
     // What was in view along the new window's smaller side fills that side.
-    const double upp = client.x <= client.y ? width / client.x : height / client.y;
+    const double upp = client.x <= client.y ? area.m_width / client.x : area.m_height / client.y;
     drawer->SetMappingDeviceRect(m_borderX, m_borderY, client.x, client.y);
     drawer->SetMappingUpp(centreX - upp * client.x / 2, centreY - upp * client.y / 2, upp, upp);
 }
