@@ -1,6 +1,7 @@
 #include "project/ZoView.h"
 
 #include "model/ZoDrawing.h"
+#include "platform/ZoOnScreen.h"
 #include "project/AuiNotebookRegelungen.h"
 #include "project/ZoDrawingPart.h"
 #include "project/ZoPrintOut.h"
@@ -114,7 +115,7 @@ void ZoViewCanvas::TakePendingUnderPointer()
     // would have done.
     auto* part = wxDynamicCast(GetDrawingPart(), ZoDrawingPart);
     wxPoint pointer;
-    if (part && IsShownOnScreen() && wxFindWindowAtPointer(pointer) == this)
+    if (part && ZoIsOnScreen(*this) && wxFindWindowAtPointer(pointer) == this)
         part->TakePendingLibElement();
 }
 

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -82,6 +83,12 @@ protected:
             if (m_noFileOverride)
                 for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
                     ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);
+            if (!m_errors.empty())
+                if (const int errors = ::open(m_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                    errors >= 0) {
+                    ::dup2(errors, STDERR_FILENO);
+                    ::close(errors);
+                }
             std::vector<char*> argv = {const_cast<char*>(program)};
             for (const std::string& arg : args)
                 argv.push_back(const_cast<char*>(arg.c_str()));
@@ -145,33 +152,44 @@ protected:
     }
 
     // A mapped top-level window of the process with that title, or with
-    // anyTitle the first one other than except.
+    // anyTitle the first one other than except. Under a window manager the
+    // program's windows sit inside the manager's frames.
     static constexpr const char* anyTitle = nullptr;
     Window FindWindow(pid_t pid, Clock::duration limit, const char* title = "Pelko2", Window except = None,
                       Clock::duration poll = std::chrono::milliseconds(100))
     {
         Window found = None;
         Within(limit, poll, [&] {
-            Window root, parent, *children = nullptr;
-            unsigned count = 0;
             XSync(m_display, False);
-            if (XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) {
-                for (unsigned i = 0; i < count && found == None; ++i) {
-                    char* name = nullptr;
-                    if (children[i] == except || !Viewable(children[i]) || WindowPid(children[i]) != pid)
-                        continue;
-                    const bool titled = title == anyTitle || (XFetchName(m_display, children[i], &name) &&
-                                                              name && std::string(name) == title);
-                    if (name)
-                        XFree(name);
-                    if (titled)
-                        found = children[i];
-                }
-                if (children)
-                    XFree(children);
-            }
+            found = FindWindowIn(DefaultRootWindow(m_display), 2, pid, title, except);
             return found != None;
         });
+        return found;
+    }
+    Window FindWindowIn(Window parent, int depth, pid_t pid, const char* title, Window except)
+    {
+        Window root, above, *children = nullptr, found = None;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, parent, &root, &above, &children, &count))
+            return None;
+        for (unsigned i = 0; i < count && found == None; ++i) {
+            if (children[i] == except || !Viewable(children[i]))
+                continue;
+            if (WindowPid(children[i]) != pid) {
+                if (depth > 0)
+                    found = FindWindowIn(children[i], depth - 1, pid, title, except);
+                continue;
+            }
+            char* name = nullptr;
+            const bool titled = title == anyTitle || (XFetchName(m_display, children[i], &name) && name &&
+                                                      std::string(name) == title);
+            if (name)
+                XFree(name);
+            if (titled)
+                found = children[i];
+        }
+        if (children)
+            XFree(children);
         return found;
     }
     Window FindFrame(pid_t pid, Clock::duration limit = smokeLimit) { return FindWindow(pid, limit); }
@@ -287,6 +305,8 @@ protected:
     Display* m_display = nullptr;
     std::vector<pid_t> m_started;
     bool m_noFileOverride = false;
+    // Where the program's error output goes when set; else the test's own.
+    std::string m_errors;
 };
 
 TEST_F(ProgramSmokeTest, StartsShowsItsFrameAndClosesCleanlyKeepingItsGeometry)
@@ -333,6 +353,40 @@ TEST_F(ProgramSmokeTest, ASecondStartHandsItsFileToTheRunningOne)
     wxString recent;
     EXPECT_TRUE(ini.Read("/History/Files/file1", &recent));
     EXPECT_EQ(wxFileName(recent).GetFullName(), "Anlage.pdw");
+}
+
+// A project opened at the start is shown without the toolkit's complaint
+// that a window was measured before it was on screen. Under a window
+// manager the main window comes on screen only after the manager has
+// answered, while the project's views are made and activated already.
+TEST_F(ProgramSmokeTest, AStartWithAFileMeasuresNoWindowBeforeItIsShown)
+{
+    const std::string project = m_dir.Path("Anlage.pdw");
+    {
+        std::ifstream in(PELKO_SOURCE_DIR "/tests/data/anlage.pdw", std::ios::binary);
+        std::ofstream out(project, std::ios::binary);
+        out << in.rdbuf();
+    }
+    m_errors = m_dir.Path("errors.txt");
+    const pid_t pid = Start({project});
+    // The main window, named after the project once it is open.
+    const Window frame = FindWindow(pid, smokeLimit, "Anlage");
+    ASSERT_NE(frame, Window(None)) << "no main window shows the project";
+    // A message the file brings (none is expected) is closed as a user does.
+    if (const Window message = FindWindow(pid, std::chrono::seconds(3), anyTitle, frame); message != None) {
+        ADD_FAILURE() << "a message came with the project";
+        SendDeleteWindow(message);
+        Pause(300);
+    }
+    Shot(frame, "smoke-started-with-a-file");
+    SendDeleteWindow(frame);
+    EXPECT_EQ(WaitExit(pid), 0);
+
+    std::ifstream errors(m_errors);
+    int measured = 0;
+    for (std::string line; std::getline(errors, line);)
+        measured += line.find("ClientToScreen cannot work") != std::string::npos;
+    EXPECT_EQ(measured, 0) << "windows measured before they were on screen";
 }
 
 // A settings file the program cannot read is left as it was; a damaged one
