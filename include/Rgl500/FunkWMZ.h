@@ -53,8 +53,10 @@ public:
                      d2aObjectList* towrite) override;
     void ZuText(DokuTextFile& doku) const override;
 
-    // Heat-meter use (antifreeze share, flow rate, calibration) as soon as
-    // one temperature input has a source; else the factor counts energy.
+    // Heat-meter use (antifreeze share, flow rate, calibration) when both
+    // temperature inputs have a source; else the factor counts energy. The
+    // dialog, the file, the image, the documentation and the report all
+    // go by it, so that the factor the dialog offers is the one stored.
     bool IstWaermezaehler() const;
     // A calibration word: the low 15 bits and a bit 15 that makes the
     // number of set bits even; its value from the sign in bit 14.

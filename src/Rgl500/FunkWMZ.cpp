@@ -145,7 +145,7 @@ const std::vector<r500PinZeile>& r500FunkWMZ::PinTabelle() const
 
 bool r500FunkWMZ::IstWaermezaehler() const
 {
-    return m_VL.HatQuelle() || m_RL.HatQuelle();
+    return m_VL.HatQuelle() && m_RL.HatQuelle();
 }
 
 bool r500FunkWMZ::GetRam(int& a, int& b) const
@@ -157,9 +157,7 @@ bool r500FunkWMZ::GetRam(int& a, int& b) const
 
 bool r500FunkWMZ::GetMinAnf(r500AnfAbfrage& abfrage) const
 {
-    // The report keeps its own rule: a block with one temperature fed is
-    // listed too, which asks no more than the controller may need.
-    if (m_VL.HatQuelle() && m_RL.HatQuelle())
+    if (IstWaermezaehler())
         return false;
     abfrage.RaiseMinOs(320);
     return true;
@@ -291,7 +289,13 @@ void r500FunkWMZ::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
     r500FunkRahmen::LoadMembers(parent, in, part);
     if (part == d2aXmlSer_attrib)
         return;
-    r500Wert& wert = IstWaermezaehler() ? m_Frost : m_Faktor;
+    // The value is the one the file names: files of before kept the
+    // antifreeze share as soon as one temperature had a source.
+    const wxString name = in.GetEventType() == START_TAG ? in.GetAttributeValue("name") : wxString();
+    r500Wert& wert = name == m_Frost.GetXmlName()    ? m_Frost
+                     : name == m_Faktor.GetXmlName() ? m_Faktor
+                     : IstWaermezaehler()            ? m_Frost
+                                                     : m_Faktor;
     r500Rahmen::PruefeKind(in, "wert", wert.GetXmlName());
     wert.LoadImBereich(in);
 

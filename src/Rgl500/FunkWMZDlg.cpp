@@ -200,10 +200,10 @@ bool r500DlgWMZ::IstWaermezaehlerLayout() const
 {
     for (const int nr : {1, 2}) {
         const r500EinVarBox* box = GetEinVarBox(nr);
-        if (box && box->GetKopie() && box->GetKopie()->HatQuelle())
-            return true;
+        if (!box || !box->GetKopie() || !box->GetKopie()->HatQuelle())
+            return false;
     }
-    return false;
+    return true;
 }
 
 bool r500DlgWMZ::Fuellen(r500FunkRahmen& funk)

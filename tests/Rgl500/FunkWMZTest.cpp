@@ -59,28 +59,76 @@ TEST_F(R500FunkWMZ, RecordOfANewBlock)
         EXPECT_EQ(slot[i], 0xA5) << i;
 }
 
-TEST_F(R500FunkWMZ, OneFedTemperatureStoresTheAntifreezeShare)
+// The block is a heat meter only with both temperatures fed; with one or
+// none it counts energy by its factor, and the dialog, the record, the
+// project file, the documentation and the report agree on that, so the
+// factor the dialog offers is the one kept.
+TEST_F(R500FunkWMZ, OnlyBothTemperaturesFedMakeAHeatMeter)
 {
-    auto* w = Platziere<r500FunkWMZ>();
-    w->GetFrost().SetWert(30);
-    w->GetFaktor().SetWert(7);
-    w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
-    std::vector<uint8_t> slot = r500test::Slot(*w);
-    EXPECT_EQ(slot[0], 30);
-    EXPECT_EQ(slot[9], 16) << "the flow rate while its input has no source";
-    // Read back, the byte goes into the antifreeze share; the factor stays.
-    auto* gelesen = Platziere<r500FunkWMZ>();
-    gelesen->GetFaktor().SetWert(9);
-    EXPECT_TRUE(r500test::Lies(*gelesen, slot).empty());
-    EXPECT_EQ(gelesen->GetFrost().GetWert(), 30);
-    EXPECT_EQ(gelesen->GetFaktor().GetWert(), 9);
+    struct Case {
+        bool vl, rl;
+        bool heatMeter;
+    } const cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "VL " << c.vl << " RL " << c.rl);
+        auto* w = Platziere<r500FunkWMZ>();
+        w->GetFrost().SetWert(30);
+        w->GetFaktor().SetWert(7);
+        if (c.vl)
+            w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
+        if (c.rl)
+            w->GetRL().SetQuelle(r500QuelleTyp::Eingang, 2, 0);
+        std::vector<uint8_t> slot = r500test::Slot(*w);
+        EXPECT_EQ(slot[0], c.heatMeter ? 30 : 7);
+        EXPECT_EQ(slot[9], 16) << "the flow rate while its input has no source";
+        const std::string text = Text(*w);
+        EXPECT_NE(text.find(c.heatMeter ? "<wert name=\"Frost\" val=\"30\"/>"
+                                        : "<wert name=\"Faktor\" val=\"7\"/>"),
+                  std::string::npos)
+            << text;
+        const std::string doku = r500test::Doku(*w);
+        EXPECT_EQ(doku.find("Faktor: 7") != std::string::npos, !c.heatMeter) << doku;
+        EXPECT_EQ(doku.find("Frostschutz") != std::string::npos, c.heatMeter) << doku;
+        r500AnfAbfrage abfrage(r500RglTyp(r500RglTyp::A), 228, 0);
+        EXPECT_EQ(w->GetMinAnf(abfrage), !c.heatMeter);
+        r500FunkWMZ* geladen = Geladen(text);
+        ASSERT_TRUE(geladen);
+        EXPECT_EQ((c.heatMeter ? geladen->GetFrost() : geladen->GetFaktor()).GetWert(), c.heatMeter ? 30 : 7);
+
+        // Read back, the byte goes into the value in use, with its range.
+        auto* gelesen = Platziere<r500FunkWMZ>();
+        gelesen->GetVL() = w->GetVL();
+        gelesen->GetRL() = w->GetRL();
+        EXPECT_TRUE(r500test::Lies(*gelesen, slot).empty());
+        EXPECT_EQ((c.heatMeter ? gelesen->GetFrost() : gelesen->GetFaktor()).GetWert(), c.heatMeter ? 30 : 7);
+    }
     // Without sources the byte is the factor, checked against its own range.
-    slot = r500test::Slot(*Platziere<r500FunkWMZ>());
+    std::vector<uint8_t> slot = r500test::Slot(*Platziere<r500FunkWMZ>());
     slot[0] = 0;
     auto* zaehler = Platziere<r500FunkWMZ>();
     EXPECT_EQ(r500test::Lies(*zaehler, slot),
               (std::vector<std::string>{"Adresse 0x0100: Byte hat Wert 0, erlaubt 1 bis 100"}));
     EXPECT_EQ(zaehler->GetFaktor().GetWert(), 1);
+}
+
+// Files of before kept the antifreeze share of a block with one temperature
+// fed; they open with it, and the factor stays as it was.
+TEST_F(R500FunkWMZ, AFileOfBeforeWithOneTemperatureFedOpens)
+{
+    auto* w = Platziere<r500FunkWMZ>();
+    w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
+    w->GetFaktor().SetWert(7);
+    std::string text = Text(*w);
+    const std::string faktor = "<wert name=\"Faktor\" val=\"7\"/>";
+    ASSERT_NE(text.find(faktor), std::string::npos) << text;
+    text.replace(text.find(faktor), faktor.size(), "<wert name=\"Frost\" val=\"25\"/>");
+    pelkotest::LogCapture log;
+    r500FunkWMZ* gelesen = Geladen(text);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(log.CountAt(wxLOG_Warning), 0u);
+    EXPECT_EQ(gelesen->GetFrost().GetWert(), 25);
+    EXPECT_EQ(gelesen->GetFaktor().GetWert(), 1);
+    EXPECT_TRUE(gelesen->GetVL().HatQuelle());
 }
 
 TEST_F(R500FunkWMZ, CalibrationWordsCarryParityAndReadBack)
@@ -181,6 +229,7 @@ TEST_F(R500FunkWMZ, ProjectElementKeepsNumbersAndRefusesBadOnes)
 {
     auto* w = Platziere<r500FunkWMZ>();
     w->GetKal() = {true, 1, 5100, -20, 2000, 30, 0, 345, 12};
+    w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
     w->GetRL().SetQuelle(r500QuelleTyp::Eingang, 2, 0);
     w->GetFrost().SetWert(25);
     std::string text = Text(*w);
@@ -260,6 +309,7 @@ TEST_F(R500FunkWMZ, Documentation)
     EXPECT_TRUE(ende(doku, "Faktor: 1\nZählerstand: 12 MWh 345.6 kWh\n")) << doku;
     EXPECT_EQ(doku.find("Ausgangsvariable"), std::string::npos);
     w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
+    w->GetRL().SetQuelle(r500QuelleTyp::Eingang, 2, 0);
     doku = r500test::Doku(*w);
     EXPECT_TRUE(ende(doku, "Frostschutz: 0 %\nDurchfluss: 800 l/h\nKalibrierung:\n    unkalibiriert\n"
                            "Zählerstand: 12 MWh 345.6 kWh\n"))

@@ -7,15 +7,20 @@
 #include "Rgl500/DataAusgangDlg.h"
 #include "Rgl500/DataEingangDlg.h"
 #include "Rgl500/DataWertBox.h"
+#include "Rgl500/FunkWMZ.h"
+#include "Rgl500/FunkWMZDlg.h"
 #include "Rgl500/RGL500.h"
 #include "common/ZOComboBox.h"
+#include "model/ZoPin.h"
 
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using programtest::ProgramDriver;
 
@@ -32,16 +37,20 @@ protected:
 
     // The entry chosen as a user chooses it: a click opens the list, the
     // arrow keys walk to the entry and Enter takes it.
-    void Choose(ZOComboBox& box, const wxString& entry)
+    void Choose(wxOwnerDrawnComboBox& box, const wxString& entry)
     {
-        const int target = box.FindString(entry);
-        ASSERT_NE(target, wxNOT_FOUND) << "the list has no " << entry;
         m_drive.AwaitClickOfItsOwn();
         m_drive.Simulator().MouseMove(box.GetScreenRect().GetPosition() + box.GetSize() / 2);
         ProgramDriver::Settle(5);
         m_drive.Simulator().MouseClick();
         ASSERT_TRUE(ProgramDriver::Until([&] { return box.IsPopupShown(); }, 2000))
             << "the list did not open";
+        // A list filled only when it opens has its entries now.
+        const int target = box.FindString(entry);
+        if (target == wxNOT_FOUND) {
+            m_drive.Key(WXK_ESCAPE);
+            FAIL() << "the list has no " << entry;
+        }
         const int from = box.GetSelection() < 0 ? 0 : box.GetSelection();
         for (int i = from; i != target; i += target > from ? 1 : -1)
             m_drive.Key(target > from ? WXK_DOWN : WXK_UP);
@@ -71,6 +80,35 @@ protected:
             if (box.GetButton(i)->GetValue())
                 return box.GetButton(i)->GetLabel().utf8_string();
         return {};
+    }
+    // Where the block's input pin of that variable lies in the drawing.
+    static wxPoint2DDouble InputAt(const d2aCanvasObject& block, int variable)
+    {
+        for (const d2aCanvasObjectPtr& child : *block.GetChildObjectList())
+            if (auto* pin = wxDynamicCast(child.Get(), FunkInPin); pin && pin->GetVarIndex() == variable) {
+                wxPoint2DDouble point = pin->GetPosition();
+                block.GetTransformMatrix().TransformPoint(point);
+                return point;
+            }
+        ADD_FAILURE() << "no input pin " << variable;
+        return {};
+    }
+    // A wire by mouse from the input element's pin to the block's input.
+    bool WireInput(const d2aCanvasObject& input, const d2aCanvasObject& block, int variable)
+    {
+        wxPoint2DDouble from;
+        for (const d2aCanvasObjectPtr& child : *input.GetChildObjectList())
+            if (auto* pin = wxDynamicCast(child.Get(), ZocoPin)) {
+                from = pin->GetPosition();
+                input.GetTransformMatrix().TransformPoint(from);
+                break;
+            }
+        const wxPoint2DDouble to = InputAt(block, variable);
+        m_drive.MoveTo(from.m_x - 300, from.m_y - 300);
+        if (!m_drive.ClickAt(from.m_x, from.m_y))
+            return false;
+        m_drive.MoveTo((from.m_x + to.m_x) / 2, (from.m_y + to.m_y) / 2);
+        return m_drive.ClickAt(to.m_x, to.m_y);
     }
     template <class D> void InDialog(d2aCanvasObject& element, std::function<void(D&)> drive)
     {
@@ -158,6 +196,69 @@ TEST_F(OlderControllerIo, AnOutputChosenFromUnbenutztKeepsItsType)
     });
     EXPECT_EQ(rgl.m_AusgangListe[1].m_DigTyp.GetWert(), r500AusDigTyp::Schalt)
         << "OK made output 1 unbenutzt";
+    CloseDeviceProject();
+}
+
+// A heat meter with only its flow temperature wired counts energy: its
+// dialog shows the factor and no calibration, the factor chosen is what the
+// block keeps and what its record carries, and the calibration stays as it
+// was. With the return temperature wired as well it is a heat meter.
+TEST_F(OlderControllerIo, AHeatMeterWithOneTemperatureWiredCountsEnergyByItsFactor)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(OlderControllerType));
+    const wxPoint2DDouble middle = Middle();
+    d2aCanvasObject* element = PlaceEntry("Wärmemengenzähler", middle);
+    auto* block = wxDynamicCast(element, r500FunkWMZ);
+    ASSERT_TRUE(block) << "not placed";
+    const d2aBoundingBox box = block->GetBbox();
+    // Inputs 1 and 2 of the controller, placed and wired by mouse.
+    const auto wiredInput = [&](int number, double y, int variable) {
+        d2aCanvasObject* input = PlaceEntry("Eingang", wxPoint2DDouble(box.GetMinX() - 9000, y));
+        if (!input)
+            return false;
+        InDialog<r500EingangDlg>(*input, [&](r500EingangDlg& dialog) {
+            Choose(*dialog.GetZeichnungsobjekt(), wxString::Format("Eingang %d", number));
+            EndDialogBy(dialog, Ending::Ok);
+        });
+        return WireInput(*input, *block, variable);
+    };
+    ASSERT_TRUE(wiredInput(1, box.GetMinY(), 1));
+    const r500FunkWMZ::Kalibrierung before = block->GetKal();
+
+    InDialog<r500DlgWMZ>(*block, [&](r500DlgWMZ& dialog) {
+        ASSERT_TRUE(ShowPageOf(*dialog.GetMWhFeld()));
+        EXPECT_TRUE(dialog.GetFaktorZeile()->GetCombo()->IsShownOnScreen()) << "no factor";
+        EXPECT_FALSE(dialog.GetFrostZeile()->GetCombo()->IsShownOnScreen());
+        EXPECT_FALSE(dialog.GetKalibrierung()->IsShownOnScreen());
+        m_drive.Shot("r500-heat-meter-one-temperature", &dialog);
+        if (dialog.GetFaktorZeile()->GetCombo()->IsShownOnScreen())
+            Choose(*dialog.GetFaktorZeile()->GetCombo(), "7");
+        EndDialogBy(dialog, Ending::Ok);
+    });
+    EXPECT_TRUE(block->GetVL().HatQuelle()) << "the wire gave Vorlauftemperatur no source";
+    EXPECT_FALSE(block->GetRL().HatQuelle());
+    EXPECT_EQ(block->GetFaktor().GetWert(), 7);
+    EXPECT_EQ(block->GetKal().calStat, before.calStat);
+    EXPECT_EQ(block->GetKal().tMax, before.tMax);
+    EXPECT_EQ(block->GetKal().tMin, before.tMin);
+    std::vector<char> record(size_t(block->SatzGroesse()));
+    char* pos = record.data();
+    block->SchreibEeprom(pos);
+    EXPECT_EQ(record[0], 7) << "the record carries another value than the factor";
+    // The calibration words of a new block: 50.00, 0, 24.99, 0, no marker.
+    const std::vector<unsigned char> calibration{0x88, 0x93, 0, 0, 0xC3, 0x09, 0, 0, 0};
+    EXPECT_EQ(std::vector<unsigned char>(record.begin() + 64, record.begin() + 73), calibration);
+
+    ASSERT_TRUE(wiredInput(2, box.GetMaxY(), 2));
+    InDialog<r500DlgWMZ>(*block, [&](r500DlgWMZ& dialog) {
+        ASSERT_TRUE(ShowPageOf(*dialog.GetMWhFeld()));
+        EXPECT_FALSE(dialog.GetFaktorZeile()->GetCombo()->IsShownOnScreen());
+        EXPECT_TRUE(dialog.GetFrostZeile()->GetCombo()->IsShownOnScreen());
+        EXPECT_TRUE(dialog.GetKalibrierung()->IsShownOnScreen());
+        EndDialogBy(dialog, Ending::Cancel);
+    });
+    EXPECT_TRUE(block->GetRL().HatQuelle());
     CloseDeviceProject();
 }
 
