@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/base64.h>
+#include <wx/dir.h>
 
 #include <fstream>
 #include <memory>
@@ -210,6 +211,86 @@ TEST_F(ImageTest, ALinkedPictureTravelsWithTheDrawingIntoAnotherFolder)
     ASSERT_TRUE(Pixels().SaveFile(older.Path("pic.png"), wxBITMAP_TYPE_PNG));
     EXPECT_TRUE(SamePixels(LoadAt(linked, older.Path("drawing.cvg"))->GetImage(), Pixels()));
     EXPECT_FALSE(pelkotest::ReportedContaining("could not open file"));
+}
+
+// A linked picture saved into a folder that holds another file of its bare
+// name keeps its own pixels when the drawing is opened there, and the other
+// file is left as it was; saving there again writes no further copy, and a
+// picture changed beside its drawing stays linked when the drawing is saved
+// in its own folder.
+TEST_F(ImageTest, ALinkedPictureSavedBesideAnotherOfItsNameKeepsItsOwn)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
+    struct Case {
+        std::string name;
+        int type;
+        const char* classname;
+    } const cases[] = {{"pic.png", wxBITMAP_TYPE_PNG, "d2aImage"},
+                       {"sub/pic.png", wxBITMAP_TYPE_PNG, "d2aImage"},
+                       {"pic.jpg", wxBITMAP_TYPE_JPEG, "d2aImage"},
+                       {"pic.png", wxBITMAP_TYPE_PNG, "d2aImageMM"}};
+    const auto filesIn = [](const std::string& folder) {
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
+        return files.size();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.classname);
+        pelkotest::TakeReportedMessages();
+        pelkotest::TempDir first, second;
+        ASSERT_TRUE(wxFileName::Mkdir(first.Path("sub")));
+        ASSERT_TRUE(Pixels().SaveFile(first.Path(c.name), static_cast<wxBitmapType>(c.type)));
+        wxImage own;
+        ASSERT_TRUE(own.LoadFile(first.Path(c.name), static_cast<wxBitmapType>(c.type)));
+        const wxImage stranger(4, 4, true);
+        const std::string bare = wxFileName(c.name).GetFullName().utf8_string();
+        ASSERT_TRUE(stranger.SaveFile(second.Path(bare), static_cast<wxBitmapType>(c.type)));
+        const std::string strangerBytes = pelkotest::TempDir::Read(second.Path(bare));
+
+        const std::string linked = "<o classname=\"" + std::string(c.classname) + "\" filename=\"" + c.name +
+                                   "\" width=\"3\" height=\"2\" maxx=\"3\" maxy=\"2\" type=\"" +
+                                   std::to_string(c.type) + "\" opacityfactor=\"255\"/>";
+        const auto load = [&](const std::string& text, const std::string& at) {
+            std::istringstream stream(text);
+            d2aIOHandlerXmlSerIn in;
+            in.SetFileName(wxFileName(at));
+            d2aSmrtPtr<d2aObject> object = std::string(c.classname) == "d2aImage"
+                                               ? static_cast<d2aObject*>(new d2aImage)
+                                               : static_cast<d2aObject*>(new d2aImageMM);
+            EXPECT_TRUE(in.Load(stream, object.Get()));
+            return object;
+        };
+        const auto pixels = [](const d2aObject& object) {
+            if (const auto* image = dynamic_cast<const d2aImage*>(&object))
+                return image->GetImage();
+            return dynamic_cast<const d2aImageMM&>(object).GetImage();
+        };
+        d2aSmrtPtr<d2aObject> opened = load(linked, first.Path("drawing.cvg"));
+        ASSERT_TRUE(SamePixels(pixels(*opened), own));
+
+        const std::string there = SaveAt(*opened, second.Path("drawing.cvg"));
+        d2aSmrtPtr<d2aObject> reopened = load(there, second.Path("drawing.cvg"));
+        EXPECT_TRUE(SamePixels(pixels(*reopened), own)) << there;
+        EXPECT_EQ(pelkotest::TempDir::Read(second.Path(bare)), strangerBytes)
+            << "the other file was replaced";
+        EXPECT_FALSE(pelkotest::ReportedContaining("could not"));
+        // Saved there again, by the drawing opened there or by the one
+        // opened first: the same name, no further file.
+        const size_t files = filesIn(second.Path());
+        EXPECT_EQ(Attribute(SaveAt(*reopened, second.Path("drawing.cvg")), "filename"),
+                  Attribute(there, "filename"));
+        EXPECT_EQ(Attribute(SaveAt(*opened, second.Path("drawing.cvg")), "filename"),
+                  Attribute(there, "filename"));
+        EXPECT_EQ(filesIn(second.Path()), files);
+
+        // The picture changed beside the drawing it was opened from stays
+        // the drawing's picture when the drawing is saved there.
+        ASSERT_TRUE(stranger.SaveFile(first.Path(c.name), static_cast<wxBitmapType>(c.type)));
+        const size_t before = filesIn(first.Path());
+        EXPECT_EQ(Attribute(SaveAt(*opened, first.Path("drawing.cvg")), "filename"), c.name);
+        EXPECT_EQ(filesIn(first.Path()), before);
+    }
 }
 
 // The box image with a linked file goes along the same way.

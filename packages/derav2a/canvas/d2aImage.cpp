@@ -49,8 +49,8 @@ d2aImage::d2aImage(const wxImage& image, double x, double y, double width, doubl
 
 d2aImage::d2aImage(const d2aImage& other, d2aCloneOptions options, d2aRefMap* refs)
     : d2aCanvasObject(other, options, refs), m_width(other.m_width), m_height(other.m_height),
-      m_image(other.m_image), m_filename(other.m_filename), m_type(other.m_type),
-      m_patternOnTop(other.m_patternOnTop), m_opacity(other.m_opacity)
+      m_image(other.m_image), m_filename(other.m_filename), m_readFrom(other.m_readFrom),
+      m_type(other.m_type), m_patternOnTop(other.m_patternOnTop), m_opacity(other.m_opacity)
 {
 }
 
@@ -74,6 +74,7 @@ void d2aImage::SetHeight(double height)
 void d2aImage::SetImage(const wxImage& image)
 {
     m_image = image;
+    m_readFrom.clear();
     SetPending(true);
 }
 
@@ -99,6 +100,7 @@ void d2aImage::SetPatternOnTop(bool onTop)
 void d2aImage::SetFilename(const wxString& filename, int type, bool doread)
 {
     m_filename = filename;
+    m_readFrom = d2aImageFiles::LinkedSource(filename);
     m_type = type;
     SetPending(true);
     if (!doread)
@@ -209,7 +211,8 @@ void d2aImage::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerIOM
     if (part != d2aXmlSer_attrib)
         return;
     if (!m_filename.empty()) {
-        out.WriteAttribute("filename", d2aImageFiles::SaveBesideDrawing(m_image, m_filename, m_type, out));
+        out.WriteAttribute("filename",
+                           d2aImageFiles::SaveBesideDrawing(m_image, m_filename, m_type, m_readFrom, out));
     } else {
         const wxMemoryBuffer bytes = d2aImageFiles::Encode(m_image, m_type);
         out.WriteAttribute("filedata", bytes.IsEmpty() ? wxString() : wxBase64Encode(bytes));
@@ -227,6 +230,7 @@ void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMod
     if (part != d2aXmlSer_attrib)
         return;
     m_filename = in.GetAttributeValue("filename");
+    m_readFrom.clear();
     m_width = in.GetAttributeValueDouble("width", 0);
     m_height = in.GetAttributeValueDouble("height", 0);
     m_type = in.GetAttributeValueNumber<std::int32_t>("type", 0);
@@ -241,7 +245,7 @@ void d2aImage::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOMod
 
 void d2aImage::LoadNamedFile(const d2aIOHandlerXmlSerIn& in)
 {
-    d2aImageFiles::ReadLinked(m_filename, in, m_image, m_type);
+    d2aImageFiles::ReadLinked(m_filename, in, m_image, m_type, &m_readFrom);
 }
 
 void d2aImage::LoadEmbedded(std::string_view base64)

@@ -84,6 +84,9 @@ private:
     double m_height = 10;
     wxImage m_image;
     wxString m_filename;
+    // The file the pixels were read from, so that a save into the folder
+    // that holds it keeps it linked; empty when they came from elsewhere.
+    wxString m_readFrom;
     int m_type = DefaultType;
     bool m_patternOnTop = false;
     std::uint8_t m_opacity = 255;

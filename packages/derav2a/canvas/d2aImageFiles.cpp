@@ -5,6 +5,8 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
+#include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -15,6 +17,8 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace d2aImageFiles
 {
@@ -320,48 +324,129 @@ wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in)
     return !found.empty() && wxFileName::FileExists(found) ? found : wxString();
 }
 
-wxString SaveBesideDrawing(const wxImage& image, const wxString& name, int type,
+namespace
+{
+
+// More numbered copies than this of one name in a folder are not looked
+// through: the save reports it and keeps the name.
+constexpr int MaxNumberedNames = 1000;
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight() ||
+        a.HasAlpha() != b.HasAlpha())
+        return false;
+    const std::size_t pixels = std::size_t(a.GetWidth()) * std::size_t(a.GetHeight());
+    return std::equal(a.GetData(), a.GetData() + 3 * pixels, b.GetData()) &&
+           (!a.HasAlpha() || std::equal(a.GetAlpha(), a.GetAlpha() + pixels, b.GetAlpha()));
+}
+
+bool SameFile(const wxString& a, const wxString& b)
+{
+    struct stat first, second;
+    return !a.empty() && !b.empty() && ::stat(a.fn_str(), &first) == 0 && ::stat(b.fn_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool FileBytesAre(const wxString& path, const wxMemoryBuffer& bytes)
+{
+    wxLogNull quiet;
+    wxFile file;
+    if (bytes.IsEmpty() || !file.Open(path) || file.Length() != wxFileOffset(bytes.GetDataLen()))
+        return false;
+    std::vector<char> read(bytes.GetDataLen());
+    return file.Read(read.data(), read.size()) == ssize_t(read.size()) &&
+           std::equal(read.begin(), read.end(), static_cast<const char*>(bytes.GetData()));
+}
+
+// Whether the file at path shows the picture: it is the file the pixels
+// were read from (changed since or not, it is the one linked), a copy of it,
+// or what the writer makes of the pixels (a lossy type decodes to others).
+bool HoldsThePicture(const wxString& path, const wxImage& image, int type, const wxString& readFrom)
+{
+    if (SameFile(path, readFrom))
+        return true;
+    if (!image.IsOk())
+        return false;
+    int read = type;
+    return SamePixels(DecodeFile(path, type, &read), image) || FileBytesAre(path, Encode(image, type));
+}
+
+// Writes the picture to a file that is not there yet: the bytes of the file
+// it was read from while that still shows it (a copy loses nothing of a
+// lossy type), else the pixels encoded.
+bool WritePicture(const wxImage& image, int type, const wxString& readFrom, const wxString& target)
+{
+    wxLogNull quiet;
+    int read = type;
+    if (!readFrom.empty() && SamePixels(DecodeFile(readFrom, type, &read), image))
+        return wxCopyFile(readFrom, target, false);
+    const wxMemoryBuffer bytes = Encode(image, type);
+    wxFile file;
+    return !bytes.IsEmpty() && file.Create(target, false) &&
+           file.Write(bytes.GetData(), bytes.GetDataLen()) == bytes.GetDataLen() && file.Close();
+}
+
+} // namespace
+
+wxString LinkedSource(const wxString& name)
+{
+    const wxFileName file(name);
+    return !name.empty() && file.IsAbsolute() ? file.GetFullPath() : wxString();
+}
+
+wxString SaveBesideDrawing(const wxImage& image, const wxString& name, int type, const wxString& readFrom,
                            const d2aIOHandlerXmlSerOut& out)
 {
     if (!d2aImagePath().FindValidPath(name, false, d2aPathList::VariablesOnly).empty())
         return name;
     // Only the bare name goes beside the drawing: a name from a file must
     // not choose where on the disk something is written. Without a drawing
-    // file there is no place for it, and a file already there is kept as it
-    // is rather than encoded anew on every save.
+    // file there is no place for it.
     const wxFileName& drawing = out.GetFileName();
     if (!drawing.IsOk() || drawing.GetFullName().empty())
         return name;
     wxFileName whole(name);
     whole.MakeAbsolute(drawing.GetPath());
-    if (whole.FileExists())
+    if (whole.FileExists() && HoldsThePicture(whole.GetFullPath(), image, type, readFrom))
         return name;
-    const wxFileName target(drawing.GetPath(), wxFileName(name).GetFullName());
-    if (target.GetFullName().empty())
+    const wxFileName bare(drawing.GetPath(), wxFileName(name).GetFullName());
+    if (bare.GetFullName().empty())
         return name;
-    if (target.FileExists())
-        return target.GetFullName();
-    if (!image.IsOk())
-        return name;
-    const wxMemoryBuffer bytes = Encode(image, type);
-    wxLogNull quiet;
-    wxFileOutputStream file(target.GetFullPath());
-    if (bytes.IsEmpty() || !file.IsOk() || !file.WriteAll(bytes.GetData(), bytes.GetDataLen()) ||
-        !file.Close()) {
+    // Another file of the bare name beside the drawing is someone else's:
+    // it is left as it is, and the picture takes a numbered name.
+    for (int number = 1; number <= MaxNumberedNames; ++number) {
+        wxFileName target = bare;
+        if (number > 1)
+            target.SetName(wxString::Format("%s-%d", bare.GetName(), number));
+        if (target.FileExists()) {
+            if (HoldsThePicture(target.GetFullPath(), image, type, readFrom))
+                return target.GetFullName();
+            continue;
+        }
+        if (!image.IsOk())
+            return name;
+        if (WritePicture(image, type, readFrom, target.GetFullPath()))
+            return target.GetFullName();
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
                                        target.GetFullPath());
         return name;
     }
-    return target.GetFullName();
+    TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
+                                   bare.GetFullPath());
+    return name;
 }
 
-void ReadLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in, wxImage& image, int& type)
+void ReadLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in, wxImage& image, int& type,
+                wxString* readFrom)
 {
     const wxString path = FindLinked(name, in);
     const wxImage read = path.empty() ? wxImage() : DecodeFile(path, type, &type);
-    if (read.IsOk())
+    if (read.IsOk()) {
         image = read;
-    else
+        if (readFrom)
+            *readFrom = wxFileName(path).GetAbsolutePath();
+    } else
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
                                        _("could not open file %s for loading image"), name);
 }

@@ -48,14 +48,21 @@ wxImage StandIn(double width, double height);
 wxString FindLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in);
 // Reads the linked file of that name into image, with the type it was read
 // in; a file that cannot be found or read is reported and leaves both.
-void ReadLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in, wxImage& image, int& type);
-// Saves the image beside the drawing being written under the bare name of
-// the file name, unless it is found on the image path or beside that
-// drawing by its whole name, or a file of the bare name is there already.
-// Returns the name to write, under which the reader finds the picture
-// again: the bare name once the picture stands beside the drawing under it,
-// else the name as given. A failure is reported.
-wxString SaveBesideDrawing(const wxImage& image, const wxString& name, int type,
+// readFrom, when given, gets the file the pixels were read from.
+void ReadLinked(const wxString& name, const d2aIOHandlerXmlSerIn& in, wxImage& image, int& type,
+                wxString* readFrom = nullptr);
+// The file a linked name set by a caller stands for: an absolute name is
+// that file; a relative one names no file yet (it is found beside a drawing).
+wxString LinkedSource(const wxString& name);
+// Puts the picture where the drawing being written finds it, and returns
+// the name to write. Kept as it is when it is found on the image path, or
+// beside that drawing by its whole name holding the picture (the file it
+// was read from, readFrom, or the same pixels). Otherwise it goes beside the
+// drawing under its bare name, or, where another file has that name, under
+// the first name of the stem with "-2", "-3", ... that is free or holds the
+// picture already; a file there is never replaced. Without a drawing file
+// the name stays. A failure is reported.
+wxString SaveBesideDrawing(const wxImage& image, const wxString& name, int type, const wxString& readFrom,
                            const d2aIOHandlerXmlSerOut& out);
 
 // The edit rules of an image object: it turns but does not skew, and its

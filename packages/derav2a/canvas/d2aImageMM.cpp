@@ -59,8 +59,14 @@ d2aImageMM::d2aImageMM(const wxImage& image, double x, double y, double w, doubl
 
 d2aImageMM::d2aImageMM(const d2aImageMM& other, d2aCloneOptions options, d2aRefMap* refs)
     : d2aRectMM(other, options, refs), m_image(other.m_image), m_filename(other.m_filename),
-      m_type(other.m_type), m_patternOnTop(other.m_patternOnTop)
+      m_readFrom(other.m_readFrom), m_type(other.m_type), m_patternOnTop(other.m_patternOnTop)
 {
+}
+
+void d2aImageMM::SetFilename(const wxString& filename)
+{
+    m_filename = filename;
+    m_readFrom = d2aImageFiles::LinkedSource(filename);
 }
 
 d2aObject* d2aImageMM::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
@@ -71,6 +77,7 @@ d2aObject* d2aImageMM::DoClone(d2aCloneOptions options, d2aRefMap* refs) const
 void d2aImageMM::SetImage(const wxImage& image)
 {
     m_image = image;
+    m_readFrom.clear();
     SetPending(true);
 }
 
@@ -116,7 +123,7 @@ void d2aImageMM::DoSave(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSerI
     // when it would not be found from there.
     wxString filename = m_filename.empty() ? wxFileName(GetName()).GetFullName() : m_filename;
     if (!filename.empty())
-        filename = d2aImageFiles::SaveBesideDrawing(m_image, filename, m_type, out);
+        filename = d2aImageFiles::SaveBesideDrawing(m_image, filename, m_type, m_readFrom, out);
     out.WriteAttribute("filename", filename);
     out.WriteAttribute("type", static_cast<std::int32_t>(m_type));
     out.WriteAttribute("patternontop", m_patternOnTop);
@@ -128,13 +135,14 @@ void d2aImageMM::DoLoad(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXmlSerIOM
     if (part != d2aXmlSer_attrib)
         return;
     m_filename = in.GetAttributeValue("filename");
+    m_readFrom.clear();
     m_type = in.GetAttributeValueNumber<std::int32_t>("type", 0);
     m_patternOnTop = in.GetAttributeValueBool("patternontop", false);
     if (m_filename.empty()) {
         m_image = d2aImageFiles::StandIn(m_maxx - m_minx, m_maxy - m_miny);
         return;
     }
-    d2aImageFiles::ReadLinked(m_filename, in, m_image, m_type);
+    d2aImageFiles::ReadLinked(m_filename, in, m_image, m_type, &m_readFrom);
 }
 
 // --------------------------------------------------------- the RGBA buffer

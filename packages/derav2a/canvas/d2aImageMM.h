@@ -22,7 +22,7 @@ public:
     const wxImage& GetImage() const { return m_image; }
     void SetImage(const wxImage& image);
     const wxString& GetFilename() const { return m_filename; }
-    void SetFilename(const wxString& filename) { m_filename = filename; }
+    void SetFilename(const wxString& filename);
     int GetImageType() const { return m_type; }
     void SetImageType(int type) { m_type = type; }
     bool GetPatternOnTop() const { return m_patternOnTop; }
@@ -45,6 +45,8 @@ protected:
 private:
     wxImage m_image;
     wxString m_filename;
+    // The file the pixels were read from (see d2aImage).
+    wxString m_readFrom;
     int m_type = wxBITMAP_TYPE_PNG;
     bool m_patternOnTop = false;
 };
