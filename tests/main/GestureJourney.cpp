@@ -1,6 +1,7 @@
 #include "GestureJourney.h"
 
 #include "Rgl700/values/DataWertProperty.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/BibTreeCtrl.h"
 #include "model/RGLGeneric.h"
 #include "project/ZoNewDocumentDialog.h"
@@ -230,6 +231,41 @@ void GestureJourney::KeyOnPaper(int keycode, int modifiers)
     ClickEmptyPaper();
     m_drive.Key(keycode, modifiers);
     ProgramDriver::Settle(5);
+}
+
+ZoDrawingEditorModal* GestureJourney::RunningSymbolEditor()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* editor = dynamic_cast<ZoDrawingEditorModal*>(window); editor && editor->IsModal())
+            return editor;
+    return nullptr;
+}
+
+bool GestureJourney::InSymbolEditorOpenedBy(const std::function<void()>& gesture,
+                                            const std::function<void(ZoDrawingEditorModal&)>& body)
+{
+    bool ran = false;
+    bool scheduled = false;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ZoDrawingEditorModal* editor = RunningSymbolEditor();
+        if (!editor || scheduled)
+            return;
+        scheduled = true;
+        wxTheApp->CallAfter([&, editor] {
+            ProgramDriver::Settle();
+            body(*editor);
+            ran = true;
+            if (RunningSymbolEditor() == editor)
+                editor->EndModal(wxID_CANCEL);
+        });
+    });
+    watch.Start(50);
+    gesture();
+    ProgramDriver::Until([&] { return ran && !RunningSymbolEditor(); }, 10000);
+    watch.Stop();
+    ProgramDriver::Settle();
+    return ran;
 }
 
 void GestureJourney::CloseDeviceProject()

@@ -18,6 +18,7 @@
 #include <vector>
 
 class Regler;
+class ZoDrawingEditorModal;
 class d2aCanvasCommandProcessor;
 class d2aCommand;
 class d2aDocument;
@@ -103,6 +104,13 @@ protected:
     void ClickEmptyPaper();
     // A key typed into the drawing after a click on empty paper.
     void KeyOnPaper(int keycode, int modifiers = 0);
+
+    // The symbol editor running modally, if one is.
+    static ZoDrawingEditorModal* RunningSymbolEditor();
+    // The symbol editor that the gesture opens: body acts in its running
+    // loop, and the editor ends afterwards. False when no editor came.
+    bool InSymbolEditorOpenedBy(const std::function<void()>& gesture,
+                                const std::function<void(ZoDrawingEditorModal&)>& body);
 
     // Closed unsaved, as the user discards a project.
     void CloseDeviceProject();

@@ -99,49 +99,21 @@ protected:
         bool ran = false;
         answers.Then([&](wxDialog*) {
             wxTheApp->CallAfter([&] {
-                ZoDrawingEditorModal* editor = RunningEditor();
+                ZoDrawingEditorModal* editor = RunningSymbolEditor();
                 EXPECT_TRUE(editor) << "no symbol editor came";
                 if (!editor)
                     return;
                 ProgramDriver::Settle();
                 body(*editor);
                 ran = true;
-                if (RunningEditor() == editor)
+                if (RunningSymbolEditor() == editor)
                     editor->EndModal(wxID_CANCEL);
             });
             return static_cast<int>(wxID_NONE);
         });
         m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_ELEMENT);
-        EXPECT_TRUE(ProgramDriver::Until([&] { return ran && !RunningEditor(); }, 60000));
+        EXPECT_TRUE(ProgramDriver::Until([&] { return ran && !RunningSymbolEditor(); }, 60000));
         ProgramDriver::Settle();
-    }
-
-    // The symbol editor that the gesture opens: body acts in its running
-    // loop, and the editor ends afterwards. False when no editor came.
-    bool InEditorOpenedBy(const std::function<void()>& gesture, const Body& body)
-    {
-        bool ran = false;
-        bool scheduled = false;
-        wxTimer watch;
-        watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            ZoDrawingEditorModal* editor = RunningEditor();
-            if (!editor || scheduled)
-                return;
-            scheduled = true;
-            wxTheApp->CallAfter([&, editor] {
-                ProgramDriver::Settle();
-                body(*editor);
-                ran = true;
-                if (RunningEditor() == editor)
-                    editor->EndModal(wxID_CANCEL);
-            });
-        });
-        watch.Start(50);
-        gesture();
-        ProgramDriver::Until([&] { return ran && !RunningEditor(); }, 10000);
-        watch.Stop();
-        ProgramDriver::Settle();
-        return ran;
     }
 
     // The shapes of the element of "Gezeichnete Symbole", each with what it
@@ -166,14 +138,6 @@ protected:
                         state += " markers";
                 }
         return state;
-    }
-
-    static ZoDrawingEditorModal* RunningEditor()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* editor = dynamic_cast<ZoDrawingEditorModal*>(window); editor && editor->IsModal())
-                return editor;
-        return nullptr;
     }
 
     void ClickEditorTool(ZoDrawingEditorModal& editor, int id)
@@ -333,7 +297,7 @@ TEST_F(StandardSymbols, ADoubleClickOnAPlacedPumpOpensItInTheSymbolEditor)
         m_drive.Shot("standard-symbols-pump-in-the-editor", &editor);
         EXPECT_GT(Shapes().size(), 2u) << "the editor does not show the pump's shapes";
     };
-    EXPECT_TRUE(InEditorOpenedBy(doubleClickOnThePump, showsShapes)) << "no symbol editor came";
+    EXPECT_TRUE(InSymbolEditorOpenedBy(doubleClickOnThePump, showsShapes)) << "no symbol editor came";
 
     const std::string path = m_dir.Path("pumpe") + "/anlage.pdw";
     wxFileName::Mkdir(m_dir.Path("pumpe"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -347,7 +311,7 @@ TEST_F(StandardSymbols, ADoubleClickOnAPlacedPumpOpensItInTheSymbolEditor)
     m_drive.DropFile(path);
     ASSERT_TRUE(ProgramDriver::Until([&] { return Controller() != nullptr; })) << "the project did not open";
     ASSERT_TRUE(ShowHydraulikTab());
-    EXPECT_TRUE(InEditorOpenedBy(doubleClickOnThePump, showsShapes))
+    EXPECT_TRUE(InSymbolEditorOpenedBy(doubleClickOnThePump, showsShapes))
         << "no symbol editor came after the reopen";
     CloseProjectUnsaved();
 }
@@ -513,8 +477,8 @@ TEST_F(SymbolEditor, AStoredSymbolCarriesNoEditState)
 
     BibliothekenPanel* panel = BibliothekenPanel::Get();
     ASSERT_TRUE(m_drive.ClickTreeItem("Linie"));
-    EXPECT_TRUE(InEditorOpenedBy([&] { m_drive.ClickTool(panel->GetToolBar(), ID_BIB_EDIT_ELEMENT); },
-                                 pickThePolylineAndStore))
+    EXPECT_TRUE(InSymbolEditorOpenedBy([&] { m_drive.ClickTool(panel->GetToolBar(), ID_BIB_EDIT_ELEMENT); },
+                                       pickThePolylineAndStore))
         << "Element bearbeiten opened no symbol editor";
     EXPECT_EQ(EditStateOf("Linie"), "polyline") << "the edited element was stored as the editor showed it";
     CloseProjectUnsaved();
@@ -580,14 +544,15 @@ TEST_F(StandardSymbols, TheArrowEndsThePinToolAtItsClick)
 
         m_drive.AwaitClickOfItsOwn();
         ClickEditorTool(editor, ID_EDITOR_DISCARD_EXIT);
-        ended = ProgramDriver::Until([&] { return RunningEditor() != &editor; }, 2000);
+        ended = ProgramDriver::Until([&] { return RunningSymbolEditor() != &editor; }, 2000);
         EXPECT_TRUE(ended) << "the red X did not end the editor";
     };
     InNewSymbol("Pin", pinThenArrow);
     EXPECT_TRUE(ended) << "in a new element";
 
     ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
-    EXPECT_TRUE(InEditorOpenedBy([&] { DoubleClickOnThePump(); }, pinThenArrow)) << "no symbol editor came";
+    EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); }, pinThenArrow))
+        << "no symbol editor came";
     EXPECT_TRUE(ended) << "in a placed pump";
     CloseProjectUnsaved();
 }

@@ -1,0 +1,743 @@
+// Every command of the menus, tool bars and context menus that changes a
+// project, done on a small project of each controller generation, and then
+// the project saved under a new name, closed and opened again: what the
+// opened project shows (the element classes and their counts on its pages,
+// and what the command changed) is what it showed before the save, and
+// nothing is reported as it opens. Alt+X after the command asks to save.
+// Undo and redo of the command are saved and opened again the same way.
+// One row of each generation opens its files in a fresh start of the
+// program, the others after everything was closed.
+#include "GestureJourney.h"
+#include "ModalDrive.h"
+
+#include "Rgl500/DataFunktionen.h"
+#include "Rgl500/DataGeraet/GeraetDlg.h"
+#include "Rgl500/DataMeldungen.h"
+#include "Rgl500/DataWertBox.h"
+#include "Rgl500/RGL500.h"
+#include "Rgl700/RearrangeIosDlg.h"
+#include "Rgl700/controller/DataGeraet.h"
+#include "Rgl700/controller/DataGeraetDlg.h"
+#include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/functions/Funktionen.h"
+#include "Rgl700/io/DataEingangDlg.h"
+#include "common/ZOComboBox.h"
+#include "common/ZORearrangeList.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
+#include "model/Zoco.h"
+#include "project/ZoPageSetup.h"
+#include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
+
+#include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aDocCommands.h>
+#include <derav2a/docview/d2aDocument.h>
+#include <derav2a/docview/d2aDocumentCommandProcessor.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
+
+#include <gtest/gtest.h>
+#include <wx/aui/auibar.h>
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+using programtest::ProgramDriver;
+
+namespace
+{
+
+// Set in the fresh start of the program that opens a row's files: their
+// folder.
+constexpr char FreshStartDir[] = "PELKO_SAVED_COMMANDS_DIR";
+// Type 0 of the new-project dialog is the older controller, 1 the current.
+constexpr int Older = 0;
+constexpr int Current = 1;
+
+class SavedCommands;
+
+struct Row {
+    const char* name;
+    int devType;
+    // Whether the row's files are opened in a fresh start of the program.
+    bool fresh;
+    // Why the row does not run yet: a fault mended elsewhere, not yet on
+    // the main line.
+    const char* pending;
+    // What the project holds before its first save.
+    std::function<void(SavedCommands&)> prepare;
+    std::function<void(SavedCommands&)> command;
+    // What the command changed that no count of elements shows.
+    std::function<std::string(SavedCommands&)> detail;
+    bool undoable = true;
+};
+
+const std::vector<Row>& Rows();
+
+// A project file and what the project showed as it was saved.
+struct Saved {
+    std::string path;
+    std::string shown;
+};
+
+class SavedCommands : public programtest::GestureJourney, public ::testing::WithParamInterface<int>
+{
+public:
+    using GestureJourney::ClickEmptyPaper;
+    using GestureJourney::Driven;
+    using GestureJourney::EndDialogBy;
+    using GestureJourney::Ending;
+    using GestureJourney::KeyOnPaper;
+    using GestureJourney::ShowPageOf;
+    using GestureJourney::TypeIntoField;
+    using GestureJourney::TypeIntoRow;
+
+    const Row& TheRow() const { return Rows()[size_t(GetParam())]; }
+    Regler* DeviceNow() { return Device(); }
+    std::vector<d2aCanvasObject*> ElementsNow() { return Elements(); }
+
+    // What the project shows: the classes of the elements on its pages and
+    // their counts, the page setup of the program drawing, and the row's
+    // own detail.
+    std::string Shown()
+    {
+        std::ostringstream shown;
+        auto* document = wxDynamicCast(Document(), ZoDocument);
+        const auto page = [&](const char* name, d2aDrawing* drawing) {
+            std::map<std::string, int> classes;
+            if (d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr)
+                for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+                    if (child && !child->GetRelease())
+                        ++classes[wxString(child->GetClassInfo()->GetClassName()).utf8_string()];
+            shown << name << ":";
+            for (const auto& [name, count] : classes)
+                shown << " " << name << " " << count;
+            shown << "\n";
+        };
+        page("Hydraulik", document ? ZoGetOutsideWorldDrawing(document) : nullptr);
+        page("Programmierung", Device() ? Device()->GetDrawing() : nullptr);
+        if (auto* drawing = Device() ? wxDynamicCast(Device()->GetDrawing(), ZoDrawing) : nullptr)
+            shown << "Seite: " << drawing->GetMarginLeft() << " " << drawing->GetMarginTop() << " "
+                  << drawing->GetMarginRight() << " " << drawing->GetMarginBottom() << " \""
+                  << drawing->GetFooter().GetLeft().utf8_string() << "\"\n";
+        if (TheRow().detail)
+            shown << TheRow().detail(*this) << "\n";
+        return shown.str();
+    }
+
+    // Datei > Speichern unter, a new name in the row's folder.
+    std::string SaveAs(const std::string& name)
+    {
+        const std::string path = m_dir.Path(name + ".pdw");
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(path));
+        Menu(CmdMenu_FileSaveAs().GetId());
+        EXPECT_TRUE(ProgramDriver::Until([&] { return wxFileExists(path) && answers.Remaining() == 0; }))
+            << path << " was not saved";
+        ProgramDriver::Settle();
+        EXPECT_FALSE(Document() && Document()->IsModified()) << "still modified after saving " << name;
+        return path;
+    }
+
+    // Alt+X typed into the drawing: the program asks whether to save, and
+    // Abbrechen keeps it running with the project.
+    void ExpectExitAsks(const char* after)
+    {
+        // Unmodified, Alt+X ends the program at once, and this run with it.
+        ASSERT_TRUE(Document() && Document()->IsModified())
+            << "the project is not modified " << after << ": Alt+X would end the program without asking";
+        pelkotest::ModalAnswers answers;
+        answers.Then([](wxDialog* shown) {
+            EXPECT_TRUE(dynamic_cast<wxMessageDialog*>(shown))
+                << "another dialog came: " << shown->GetTitle();
+            return int(wxID_CANCEL);
+        });
+        KeyOnPaper('X', wxMOD_ALT);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        if (answers.Remaining() != 0) {
+            ADD_FAILURE() << "Alt+X did not ask to save " << after;
+            // No question: the program is on its way out, unless the
+            // command is not taken.
+            answers.Then(wxID_CANCEL);
+        }
+        ProgramDriver::Settle();
+        ASSERT_TRUE(ZoGetFrameApp()) << "the program ended";
+        ASSERT_TRUE(Device()) << "the project was closed";
+    }
+
+    // Datei > Alle schließen: nothing is asked, since all is saved.
+    void CloseAll()
+    {
+        pelkotest::ModalAnswers answers;
+        Menu(CmdMenu_FileCloseAll().GetId());
+        EXPECT_TRUE(ProgramDriver::Until([&] { return Device() == nullptr; })) << "the project stayed open";
+        EXPECT_EQ(answers.Shown(), 0u) << "a saved project asked at its close";
+    }
+
+    // Datei > Öffnen of the file; what the project then shows, with what
+    // was reported as it opened.
+    std::string Reopened(const std::string& path, std::string& told)
+    {
+        pelkotest::LogCapture log;
+        {
+            pelkotest::ModalAnswers answers;
+            answers.Then(pelkotest::ChooseFile(path));
+            Menu(CmdMenu_FileOpen().GetId());
+            EXPECT_TRUE(ProgramDriver::Until([&] { return Device() && m_drive.Part(); }, 10000))
+                << path << " did not open";
+            ProgramDriver::Settle();
+            for (size_t i = 1; i < answers.Titles().size(); ++i)
+                told += "dialog: " + answers.Titles()[i] + "\n";
+        }
+        for (const auto& entry : log.Entries())
+            if (entry.level <= wxLOG_Warning)
+                told += entry.text + "\n";
+        std::string shown = Device() ? Shown() : std::string();
+        CloseAll();
+        return shown;
+    }
+
+    // The fresh start: each file named in the folder's list opened, and
+    // what it showed written beside it.
+    void OpenInFreshStart(const std::string& dir)
+    {
+        std::ifstream list(dir + "/files");
+        for (std::string path; std::getline(list, path);) {
+            std::string told;
+            const std::string shown = Reopened(path, told);
+            std::ofstream(path + ".shown") << shown;
+            std::ofstream(path + ".told") << told;
+        }
+    }
+
+    // The catalogue entry placed at a share of the view's width and height.
+    d2aCanvasObject* PlaceAt(const wxString& entry, double across, double down)
+    {
+        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        const double x =
+            drawer->GetVisibleMinX() + (drawer->GetVisibleMaxX() - drawer->GetVisibleMinX()) * across;
+        const double y =
+            drawer->GetVisibleMinY() + (drawer->GetVisibleMaxY() - drawer->GetVisibleMinY()) * down;
+        d2aCanvasObject* placed = PlaceEntry(entry, {x, y});
+        EXPECT_TRUE(placed) << entry << " was not placed";
+        return placed;
+    }
+
+    // The placed input made input 1, an analog input, in its dialog opened
+    // by a double click.
+    void AnalogInput1(d2aCanvasObject& input)
+    {
+        EXPECT_EQ(DriveDialog(input,
+                              [this](wxDialog& shown) {
+                                  auto* dialog = dynamic_cast<r700EingangDlg*>(&shown);
+                                  EXPECT_TRUE(dialog) << "another dialog came: " << shown.GetTitle();
+                                  if (dialog) {
+                                      pelkotest::Choose(dialog->GetAuswahl(), wxEVT_COMBOBOX, 1);
+                                      pelkotest::ChooseRow(*dialog->GetPGParam(),
+                                                           dialog->GetRow(r700EingangDlg::ZTyp), "Analog");
+                                  }
+                                  EndDialogBy(shown, Ending::Ok);
+                              }),
+                  1u)
+            << "no dialog on a double click on the input";
+        ProgramDriver::Settle();
+    }
+
+    // Everything on the drawing chosen with Bearbeiten > Alles markieren
+    // and copied with Ctrl+C.
+    void CopyAll()
+    {
+        m_drive.AwaitClickOfItsOwn();
+        ClickEmptyPaper();
+        Menu(CmdMenu_Selected_SelectAll_NoUndo().GetId());
+        ProgramDriver::Settle();
+        for (d2aCanvasObject* element : Elements())
+            EXPECT_TRUE(element->GetSelected()) << "not chosen by Alles markieren";
+        m_drive.Key('C', wxMOD_CONTROL);
+        ProgramDriver::Settle();
+    }
+
+    // What was copied, pasted with the keys and placed by a click at a
+    // share of the view; answer, when given, answers a dialog the paste
+    // brings first.
+    void PasteAt(int keycode, int modifiers, double across, double down,
+                 pelkotest::ModalAnswers::Answer answer = nullptr)
+    {
+        const size_t before = Elements().size();
+        pelkotest::ModalAnswers answers;
+        if (answer)
+            answers.Then(answer);
+        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        const double x =
+            drawer->GetVisibleMinX() + (drawer->GetVisibleMaxX() - drawer->GetVisibleMinX()) * across;
+        const double y =
+            drawer->GetVisibleMinY() + (drawer->GetVisibleMaxY() - drawer->GetVisibleMinY()) * down;
+        m_drive.MoveTo(x - 1200, y - 1200);
+        m_drive.Key(keycode, modifiers);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+        ProgramDriver::Settle();
+        for (int i = 1; i <= 4; ++i)
+            m_drive.MoveTo(x - 1200 + 300 * i, y - 1200 + 300 * i);
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseClick();
+        EXPECT_TRUE(ProgramDriver::Until([&] { return Elements().size() > before; }, 3000))
+            << "nothing was pasted";
+    }
+
+    // A command of the main window's menu whose dialog answer drives.
+    void MenuWithDialog(int id, pelkotest::ModalAnswers::Answer answer, size_t dialogs = 1)
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(std::move(answer));
+        Menu(id);
+        EXPECT_TRUE(ProgramDriver::Until(
+            [&] { return answers.Shown() >= dialogs && answers.Remaining() == 0; }, 10000))
+            << "the dialog of menu command " << id << " did not come";
+        ProgramDriver::Settle();
+    }
+
+    // The button of the dialog with that label clicked by the pointer.
+    void ClickButtonLabelled(wxDialog& dialog, const wxString& label)
+    {
+        for (wxWindow* window : DescendantsOf(&dialog))
+            if (auto* button = dynamic_cast<wxButton*>(window); button && button->GetLabel() == label) {
+                const wxRect area = button->GetScreenRect();
+                m_drive.AwaitClickOfItsOwn();
+                m_drive.ClickScreen(area.GetPosition() + area.GetSize() / 2);
+                return;
+            }
+        ADD_FAILURE() << "no button " << label;
+    }
+
+    // The Hydraulik page shown by a click on its tab.
+    bool ShowHydraulik()
+    {
+        auto* document = wxDynamicCast(Document(), ZoDocument);
+        return document && ShowProjectPage(wxGetTranslation("Hydraulik"), ZoGetOutsideWorldDrawing(document));
+    }
+
+    // The placed symbol of the Hydraulik page, and the shapes of its
+    // symbol.
+    d2aCameleonInst* PlacedSymbol()
+    {
+        auto* document = wxDynamicCast(Document(), ZoDocument);
+        d2aDrawing* outside = document ? ZoGetOutsideWorldDrawing(document) : nullptr;
+        if (d2aCanvasObject* root = outside ? outside->GetRootObject() : nullptr)
+            for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+                if (auto* instance = wxDynamicCast(child.Get(), d2aCameleonInst);
+                    instance && !instance->GetRelease())
+                    return instance;
+        return nullptr;
+    }
+    std::string SymbolShapes()
+    {
+        d2aCameleonInst* instance = PlacedSymbol();
+        d2aCameleon* cameleon = instance ? instance->GetCameleon() : nullptr;
+        d2aSymbol* symbol = cameleon ? cameleon->GetSymbol(false) : nullptr;
+        d2aCanvasObject* root =
+            symbol && symbol->GetDrawing() ? symbol->GetDrawing()->GetRootObject() : nullptr;
+        std::map<std::string, int> classes;
+        if (root)
+            for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+                if (child && !child->GetRelease())
+                    ++classes[wxString(child->GetClassInfo()->GetClassName()).utf8_string()];
+        std::string shown = "Symbol:";
+        for (const auto& [name, count] : classes)
+            shown += " " + name + " " + std::to_string(count);
+        return shown;
+    }
+
+    // A symbol of the catalogue placed in the middle of the Hydraulik page.
+    void PlaceSymbol(const wxString& entry)
+    {
+        ASSERT_TRUE(m_drive.ClickTreeItem(entry)) << entry;
+        const wxPoint2DDouble middle = Middle();
+        m_drive.MoveTo(middle.m_x - 3000, middle.m_y - 2000);
+        m_drive.MoveTo(middle.m_x - 1000, middle.m_y - 1000);
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickAt(middle.m_x, middle.m_y);
+        EXPECT_TRUE(ProgramDriver::Until([&] { return PlacedSymbol() != nullptr; }, 3000))
+            << entry << " was not placed";
+    }
+
+    // The symbol editor a double click on the placed symbol opens: body
+    // acts in its running loop and ends it.
+    void EditPlacedSymbol(const std::function<void(ZoDrawingEditorModal&)>& body)
+    {
+        d2aCameleonInst* instance = PlacedSymbol();
+        ASSERT_TRUE(instance) << "no symbol placed";
+        const wxPoint2DDouble at = CentreOf(*instance);
+        bool stored = false;
+        EXPECT_TRUE(InSymbolEditorOpenedBy(
+            [&] {
+                m_drive.AwaitClickOfItsOwn();
+                m_drive.DoubleClickAt(at.m_x, at.m_y);
+            },
+            [&](ZoDrawingEditorModal& editor) {
+                body(editor);
+                stored = RunningSymbolEditor() != &editor;
+            }))
+            << "no symbol editor came";
+        EXPECT_TRUE(stored) << "the symbol editor stayed open";
+    }
+
+    // In the symbol editor: a rectangle drawn with its tool, a click at
+    // one corner and one at the other, then the selection mode again.
+    void DrawRectangle(ZoDrawingEditorModal& editor)
+    {
+        const auto tool = [&](int id) {
+            for (wxWindow* child : editor.GetChildren())
+                if (auto* bar = wxDynamicCast(child, wxAuiToolBar); bar && bar->FindTool(id)) {
+                    m_drive.ClickTool(bar, id);
+                    return;
+                }
+            ADD_FAILURE() << "the editor has no tool " << id;
+        };
+        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        const double left = drawer->GetVisibleMinX(), width = drawer->GetVisibleMaxX() - left;
+        const double top = drawer->GetVisibleMinY(), height = drawer->GetVisibleMaxY() - top;
+        tool(CmdMenu_PushTool_DrawRectangle().GetId());
+        for (const double share : {0.1, 0.25}) {
+            m_drive.MoveTo(left + width * share - 10, top + height * share - 10);
+            m_drive.AwaitClickOfItsOwn();
+            m_drive.ClickAt(left + width * share, top + height * share);
+        }
+        tool(CmdMenu_PushTool_MaSymbol1().GetId());
+    }
+
+    // F7 of the shown controller, its dialog confirmed and its file
+    // dialog answered with path.
+    void WriteFunctionData(const std::string& path)
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(ClickOk());
+        answers.Then(pelkotest::ChooseFile(path));
+        m_drive.Frame().SetFocus();
+        m_drive.Key(WXK_F7);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0 && wxFileExists(path); }, 10000);
+        ASSERT_TRUE(wxFileExists(path)) << "no function-data file";
+    }
+
+    std::string Path(const std::string& name) { return m_dir.Path(name); }
+    void ClickUndo()
+    {
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_UNDO);
+        ProgramDriver::Settle();
+    }
+    void ClickRedo()
+    {
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_REDO);
+        ProgramDriver::Settle();
+    }
+};
+
+// The function blocks of the controller shown, in their order.
+std::string FunctionOrder(SavedCommands& journey)
+{
+    std::string order = "Funktionen:";
+    if (auto* q9 = wxDynamicCast(journey.DeviceNow(), ReglerQ9)) {
+        if (const r700Funktionen* funks = q9->GetFunktionen())
+            for (int i = 0; i < funks->GetAnz(); ++i)
+                if (const r700Funktion* funk = funks->GetFunk(i); funk && funk->GetTyp().GetWert() != 0)
+                    order += " " + std::to_string(funk->GetTyp().GetWert());
+    } else if (auto* older = wxDynamicCast(journey.DeviceNow(), RGL500))
+        for (int i = 0; i < older->m_Funktionen.GetAnz(); ++i)
+            if (const r500Funktion* funk = older->m_Funktionen.GetFunk(i);
+                funk && funk->GetTyp().GetWert() != 0)
+                order += " " + std::to_string(funk->GetTyp().GetWert());
+    return order;
+}
+
+// The messages of the older controller, in their order.
+std::string MessageOrder(SavedCommands& journey)
+{
+    std::string order = "Meldungen:";
+    if (auto* older = wxDynamicCast(journey.DeviceNow(), RGL500))
+        for (int i = 0; i < older->m_Meldungen.GetAnz(); ++i)
+            if (const r500Funktion* message = older->m_Meldungen.GetMeld(i))
+                order += " " + std::to_string(message->GetFunkId());
+    return order;
+}
+
+// The numbers of the inputs and outputs placed.
+std::string ElementNumbers(SavedCommands& journey)
+{
+    std::string numbers = "Nummern:";
+    for (d2aCanvasObject* element : journey.ElementsNow())
+        if (auto* zoco = wxDynamicCast(element, Zoco))
+            numbers += " " + wxString(zoco->GetClassInfo()->GetClassName()).utf8_string() + " " +
+                       std::to_string(zoco->GetNum());
+    return numbers;
+}
+
+// A picture of its own in the row's folder.
+std::string Picture(SavedCommands& journey)
+{
+    wxImage red(48, 24);
+    red.SetRGB(wxRect(0, 0, 48, 24), 200, 30, 30);
+    const std::string path = journey.Path("rot.png");
+    EXPECT_TRUE(red.SaveFile(path, wxBITMAP_TYPE_PNG));
+    return path;
+}
+
+// The order of a rearranging dialog changed as the user changes it: the
+// second row chosen with a click, then Hinauf, then OK.
+pelkotest::ModalAnswers::Answer SecondRowUp(SavedCommands& journey)
+{
+    return SavedCommands::Driven([&journey](wxDialog& dialog) {
+        auto* rearrange = dynamic_cast<ZORearrangeDlg*>(&dialog);
+        EXPECT_TRUE(rearrange) << "another dialog came: " << dialog.GetTitle();
+        if (rearrange) {
+            ZORearrangeList* list = rearrange->GetCtrl()->GetList();
+            list->SelectRow(1);
+            wxDataViewEvent chosen(wxEVT_DATAVIEW_SELECTION_CHANGED, list, list->RowToItem(1));
+            list->GetEventHandler()->ProcessEvent(chosen);
+            ProgramDriver::Settle();
+            journey.ClickButtonLabelled(dialog, wxGetTranslation("Hinauf"));
+            ProgramDriver::Settle();
+        }
+        journey.EndDialogBy(dialog, SavedCommands::Ending::Ok);
+    });
+}
+
+void TwoBlocks(SavedCommands& journey, const char* first, const char* second)
+{
+    journey.PlaceAt(first, 0.3, 0.4);
+    journey.PlaceAt(second, 0.6, 0.4);
+}
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> all;
+        for (const int devType : {Current, Older}) {
+            const bool current = devType == Current;
+            const char* block = current ? "Analogfunktion" : "Logikfunktion";
+            const char* other = current ? "Vergleichsfunktion" : "Analogfunktion";
+            all.push_back({current ? "RGL700_Einfuegen" : "RGL500_Einfuegen", devType, true, nullptr,
+                           [block](SavedCommands& j) { j.PlaceAt(block, 0.3, 0.4); },
+                           [](SavedCommands& j) {
+                               j.CopyAll();
+                               j.PasteAt('V', wxMOD_CONTROL, 0.6, 0.6);
+                           },
+                           nullptr});
+            all.push_back({current ? "RGL700_Bild" : "RGL500_Bild", devType, false, nullptr, nullptr,
+                           [](SavedCommands& j) {
+                               const std::string picture = Picture(j);
+                               j.MenuWithDialog(CmdMenu_FileImport().GetId(), pelkotest::ChooseFile(picture));
+                           },
+                           nullptr});
+            all.push_back({current ? "RGL700_Funktionsdaten" : "RGL500_Funktionsdaten", devType, false,
+                           "an imported drawing is not saved (the canvas the import puts in place is never "
+                           "written), mended on its own branch",
+                           // The function data of a block, which then is
+                           // taken back: the import brings it again.
+                           [block](SavedCommands& j) {
+                               j.PlaceAt(block, 0.3, 0.4);
+                               j.WriteFunctionData(j.Path("block.dat"));
+                               j.ClickUndo();
+                               EXPECT_TRUE(j.ElementsNow().empty()) << "undo left the block";
+                           },
+                           [](SavedCommands& j) {
+                               j.MenuWithDialog(ID_IMPORT_FUNKTIONSDATEN,
+                                                pelkotest::ChooseFile(j.Path("block.dat")));
+                           },
+                           nullptr});
+            all.push_back({current ? "RGL700_FunktionenOrdnen" : "RGL500_FunktionenOrdnen", devType, false,
+                           nullptr, [block, other](SavedCommands& j) { TwoBlocks(j, block, other); },
+                           [](SavedCommands& j) { j.MenuWithDialog(ID_FUNKTIONEN_ORDNEN, SecondRowUp(j)); },
+                           FunctionOrder});
+            all.push_back({current ? "RGL700_Seite" : "RGL500_Seite", devType, false, nullptr, nullptr,
+                           [](SavedCommands& j) {
+                               j.MenuWithDialog(CmdMenu_ZoPrintSetup().GetId(),
+                                                SavedCommands::Driven([&j](wxDialog& shown) {
+                                                    auto* dialog = dynamic_cast<ZoPageSetupDialog*>(&shown);
+                                                    EXPECT_TRUE(dialog) << "another dialog came";
+                                                    if (dialog) {
+                                                        wxTextCtrl& footer = *dialog->GetField(
+                                                            ZoPageSetupDialog::ID_FOOTER_LEFT);
+                                                        j.ShowPageOf(footer);
+                                                        j.TypeIntoField(footer, "Anlage 7");
+                                                    }
+                                                    j.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                                                }));
+                           },
+                           nullptr});
+        }
+        all.push_back({"RGL500_MeldungenOrdnen", Older, false, nullptr,
+                       [](SavedCommands& j) { TwoBlocks(j, "Meldung", "Meldung"); },
+                       [](SavedCommands& j) { j.MenuWithDialog(ID_MELDUNGEN_ORDNEN, SecondRowUp(j)); },
+                       MessageOrder});
+        all.push_back({"RGL500_Geraeteeinstellungen", Older, false, nullptr, nullptr,
+                       [](SavedCommands& j) {
+                           j.MenuWithDialog(ID_GERAETE_EINST, SavedCommands::Driven([&j](wxDialog& shown) {
+                                                auto* dialog = dynamic_cast<r500GeraetDlg*>(&shown);
+                                                EXPECT_TRUE(dialog) << "another dialog came";
+                                                if (dialog) {
+                                                    j.ShowPageOf(*dialog->GetKnoten()->GetCombo());
+                                                    dialog->GetKnoten()->SetIndex(4);
+                                                }
+                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                                            }));
+                       },
+                       [](SavedCommands& j) {
+                           auto* older = wxDynamicCast(j.DeviceNow(), RGL500);
+                           return "Knoten: " +
+                                  std::to_string(older ? older->m_Netzwerk.m_Knoten.GetWert() : -1);
+                       }});
+        all.push_back({"RGL700_EinfuegenAlsCAN", Current, false, nullptr,
+                       [](SavedCommands& j) { j.PlaceAt("CAN-Ausgang", 0.3, 0.4); },
+                       [](SavedCommands& j) {
+                           j.CopyAll();
+                           j.PasteAt('V', wxMOD_CONTROL | wxMOD_ALT, 0.6, 0.6,
+                                     [](wxDialog*) { return int(wxID_OK); });
+                       },
+                       ElementNumbers});
+        all.push_back({"RGL700_EinAusgaengeOrdnen", Current, false, nullptr,
+                       [](SavedCommands& j) { j.AnalogInput1(*j.PlaceAt("Eingang", 0.3, 0.4)); },
+                       [](SavedCommands& j) {
+                           j.MenuWithDialog(ID_EINAUS_ORDNEN, SavedCommands::Driven([&j](wxDialog& shown) {
+                                                auto* dialog = dynamic_cast<r700RearrangeIosDlg*>(&shown);
+                                                EXPECT_TRUE(dialog) << "another dialog came";
+                                                if (dialog)
+                                                    dialog->GetModel().ZeiVerschieben(r700cp::Eingang, 0, 3);
+                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                                            }));
+                       },
+                       ElementNumbers});
+        all.push_back(
+            {"RGL700_Geraeteeinstellungen", Current, false, nullptr, nullptr,
+             [](SavedCommands& j) {
+                 j.MenuWithDialog(ID_GERAETE_EINST, SavedCommands::Driven([&j](wxDialog& shown) {
+                                      auto* dialog = dynamic_cast<r700GeraetDlg*>(&shown);
+                                      EXPECT_TRUE(dialog) << "another dialog came";
+                                      if (dialog)
+                                          j.TypeIntoRow(*dialog->GetGrid(), dialog->GetRow("WZeitzone"), "3");
+                                      j.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                                  }));
+             },
+             [](SavedCommands& j) {
+                 auto* q9 = wxDynamicCast(j.DeviceNow(), ReglerQ9);
+                 return "Zeitzone: " + std::to_string(q9 ? q9->GetGeraeteEinst()->m_Zeitz.GetWert() : -1);
+             }});
+        all.push_back({"RGL700_Symbol", Current, false, nullptr,
+                       [](SavedCommands& j) {
+                           ASSERT_TRUE(j.ShowHydraulik());
+                           j.PlaceSymbol(wxGetTranslation("Pumpe"));
+                       },
+                       [](SavedCommands& j) {
+                           j.EditPlacedSymbol([&j](ZoDrawingEditorModal& editor) {
+                               j.DrawRectangle(editor);
+                               wxCommandEvent store(wxEVT_MENU, ID_EDITOR_STORE_EXIT);
+                               editor.GetEventHandler()->ProcessEvent(store);
+                           });
+                       },
+                       [](SavedCommands& j) { return j.SymbolShapes(); }, false});
+        return all;
+    }();
+    return rows;
+}
+
+TEST_P(SavedCommands, WhatTheCommandDidIsSavedAndOpenedAgain)
+{
+    const Row& row = TheRow();
+    if (const char* dir = std::getenv(FreshStartDir)) {
+        OpenInFreshStart(dir);
+        return;
+    }
+    if (row.pending)
+        GTEST_SKIP() << row.pending;
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(row.devType));
+    ZoomedIn();
+    if (row.prepare)
+        row.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    SaveAs("vorher");
+    const std::string before = Shown();
+
+    row.command(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string after = Shown();
+    EXPECT_NE(after, before) << "the command changed nothing that shows";
+    m_drive.Shot(std::string("saved-commands-") + row.name);
+    ExpectExitAsks("after the command");
+    std::vector<Saved> saved = {{SaveAs("befehl"), after}};
+    if (row.undoable) {
+        ClickUndo();
+        EXPECT_EQ(Shown(), before) << "undo did not take the command back";
+        EXPECT_TRUE(Document()->IsModified()) << "undo left nothing to save";
+        saved.push_back({SaveAs("rueckgaengig"), before});
+        ClickRedo();
+        EXPECT_EQ(Shown(), after) << "redo did not bring the command again";
+        EXPECT_TRUE(Document()->IsModified()) << "redo left nothing to save";
+        saved.push_back({SaveAs("wiederhergestellt"), after});
+    }
+    CloseAll();
+
+    if (row.fresh) {
+        const std::string dir = m_dir.Path("fresh");
+        ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        {
+            std::ofstream list(dir + "/files");
+            for (const Saved& each : saved)
+                list << each.path << "\n";
+        }
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        const std::string log = dir + "/run.log";
+        const pid_t child = ProgramDriver::StartSelf(name.c_str(), FreshStartDir, dir, log);
+        ASSERT_GT(child, 0);
+        int status = -1;
+        const bool ended = ProgramDriver::AwaitEnd(child, status);
+        EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fresh start failed:\n"
+                                                                            << pelkotest::TempDir::Read(log);
+        for (const Saved& each : saved) {
+            EXPECT_EQ(pelkotest::TempDir::Read(each.path + ".shown"), each.shown)
+                << each.path << " in a fresh start";
+            EXPECT_EQ(pelkotest::TempDir::Read(each.path + ".told"), "") << each.path << " in a fresh start";
+        }
+        return;
+    }
+    for (const Saved& each : saved) {
+        std::string told;
+        EXPECT_EQ(Reopened(each.path, told), each.shown) << each.path;
+        EXPECT_EQ(told, "") << each.path;
+    }
+}
+
+std::string RowName(const ::testing::TestParamInfo<int>& info)
+{
+    return Rows()[size_t(info.param)].name;
+}
+
+std::vector<int> RowIndexes()
+{
+    std::vector<int> indexes;
+    for (size_t i = 0; i < Rows().size(); ++i)
+        indexes.push_back(int(i));
+    return indexes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SavedCommands, ::testing::ValuesIn(RowIndexes()), RowName);
+
+} // namespace
