@@ -253,15 +253,6 @@ private:
     wxAuiToolBar* m_fileToolBar = nullptr;
     d2aSmrtPtr<d2aCommandProcessor> m_activeProcessor;
     std::vector<d2aSmrtPtr<d2aCommandProcessor>> m_watched;
-    // The last state a tool bar was given for each paste entry (paste, paste
-    // as CAN inputs), with the drawing part and time it was worked out for.
-    struct PasteToolState {
-        const d2aDrawingPart* part = nullptr;
-        long long atMs = 0;
-        bool enable = false;
-        bool known = false;
-    };
-    PasteToolState m_pasteToolStates[2];
 
     wxDECLARE_CLASS(FrameApp);
 };

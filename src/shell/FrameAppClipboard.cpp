@@ -12,6 +12,7 @@
 #include "Rgl700/CopyPasteWiz.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "model/RGLGeneric.h"
+#include "platform/ZoClipboardOffers.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -25,10 +26,8 @@
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 
 #include <wx/app.h>
-#include <wx/aui/auibar.h>
 #include <wx/clipbrd.h>
 #include <wx/log.h>
-#include <wx/time.h>
 
 #include <memory>
 #include <vector>
@@ -103,7 +102,10 @@ template <class Use> bool FrameClipUse(Use use)
 // The clipboard takes the data.
 bool FrameClipPut(std::unique_ptr<wxDataObject> data)
 {
-    return FrameClipUse([&data] { return wxTheClipboard->SetData(data.release()); });
+    const bool put = FrameClipUse([&data] { return wxTheClipboard->SetData(data.release()); });
+    // The paste entries show the new clipboard at once.
+    ZoClipboardOffers::Get().Refresh();
+    return put;
 }
 
 } // namespace
@@ -261,28 +263,30 @@ namespace
 
 bool FrameClipOffers(const char* name)
 {
-    return wxTheClipboard->IsSupported(wxDataFormat(name));
+    return ZoClipboardOffers::Get().Offers(wxString(name));
 }
 
-// Whether the clipboard offers one of the formats the data object takes.
-bool FrameClipOffersOwn(const wxDataObject& data)
+// The compatibility record of the copied elements, read from the bytes the
+// clipboard has given for it; false while they have not arrived.
+bool FrameClipRecord(d2aDnDRglObjectData& data)
 {
-    const size_t count = data.GetFormatCount(wxDataObject::Set);
-    std::vector<wxDataFormat> formats(count);
-    data.GetAllFormats(formats.data(), wxDataObject::Set);
-    for (const wxDataFormat& format : formats)
-        if (wxTheClipboard->IsSupported(format))
-            return true;
-    return false;
+    ZoClipboardOffers& offers = ZoClipboardOffers::Get();
+    offers.FetchContents(r700DnDInfoObject::FormatName);
+    const std::string* bytes = offers.Contents(r700DnDInfoObject::FormatName);
+    if (!bytes)
+        return false;
+    if (!data.SetData(wxDataFormat(r700DnDInfoObject::FormatName), bytes->size(), bytes->data()))
+        wxLogStatus("No shape on the clipboard");
+    return true;
 }
 
-// The rule in a controller's drawing; the clipboard is open. Empty: the
-// entry stays as it is.
+// The rule in a controller's drawing.
 bool FrameClipControllerRule(d2aDrawingPart* part, Regler& target, bool asCan, d2aDnDRglObjectData& data)
 {
     const bool record = FrameClipOffers(r700DnDInfoObject::FormatName);
-    if (record && !wxTheClipboard->GetData(data))
-        wxLogStatus("No shape on the clipboard");
+    // Until the record has arrived nothing is known of what was copied.
+    if (record && !FrameClipRecord(data))
+        return false;
     if (FrameClipOffers(d2aDnDNonRglObjectData::FormatOnlyTopDrawing) ||
         FrameClipOffers(d2aDnDNonRglObjectData::FormatOnlySymEditor))
         return false;
@@ -302,25 +306,25 @@ bool FrameClipControllerRule(d2aDrawingPart* part, Regler& target, bool asCan, d
     if (FrameClipOffers("Rgl500"))
         return !wxDynamicCast(&target, ReglerQ9);
     if (FrameClipEditedText(part))
-        return wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+        return ZoClipboardOffers::Get().OffersText();
     if (FrameClipOffers(d2aDnDRglObjectData::FormatCanvasObject))
         return true;
-    return FrameClipOffersOwn(data);
+    return ZoClipboardOffers::Get().OffersOneOf(data);
 }
 
-// The rule in any other drawing; the clipboard is open.
+// The rule in any other drawing.
 bool FrameClipPlainRule(d2aDrawingPart* part, bool asCan)
 {
     if (asCan)
         return false;
     if (FrameClipEditedText(part))
-        return wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+        return ZoClipboardOffers::Get().OffersText();
     if (FrameClipOffers(d2aDnDNonRglObjectData::FormatCanvasObject) ||
         FrameClipOffers(d2aDnDNonRglObjectData::FormatOnlyTopDrawing))
         return true;
     if (FrameClipOffers(d2aDnDNonRglObjectData::FormatOnlySymEditor))
         return false;
-    return FrameClipOffersOwn(d2aDnDNonRglObjectData(part, wxDataObject::Set));
+    return ZoClipboardOffers::Get().OffersOneOf(d2aDnDNonRglObjectData(part, wxDataObject::Set));
 }
 
 } // namespace
@@ -333,35 +337,13 @@ void FrameApp::OnUpdatePasteShape(wxUpdateUIEvent& event)
         event.Enable(false);
         return;
     }
-    // A tool bar asks on every idle, and each answer asks the clipboard's
-    // owner for several formats, waiting for every reply: for the same
-    // drawing a tool keeps its state for a quarter of a second. Menus, opened
-    // by the user, always ask.
-    PasteToolState& kept = m_pasteToolStates[event.GetId() == ID_PASTE_CAN ? 1 : 0];
-    const bool fromToolBar = wxDynamicCast(event.GetEventObject(), wxAuiToolBar) != nullptr;
-    const long long now = wxGetUTCTimeMillis().GetValue();
-    if (fromToolBar && kept.known && kept.part == part && now - kept.atMs >= 0 && now - kept.atMs < 250) {
-        event.Enable(kept.enable);
-        return;
-    }
+    // Asked at every idle time: the rules read what the clipboard is known
+    // to offer and never wait for its owner.
     const bool asCan = event.GetId() == ID_PASTE_CAN;
-    Regler* target = FrameClipController(part);
-    std::unique_ptr<d2aDnDRglObjectData> data;
-    if (target)
-        data = std::make_unique<d2aDnDRglObjectData>(part, wxT("Q9Comp"));
-    // A clipboard that cannot be opened leaves the entry as it is. While
-    // the clipboard is open its query waits for the clipboard's owner in a
-    // loop of its own, whose idle time updates the entries again: that
-    // update leaves them as they are.
-    if (wxTheClipboard->IsOpened())
-        return;
-    bool opened = false;
-    const bool enable = FrameClipUse([&] {
-        opened = true;
-        return target ? FrameClipControllerRule(part, *target, asCan, *data)
-                      : FrameClipPlainRule(part, asCan);
-    });
-    if (opened)
-        event.Enable(enable);
-    kept = {part, now, enable, opened};
+    if (Regler* target = FrameClipController(part)) {
+        d2aDnDRglObjectData data(part, wxT("Q9Comp"));
+        event.Enable(FrameClipControllerRule(part, *target, asCan, data));
+    } else {
+        event.Enable(FrameClipPlainRule(part, asCan));
+    }
 }

@@ -256,17 +256,11 @@ void FrameApp::OnUpdateCutCopy(wxUpdateUIEvent& event)
 void FrameApp::OnCutShape(wxCommandEvent&)
 {
     FrameAppCopySelection(true);
-    // The paste tools show the new clipboard at once.
-    for (PasteToolState& state : m_pasteToolStates)
-        state.known = false;
 }
 
 void FrameApp::OnCopyShape(wxCommandEvent&)
 {
     FrameAppCopySelection(false);
-    // The paste tools show the new clipboard at once.
-    for (PasteToolState& state : m_pasteToolStates)
-        state.known = false;
 }
 
 void FrameApp::OnPasteShape(wxCommandEvent& event)

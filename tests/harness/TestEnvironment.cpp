@@ -81,6 +81,8 @@ TestEnvironment::TestEnvironment()
     // source tree, whose "art" holds cursors, icons and layers.
     ::setenv("PELKO2_ROOT", PELKO_TEST_PROGRAM_ROOT, 0);
 
+    // The file chooser keeps its own settings; they stay in the test.
+    ::setenv("GSETTINGS_BACKEND", "memory", 1);
     // No accessibility bus to wait for under a virtual display.
     ::setenv("GTK_A11Y", "none", 1);
     ::setenv("NO_AT_BRIDGE", "1", 1);

@@ -124,6 +124,18 @@ bool TypeCharacter(wxUniChar c)
     return true;
 }
 
+} // namespace
+
+void UserKeys::Strike(int keycode)
+{
+    const KeySym symbol = keycode == WXK_RETURN ? XK_Return : keycode == WXK_ESCAPE ? XK_Escape : XK_Tab;
+    if (Display* server = Server())
+        StrikeKey(server, XKeysymToKeycode(server, symbol), false);
+}
+
+namespace
+{
+
 // The modifier keys held with a key, pressed before it and let go after it.
 void FakeModifiers(Display* server, int modifiers, bool down)
 {

@@ -22,6 +22,10 @@ public:
 
     // A key with modifiers (wxMOD_*) pressed and let go.
     static void Press(int keycode, int modifiers = 0);
+    // Return, Escape or Tab struck at once, without letting the program
+    // handle it: for a timer that answers a question of the toolkit inside
+    // its own loop, where the program must not be made to wait.
+    static void Strike(int keycode);
     // A key pressed and held, and its release, apart.
     static void Down(int keycode, int modifiers = 0);
     static void Up(int keycode, int modifiers = 0);

@@ -6,6 +6,7 @@
 #include "../Rgl700/PasteTestSupport.h"
 #include "../Rgl700/ZocoTestSupport.h"
 #include "FrameAppFixture.h"
+#include "ForeignClipboard.h"
 #include "TestSupport.h"
 
 #include "Rgl500/DataGeraet/GeraetDlg.h"
@@ -45,6 +46,7 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 
 #include <wx/app.h>
+#include <wx/stopwatch.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/choicdlg.h>
@@ -356,6 +358,25 @@ TEST_F(FrameCommandsTest, PasteIntoADrawingOfNoControllerPlacesTheCopyAtTheMouse
     m_part->GetCanvasToolContr()->StopAllTools(true);
 }
 
+namespace
+{
+
+// The clipboard's change notices and answers come from the event loop.
+bool PasteRuleSoon(const std::function<bool()>& holds)
+{
+    wxStopWatch watch;
+    while (!holds()) {
+        if (watch.Time() > 3000)
+            return false;
+        wxYield();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+} // namespace
+
+// The paste entries follow the clipboard as its change notices come in.
 TEST_F(FrameCommandsTest, PasteRuleInADrawingOfNoController)
 {
     auto rule = [this](int id) {
@@ -366,55 +387,51 @@ TEST_F(FrameCommandsTest, PasteRuleInADrawingOfNoController)
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->Clear();
     wxTheClipboard->Close();
-    EXPECT_FALSE(rule(wxID_PASTE));
+    EXPECT_TRUE(PasteRuleSoon([&] { return !rule(wxID_PASTE); }));
 
     auto* shape = new d2aRect(0, 0, 10, 10);
     m_drawing->GetRootObject()->Append(shape);
     shape->SetSelected(true);
     Send(wxID_COPY);
-    EXPECT_TRUE(rule(wxID_PASTE));
+    EXPECT_TRUE(rule(wxID_PASTE)) << "a copy of the frame shows at once";
     EXPECT_FALSE(rule(ID_PASTE_CAN)) << "CAN inputs belong to a controller";
 
     // Plain text becomes a text object here.
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject("Kessel"));
     wxTheClipboard->Close();
-    EXPECT_TRUE(rule(wxID_PASTE));
+    EXPECT_TRUE(PasteRuleSoon([&] { return rule(wxID_PASTE); }));
     EXPECT_FALSE(rule(ID_PASTE_CAN));
+
+    // Another program's text too.
+    pelkotest::ForeignClipboard other("Kessel 2");
+    ASSERT_TRUE(other.Owns());
+    EXPECT_TRUE(PasteRuleSoon([&] { return rule(wxID_PASTE); }));
 }
 
-// A tool bar asks on every idle: it keeps its paste state for a moment,
-// unless the frame copied meanwhile; a menu always asks the clipboard.
-TEST_F(FrameCommandsTest, PasteToolsKeepTheirStateForAMomentMenusAsk)
+// The entries are asked at every idle time, also while the toolkit runs a
+// question of its own in a nested loop: they never wait for the clipboard's
+// owner, not even for one that does not answer.
+TEST_F(FrameCommandsTest, PasteRuleNeverWaitsForTheClipboardsOwner)
 {
-    auto* bar = Frame().GetFileToolBar();
-    ASSERT_NE(bar, nullptr);
     auto rule = [this](wxObject* from) {
         wxUpdateUIEvent update(wxID_PASTE);
         update.SetEventObject(from);
         Frame().OnUpdatePasteShape(update);
         return update.GetEnabled();
     };
-    const auto clear = [] {
-        ASSERT_TRUE(wxTheClipboard->Open());
-        wxTheClipboard->Clear();
-        wxTheClipboard->Close();
-    };
-    clear();
-    EXPECT_FALSE(rule(bar));
-    auto* shape = new d2aRect(0, 0, 10, 10);
-    m_drawing->GetRootObject()->Append(shape);
-    shape->SetSelected(true);
-    Send(wxID_COPY);
-    EXPECT_TRUE(rule(bar)) << "a copy of the frame shows at once";
-    clear();
-    EXPECT_TRUE(rule(bar)) << "kept for a moment";
-    wxMilliSleep(300);
-    EXPECT_FALSE(rule(bar)) << "asked again after the moment";
-    Send(wxID_COPY);
-    EXPECT_TRUE(rule(bar));
-    clear();
-    EXPECT_FALSE(rule(nullptr)) << "a menu asks";
+    pelkotest::ForeignClipboard hanging("Kessel", true);
+    ASSERT_TRUE(hanging.Owns());
+    // Its change notice in, and the question of its formats on its way.
+    for (int i = 0; i < 20; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    for (wxObject* from : {static_cast<wxObject*>(Frame().GetFileToolBar()), static_cast<wxObject*>(nullptr)}) {
+        wxStopWatch watch;
+        EXPECT_FALSE(rule(from)) << "nothing is known of what the owner offers";
+        EXPECT_LT(watch.Time(), 100) << "the entry waited for the clipboard's owner";
+    }
 }
 
 TEST_F(FrameCommandsTest, PasteFromTheSameControllerOnlyRenumbersAndAddsNoCommand)

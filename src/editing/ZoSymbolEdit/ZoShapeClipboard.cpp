@@ -1,6 +1,7 @@
 #include "editing/ZoSymbolEdit/ZoShapeClipboard.h"
 
 #include "model/RGLGeneric.h"
+#include "platform/ZoClipboardOffers.h"
 #include "shell/FrameAppPlacing.h"
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 
@@ -60,6 +61,7 @@ void ShapeToClipboard(d2aDnDNonRglObjectData* data)
     }
     wxTheClipboard->AddData(owned.release());
     wxTheClipboard->Close();
+    ZoClipboardOffers::Get().Refresh();
 }
 
 // A coordinate outside the canvas becomes the middle of that side.
@@ -212,19 +214,15 @@ bool ZoShapeClipboard::CanPaste(const d2aDrawingPart* part)
 {
     if (!ShapeHasHistory(part))
         return false;
-    d2aDnDNonRglObjectData probe(const_cast<d2aDrawingPart*>(part), wxDataObject::Set);
+    // Asked at every idle time: what the clipboard is known to offer, never
+    // a wait for its owner.
+    const ZoClipboardOffers& offers = ZoClipboardOffers::Get();
     if (ShapeEditsText(part))
-        return wxTheClipboard->IsSupported(wxDataFormat(wxDF_UNICODETEXT));
-    if (wxTheClipboard->IsSupported(wxDataFormat(d2aDnDNonRglObjectData::FormatCanvasObject)))
+        return offers.OffersText();
+    if (offers.Offers(wxString(d2aDnDNonRglObjectData::FormatCanvasObject)))
         return true;
     // Elements, placed symbols and water wires do not go into a symbol.
-    if (wxTheClipboard->IsSupported(wxDataFormat(d2aDnDNonRglObjectData::FormatOnlyTopDrawing)))
+    if (offers.Offers(wxString(d2aDnDNonRglObjectData::FormatOnlyTopDrawing)))
         return false;
-    std::vector<wxDataFormat> formats(probe.GetFormatCount(wxDataObject::Set));
-    if (!formats.empty())
-        probe.GetAllFormats(formats.data(), wxDataObject::Set);
-    for (const wxDataFormat& format : formats)
-        if (wxTheClipboard->IsSupported(format))
-            return true;
-    return false;
+    return offers.OffersOneOf(d2aDnDNonRglObjectData(const_cast<d2aDrawingPart*>(part), wxDataObject::Set));
 }

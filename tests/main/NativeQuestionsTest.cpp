@@ -1,0 +1,280 @@
+// The toolkit's own questions inside its file chooser (replace a file that
+// exists, a folder that does not exist) answered by the user's keys while
+// the clipboard holds the program's elements, another program's text or
+// nothing: they draw and take the keys, and what the user answered is done.
+// The program once froze there: the paste entries asked the clipboard at
+// every idle time and waited for its owner in a loop that let only
+// clipboard events through, and the chooser's question ran inside it.
+#include "ProgramJourney.h"
+#include "ForeignClipboard.h"
+#include "UserKeys.h"
+
+#include "common/ZoToolkitFunction.h"
+#include "shell/FrameApp.h"
+
+#include <wx/clipbrd.h>
+#include <wx/filedlg.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <cctype>
+#include <cstring>
+
+namespace programtest
+{
+namespace
+{
+
+using pelkotest::UserKeys;
+
+// The toolkit's windows, reached by name as the program reaches them.
+struct QuestionToolkit {
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    List* (*toplevels)() = nullptr;
+    void (*freeList)(List*) = nullptr;
+    const char* (*typeName)(void*) = nullptr;
+    int (*mapped)(void*) = nullptr;
+    void (*respond)(void*, int) = nullptr;
+    QuestionToolkit()
+    {
+        ZoToolkitFunction(toplevels, "gtk_window_list_toplevels");
+        ZoToolkitFunction(freeList, "g_list_free");
+        ZoToolkitFunction(typeName, "g_type_name_from_instance");
+        ZoToolkitFunction(mapped, "gtk_widget_get_mapped");
+        ZoToolkitFunction(respond, "gtk_dialog_response");
+    }
+};
+
+const QuestionToolkit& QuestionGtk()
+{
+    static const QuestionToolkit toolkit;
+    return toolkit;
+}
+
+// The toolkit's message window on screen (its question or its error), if any.
+void* ShownQuestion()
+{
+    const QuestionToolkit& gtk = QuestionGtk();
+    void* found = nullptr;
+    QuestionToolkit::List* all = gtk.toplevels();
+    for (QuestionToolkit::List* at = all; at && !found; at = at->next)
+        if (std::strcmp(gtk.typeName(at->data), "GtkMessageDialog") == 0 && gtk.mapped(at->data))
+            found = at->data;
+    gtk.freeList(all);
+    return found;
+}
+
+// The user at the chooser once the name is typed and Return pressed: the
+// toolkit's question (or message) that comes is answered by the key once it
+// has been on screen a moment; a question that has not gone some seconds
+// after the key never got it, and is then taken away so that the journey can
+// tell and go on. A chooser that stays open then is cancelled with Escape.
+// A timer, so that the chooser's loop meanwhile runs as it runs for the user,
+// idle time included, and since the question runs in a loop of the toolkit's
+// own.
+class ChooserUser : public wxTimer
+{
+public:
+    ChooserUser(wxDialog& chooser, int key) : m_chooser(&chooser), m_key(key) { Start(100); }
+    bool Came() const { return m_came; }
+    bool Froze() const { return m_froze; }
+    void Notify() override
+    {
+        ++m_ticks;
+        if (void* question = ShownQuestion())
+            AtQuestion(question);
+        else if (m_came || m_ticks > 50)
+            AtChooser();
+    }
+
+private:
+    void AtQuestion(void* question)
+    {
+        if (!m_came)
+            m_ticks = 0;
+        m_came = true;
+        if (m_ticks == 4) {
+            pelkotest::UserKeys::Strike(m_key);
+        } else if (m_ticks > 84) {
+            m_froze = true;
+            QuestionGtk().respond(question, -6); // cancel
+            m_ticks = 0;
+        }
+    }
+    void AtChooser()
+    {
+        if (!m_left) {
+            m_left = true;
+            m_ticks = 0;
+        }
+        if (!m_chooser || !m_chooser->IsModal()) {
+            Stop();
+            return;
+        }
+        // Ersetzen ends the chooser a moment after the question.
+        if (m_ticks == 15)
+            pelkotest::UserKeys::Strike(WXK_ESCAPE);
+        else if (m_ticks > 45)
+            m_chooser->EndModal(wxID_CANCEL);
+    }
+
+    wxWeakRef<wxDialog> m_chooser;
+    int m_key;
+    int m_ticks = 0;
+    bool m_came = false;
+    bool m_left = false;
+    bool m_froze = false;
+};
+
+enum class Clip { Element, ForeignText, Nothing };
+
+std::string ClipName(Clip clip)
+{
+    switch (clip) {
+    case Clip::Element:
+        return "an element of the program";
+    case Clip::ForeignText:
+        return "a text of another program";
+    case Clip::Nothing:
+        return "nothing";
+    }
+    return "?";
+}
+
+} // namespace
+
+class NativeQuestions : public ProgramJourney, public ::testing::WithParamInterface<Clip>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(NewProject());
+        switch (GetParam()) {
+        case Clip::Element:
+            ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", Middle().m_x, Middle().m_y));
+            m_drive.AwaitClickOfItsOwn();
+            m_drive.ClickAt(Middle().m_x, Middle().m_y);
+            Menu(wxID_COPY);
+            break;
+        case Clip::ForeignText:
+            m_foreign = std::make_unique<pelkotest::ForeignClipboard>("Heizkreis 1");
+            ASSERT_TRUE(m_foreign->Owns());
+            break;
+        case Clip::Nothing:
+            if (wxTheClipboard->Open()) {
+                wxTheClipboard->Clear();
+                wxTheClipboard->Close();
+            }
+            break;
+        }
+        // The paste entries have seen the clipboard at least once.
+        ProgramDriver::Settle(50);
+    }
+    void TearDown() override
+    {
+        CloseProjectUnsaved();
+        m_foreign.reset();
+    }
+
+    // The file dialog the next command shows gets path typed into its name
+    // field and Return; the user then answers what the chooser asks with the
+    // key (ChooserUser).
+    void TypeIntoChooser(pelkotest::ModalAnswers& answers, const std::string& path, int key)
+    {
+        answers.Then([this, path, key](wxDialog* shown) {
+            shown->CallAfter([this, shown, path, key] {
+                EXPECT_TRUE(dynamic_cast<wxFileDialog*>(shown)) << "another dialog came: " << shown->GetTitle();
+                ProgramDriver::Settle(20);
+                UserKeys::Press('A', wxMOD_CONTROL);
+                UserKeys::Type(wxString::FromUTF8(path));
+                m_user = std::make_unique<ChooserUser>(*shown, key);
+                UserKeys::Strike(WXK_RETURN);
+            });
+            return int(wxID_NONE);
+        });
+        // The chooser asks the hooks once more as its loop starts; it then
+        // runs and the keys above drive it.
+        answers.Then(wxID_NONE);
+    }
+    // The command's chooser driven to its end; whether it asked and whether
+    // the program froze at the question.
+    void Await(pelkotest::ModalAnswers& answers)
+    {
+        ProgramDriver::Until([&] { return answers.Remaining() == 0 && m_user && !m_user->IsRunning(); }, 30000);
+        ProgramDriver::Settle(20);
+        ASSERT_TRUE(m_user);
+        EXPECT_TRUE(m_user->Came()) << "the chooser asked nothing";
+        EXPECT_FALSE(m_user->Froze()) << "the chooser's question took no key: the program froze";
+    }
+
+    std::unique_ptr<ChooserUser> m_user;
+    std::unique_ptr<pelkotest::ForeignClipboard> m_foreign;
+};
+
+// Speichern unter onto a project that exists: Ersetzen writes the project
+// over it, Abbrechen leaves it and the chooser open to be cancelled.
+TEST_P(NativeQuestions, SaveAsOverAnExistingProject)
+{
+    const std::string path = m_dir.Path("vorhanden.pdw");
+    const std::string old = "<pelko>old</pelko>\n";
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Ersetzen" : "Abbrechen");
+        std::ofstream(path) << old;
+        pelkotest::ModalAnswers answers;
+        TypeIntoChooser(answers, path, replace ? WXK_RETURN : WXK_ESCAPE);
+        Menu(CmdMenu_FileSaveAs().GetId());
+        Await(answers);
+        if (replace && !m_user->Froze()) {
+            EXPECT_NE(pelkotest::TempDir::Read(path).find("classname=\"ZoDocument\""), std::string::npos)
+                << "the project was not written over the file";
+        } else {
+            EXPECT_EQ(pelkotest::TempDir::Read(path), old);
+        }
+    }
+}
+
+// The function data of F7 onto a file that exists, replaced.
+TEST_P(NativeQuestions, FunctionDataOverAnExistingFile)
+{
+    const std::string path = m_dir.Path("vorhanden.dat");
+    std::ofstream(path) << "alt\n";
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog* shown) {
+        shown->CallAfter([shown] { shown->EndModal(wxID_OK); });
+        return int(wxID_NONE);
+    });
+    TypeIntoChooser(answers, path, WXK_RETURN);
+    m_drive.Frame().Raise();
+    m_drive.Key(WXK_F7);
+    Await(answers);
+    if (!m_user->Froze()) {
+        EXPECT_NE(pelkotest::TempDir::Read(path), "alt\n") << "the function data were not written over the file";
+    }
+}
+
+// A folder typed that does not exist: the chooser's message is closed with
+// Return, the chooser cancelled, nothing written.
+TEST_P(NativeQuestions, ATypedFolderThatDoesNotExist)
+{
+    const std::string path = m_dir.Path("fehlt/neu.pdw");
+    pelkotest::ModalAnswers answers;
+    TypeIntoChooser(answers, path, WXK_RETURN);
+    Menu(CmdMenu_FileSaveAs().GetId());
+    Await(answers);
+    EXPECT_FALSE(wxFileName::Exists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, NativeQuestions, ::testing::Values(Clip::Element, Clip::ForeignText, Clip::Nothing),
+                         [](const ::testing::TestParamInfo<Clip>& info) {
+                             std::string name = ClipName(info.param);
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace programtest
