@@ -20,6 +20,7 @@
 // The display server's key faking (libXtst), whose header the build
 // machines lack.
 extern "C" int XTestFakeKeyEvent(Display* display, unsigned int keycode, int isPress, unsigned long delay);
+extern "C" int XTestFakeButtonEvent(Display* display, unsigned int button, int isPress, unsigned long delay);
 
 namespace pelkotest
 {
@@ -246,6 +247,23 @@ bool UserKeys::Paste(const wxString& text)
     // display server: the answer takes a few rounds more.
     Settle();
     return true;
+}
+
+void UserKeys::JumpAndClick(const wxPoint& at)
+{
+    Display* server = Server();
+    if (!server)
+        return;
+    // One request after the other on one connection, flushed together: the
+    // press reaches the program in the same batch as the jump.
+    XWarpPointer(server, None, DefaultRootWindow(server), 0, 0, 0, 0, at.x, at.y);
+    XTestFakeButtonEvent(server, Button1, True, 0);
+    XFlush(server);
+    // As long as a program that fakes a click holds the button.
+    wxMilliSleep(12);
+    XTestFakeButtonEvent(server, Button1, False, 0);
+    XSync(server, False);
+    Settle();
 }
 
 bool UserKeys::NumLock()

@@ -6,6 +6,7 @@
 // is a key down of WXK_NUMPAD_SUBTRACT and then the char '-').
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class wxWindow;
@@ -43,6 +44,12 @@ public:
     // not in the state asked for.
     static bool NumLock();
     static void SetNumLock(bool on);
+
+    // The pointer put at a point of the screen in one jump, as a program
+    // warps it (the window left and the one entered get no motion between),
+    // and the left button clicked there at once, before the program has
+    // seen the jump: the way `xdotool mousemove X Y click 1` goes.
+    static void JumpAndClick(const wxPoint& at);
 
     // Lets the program handle what the display server sent.
     static void Settle();

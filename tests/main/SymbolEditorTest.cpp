@@ -4,6 +4,7 @@
 // copied and pasted.
 #include "GestureJourney.h"
 #include "ModalDrive.h"
+#include "UserKeys.h"
 
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/AuiNotebookPrjBib.h"
@@ -488,13 +489,15 @@ TEST_F(SymbolEditor, AStoredSymbolCarriesNoEditState)
 // element and in a placed pump: the click on the arrow ends the pin tool
 // before the pointer comes back to the drawing. The selection mode alone is
 // on the stack, the arrow alone shows pressed, the status bar tells what
-// the selection mode tells, and the next click, on the red X, ends the
-// editor.
+// the selection mode tells, a click on the drawing places no further pin,
+// and the next click, on the red X, ends the editor. The arrow is clicked
+// as the kit moves there and clicks, and as a program such as xdotool
+// jumps there and clicks at once, the press in the same batch as the jump.
 TEST_F(StandardSymbols, TheArrowEndsThePinToolAtItsClick)
 {
     ASSERT_TRUE(ShowHydraulik());
     bool ended = false;
-    const Body pinThenArrow = [&](ZoDrawingEditorModal& editor) {
+    const auto pinThenArrow = [&](ZoDrawingEditorModal& editor, bool jump) {
         ended = false;
         const int pin = CmdMenu_PushTool_WaterPort().GetId(), arrow = CmdMenu_PushTool_MaSymbol1().GetId();
         auto* tools = wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr);
@@ -510,16 +513,32 @@ TEST_F(StandardSymbols, TheArrowEndsThePinToolAtItsClick)
         ClickEditorTool(editor, pin);
         wxWindow* canvas = editor.GetCanvas();
         const wxSize fifth = canvas->GetClientSize() / 5;
-        const wxPoint at = canvas->ClientToScreen(wxPoint(fifth.x, fifth.y));
-        m_drive.MoveToScreen(at - wxPoint(30, 30));
-        m_drive.MoveToScreen(at);
-        m_drive.AwaitClickOfItsOwn();
-        m_drive.Simulator().MouseClick();
-        ProgramDriver::Settle();
+        // A click in the drawing at so many fifths of it, the pointer come
+        // from above left.
+        const auto clickDrawing = [&](int fifths) {
+            const wxPoint at = canvas->ClientToScreen(wxPoint(fifths * fifth.x, fifths * fifth.y));
+            m_drive.MoveToScreen(at - wxPoint(30, 30));
+            m_drive.MoveToScreen(at);
+            m_drive.AwaitClickOfItsOwn();
+            m_drive.Simulator().MouseClick();
+            ProgramDriver::Settle();
+        };
+        clickDrawing(1);
         ASSERT_EQ(pins(), before + 1) << "a click in the drawing placed no pin";
 
-        // From here on the pointer moves over the tool bars only.
-        ClickEditorTool(editor, arrow);
+        if (jump) {
+            wxAuiToolBar* bar = nullptr;
+            for (wxWindow* child : editor.GetChildren())
+                if (auto* found = wxDynamicCast(child, wxAuiToolBar); found && found->FindTool(arrow))
+                    bar = found;
+            ASSERT_TRUE(bar);
+            const wxRect rect = bar->GetToolRect(arrow);
+            pelkotest::UserKeys::JumpAndClick(bar->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+            ProgramDriver::Settle();
+        } else {
+            // From here on the pointer moves over the tool bars only.
+            ClickEditorTool(editor, arrow);
+        }
         std::string stack;
         for (const d2aSmrtPtr<d2aBaseTool>& tool : tools->GetToolStack())
             stack += (stack.empty() ? "" : " ") +
@@ -540,20 +559,28 @@ TEST_F(StandardSymbols, TheArrowEndsThePinToolAtItsClick)
         EXPECT_EQ(tools->GetStatusField(2), first->GetToolName()) << "the status names another tool";
         const wxString& size = tools->GetStatusField(11);
         EXPECT_EQ(status->GetStatusText(2), size.empty() ? first->GetToolName() : size);
-        m_drive.Shot("symbol-editor-arrow-after-a-pin", &editor);
+        m_drive.Shot(jump ? "symbol-editor-arrow-jumped-to-after-a-pin" : "symbol-editor-arrow-after-a-pin",
+                     &editor);
+
+        clickDrawing(3);
+        EXPECT_EQ(pins(), before + 1) << "a click in the drawing after the arrow placed a pin";
 
         m_drive.AwaitClickOfItsOwn();
         ClickEditorTool(editor, ID_EDITOR_DISCARD_EXIT);
         ended = ProgramDriver::Until([&] { return RunningSymbolEditor() != &editor; }, 2000);
         EXPECT_TRUE(ended) << "the red X did not end the editor";
     };
-    InNewSymbol("Pin", pinThenArrow);
-    EXPECT_TRUE(ended) << "in a new element";
+    for (const bool jump : {false, true}) {
+        SCOPED_TRACE(jump ? "the arrow jumped to and clicked at once" : "the arrow moved to, then clicked");
+        InNewSymbol(jump ? "Pin2" : "Pin", [&](ZoDrawingEditorModal& editor) { pinThenArrow(editor, jump); });
+        EXPECT_TRUE(ended) << "in a new element";
 
-    ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
-    EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); }, pinThenArrow))
-        << "no symbol editor came";
-    EXPECT_TRUE(ended) << "in a placed pump";
+        ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
+        EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); },
+                                     [&](ZoDrawingEditorModal& editor) { pinThenArrow(editor, jump); }))
+            << "no symbol editor came";
+        EXPECT_TRUE(ended) << "in a placed pump";
+    }
     CloseProjectUnsaved();
 }
 

@@ -58,7 +58,7 @@ wxPoint2DDouble d2aDragBase::DragTarget(double x, double y)
 void d2aDragBase::Capture()
 {
     d2aDrawingPart* part = GetDrawingPart();
-    if (!part || !m_canvasobject || m_captured)
+    if (!part || !m_canvasobject || m_captured || !m_holdsMouse)
         return;
     part->SetCorridorCapture(part->GetShowObject(), m_canvasobject.Get());
     if (wxWindow* window = part->GetDisplayWindow(); window && !window->HasCapture())

@@ -30,7 +30,8 @@ protected:
     // Hand over a draggable object, the tool cursor elsewhere.
     void ShowHoverCursor(double x, double y);
     // The view's corridor capture to the drag copy and the mouse to the
-    // display window; each is undone once.
+    // display window, unless the tool does not hold the mouse; each is
+    // undone once.
     void Capture();
     void ReleaseCapture();
     // The wires prepared for the move to their final shape.
@@ -82,6 +83,8 @@ protected:
     double m_yMouseStart = 0;
     bool m_connectAfterDrop = true;
     bool m_captured = false;
+    // Whether Capture takes the mouse for the busy tool at all.
+    bool m_holdsMouse = true;
     // Wires are prepared; the commit or reset is still due.
     bool m_wiresPrepared = false;
 

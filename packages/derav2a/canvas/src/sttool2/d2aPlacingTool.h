@@ -8,22 +8,23 @@
 #include <wx/translation.h>
 #include <wx/window.h>
 
+#include <utility>
+
 template <class Drag> class d2aPlacingTool : public Drag
 {
 public:
-    using Drag::Drag;
+    // The new objects follow the mouse without holding it. Not even for a
+    // moment: a placement starts at any mouse event, the pointer leaving
+    // the view for a tool bar included, and a hold taken and let go there
+    // takes the press that follows at once (a program's jump and click, a
+    // quick hand) from the button under the pointer.
+    template <class... Args> explicit d2aPlacingTool(Args&&... args) : Drag(std::forward<Args>(args)...)
+    {
+        this->m_holdsMouse = false;
+    }
 
     bool IsInterruptible() override { return true; }
     wxString GetCommandGroupName() const override { return _("Create new object"); }
-
-    bool EnterBusyMode() override
-    {
-        if (!Drag::EnterBusyMode())
-            return false;
-        // The new objects follow the mouse without holding it.
-        this->ReleaseCapture();
-        return true;
-    }
 
     // The pointer entering the view gives it the keyboard focus, for the
     // keys the placement takes.
