@@ -10,6 +10,9 @@
 #include "UserKeys.h"
 
 #include "common/ZoToolkitFunction.h"
+#include "libraries/AuiNotebookPrjBib.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
 #include "shell/FrameApp.h"
 
 #include <wx/clipbrd.h>
@@ -253,6 +256,26 @@ TEST_P(NativeQuestions, FunctionDataOverAnExistingFile)
     Await(answers);
     if (!m_user->Froze()) {
         EXPECT_NE(pelkotest::TempDir::Read(path), "alt\n") << "the function data were not written over the file";
+    }
+}
+
+// A library of the panel exported onto a library file that exists, replaced.
+TEST_P(NativeQuestions, LibraryExportOverAnExistingLibrary)
+{
+    ZoDocument* project = ZoDocument::GetCurrent();
+    ASSERT_TRUE(ShowProjectPage("Hydraulik", ZoGetOutsideWorldDrawing(project)));
+    ASSERT_TRUE(m_drive.ClickTreeItem("Hydrauliksymbole"));
+    const std::string path = m_dir.Path("vorhanden.lib");
+    std::ofstream(path) << "alt\n";
+    pelkotest::ModalAnswers answers;
+    TypeIntoChooser(answers, path, WXK_RETURN);
+    BibliothekenPanel* panel = BibliothekenPanel::Get();
+    ASSERT_TRUE(panel);
+    wxCommandEvent exportCommand(wxEVT_MENU, ID_BIB_EXPORT);
+    panel->GetEventHandler()->ProcessEvent(exportCommand);
+    Await(answers);
+    if (!m_user->Froze()) {
+        EXPECT_NE(pelkotest::TempDir::Read(path), "alt\n") << "the library was not written over the file";
     }
 }
 
