@@ -407,10 +407,12 @@ void Regler::SaveMembers(wxObject* parent, d2aIOHandlerXmlSerOut& out, d2aXmlSer
     if (m_drawing->GetCheck())
         return;
     // Held twice while it is written, so that its element carries the id
-    // the attribute names.
+    // the attribute names. Its content is the root it has now: an imported
+    // program put another root in place, and the drawing would otherwise
+    // write the one it had before under the new root's id.
     const d2aSmrtPtr<d2aDrawing> shared(m_drawing);
     out.WriteStartElement("drawing");
-    m_drawing->Save(this, out, towrite);
+    m_drawing->SaveObject(this, out, towrite, nullptr);
     out.WriteEndElement();
 }
 
