@@ -649,8 +649,12 @@ void ZoDocument::OnSaveAsDocument(d2aDocumentEvent& event)
         path += "." + docTemplate->GetDefaultExtension();
         chosen = wxFileName(path);
     }
+    // The file carries the title it is saved under; a save that fails
+    // leaves the document named as it was.
+    const wxString title = GetTitle();
     SetTitle(chosen.GetName(), false);
-    WriteAtomically(event, path, true);
+    if (!WriteAtomically(event, path, true))
+        SetTitle(title, false);
 }
 
 ZoDrawing* ZoGetOutsideWorldDrawing(ZoDocument* document)

@@ -185,6 +185,70 @@ TEST_F(Closing, AFailedSaveAfterYesKeepsTheProjectOpen)
     EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }));
 }
 
+// Save As onto a full disk: the message comes, no file of the new name is
+// made, and the project keeps its name in the window's title, its tab and
+// its file, so that the next Speichern writes the old file under its old
+// title.
+TEST_F(Closing, AFailedSaveAsKeepsTheNameTitleAndTab)
+{
+    ASSERT_TRUE(NewProject());
+    const wxPoint2DDouble at = Middle();
+    ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", at.m_x, at.m_y));
+    const std::string first = m_dir.Path("k.pdw"), second = m_dir.Path("k2.pdw");
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(first));
+        Menu(CmdMenu_FileSave().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(first); }));
+    }
+    ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", at.m_x + 2000, at.m_y + 2000));
+    wxAuiNotebook* tabs = m_drive.Frame().GetNotebookRegelungen();
+    const auto tabText = [&] { return tabs->GetPageText(size_t(tabs->GetSelection())).utf8_string(); };
+    const std::string titleBefore = m_drive.Frame().GetTitle().utf8_string(), tabBefore = tabText();
+    EXPECT_NE(titleBefore.find('k'), std::string::npos) << titleBefore;
+    {
+        // Errors are logged; the program's log shows them in a box.
+        pelkotest::LogCapture log;
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(second));
+        const programtest::FileSizeLimit full(64);
+        Menu(CmdMenu_FileSaveAs().GetId());
+        ProgramDriver::Settle(50);
+        bool told = false;
+        for (const auto& entry : log.Entries())
+            told = told || (entry.level <= wxLOG_Warning && entry.text.find(second) != std::string::npos);
+        EXPECT_TRUE(told) << "no message names the file";
+    }
+    EXPECT_FALSE(wxFileExists(second));
+    ProgramDriver::Settle(20);
+    EXPECT_EQ(m_drive.Frame().GetTitle().utf8_string(), titleBefore) << "the window was renamed";
+    EXPECT_EQ(tabText(), tabBefore) << "the tab was renamed";
+    d2aDocument* document = d2aDocviewProcessor()->GetCurrentDocument();
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->GetPrintableName().utf8_string(), "k") << "the window's title would be renamed";
+    EXPECT_EQ(document->GetFilename().GetFullPath().utf8_string(), first);
+    EXPECT_TRUE(document->IsModified()) << "the failed save counts as saved";
+
+    Menu(CmdMenu_FileSave().GetId());
+    ProgramDriver::Settle(20);
+    EXPECT_FALSE(wxFileExists(second));
+    const std::string saved = pelkotest::TempDir::Read(first);
+    EXPECT_NE(saved.find("<title>k</title>"), std::string::npos) << "k.pdw was not saved under its title";
+    EXPECT_FALSE(document->IsModified());
+    // With room on the disk the same Save As renames the project.
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(second));
+        Menu(CmdMenu_FileSaveAs().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(second); }));
+    }
+    EXPECT_NE(pelkotest::TempDir::Read(second).find("<title>k2</title>"), std::string::npos);
+    EXPECT_EQ(document->GetPrintableName().utf8_string(), "k2");
+    EXPECT_EQ(document->GetFilename().GetFullPath().utf8_string(), second);
+    Menu(CmdMenu_FileClose().GetId());
+    EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }));
+}
+
 } // namespace
 
 namespace
