@@ -36,8 +36,13 @@ public:
     // the while, as a keyboard that has it types it.
     static void Type(const wxString& text);
 
-    // text put on the system's clipboard, then Ctrl+V: the focused control
-    // takes it from the clipboard as from another program's copy.
+    // text copied by another program (a process of its own that owns the
+    // selection through the display server): onto the clipboard, or as the
+    // primary selection that a middle click pastes; false when it is not.
+    enum class Selection { Clipboard, Primary };
+    static bool Offer(Selection selection, const wxString& text);
+    // text on the clipboard so, then Ctrl+V: the focused control takes it
+    // from the other program.
     static bool Paste(const wxString& text);
 
     // Whether NumLock is on; SetNumLock presses the NumLock key when it is

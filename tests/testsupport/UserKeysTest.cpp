@@ -4,6 +4,7 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <tuple>
 #include <utility>
@@ -97,4 +98,26 @@ TEST_F(UserKeysTest, TypedAndPastedTextReachTheFocusedField)
     m_field->SelectAll();
     ASSERT_TRUE(UserKeys::Paste("pasted"));
     EXPECT_EQ(m_field->GetValue(), "pasted");
+    // From the field's context menu, its first row that can be chosen in an
+    // empty field.
+    m_field->Clear();
+    ASSERT_TRUE(UserKeys::Offer(UserKeys::Selection::Clipboard, "menu"));
+    wxUIActionSimulator pointer;
+    const wxRect area = m_field->GetScreenRect();
+    pointer.MouseMove(area.x + area.width / 2, area.y + area.height / 2);
+    UserKeys::Settle();
+    pointer.MouseClick(wxMOUSE_BTN_RIGHT);
+    for (int i = 0; i < 10; ++i)
+        UserKeys::Settle();
+    UserKeys::Press(WXK_DOWN);
+    UserKeys::Press(WXK_RETURN);
+    for (int i = 0; i < 40 && m_field->GetValue().empty(); ++i)
+        UserKeys::Settle();
+    EXPECT_EQ(m_field->GetValue(), "menu");
+    // By a middle click, from another program's selection.
+    ASSERT_TRUE(UserKeys::Offer(UserKeys::Selection::Primary, " more"));
+    pointer.MouseClick(wxMOUSE_BTN_MIDDLE);
+    for (int i = 0; i < 40 && m_field->GetValue() == "menu"; ++i)
+        UserKeys::Settle();
+    EXPECT_EQ(m_field->GetValue(), "menu more");
 }
