@@ -5,6 +5,8 @@
 // balloon with the allowed range when the dialog validates.
 #pragma once
 
+#include <derav2a/general/d2aNumberInsertion.h>
+
 #include <wx/textentry.h>
 #include <wx/validate.h>
 #include <wx/valtext.h>
@@ -94,13 +96,17 @@ private:
     int64_t m_max = 0;
 };
 
-class ZOFloatingPointValidator : public ZONumberValidator
+class ZOFloatingPointValidator : public ZONumberValidator, public d2aNumberInsertion::Rule
 {
 public:
     ZOFloatingPointValidator();
     ZOFloatingPointValidator(const ZOFloatingPointValidator& other);
 
     wxObject* Clone() const override { return new ZOFloatingPointValidator(*this); }
+    // Either mark pasted or dropped into the field shows as the locale's
+    // separator, as a typed one does.
+    void SetWindow(wxWindow* window) override;
+    wxString Inserted(const wxString& inserted) const override;
     bool IsValueValid() const override;
     // Written so that a text reading as not-a-number counts as outside.
     virtual bool IsOutOfRange(double value) const { return !(value >= m_min && value <= m_max); }

@@ -264,6 +264,18 @@ ZOFloatingPointValidator::ZOFloatingPointValidator(const ZOFloatingPointValidato
     Bind(wxEVT_CHAR, &ZOFloatingPointValidator::OnChar, this);
 }
 
+void ZOFloatingPointValidator::SetWindow(wxWindow* window)
+{
+    ZONumberValidator::SetWindow(window);
+    if (window)
+        d2aNumberInsertion::WatchValidated(*window);
+}
+
+wxString ZOFloatingPointValidator::Inserted(const wxString& inserted) const
+{
+    return d2aWithDecimalSeparator(inserted, d2aDecimalSeparator());
+}
+
 void ZOFloatingPointValidator::OnChar(wxKeyEvent& event)
 {
     wxTextEntry* entry = GetTextEntry();

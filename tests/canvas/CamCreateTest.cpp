@@ -138,8 +138,9 @@ TEST_F(CamCreateTest, AnEmptyNameKeepsItOpenAndCancelMakesNothing)
     EXPECT_TRUE(m_announced.empty());
 }
 
-// The port count is whole: the comma of 2,5 typed with the keys is refused
-// with its range and the count stays; the 5 typed next replaces it.
+// The port count is whole: the comma of 2,5 typed with the keys is refused,
+// the user told that it takes whole numbers within its range, and the 2
+// typed before it stays selected; the 5 typed next replaces it.
 TEST_F(CamCreateTest, ADecimalMarkTypedIntoThePortCountIsRefused)
 {
     ModalAnswers answers;
@@ -165,8 +166,8 @@ TEST_F(CamCreateTest, ADecimalMarkTypedIntoThePortCountIsRefused)
         },
         wxID_OK);
     Menu();
-    EXPECT_EQ(message, "Value must be between 0 and 100.");
-    EXPECT_EQ(afterMark, "0");
+    EXPECT_EQ(message, "Only whole numbers between 0 and 100.");
+    EXPECT_EQ(afterMark, "2");
     ASSERT_EQ(m_announced.size(), 1u);
     d2aSymbol* symbol = m_announced.front()->GetSymbol(false);
     ASSERT_TRUE(symbol);

@@ -132,9 +132,10 @@ TEST_F(StyleDialogFixture, SharedFormWritesTheHabitatWhenTheThumbIsReleased)
 }
 
 // Colour components and the stroke width are whole numbers: a comma typed
-// into one refuses the whole entry with the control's range, never 2,5 as
-// 25. The control goes back to its value with its text selected, so the 5
-// typed next replaces it, and the dialog takes that.
+// into one is refused with a message that the control takes whole numbers
+// within its range, never 2,5 as 25. The control keeps the digits typed
+// before the mark, with its text selected, so the 5 typed next replaces
+// them, and the dialog takes that.
 TEST_F(StyleDialogFixture, DecimalMarkTypedIntoAWholeNumberIsRefused)
 {
     d2aStyleDialog dialog(habitat, nullptr, wxDEFAULT_DIALOG_STYLE, false, true);
@@ -149,18 +150,17 @@ TEST_F(StyleDialogFixture, DecimalMarkTypedIntoAWholeNumberIsRefused)
     };
     const Case cases[] = {
         {"red", dialog.GetChannelSpin(0), [&] { return int(dialog.EditedColour().Red()); },
-         "Value must be between 0 and 255."},
+         "Only whole numbers between 0 and 255."},
         {"alpha", dialog.GetChannelSpin(3), [&] { return int(dialog.EditedColour().Alpha()); },
-         "Value must be between 0 and 255."},
+         "Only whole numbers between 0 and 255."},
         {"stroke width", wxDynamicCast(dialog.FindWindow(d2aStyleDialog::ID_STROKE_WIDTH), wxSpinCtrl),
-         [&] { return int(dialog.GetStroke().GetWidth()); }, "Value must be between 0 and 1000."},
+         [&] { return int(dialog.GetStroke().GetWidth()); }, "Only whole numbers between 0 and 1000."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.spin);
         ASSERT_TRUE(pelkotest::UserKeys::Focus(*c.spin));
         c.spin->SetSelection(-1, -1);
-        const wxString before = c.spin->GetTextValue();
         wxString afterMark;
         const std::string message = pelkotest::MessageOf(
             [&] {
@@ -170,7 +170,7 @@ TEST_F(StyleDialogFixture, DecimalMarkTypedIntoAWholeNumberIsRefused)
             },
             "Invalid input");
         EXPECT_EQ(message, c.range);
-        EXPECT_EQ(afterMark, before);
+        EXPECT_EQ(afterMark, "2");
         pelkotest::UserKeys::Type("5");
         pelkotest::UserKeys::Press(WXK_TAB);
         pelkotest::UserKeys::Settle();

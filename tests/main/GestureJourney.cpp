@@ -1,5 +1,7 @@
 #include "GestureJourney.h"
 
+#include "UserKeys.h"
+
 #include "Rgl700/values/DataWertProperty.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/BibTreeCtrl.h"
@@ -22,6 +24,7 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -369,8 +372,35 @@ size_t GestureJourney::DriveDialog(d2aCanvasObject& element, std::function<void(
     return DoubleClickAnswered(CentreOf(element), Driven(std::move(drive)), &report);
 }
 
+const char* GestureJourney::NameOf(Entering entering)
+{
+    switch (entering) {
+    case Entering::Typed:
+        return "typed";
+    case Entering::Pasted:
+        return "pasted";
+    case Entering::FromContextMenu:
+        return "pasted from the context menu";
+    case Entering::ByMiddleClick:
+        return "pasted by a middle click";
+    }
+    return "";
+}
+
+wxString GestureJourney::ShownBy(wxWindow& control)
+{
+    if (auto* text = wxDynamicCast(&control, wxTextCtrl))
+        return text->GetValue();
+    if (auto* spin = wxDynamicCast(&control, wxSpinCtrl))
+        return spin->GetTextValue();
+    if (auto* spin = wxDynamicCast(&control, wxSpinCtrlDouble))
+        return spin->GetTextValue();
+    ADD_FAILURE() << "no text field: " << control.GetClassInfo()->GetClassName();
+    return wxString();
+}
+
 bool GestureJourney::TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text,
-                                 const wxString& shown)
+                                 const wxString& shown, Entering how)
 {
     const wxString expected = shown.empty() ? text : shown;
     if (!row) {
@@ -380,8 +410,8 @@ bool GestureJourney::TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const 
     grid.EnsureVisible(row);
     ProgramDriver::Settle(5);
     const wxRect rect = grid.GetPropertyRect(row, row);
-    const wxPoint cell = grid.CalcScrolledPosition(
-        wxPoint(grid.GetSplitterPosition() + 12, rect.y + rect.height / 2));
+    const wxPoint cell =
+        grid.CalcScrolledPosition(wxPoint(grid.GetSplitterPosition() + 12, rect.y + rect.height / 2));
     m_drive.ClickScreen(grid.ClientToScreen(cell));
     auto* field = wxDynamicCast(grid.GetEditorControl(), wxTextCtrl);
     ProgramDriver::Until([&] {
@@ -392,28 +422,85 @@ bool GestureJourney::TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const 
         ADD_FAILURE() << "a click on the value of " << row->GetLabel() << " opens no field";
         return false;
     }
-    // All it shows selected, so that the typed text replaces it.
-    m_drive.Key('A', wxMOD_CONTROL);
-    m_drive.Simulator().Text(text.utf8_str());
+    Enter(*field, text, how);
     ProgramDriver::Until([&] { return field->GetValue() == expected; }, 2000);
-    EXPECT_EQ(field->GetValue(), expected) << "typed " << text << " into " << row->GetLabel();
+    EXPECT_EQ(field->GetValue(), expected) << NameOf(how) << " " << text << " into " << row->GetLabel();
     return field->GetValue() == expected;
 }
 
-bool GestureJourney::TypeIntoField(wxTextCtrl& field, const wxString& text, const wxString& shown)
+bool GestureJourney::TypeIntoField(wxTextCtrl& field, const wxString& text, const wxString& shown,
+                                   Entering how)
 {
     const wxString expected = shown.empty() ? text : shown;
-    m_drive.ClickScreen(field.GetScreenRect().GetPosition() + field.GetSize() / 2);
+    ClickInto(field);
+    Enter(field, text, how);
+    ProgramDriver::Until([&] { return field.GetValue() == expected; }, 2000);
+    EXPECT_EQ(field.GetValue(), expected)
+        << NameOf(how) << " " << text << " into the field " << field.GetName() << ": "
+        << m_drive.Shot("typed-field", wxGetTopLevelParent(&field));
+    return field.GetValue() == expected;
+}
+
+wxString GestureJourney::EnterInto(wxWindow& control, const wxString& text, Entering how)
+{
+    ClickInto(control);
+    const wxString before = ShownBy(control);
+    Enter(control, text, how);
+    // What the control makes of it comes with the last key, or with the
+    // other program's answer to the paste.
+    ProgramDriver::Until([&] { return ShownBy(control) != before; }, 1000);
+    ProgramDriver::Settle(10);
+    return ShownBy(control);
+}
+
+wxPoint GestureJourney::TextOf(wxWindow& control)
+{
+    const wxRect area = control.GetScreenRect();
+    return wxPoint(area.x + std::min(area.width / 2, control.FromDIP(20)), area.y + area.height / 2);
+}
+
+void GestureJourney::ClickInto(wxWindow& control)
+{
+    m_drive.ClickScreen(TextOf(control));
     // The toolkit does not tell the focus of a window in front that no
     // window manager made active: the typed text shows it came.
     ProgramDriver::Settle(5);
-    // All it shows selected, so that the typed text replaces it.
+}
+
+void GestureJourney::Enter(wxWindow& control, const wxString& text, Entering how)
+{
+    using pelkotest::UserKeys;
+    // All it shows selected, so that the text replaces it.
     m_drive.Key('A', wxMOD_CONTROL);
-    m_drive.Simulator().Text(text.utf8_str());
-    ProgramDriver::Until([&] { return field.GetValue() == expected; }, 2000);
-    EXPECT_EQ(field.GetValue(), expected) << "typed " << text << " into the field " << field.GetName() << ": "
-                                          << m_drive.Shot("typed-field", wxGetTopLevelParent(&field));
-    return field.GetValue() == expected;
+    switch (how) {
+    case Entering::Typed:
+        m_drive.Simulator().Text(text.utf8_str());
+        return;
+    case Entering::Pasted:
+        EXPECT_TRUE(UserKeys::Paste(text)) << "no other program took the clipboard";
+        return;
+    case Entering::FromContextMenu:
+        EXPECT_TRUE(UserKeys::Offer(UserKeys::Selection::Clipboard, text))
+            << "no other program took the clipboard";
+        // Over the selection the menu's third row, after Ausschneiden and
+        // Kopieren.
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.MoveToScreen(TextOf(control));
+        m_drive.Simulator().MouseClick(wxMOUSE_BTN_RIGHT);
+        ProgramDriver::Settle(20);
+        for (int row = 0; row < 3; ++row)
+            m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        return;
+    case Entering::ByMiddleClick:
+        m_drive.Key(WXK_DELETE);
+        EXPECT_TRUE(UserKeys::Offer(UserKeys::Selection::Primary, text))
+            << "no other program took the selection";
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.MoveToScreen(TextOf(control));
+        m_drive.Simulator().MouseClick(wxMOUSE_BTN_MIDDLE);
+        return;
+    }
 }
 
 bool GestureJourney::ShowPageOf(wxWindow& control)

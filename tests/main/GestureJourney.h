@@ -69,6 +69,12 @@ std::string DeviceTestName(const ::testing::TestParamInfo<int>& info);
 class GestureJourney : public ProgramJourney
 {
 public:
+    // How a text goes into a field: typed key by key, or from another
+    // program that copied it: pasted over all the field shows with Ctrl+V
+    // or from the field's context menu, or its selection pasted by a middle
+    // click into the emptied field.
+    enum class Entering { Typed, Pasted, FromContextMenu, ByMiddleClick };
+    static const char* NameOf(Entering entering);
     // Ends a dialog that stayed open after a gesture that should have
     // closed it; the failure names the gesture.
     static void EndIfStillOpen(wxDialog* dialog, const char* gesture);
@@ -76,6 +82,8 @@ public:
     static std::string TextsOf(wxWindow& window);
     // The grid of the page shown, or of the window where it has no pages.
     static wxPropertyGrid* ShownGrid(wxWindow& window);
+    // The text a text field or a spin control shows.
+    static wxString ShownBy(wxWindow& control);
     // The value a value row holds, or -1 for another row.
     static std::int32_t HeldBy(wxPGProperty* row);
 
@@ -141,15 +149,19 @@ protected:
     // The answer that drives a dialog so from inside its loop.
     static pelkotest::ModalAnswers::Answer Driven(std::function<void(wxDialog&)> drive);
     // In a dialog's loop: a click on the value of the grid's row opens its
-    // field, and the text typed there replaces what it showed; no Enter.
-    // False, with a failure, when the field does not show the text (or
-    // shown, where the field writes what is typed otherwise).
+    // field, and the text typed (or pasted) there replaces what it showed;
+    // no Enter. False, with a failure, when the field does not show the
+    // text (or shown, where the field writes what is typed otherwise).
     bool TypeIntoRow(wxPropertyGrid& grid, wxPGProperty* row, const wxString& text,
-                     const wxString& shown = wxString());
+                     const wxString& shown = wxString(), Entering how = Entering::Typed);
     // In a dialog's loop: a click into the text field, and the text typed
-    // there replaces what it showed; no Enter. False, with a failure, when
-    // the field does not show the text (or shown).
-    bool TypeIntoField(wxTextCtrl& field, const wxString& text, const wxString& shown = wxString());
+    // (or pasted) there replaces what it showed; no Enter. False, with a
+    // failure, when the field does not show the text (or shown).
+    bool TypeIntoField(wxTextCtrl& field, const wxString& text, const wxString& shown = wxString(),
+                       Entering how = Entering::Typed);
+    // The same into a text field or a spin control, whatever it then shows:
+    // what it shows, once it has settled.
+    wxString EnterInto(wxWindow& control, const wxString& text, Entering how);
     // In a dialog's loop: a click on the tab of each notebook page the
     // control lies on that is not shown; false when it still is not shown.
     bool ShowPageOf(wxWindow& control);
@@ -164,6 +176,12 @@ protected:
     void EndDialogBy(wxDialog& dialog, Ending ending);
 
 private:
+    // Where a click goes into the text of a field, left of the buttons of
+    // a spin control.
+    static wxPoint TextOf(wxWindow& control);
+    void ClickInto(wxWindow& control);
+    // All the field shows, which has the focus, replaced by the text.
+    void Enter(wxWindow& control, const wxString& text, Entering how);
     void EscapeTwiceIfTyping(wxDialog& dialog);
     pelkotest::ModalAnswers::Answer ClickButton(int id, const char* name, const char* gesture);
 };

@@ -68,9 +68,9 @@ TEST(ImageResolutionDlg, KeepsTheAreasProportionAndRemembersTheSideSetLast)
 }
 
 // A side is a whole number of pixels: the comma of 2,5 typed with the keys
-// is refused with the whole entry, never dropped to make 25. The side goes
-// back to its value, the user is told its range, and its text is selected,
-// so the 5 typed next replaces it.
+// is refused, never dropped to make 25. The side keeps the 2 typed before
+// it, the user is told that it takes whole numbers within its range, and
+// its text is selected, so the 5 typed next replaces it.
 TEST(ImageResolutionDlg, DecimalMarkTypedIntoASideIsRefused)
 {
     ImageResolutionDlg::ResetLastEntry();
@@ -114,9 +114,9 @@ TEST(ImageResolutionDlg, DecimalMarkTypedIntoASideIsRefused)
     });
     ASSERT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_EQ(answers.Shown(), 2u) << "the refusal is told";
-    EXPECT_EQ(message, "Value must be between 0 and 1000.");
-    EXPECT_EQ(afterMark, "102");
-    EXPECT_EQ(widthAfterMark, 1020) << "the width follows the height set back";
+    EXPECT_EQ(message, "Only whole numbers between 0 and 1000.");
+    EXPECT_EQ(afterMark, "2");
+    EXPECT_EQ(widthAfterMark, 20) << "the width follows the height kept";
     EXPECT_EQ(dialog.GetImageHeight(), 5);
     EXPECT_EQ(dialog.GetImageWidth(), 50);
     ImageResolutionDlg::ResetLastEntry();

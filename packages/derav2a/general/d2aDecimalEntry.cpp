@@ -16,7 +16,7 @@
 
 #include <clocale>
 #include <cmath>
-#include <dlfcn.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -73,90 +73,74 @@ wxTextEntry* TextEntryOf(wxWindow* window)
     return nullptr;
 }
 
-// The toolkit gives a spin control no caret of its own; its native field is
-// an editable entry of the toolkit already loaded, so its functions are
-// looked up by name there.
-bool InsertIntoNativeEntry(wxWindow& control, const wxString& text)
+// Whether text, as far as it goes, can still be a number of a field that
+// takes a sign when signed and, where separator is given, one decimal mark.
+bool IsNumberSoFar(const wxString& text, bool signed_, std::optional<wxUniChar> separator)
 {
-    using Editable = void;
-    using DeleteSelection = void (*)(Editable*);
-    using GetPosition = int (*)(Editable*);
-    using InsertText = void (*)(Editable*, const char*, int, int*);
-    using SetPosition = void (*)(Editable*, int);
-    static const auto deleteSelection =
-        reinterpret_cast<DeleteSelection>(dlsym(RTLD_DEFAULT, "gtk_editable_delete_selection"));
-    static const auto getPosition =
-        reinterpret_cast<GetPosition>(dlsym(RTLD_DEFAULT, "gtk_editable_get_position"));
-    static const auto insertText =
-        reinterpret_cast<InsertText>(dlsym(RTLD_DEFAULT, "gtk_editable_insert_text"));
-    static const auto setPosition =
-        reinterpret_cast<SetPosition>(dlsym(RTLD_DEFAULT, "gtk_editable_set_position"));
-    Editable* editable = control.GetHandle();
-    if (!editable || !deleteSelection || !getPosition || !insertText || !setPosition)
+    bool marked = false;
+    for (size_t i = 0; i < text.length(); ++i) {
+        const wxUniChar c = text[i];
+        if (c >= '0' && c <= '9')
+            continue;
+        if (c == '-' && signed_ && i == 0)
+            continue;
+        if (separator && c == *separator && !marked) {
+            marked = true;
+            continue;
+        }
         return false;
-    deleteSelection(editable);
-    int at = getPosition(editable);
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    insertText(editable, utf8.data(), int(utf8.length()), &at);
-    setPosition(editable, at);
+    }
     return true;
 }
 
-} // namespace
-
-void d2aTakeEitherDecimalMark(wxWindow& control)
+// The insertion refused is told: the bell, and a message with the field's
+// rule; then the field has the keyboard again with its whole text selected,
+// so that it is taken as it shows or the digits typed next replace it (the
+// 5 of 2,5 typed on must not make 25).
+template <class Spin> d2aNumberInsertion::Tell TellRefused(Spin& spin, std::function<wxString()> rule)
 {
-    control.Bind(wxEVT_CHAR, [&control](wxKeyEvent& event) {
-        if (!d2aIsDecimalMark(event.GetUnicodeKey()) || event.HasAnyModifiers()) {
-            event.Skip();
-            return;
-        }
-        const wxString separator(d2aDecimalSeparator());
-        if (wxTextEntry* entry = TextEntryOf(&control))
-            entry->WriteText(separator);
-        else if (!InsertIntoNativeEntry(control, separator))
-            event.Skip();
-    });
-}
-
-namespace
-{
-
-void RefuseWholeText(wxSpinCtrl& spin, int before)
-{
-    spin.SetValue(before);
-    // The text typed so far may have reached the dialog (a proportional
-    // side follows it): the value set back is a change like any other.
-    wxSpinEvent changed(wxEVT_SPINCTRL, spin.GetId());
-    changed.SetEventObject(&spin);
-    changed.SetPosition(before);
-    spin.ProcessWindowEvent(changed);
-    wxBell();
-    wxMessageBox(wxString::Format(_("Value must be between %d and %d."), spin.GetMin(), spin.GetMax()),
-                 _("Invalid input"), wxOK | wxICON_WARNING, wxGetTopLevelParent(&spin));
-    // The message took the focus: the digits typed next replace the text.
-    spin.SetFocus();
-    spin.SetSelection(-1, -1);
+    return [&spin, rule] {
+        wxBell();
+        wxMessageBox(rule(), _("Invalid input"), wxOK | wxICON_WARNING, wxGetTopLevelParent(&spin));
+        spin.SetFocus();
+        spin.SetSelection(-1, -1);
+    };
 }
 
 } // namespace
+
+void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin)
+{
+    const auto number = [&spin](const wxString& inserted, const wxString& text,
+                                int pos) -> std::optional<wxString> {
+        const wxString shown = d2aWithDecimalSeparator(inserted, d2aDecimalSeparator());
+        const wxString whole = text.Left(size_t(pos)) + shown + text.Mid(size_t(pos));
+        if (!IsNumberSoFar(whole, spin.GetMin() < 0, d2aDecimalSeparator()))
+            return std::nullopt;
+        return shown;
+    };
+    const auto rule = [&spin] {
+        const unsigned digits = spin.GetDigits();
+        return wxString::Format(_("Value must be a number between %s and %s."),
+                                wxString::Format("%.*f", int(digits), spin.GetMin()),
+                                wxString::Format("%.*f", int(digits), spin.GetMax()));
+    };
+    d2aNumberInsertion::Watch(spin, number, TellRefused(spin, rule));
+}
 
 void d2aRefuseDecimalMark(wxSpinCtrl& spin)
 {
-    // The value of the entry's start: what the control showed when the
-    // user came to it.
-    auto before = std::make_shared<std::optional<int>>();
-    spin.Bind(wxEVT_SET_FOCUS, [&spin, before](wxFocusEvent& event) {
-        *before = spin.GetValue();
-        event.Skip();
-    });
-    spin.Bind(wxEVT_CHAR, [&spin, before](wxKeyEvent& event) {
-        if (!d2aIsDecimalMark(event.GetUnicodeKey()) || event.HasAnyModifiers()) {
-            event.Skip();
-            return;
-        }
-        RefuseWholeText(spin, before->value_or(spin.GetValue()));
-    });
+    const auto number = [&spin](const wxString& inserted, const wxString& text,
+                                int pos) -> std::optional<wxString> {
+        const wxString whole = text.Left(size_t(pos)) + inserted + text.Mid(size_t(pos));
+        if (!IsNumberSoFar(whole, spin.GetMin() < 0, std::nullopt))
+            return std::nullopt;
+        return inserted;
+    };
+    const auto rule = [&spin] {
+        return wxString::Format(_("Only whole numbers between %d and %d."), spin.GetMin(), spin.GetMax());
+    };
+    d2aNumberInsertion::Watch(spin, number, TellRefused(spin, rule));
 }
 
 void d2aRefuseDecimalMarks(wxWindow& window)
@@ -190,6 +174,21 @@ d2aDecimalTextValidator::d2aDecimalTextValidator(const d2aDecimalTextValidator& 
     Bind(wxEVT_CHAR, &d2aDecimalTextValidator::OnMark, this);
 }
 
+void d2aDecimalTextValidator::SetWindow(wxWindow* window)
+{
+    wxTextValidator::SetWindow(window);
+    if (window)
+        d2aNumberInsertion::WatchValidated(*window);
+}
+
+wxString d2aDecimalTextValidator::Inserted(const wxString& inserted) const
+{
+    const wxUniChar separator = d2aDecimalSeparator();
+    // In a whole number a mark stays as it came, for the check to refuse.
+    return GetCharIncludes().Contains(wxString(separator)) ? d2aWithDecimalSeparator(inserted, separator)
+                                                           : inserted;
+}
+
 void d2aDecimalTextValidator::OnMark(wxKeyEvent& event)
 {
     wxTextEntry* entry = TextEntryOf(GetWindow());
@@ -209,6 +208,18 @@ d2aFloatValidator::d2aFloatValidator(int precision, double* value, int style)
 d2aFloatValidator::d2aFloatValidator(const d2aFloatValidator& other) : wxFloatingPointValidator<double>(other)
 {
     Bind(wxEVT_CHAR, &d2aFloatValidator::OnMark, this);
+}
+
+void d2aFloatValidator::SetWindow(wxWindow* window)
+{
+    wxFloatingPointValidator<double>::SetWindow(window);
+    if (window)
+        d2aNumberInsertion::WatchValidated(*window);
+}
+
+wxString d2aFloatValidator::Inserted(const wxString& inserted) const
+{
+    return d2aWithDecimalSeparator(inserted, wxNumberFormatter::GetDecimalSeparator());
 }
 
 void d2aFloatValidator::OnMark(wxKeyEvent& event)

@@ -6,12 +6,15 @@
 // into 25 without a word.
 #pragma once
 
+#include <derav2a/general/d2aNumberInsertion.h>
+
 #include <wx/string.h>
 #include <wx/valnum.h>
 #include <wx/valtext.h>
 
 class wxKeyEvent;
 class wxSpinCtrl;
+class wxSpinCtrlDouble;
 class wxTextEntry;
 class wxWindow;
 
@@ -31,16 +34,19 @@ bool d2aReadDecimal(const wxString& text, double& value);
 // number shows the mark as typed, so that its check refuses the text with
 // its message rather than read 2,5 as 25.
 bool d2aTypeDecimalMark(const wxKeyEvent& event, wxTextEntry& entry, wxUniChar shown);
-// Decimal marks typed as the locale's separator into a control that has no
-// validator of its own to do it: a text entry, or a spin control, whose
-// native field refuses the other mark.
-void d2aTakeEitherDecimalMark(wxWindow& control);
+// A spin control of decimal numbers takes either mark, typed or pasted, as
+// the locale's separator; a text that is no number (letters, a second mark)
+// is refused whole with the control's range, and what it was to replace
+// stays.
+void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin);
 
-// A whole-number spin control refuses a typed decimal mark. Its native
-// field drops the mark and keeps the digits around it, so 2,5 would be 25:
-// instead the whole entry is refused, the control goes back to the value it
-// had when it got the focus, its whole text is selected so that the next
-// digits replace it, and the user hears the bell and is told its range.
+// A whole-number spin control refuses a decimal mark, typed or pasted, and
+// every other text that is no whole number. Its native field drops the mark
+// and keeps the digits around it, so 2,5 would be 25: instead the text that
+// was to go in is refused whole, the text the field had stays (the digits
+// typed before the mark, or what a paste was to replace), the user hears
+// the bell and is told that the control takes whole numbers within its
+// range, and gets the keyboard back with the caret where it was.
 void d2aRefuseDecimalMark(wxSpinCtrl& spin);
 // The same for every whole-number spin control among window's children,
 // as the toolkit's number entry dialog holds one.
@@ -53,13 +59,17 @@ long d2aGetNumberFromUser(const wxString& message, const wxString& prompt, const
 // A character filter for the text of a number: the characters of the list,
 // and either decimal mark, typed as the locale's separator where the list
 // holds it and as typed where it does not.
-class d2aDecimalTextValidator : public wxTextValidator
+class d2aDecimalTextValidator : public wxTextValidator, public d2aNumberInsertion::Rule
 {
 public:
     explicit d2aDecimalTextValidator(const wxString& characters);
     d2aDecimalTextValidator(const d2aDecimalTextValidator& other);
 
     wxObject* Clone() const override { return new d2aDecimalTextValidator(*this); }
+    // A decimal field shows either mark pasted or dropped into it as its
+    // separator, as it shows a typed one.
+    void SetWindow(wxWindow* window) override;
+    wxString Inserted(const wxString& inserted) const override;
 
 private:
     void OnMark(wxKeyEvent& event);
@@ -67,13 +77,15 @@ private:
 
 // The toolkit's floating-point validator, which takes only the mark of its
 // number formatter, with the other mark typed as that one.
-class d2aFloatValidator : public wxFloatingPointValidator<double>
+class d2aFloatValidator : public wxFloatingPointValidator<double>, public d2aNumberInsertion::Rule
 {
 public:
     d2aFloatValidator(int precision, double* value = nullptr, int style = wxNUM_VAL_DEFAULT);
     d2aFloatValidator(const d2aFloatValidator& other);
 
     wxObject* Clone() const override { return new d2aFloatValidator(*this); }
+    void SetWindow(wxWindow* window) override;
+    wxString Inserted(const wxString& inserted) const override;
 
 private:
     void OnMark(wxKeyEvent& event);
