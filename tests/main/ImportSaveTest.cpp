@@ -7,7 +7,9 @@
 // Each time the drawing shows what it showed before the save and opening
 // says nothing; closing and Alt+X ask to save after the import.
 #include "GestureJourney.h"
+#include "ModalDrive.h"
 
+#include "common/ZOComboBox.h"
 #include "model/RGLGeneric.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDialogErzeug.h"
@@ -93,10 +95,12 @@ protected:
     // An output, or on a device without outputs of its own an output to a
     // bus.
     wxString Placeable() { return EntryOf({"Ausgang", "CAN-Ausgang"}, {"output"}); }
+    // The first pin of that class without a wire.
     static ZocoPin* PinOf(d2aCanvasObject& element, d2aPinClass* pinClass)
     {
         for (const d2aCanvasObjectPtr& child : *element.GetChildObjectList())
-            if (auto* pin = wxDynamicCast(child.Get(), ZocoPin); pin && pin->GetPinClass() == pinClass)
+            if (auto* pin = wxDynamicCast(child.Get(), ZocoPin);
+                pin && pin->GetPinClass() == pinClass && !pin->IsConnectedTo(nullptr))
                 return pin;
         return nullptr;
     }
@@ -122,8 +126,25 @@ protected:
             return false;
         return ProgramDriver::Until([&] { return Elements().size() == before + 1; }, 2000);
     }
+    // The output's dialog opened by a double click, the next entry of its
+    // drawing-object list chosen (an output of a number), and OK clicked.
+    void NumberOutput(d2aCanvasObject& output)
+    {
+        EXPECT_EQ(DriveDialog(output,
+                              [this](wxDialog& dialog) {
+                                  ZOComboBox* list = nullptr;
+                                  for (wxWindow* window : DescendantsOf(&dialog))
+                                      if (auto* box = dynamic_cast<ZOComboBox*>(window); box && !list)
+                                          list = box;
+                                  EXPECT_TRUE(list) << "no list of outputs in " << dialog.GetTitle();
+                                  if (list && int(list->GetCount()) > list->GetSelection() + 1)
+                                      pelkotest::Choose(list, wxEVT_COMBOBOX, list->GetSelection() + 1);
+                                  EndDialogBy(dialog, Ending::Ok);
+                              }),
+                  1u);
+    }
     // A time switch of the device's catalogue wired from its first output
-    // to an output.
+    // to an output of a number.
     void BuildByHand(const wxRect2DDouble& view)
     {
         const double y = view.m_y + view.m_height / 2;
@@ -135,6 +156,7 @@ protected:
         ASSERT_TRUE(
             WireBy(*placedBlock, PinOf(*placedBlock, FunctionPinOut), *placedOutput, InPinOf(*placedOutput)))
             << "no wire from " << block << " to " << output;
+        NumberOutput(*placedOutput);
     }
     // F7 with its dialog confirmed and the file dialog answered with path.
     void WriteFunctionData(const std::string& path)
