@@ -295,7 +295,7 @@ TEST_P(ImportSave, TheImportedDrawingIsSavedAndOpensAgain)
     CloseDeviceProject();
 }
 
-// The devices the issue names, by their label in the new-project dialog.
+// A device of each family, by its label in the new-project dialog.
 std::vector<int> ImportDevices()
 {
     std::vector<int> types;
