@@ -22,6 +22,7 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <clocale>
 #include <functional>
@@ -320,4 +321,109 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"FullStopTypedInTheGermanLocale", true, Entering::Typed, "10.", "10"},
                       MarkCase{"CommaPastedInTheGermanLocale", true, Entering::Pasted, "2,5", ""},
                       MarkCase{"LettersPastedInTheGermanLocale", true, Entering::Pasted, "abc", ""}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+
+namespace
+{
+
+// typed: the text pasted over the width, or none where the user empties the
+// field.
+using StrokeWidthRefusal = InLocale<MarkCase>;
+
+} // namespace
+
+// Objekt > Erweiterte Füllung und Linie with a stroke width of 1,5: a text
+// pasted there that is no number, or the field emptied, is refused with the
+// field's message, never taken as its least width 0,1; the width stays.
+TEST_P(StrokeWidthRefusal, ANonNumberOrAnEmptyFieldKeepsTheWidth)
+{
+    const MarkCase& refused = GetParam();
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(1));
+    ASSERT_TRUE(PlaceEntry(wxGetTranslation("Eingang"), Middle()));
+    const wxString width = WithMark("1.5", refused.german);
+    const auto inStyleDialog = [&](const std::function<void(wxDialog&, wxSpinCtrlDouble&)>& drive,
+                                   pelkotest::ModalAnswers& answers) {
+        answers.Then(Driven([drive](wxDialog& dialog) {
+            auto* style = dynamic_cast<d2aDialogStyle*>(&dialog);
+            ASSERT_TRUE(style) << "another dialog came: " << dialog.GetTitle();
+            drive(dialog, *style->GetWidthControl());
+        }));
+    };
+    const auto run = [&](pelkotest::ModalAnswers& answers) {
+        Menu(CmdMenu_Selected_SetExtStyle().GetId());
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 8000);
+        ProgramDriver::Settle(10);
+    };
+    {
+        pelkotest::ModalAnswers answers;
+        inStyleDialog(
+            [&](wxDialog& dialog, wxSpinCtrlDouble& spin) {
+                EXPECT_EQ(EnterInto(spin, width, Entering::Typed), width);
+                EndDialogBy(dialog, Ending::Ok);
+            },
+            answers);
+        run(answers);
+    }
+    wxString message, afterRefusal;
+    bool stayed = false;
+    {
+        pelkotest::ModalAnswers answers;
+        inStyleDialog(
+            [&](wxDialog& dialog, wxSpinCtrlDouble& spin) {
+                if (*refused.typed) {
+                    EnterInto(spin, refused.typed, refused.how);
+                } else {
+                    ClickInto(spin);
+                    m_drive.Key('A', wxMOD_CONTROL);
+                    m_drive.Key(WXK_DELETE);
+                    ProgramDriver::Until([&] { return spin.GetTextValue().empty(); }, 2000);
+                }
+                const wxWeakRef<wxDialog> open(&dialog);
+                m_drive.AwaitClickOfItsOwn();
+                m_drive.ClickScreen(dialog.FindWindow(wxID_OK)->GetScreenRect().GetPosition() +
+                                    dialog.FindWindow(wxID_OK)->GetSize() / 2);
+                ProgramDriver::Until([&] { return !message.empty() && (!open || !open->IsModal()); }, 3000);
+                ProgramDriver::Settle(10);
+                stayed = open && open->IsModal();
+                afterRefusal = spin.GetTextValue();
+                if (stayed)
+                    EndDialogBy(dialog, Ending::Cancel);
+            },
+            answers);
+        answers.Then([&](wxDialog* box) {
+            if (auto* shown = dynamic_cast<wxMessageDialog*>(box))
+                message = shown->GetMessage();
+            return int(wxID_OK);
+        });
+        run(answers);
+        EXPECT_EQ(answers.Shown(), 2u) << "the refusal is told";
+    }
+    EXPECT_TRUE(message.Contains("0" + WithMark(".1", refused.german))) << message;
+    EXPECT_EQ(afterRefusal, width) << "the field shows the width again";
+    // A paste refused at once leaves the width to OK; an empty field is
+    // refused by OK.
+    EXPECT_EQ(stayed, !*refused.typed);
+    wxString reopened;
+    {
+        pelkotest::ModalAnswers answers;
+        inStyleDialog(
+            [&](wxDialog& dialog, wxSpinCtrlDouble& spin) {
+                reopened = spin.GetTextValue();
+                EndDialogBy(dialog, Ending::Cancel);
+            },
+            answers);
+        run(answers);
+    }
+    EXPECT_EQ(reopened, width) << "the width stored";
+    CloseDeviceProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, StrokeWidthRefusal,
+    ::testing::Values(MarkCase{"LettersPastedInTheGermanLocale", true, Entering::Pasted, "abc", ""},
+                      MarkCase{"ALongTextPastedInTheCLocale", false, Entering::Pasted,
+                               "the width of the line, one and a half millimetres", ""},
+                      MarkCase{"EmptiedInTheGermanLocale", true, Entering::Typed, "", ""},
+                      MarkCase{"EmptiedInTheCLocale", false, Entering::Typed, "", ""}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });

@@ -162,6 +162,8 @@ protected:
     // The same into a text field or a spin control, whatever it then shows:
     // what it shows, once it has settled.
     wxString EnterInto(wxWindow& control, const wxString& text, Entering how);
+    // A click into the text of a field, which then has the keyboard.
+    void ClickInto(wxWindow& control);
     // In a dialog's loop: a click on the tab of each notebook page the
     // control lies on that is not shown; false when it still is not shown.
     bool ShowPageOf(wxWindow& control);
@@ -179,7 +181,6 @@ private:
     // Where a click goes into the text of a field, left of the buttons of
     // a spin control.
     static wxPoint TextOf(wxWindow& control);
-    void ClickInto(wxWindow& control);
     // All the field shows, which has the focus, replaced by the text.
     void Enter(wxWindow& control, const wxString& text, Entering how);
     void EscapeTwiceIfTyping(wxDialog& dialog);

@@ -109,6 +109,19 @@ template <class Spin> d2aNumberInsertion::Tell TellRefused(Spin& spin, std::func
 
 } // namespace
 
+namespace
+{
+
+wxString DecimalRule(const wxSpinCtrlDouble& spin)
+{
+    const int digits = int(spin.GetDigits());
+    return wxString::Format(_("Value must be a number between %s and %s."),
+                            wxString::Format("%.*f", digits, spin.GetMin()),
+                            wxString::Format("%.*f", digits, spin.GetMax()));
+}
+
+} // namespace
+
 void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin)
 {
     const auto number = [&spin](const wxString& inserted, const wxString& text,
@@ -119,13 +132,12 @@ void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin)
             return std::nullopt;
         return shown;
     };
-    const auto rule = [&spin] {
-        const unsigned digits = spin.GetDigits();
-        return wxString::Format(_("Value must be a number between %s and %s."),
-                                wxString::Format("%.*f", int(digits), spin.GetMin()),
-                                wxString::Format("%.*f", int(digits), spin.GetMax()));
-    };
-    d2aNumberInsertion::Watch(spin, number, TellRefused(spin, rule));
+    d2aNumberInsertion::Watch(spin, number, TellRefused(spin, [&spin] { return DecimalRule(spin); }));
+}
+
+void d2aRefuseNumber(wxSpinCtrlDouble& spin)
+{
+    TellRefused(spin, [&spin] { return DecimalRule(spin); })();
 }
 
 void d2aRefuseDecimalMark(wxSpinCtrl& spin)

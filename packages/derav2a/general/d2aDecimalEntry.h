@@ -39,6 +39,9 @@ bool d2aTypeDecimalMark(const wxKeyEvent& event, wxTextEntry& entry, wxUniChar s
 // is refused whole with the control's range, and what it was to replace
 // stays.
 void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin);
+// Tells the user that such a control holds no number it takes, as it tells
+// a refused text (an emptied field, say).
+void d2aRefuseNumber(wxSpinCtrlDouble& spin);
 
 // A whole-number spin control refuses a decimal mark, typed or pasted, and
 // every other text that is no whole number. Its native field drops the mark

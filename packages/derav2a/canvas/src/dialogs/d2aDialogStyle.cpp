@@ -297,6 +297,14 @@ void d2aDialogStyle::OnCapToggle(wxCommandEvent& event)
 
 void d2aDialogStyle::OnOK(wxCommandEvent&)
 {
+    // An emptied width is no width: refused as a text that is no number is,
+    // with the width shown before back in the field. A field that came
+    // empty (objects of different widths) may stay so.
+    if (m_width->GetTextValue().empty() && !m_shownWidth.empty()) {
+        m_width->SetValue(m_shownWidth);
+        d2aRefuseNumber(*m_width);
+        return;
+    }
     wxFocusEvent lost(wxEVT_KILL_FOCUS, m_width->GetId());
     lost.SetEventObject(m_width);
     m_width->GetEventHandler()->ProcessEvent(lost);
