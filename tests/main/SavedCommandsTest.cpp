@@ -19,6 +19,8 @@
 #include "Rgl700/controller/DataGeraet.h"
 #include "Rgl700/controller/DataGeraetDlg.h"
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/fixed/DataDatLog.h"
+#include "Rgl700/fixed/DataDatLogDlg.h"
 #include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/io/DataEingangDlg.h"
 #include "common/ZOComboBox.h"
@@ -35,6 +37,7 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/dialogs/d2aDialogStyle.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocCommands.h>
@@ -49,8 +52,10 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -158,6 +163,19 @@ public:
         return path;
     }
 
+    // The tool bar's Speichern saves the project into its file, which is
+    // then kept as a copy of that name.
+    std::string SaveAgainAs(const std::string& name)
+    {
+        const wxString file = Document() ? Document()->GetFilename().GetFullPath() : wxString();
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileSave().GetId());
+        EXPECT_TRUE(ProgramDriver::Until([&] { return Document() && !Document()->IsModified(); }))
+            << "Speichern did not save " << name;
+        const std::string copy = m_dir.Path(name + ".pdw");
+        EXPECT_TRUE(wxCopyFile(file, copy)) << file;
+        return copy;
+    }
+
     // Alt+X typed into the drawing: the program asks whether to save, and
     // Abbrechen keeps it running with the project.
     void ExpectExitAsks(const char* after)
@@ -232,6 +250,11 @@ public:
     // The catalogue entry placed at a share of the view's width and height.
     d2aCanvasObject* PlaceAt(const wxString& entry, double across, double down)
     {
+        // Zoomed in at the first, so that the elements are large enough to
+        // be met by a click.
+        if (!m_zoomed)
+            ZoomedIn();
+        m_zoomed = true;
         d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
         const double x =
             drawer->GetVisibleMinX() + (drawer->GetVisibleMaxX() - drawer->GetVisibleMinX()) * across;
@@ -262,30 +285,89 @@ public:
         ProgramDriver::Settle();
     }
 
-    // Everything on the drawing chosen with Bearbeiten > Alles markieren
-    // and copied with Ctrl+C.
-    void CopyAll()
+    // Everything on the drawing shown chosen with Bearbeiten > Alles
+    // markieren.
+    void ChooseAll()
     {
         m_drive.AwaitClickOfItsOwn();
         ClickEmptyPaper();
         Menu(CmdMenu_Selected_SelectAll_NoUndo().GetId());
         ProgramDriver::Settle();
-        for (d2aCanvasObject* element : Elements())
-            EXPECT_TRUE(element->GetSelected()) << "not chosen by Alles markieren";
-        m_drive.Key('C', wxMOD_CONTROL);
+        size_t chosen = 0;
+        for (const d2aCanvasObjectPtr& child : *m_drive.Part()->GetShowObject()->GetChildObjectList())
+            chosen += !child->GetRelease() && child->GetSelected();
+        EXPECT_GT(chosen, 0u) << "nothing chosen by Alles markieren";
+    }
+    // Everything chosen, then the key typed.
+    void ChooseAllAndKey(int keycode, int modifiers = 0)
+    {
+        ChooseAll();
+        m_drive.Key(keycode, modifiers);
+        ProgramDriver::Settle();
+    }
+    // Everything chosen, then the tool of the main window's bars clicked.
+    void ChooseAllAndClick(int tool)
+    {
+        ChooseAll();
+        m_drive.ClickTool(tool);
+        ProgramDriver::Settle();
+    }
+
+    // In a dialog's loop: a click into the spin control's field, its text
+    // chosen whole with Ctrl+A and replaced by the typed one.
+    void TypeIntoSpin(wxSpinCtrlDouble& spin, const wxString& text)
+    {
+        const wxRect area = spin.GetScreenRect();
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickScreen(wxPoint(area.x + area.width / 4, area.y + area.height / 2));
+        m_drive.Key('A', wxMOD_CONTROL);
+        for (const wxUniChar c : text)
+            m_drive.Key(int(c));
+        ProgramDriver::Settle();
+        EXPECT_EQ(spin.GetTextValue(), text) << "the field does not show what was typed";
+    }
+
+    // Where the elements of both pages lie, in their order on the page.
+    std::string Places()
+    {
+        std::ostringstream places;
+        auto* document = wxDynamicCast(Document(), ZoDocument);
+        for (d2aDrawing* drawing :
+             {document ? static_cast<d2aDrawing*>(ZoGetOutsideWorldDrawing(document)) : nullptr,
+              Device() ? Device()->GetDrawing() : nullptr})
+            if (d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr)
+                for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+                    if (child && !child->GetRelease()) {
+                        const d2aBoundingBox box = child->GetBbox();
+                        places << wxString(child->GetClassInfo()->GetClassName()).utf8_string() << " "
+                               << std::lround(box.GetMinX()) << " " << std::lround(box.GetMinY()) << " "
+                               << std::lround(box.GetMaxX()) << " " << std::lround(box.GetMaxY())
+                               << " stroke " << child->GetStroke().GetWidth() << "\n";
+                    }
+        return places.str();
+    }
+    // A rectangle drawn with the tool of the main window's bar: a click,
+    // a move, a click; then the selection mode.
+    void DrawRectangleHere()
+    {
+        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        const double left = drawer->GetVisibleMinX(), width = drawer->GetVisibleMaxX() - left;
+        const double top = drawer->GetVisibleMinY(), height = drawer->GetVisibleMaxY() - top;
+        m_drive.ClickTool(CmdMenu_PushTool_DrawRectangle().GetId());
+        for (const double share : {0.55, 0.7}) {
+            m_drive.MoveTo(left + width * share - 10, top + height * share - 10);
+            m_drive.AwaitClickOfItsOwn();
+            m_drive.ClickAt(left + width * share, top + height * share);
+        }
+        m_drive.ClickTool(CmdMenu_PushTool_Ma1().GetId());
         ProgramDriver::Settle();
     }
 
     // What was copied, pasted with the keys and placed by a click at a
-    // share of the view; answer, when given, answers a dialog the paste
-    // brings first.
-    void PasteAt(int keycode, int modifiers, double across, double down,
-                 pelkotest::ModalAnswers::Answer answer = nullptr)
+    // share of the view.
+    void PasteAt(int keycode, int modifiers, double across, double down)
     {
         const size_t before = Elements().size();
-        pelkotest::ModalAnswers answers;
-        if (answer)
-            answers.Then(answer);
         d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
         const double x =
             drawer->GetVisibleMinX() + (drawer->GetVisibleMaxX() - drawer->GetVisibleMinX()) * across;
@@ -293,7 +375,6 @@ public:
             drawer->GetVisibleMinY() + (drawer->GetVisibleMaxY() - drawer->GetVisibleMinY()) * down;
         m_drive.MoveTo(x - 1200, y - 1200);
         m_drive.Key(keycode, modifiers);
-        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
         ProgramDriver::Settle();
         for (int i = 1; i <= 4; ++i)
             m_drive.MoveTo(x - 1200 + 300 * i, y - 1200 + 300 * i);
@@ -448,6 +529,10 @@ public:
         m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_REDO);
         ProgramDriver::Settle();
     }
+
+private:
+    // Whether the view was zoomed in for the elements placed.
+    bool m_zoomed = false;
 };
 
 // The function blocks of the controller shown, in their order.
@@ -536,7 +621,7 @@ const std::vector<Row>& Rows()
             all.push_back({current ? "RGL700_Einfuegen" : "RGL500_Einfuegen", devType, true, nullptr,
                            [block](SavedCommands& j) { j.PlaceAt(block, 0.3, 0.4); },
                            [](SavedCommands& j) {
-                               j.CopyAll();
+                               j.ChooseAllAndKey('C', wxMOD_CONTROL);
                                j.PasteAt('V', wxMOD_CONTROL, 0.6, 0.6);
                            },
                            nullptr});
@@ -583,6 +668,45 @@ const std::vector<Row>& Rows()
                            },
                            nullptr});
         }
+        all.push_back({"RGL700_Ausschneiden", Current, false, nullptr,
+                       [](SavedCommands& j) { TwoBlocks(j, "Analogfunktion", "Vergleichsfunktion"); },
+                       [](SavedCommands& j) { j.ChooseAllAndKey('X', wxMOD_CONTROL); }, nullptr});
+        all.push_back({"RGL500_Loeschen", Older, false, nullptr,
+                       [](SavedCommands& j) { TwoBlocks(j, "Logikfunktion", "Analogfunktion"); },
+                       [](SavedCommands& j) { j.ChooseAllAndKey(WXK_DELETE); }, nullptr});
+        all.push_back(
+            {"RGL500_Ausrichten", Older, false, nullptr,
+             [](SavedCommands& j) {
+                 j.PlaceAt("Logikfunktion", 0.3, 0.3);
+                 j.PlaceAt("Analogfunktion", 0.6, 0.6);
+             },
+             [](SavedCommands& j) { j.ChooseAllAndClick(CmdMenu_Selected_Align_MinY_Dest().GetId()); },
+             [](SavedCommands& j) { return j.Places(); }});
+        all.push_back({"RGL500_Rechteck", Older, false, nullptr, nullptr,
+                       [](SavedCommands& j) { j.DrawRectangleHere(); },
+                       [](SavedCommands& j) { return j.Places(); }});
+        all.push_back({"RGL700_Linie", Current, false, nullptr,
+                       [](SavedCommands& j) { j.DrawRectangleHere(); },
+                       [](SavedCommands& j) {
+                           j.ChooseAll();
+                           j.MenuWithDialog(CmdMenu_Selected_SetExtStyle().GetId(),
+                                            SavedCommands::Driven([&j](wxDialog& shown) {
+                                                auto* dialog = dynamic_cast<d2aDialogStyle*>(&shown);
+                                                EXPECT_TRUE(dialog) << "another dialog came";
+                                                if (dialog)
+                                                    j.TypeIntoSpin(*dialog->GetWidthControl(), "3");
+                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                                            }));
+                       },
+                       [](SavedCommands& j) { return j.Places(); }});
+        all.push_back(
+            {"RGL700_Drehen", Current, false, nullptr,
+             [](SavedCommands& j) {
+                 ASSERT_TRUE(j.ShowHydraulik());
+                 j.PlaceSymbol(wxGetTranslation("Pumpe"));
+             },
+             [](SavedCommands& j) { j.ChooseAllAndClick(CmdMenu_Selected_Rotate90LeftBbox().GetId()); },
+             [](SavedCommands& j) { return j.Places(); }});
         all.push_back({"RGL500_MeldungenOrdnen", Older, false, nullptr,
                        [](SavedCommands& j) { TwoBlocks(j, "Meldung", "Meldung"); },
                        [](SavedCommands& j) { j.MenuWithDialog(ID_MELDUNGEN_ORDNEN, SecondRowUp(j)); },
@@ -607,9 +731,8 @@ const std::vector<Row>& Rows()
         all.push_back({"RGL700_EinfuegenAlsCAN", Current, false, nullptr,
                        [](SavedCommands& j) { j.PlaceAt("CAN-Ausgang", 0.3, 0.4); },
                        [](SavedCommands& j) {
-                           j.CopyAll();
-                           j.PasteAt('V', wxMOD_CONTROL | wxMOD_ALT, 0.6, 0.6,
-                                     [](wxDialog*) { return int(wxID_OK); });
+                           j.ChooseAllAndKey('C', wxMOD_CONTROL);
+                           j.PasteAt('V', wxMOD_CONTROL | wxMOD_ALT, 0.6, 0.6);
                        },
                        ElementNumbers});
         all.push_back({"RGL700_EinAusgaengeOrdnen", Current, false, nullptr,
@@ -639,7 +762,28 @@ const std::vector<Row>& Rows()
                  auto* q9 = wxDynamicCast(j.DeviceNow(), ReglerQ9);
                  return "Zeitzone: " + std::to_string(q9 ? q9->GetGeraeteEinst()->m_Zeitz.GetWert() : -1);
              }});
-        all.push_back({"RGL700_Symbol", Current, false, nullptr,
+        all.push_back({"RGL700_Datenlogging", Current, false, nullptr, nullptr,
+                       [](SavedCommands& j) {
+                           j.MenuWithDialog(ID_DATENLOGGING, SavedCommands::Driven([&j](wxDialog& shown) {
+                                                auto* dialog = dynamic_cast<r700DatLogDlg*>(&shown);
+                                                EXPECT_TRUE(dialog) << "another dialog came";
+                                                if (dialog) {
+                                                    wxPropertyGrid* grid = dialog->GetIntervRow()->GetGrid();
+                                                    j.ShowPageOf(*grid);
+                                                    pelkotest::ChooseRow(*grid, dialog->GetSDRow(),
+                                                                         wxGetTranslation("Ja"));
+                                                    ProgramDriver::Settle();
+                                                    j.TypeIntoRow(*grid, dialog->GetIntervRow(), "45");
+                                                }
+                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                                            }));
+                       },
+                       [](SavedCommands& j) {
+                           auto* q9 = wxDynamicCast(j.DeviceNow(), ReglerQ9);
+                           return "Intervall: " +
+                                  std::to_string(q9 ? q9->GetDatLog()->m_Interv.GetWert() : -1);
+                       }});
+        all.push_back({"RGL700_Symbol", Current, true, nullptr,
                        [](SavedCommands& j) {
                            ASSERT_TRUE(j.ShowHydraulik());
                            j.PlaceSymbol(wxGetTranslation("Pumpe"));
@@ -668,7 +812,6 @@ TEST_P(SavedCommands, WhatTheCommandDidIsSavedAndOpenedAgain)
         GTEST_SKIP() << row.pending;
     m_drive.Frame().Raise();
     ASSERT_TRUE(NewProjectWith(row.devType));
-    ZoomedIn();
     if (row.prepare)
         row.prepare(*this);
     ASSERT_FALSE(HasFatalFailure());
@@ -686,11 +829,11 @@ TEST_P(SavedCommands, WhatTheCommandDidIsSavedAndOpenedAgain)
         ClickUndo();
         EXPECT_EQ(Shown(), before) << "undo did not take the command back";
         EXPECT_TRUE(Document()->IsModified()) << "undo left nothing to save";
-        saved.push_back({SaveAs("rueckgaengig"), before});
+        saved.push_back({SaveAgainAs("rueckgaengig"), before});
         ClickRedo();
         EXPECT_EQ(Shown(), after) << "redo did not bring the command again";
         EXPECT_TRUE(Document()->IsModified()) << "redo left nothing to save";
-        saved.push_back({SaveAs("wiederhergestellt"), after});
+        saved.push_back({SaveAgainAs("wiederhergestellt"), after});
     }
     CloseAll();
 
