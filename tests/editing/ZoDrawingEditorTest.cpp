@@ -38,6 +38,7 @@
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/clipbrd.h>
+#include <wx/stopwatch.h>
 #include <wx/menu.h>
 
 #include <functional>
@@ -111,6 +112,17 @@ protected:
         event.SetEventObject(&Editor());
         Editor().ProcessEvent(event);
         return event.GetEnabled();
+    }
+    // The entry's state once the clipboard's change notice is in, which
+    // comes from the event loop.
+    bool EnabledOnceNoticed(int id, bool expected)
+    {
+        wxStopWatch watch;
+        while (Enabled(id) != expected && watch.Time() < 3000) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return Enabled(id);
     }
     // Runs the editor modally; step runs inside the run.
     int RunModal(const std::function<void()>& step)
@@ -419,7 +431,7 @@ TEST_F(ZoDrawingEditorTest, ShapeClipboard)
     wxTheClipboard->SetData(new d2aDnDNonRglObjectData(part.Get(), wxDataObject::Get));
     wxTheClipboard->Close();
     part->SetShowObject(nullptr);
-    EXPECT_FALSE(Enabled(wxID_PASTE));
+    EXPECT_FALSE(EnabledOnceNoticed(wxID_PASTE, false));
 
     // A circle is the symbol's own.
     auto* circle = new d2aCircle(0, 0, 100);
@@ -431,7 +443,7 @@ TEST_F(ZoDrawingEditorTest, ShapeClipboard)
     wxTheClipboard->SetData(new d2aDnDNonRglObjectData(part.Get(), wxDataObject::Get));
     wxTheClipboard->Close();
     part->SetShowObject(nullptr);
-    EXPECT_TRUE(Enabled(wxID_PASTE));
+    EXPECT_TRUE(EnabledOnceNoticed(wxID_PASTE, true));
 }
 
 } // namespace
