@@ -10,6 +10,8 @@
 #include "GestureJourney.h"
 #include "ModalDrive.h"
 
+#include "Rgl500/DataFunkUeber.h"
+#include "Rgl500/DataFunkUeberDlg.h"
 #include "Rgl500/DataFunktionen.h"
 #include "Rgl500/DataGeraet/GeraetDlg.h"
 #include "Rgl500/DataMeldungen.h"
@@ -54,6 +56,7 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -147,6 +150,16 @@ public:
         if (TheRow().detail)
             shown << TheRow().detail(*this) << "\n";
         return shown.str();
+    }
+
+    // A second project of the same controller, in front; the first stays
+    // open.
+    void SecondProject()
+    {
+        Regler* first = Device();
+        ASSERT_TRUE(NewProjectWith(TheRow().devType));
+        ASSERT_NE(Device(), first);
+        m_zoomed = false;
     }
 
     // Datei > Speichern unter, a new name in the row's folder.
@@ -327,6 +340,39 @@ public:
         EXPECT_EQ(spin.GetTextValue(), text) << "the field does not show what was typed";
     }
 
+    // In the function overview's loop: the first value of the left tree
+    // clicked, then Hinzufügen.
+    void AddFirstValue(r500FunkUeberDlg& dialog)
+    {
+        wxTreeCtrl& tree = *dialog.GetParaTree();
+        std::function<wxTreeItemId(const wxTreeItemId&)> firstValue = [&](const wxTreeItemId& item) {
+            if (auto* data = dynamic_cast<r500FunkUeberTreeItemData*>(tree.GetItemData(item));
+                data && data->m_Zeile.m_Typ == 0 && !tree.ItemHasChildren(item))
+                return item;
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+                 child = tree.GetNextChild(item, cookie))
+                if (const wxTreeItemId found = firstValue(child); found.IsOk())
+                    return found;
+            return wxTreeItemId();
+        };
+        const wxTreeItemId value = firstValue(tree.GetRootItem());
+        ASSERT_TRUE(value.IsOk()) << "the overview offers no value";
+        tree.EnsureVisible(value);
+        ProgramDriver::Settle();
+        wxRect row;
+        ASSERT_TRUE(tree.GetBoundingRect(value, row, true));
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickScreen(tree.ClientToScreen(row.GetPosition() + row.GetSize() / 2));
+        EXPECT_EQ(tree.GetSelection(), value) << "the click did not choose the value";
+        auto* add = wxDynamicCast(dialog.FindWindow(r500FunkUeberDlg::IdAdd), wxButton);
+        ASSERT_TRUE(add) << "no Hinzufügen";
+        const wxRect area = add->GetScreenRect();
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickScreen(area.GetPosition() + area.GetSize() / 2);
+        ProgramDriver::Settle();
+    }
+
     // Where the elements of both pages lie, in their order on the page.
     std::string Places()
     {
@@ -365,9 +411,12 @@ public:
 
     // What was copied, pasted with the keys and placed by a click at a
     // share of the view.
-    void PasteAt(int keycode, int modifiers, double across, double down)
+    void PasteAt(int keycode, int modifiers, double across, double down, int wizard = wxID_NONE)
     {
         const size_t before = Elements().size();
+        pelkotest::ModalAnswers answers;
+        if (wizard != wxID_NONE)
+            answers.Then(wizard);
         d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
         const double x =
             drawer->GetVisibleMinX() + (drawer->GetVisibleMaxX() - drawer->GetVisibleMinX()) * across;
@@ -380,7 +429,8 @@ public:
             m_drive.MoveTo(x - 1200 + 300 * i, y - 1200 + 300 * i);
         m_drive.AwaitClickOfItsOwn();
         m_drive.Simulator().MouseClick();
-        EXPECT_TRUE(ProgramDriver::Until([&] { return Elements().size() > before; }, 3000))
+        EXPECT_TRUE(ProgramDriver::Until(
+            [&] { return Elements().size() > before && answers.Remaining() == 0; }, 5000))
             << "nothing was pasted";
     }
 
@@ -571,6 +621,12 @@ std::string ElementNumbers(SavedCommands& journey)
         if (auto* zoco = wxDynamicCast(element, Zoco))
             numbers += " " + wxString(zoco->GetClassInfo()->GetClassName()).utf8_string() + " " +
                        std::to_string(zoco->GetNum());
+    // And the kinds of the current controller's first inputs, which the
+    // numbers stand for.
+    if (auto* q9 = wxDynamicCast(journey.DeviceNow(), ReglerQ9))
+        for (size_t nr = 1; nr <= 4; ++nr)
+            numbers +=
+                " E" + std::to_string(nr) + " " + std::to_string(int((*q9->GetEingaenge())[nr].GetTyp()));
     return numbers;
 }
 
@@ -711,6 +767,26 @@ const std::vector<Row>& Rows()
                        [](SavedCommands& j) { TwoBlocks(j, "Meldung", "Meldung"); },
                        [](SavedCommands& j) { j.MenuWithDialog(ID_MELDUNGEN_ORDNEN, SecondRowUp(j)); },
                        MessageOrder});
+        all.push_back({"RGL500_Funktionsuebersicht", Older, false, nullptr,
+                       [](SavedCommands& j) { j.PlaceAt("Logikfunktion", 0.3, 0.4); },
+                       [](SavedCommands& j) {
+                           j.MenuWithDialog(ID_FUNKTIONSUEBERSICHT,
+                                            SavedCommands::Driven([&j](wxDialog& shown) {
+                                                auto* dialog = dynamic_cast<r500FunkUeberDlg*>(&shown);
+                                                EXPECT_TRUE(dialog) << "another dialog came";
+                                                if (dialog)
+                                                    j.AddFirstValue(*dialog);
+                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                                            }));
+                       },
+                       [](SavedCommands& j) {
+                           auto* older = wxDynamicCast(j.DeviceNow(), RGL500);
+                           std::string lines = "Uebersicht:";
+                           if (older)
+                               for (size_t i = 0; i < older->m_FunkUeber.m_Zeilen.size(); ++i)
+                                   lines += " \"" + older->m_FunkUeber.GetText(i).utf8_string() + "\"";
+                           return lines;
+                       }});
         all.push_back({"RGL500_Geraeteeinstellungen", Older, false, nullptr, nullptr,
                        [](SavedCommands& j) {
                            j.MenuWithDialog(ID_GERAETE_EINST, SavedCommands::Driven([&j](wxDialog& shown) {
@@ -734,6 +810,17 @@ const std::vector<Row>& Rows()
                            j.ChooseAllAndKey('C', wxMOD_CONTROL);
                            j.PasteAt('V', wxMOD_CONTROL | wxMOD_ALT, 0.6, 0.6);
                        },
+                       ElementNumbers});
+        // Into another project, whose inputs the copy's input joins.
+        all.push_back({"RGL700_EinfuegenAusAnderemProjekt", Current, true, nullptr,
+                       [](SavedCommands& j) {
+                           j.AnalogInput1(*j.PlaceAt("Eingang", 0.3, 0.4));
+                           j.PlaceAt("Analogfunktion", 0.6, 0.4);
+                           j.ChooseAllAndKey('C', wxMOD_CONTROL);
+                           j.SaveAs("quelle");
+                           j.SecondProject();
+                       },
+                       [](SavedCommands& j) { j.PasteAt('V', wxMOD_CONTROL, 0.5, 0.6, int(wxID_OK)); },
                        ElementNumbers});
         all.push_back({"RGL700_EinAusgaengeOrdnen", Current, false, nullptr,
                        [](SavedCommands& j) { j.AnalogInput1(*j.PlaceAt("Eingang", 0.3, 0.4)); },
