@@ -5,6 +5,8 @@
 #include <wx/combo.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
 
 #include <algorithm>
 #include <vector>
@@ -168,6 +170,24 @@ bool ZOPropertyGrid::CommitChangesFromEditor(wxUint32 flags)
     // already being told.
     if (m_telling)
         return false;
+    // A row's character filter tells a text with a character it does not
+    // take (one pasted: typed keys are filtered) in a box of its own, and
+    // the grid then tells the same refusal again in its box: the text is
+    // checked here first, and a refused one is told once, by the grid, with
+    // the row's own message.
+    wxPGProperty* row = GetSelection();
+    auto* filter = row ? dynamic_cast<wxTextValidator*>(row->GetValidator()) : nullptr;
+    wxTextCtrl* editor = GetEditorTextCtrl();
+    if (filter && editor && IsEditorsValueModified() && !filter->IsValid(editor->GetValue()).empty()) {
+        // The row's message asked with an empty text, which no row takes: a
+        // row that checks a text keeps what it reads from it.
+        wxVariant none{wxString()};
+        GetValidationInfo().SetFailureMessage(wxString());
+        row->ValidateValue(none, GetValidationInfo());
+        wxVariant refused(editor->GetValue());
+        OnValidationFailure(row, refused);
+        return false;
+    }
     return wxPropertyGrid::CommitChangesFromEditor(flags);
 }
 

@@ -3,6 +3,7 @@
 // open list or an edit before it ends the dialog, and Tab leaves the grid
 // for the dialog's other controls.
 #include "GestureJourney.h"
+#include "UserKeys.h"
 
 #include "Rgl700/bus/DataModbusDlg.h"
 #include "shell/FrameApp.h"
@@ -273,6 +274,79 @@ TEST_F(GridKeys, TypedNumbersAreCheckedWhole)
         });
         CloseDeviceProject();
     }
+}
+
+// A text pasted into a row that is no number of it (a decimal mark in a
+// time, a blank between digits) is refused with one message, the row's own
+// range, and the user is back in the cell with the pasted text; the row
+// keeps its value. The characters typed key by key are filtered; the
+// pasted ones are checked whole.
+TEST_F(GridKeys, APastedTextThatIsNoNumberIsRefusedWithOneMessage)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    // The time-out of a CAN input is edited once the channel has a kind
+    // and a node.
+    const Script digitalChannel = [&](wxDialog& dialog) {
+        wxComboCtrl* kind = FirstComboOf(dialog);
+        ASSERT_TRUE(kind && ClickOpen(*kind)) << "a click did not open the kind list";
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+        ClickRow(dialog, "Knotennummer");
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+    };
+    const struct {
+        const char* entry;
+        Script prepare;
+        const char* label;
+        const char* pasted;
+        const char* range;
+    } cases[] = {
+        {"CAN-Eingang", digitalChannel, "CAN-Bus Timeout", "2,5", "Wertebereich von 00:05 bis 03:59"},
+        {"Heizkreisregelung", nullptr, "T.Raum Normal", "1 000", "Wertebereich von 0.0 bis 45.0"},
+    };
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        d2aCanvasObject* element = PlaceEntry(c.entry, Middle() + wxPoint2DDouble(0, y));
+        y += 8000;
+        ASSERT_TRUE(element) << "not placed";
+        InDialogOf(*element, [&](wxDialog& dialog) {
+            if (c.prepare)
+                c.prepare(dialog);
+            const std::string before = Shown(dialog, c.label);
+            ClickRow(dialog, c.label);
+            wxPropertyGrid* grid = nullptr;
+            ASSERT_TRUE(RowLabelled(dialog, c.label, grid));
+            m_drive.Key('A', wxMOD_CONTROL);
+            ASSERT_TRUE(pelkotest::UserKeys::Paste(c.pasted));
+            ProgramDriver::Settle(10);
+            std::vector<std::string> told;
+            pelkotest::ModalAnswers answers;
+            for (int box = 0; box < 2; ++box)
+                answers.Then([&told](wxDialog* shown) {
+                    auto* message = dynamic_cast<wxMessageDialogBase*>(shown);
+                    told.push_back(message ? message->GetMessage().utf8_string()
+                                           : shown->GetTitle().utf8_string());
+                    return int(wxID_OK);
+                });
+            m_drive.Key(WXK_RETURN);
+            ProgramDriver::Until([&] { return !told.empty(); }, 1500);
+            ProgramDriver::Settle(30);
+            ASSERT_EQ(told.size(), 1u) << "told: " << ::testing::PrintToString(told);
+            EXPECT_NE(told[0].find(c.range), std::string::npos) << told[0];
+            EXPECT_TRUE(ProgramDriver::Until(
+                [&] { return grid->GetEditorControl() && FocusIn(grid->GetEditorControl()); }, 1500))
+                << "the user is not back in the cell";
+            EXPECT_EQ(InCell(*grid, grid->GetSelection()), c.pasted);
+            EXPECT_EQ(Shown(dialog, c.label), before) << "the refused text was taken";
+            Press(dialog, wxID_CANCEL);
+        });
+    }
+    CloseDeviceProject();
 }
 
 // Every entry a row refuses is told, not only the first: a second wrong
