@@ -88,20 +88,6 @@ wxString WithMark(const wxString& text, bool german)
     return result;
 }
 
-// Eingang 1 of an input element, analog: its sensor correction has one
-// decimal in kelvin.
-wxPropertyGrid* AnalogInputOne(wxDialog& dialog)
-{
-    auto* input = dynamic_cast<r700EingangDlg*>(&dialog);
-    EXPECT_TRUE(input) << "another dialog came: " << dialog.GetTitle();
-    if (!input)
-        return nullptr;
-    pelkotest::Choose(input->GetAuswahl(), wxEVT_COMBOBOX, 1);
-    wxPropertyGrid* grid = input->GetPGParam();
-    pelkotest::ChooseRow(*grid, grid->GetPropertyByName("Typ"), wxGetTranslation("Analog"));
-    return grid;
-}
-
 } // namespace
 
 TEST_P(DecimalMark, SensorCorrectionTakesEitherMark)

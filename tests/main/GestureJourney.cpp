@@ -2,7 +2,9 @@
 
 #include "UserKeys.h"
 
+#include "Rgl700/io/DataEingangDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
+#include "common/ZOComboBox.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/BibTreeCtrl.h"
 #include "model/RGLGeneric.h"
@@ -114,6 +116,18 @@ std::string DeviceTestName(const ::testing::TestParamInfo<int>& info)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return name;
+}
+
+wxPropertyGrid* GestureJourney::AnalogInputOne(wxDialog& dialog)
+{
+    auto* input = dynamic_cast<r700EingangDlg*>(&dialog);
+    EXPECT_TRUE(input) << "another dialog came: " << dialog.GetTitle();
+    if (!input)
+        return nullptr;
+    pelkotest::Choose(input->GetAuswahl(), wxEVT_COMBOBOX, 1);
+    wxPropertyGrid* grid = input->GetPGParam();
+    pelkotest::ChooseRow(*grid, grid->GetPropertyByName("Typ"), wxGetTranslation("Analog"));
+    return grid;
 }
 
 std::string GestureJourney::TextsOf(wxWindow& window)

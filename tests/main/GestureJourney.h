@@ -129,6 +129,9 @@ protected:
     // go on to the dialog, and not counted; report gets its text.
     size_t DoubleClickAnswered(const wxPoint2DDouble& at, pelkotest::ModalAnswers::Answer answer,
                                std::string* report = nullptr);
+    // In the dialog of an input element: Eingang 1 chosen and made analog;
+    // its grid.
+    static wxPropertyGrid* AnalogInputOne(wxDialog& dialog);
     // The message box of the connection check that asks whether to go on.
     static bool IsConnectionReport(wxDialog& dialog);
 

@@ -3,6 +3,8 @@
 #include "NotebookTabs.h"
 #include "ProgramDriver.h"
 
+#include "common/ZoToolkitFunction.h"
+
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/calctrl.h>
@@ -22,6 +24,7 @@
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
 #include <wx/scrolwin.h>
+#include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -31,6 +34,7 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -97,6 +101,82 @@ int ButtonNeeds(wxButton& button)
     return measured[key] = width;
 }
 
+// The toolkit's entry, reached by name as the program never calls it: the
+// window library measures a field from where its text is scrolled to, which
+// in a field too narrow for its text is less than the text needs.
+struct Entry {
+    using Native = void;
+    struct Border {
+        std::int16_t left, right, top, bottom;
+    };
+    Native* (*layout)(Native*, const char*) = nullptr;
+    void (*pixelSize)(Native*, int*, int*) = nullptr;
+    void (*unref)(Native*) = nullptr;
+    Native* (*style)(Native*) = nullptr;
+    int (*state)(Native*) = nullptr;
+    void (*padding)(Native*, int, Border*) = nullptr;
+    void (*border)(Native*, int, Border*) = nullptr;
+    Native* (*child)(Native*) = nullptr;
+    int (*allocatedWidth)(Native*) = nullptr;
+
+    Entry()
+    {
+        ZoToolkitFunction(layout, "gtk_widget_create_pango_layout");
+        ZoToolkitFunction(pixelSize, "pango_layout_get_pixel_size");
+        ZoToolkitFunction(unref, "g_object_unref");
+        ZoToolkitFunction(style, "gtk_widget_get_style_context");
+        ZoToolkitFunction(state, "gtk_style_context_get_state");
+        ZoToolkitFunction(padding, "gtk_style_context_get_padding");
+        ZoToolkitFunction(border, "gtk_style_context_get_border");
+        ZoToolkitFunction(child, "gtk_bin_get_child");
+        ZoToolkitFunction(allocatedWidth, "gtk_widget_get_allocated_width");
+    }
+    bool Usable() const
+    {
+        return layout && pixelSize && unref && style && state && padding && border && child && allocatedWidth;
+    }
+    static const Entry& Get()
+    {
+        static const Entry entry;
+        return entry;
+    }
+};
+
+// The width the toolkit's entry needs to show text whole: the text in the
+// entry's font inside its padding and border.
+int EntryNeeds(Entry::Native* widget, const wxString& text)
+{
+    const Entry& entry = Entry::Get();
+    Entry::Native* layout = entry.layout(widget, text.utf8_str());
+    int width = 0;
+    int height = 0;
+    entry.pixelSize(layout, &width, &height);
+    entry.unref(layout);
+    Entry::Native* style = entry.style(widget);
+    Entry::Border padding{};
+    Entry::Border border{};
+    entry.padding(style, entry.state(style), &padding);
+    entry.border(style, entry.state(style), &border);
+    return width + padding.left + padding.right + border.left + border.right;
+}
+
+int FieldNeeds(wxTextCtrl& field, const wxString& text)
+{
+    if (!Entry::Get().Usable() || !field.GetHandle())
+        return field.GetSizeFromTextSize(field.GetTextExtent(text).x).x;
+    return EntryNeeds(field.GetHandle(), text);
+}
+
+// A combo box shows its text in an entry beside its button.
+int ComboNeeds(wxComboBox& combo, const wxString& text)
+{
+    const Entry& entry = Entry::Get();
+    Entry::Native* inside = entry.Usable() && combo.GetHandle() ? entry.child(combo.GetHandle()) : nullptr;
+    if (!inside)
+        return combo.GetSizeFromTextSize(combo.GetTextExtent(text).x).x;
+    return combo.GetSize().x - entry.allocatedWidth(inside) + EntryNeeds(inside, text);
+}
+
 // What the control needs to show its text whole; a null size where it has
 // no text of its own to show.
 wxSize Needed(wxWindow& window)
@@ -110,10 +190,10 @@ wxSize Needed(wxWindow& window)
         return window.GetBestSize();
     // A combo box shows its text and lists its entries in its own width.
     if (auto* combo = wxDynamicCast(&window, wxComboBox)) {
-        int widest = combo->GetTextExtent(combo->GetValue()).x;
+        int widest = combo->GetValue().empty() ? 0 : ComboNeeds(*combo, combo->GetValue());
         for (const wxString& entry : combo->GetStrings())
-            widest = std::max(widest, combo->GetTextExtent(entry).x);
-        return widest == 0 ? wxSize() : wxSize(combo->GetSizeFromTextSize(widest).x, 0);
+            widest = std::max(widest, ComboNeeds(*combo, entry));
+        return wxSize(widest, 0);
     }
     if (auto* box = wxDynamicCast(&window, wxStaticBox))
         return box->GetLabel().empty() ? wxSize() : wxSize(box->GetTextExtent(box->GetLabel()).x + 16, 0);
@@ -122,8 +202,18 @@ wxSize Needed(wxWindow& window)
         return wxSize(combo->GetSizeFromTextSize(combo->GetTextExtent(combo->GetValue()).x).x, 0);
     if (auto* field = wxDynamicCast(&window, wxTextCtrl);
         field && !field->IsMultiLine() && !field->GetValue().empty())
-        return wxSize(field->GetSizeFromTextSize(field->GetTextExtent(field->GetValue()).x).x, 0);
+        return wxSize(FieldNeeds(*field, field->GetValue()), 0);
+    // Its arrows show only at the width the toolkit asks for.
+    if (auto* spin = wxDynamicCast(&window, wxSpinButton))
+        return wxSize(spin->GetBestSize().x, 0);
     return wxSize();
+}
+
+// The text a field is checked with.
+wxString FieldText(wxWindow& window)
+{
+    auto* field = wxDynamicCast(&window, wxTextCtrl);
+    return field ? field->GetValue() : wxString();
 }
 
 // The window's part that shows: its screen rectangle within the client
@@ -254,7 +344,7 @@ private:
         const wxSize size = window.GetSize();
         if (needed.x > size.x + Slack || needed.y > size.y + Slack)
             Add(page, NameOf(window) + " is " + SizeText(size) + " but needs " + SizeText(needed) +
-                          (wxDynamicCast(&window, wxTextCtrl) ? " for " + Quoted(window.GetLabel()) : ""));
+                          (wxDynamicCast(&window, wxTextCtrl) ? " for " + Quoted(FieldText(window)) : ""));
     }
 
     // Every tab of the book in its row, none scrolled out of sight. A row

@@ -4,9 +4,16 @@
 // settings menu, every notebook page of them, in German and then in a run
 // of the program whose settings choose English. Each device is one test;
 // layout-check.sh runs every device's, several beside each other.
-#include "GestureJourney.h"
 #include "LayoutCheck.h"
+#include "GestureJourney.h"
 
+#include "Rgl700/bus/DataCANDlg.h"
+#include "Rgl700/simulation/Q9Simulation.h"
+#include "Rgl700/simulation/SimDisplayObj.h"
+#include "Rgl700/simulation/ZoSimulationEdit.h"
+#include "common/ConfigPelko.h"
+#include "common/ZOComboBox.h"
+#include "editing/ZoMasterTools/ZoMaster12.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
 
@@ -18,6 +25,7 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/stopwatch.h>
 #include <wx/treectrl.h>
 
@@ -68,6 +76,9 @@ protected:
     }
     void Element(const programtest::CatalogueEntry& entry);
     void SettingsMenu();
+    void SimulationPopups();
+    void CheckPopup(ZoSimDisplayObject& display, const std::string& where);
+    ZoMaster12* Master();
 
     size_t m_dialogs = 0;
 };
@@ -126,6 +137,108 @@ void LayoutCheck::SettingsMenu()
     }
 }
 
+ZoMaster12* LayoutCheck::Master()
+{
+    auto* tools = wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr);
+    return tools ? wxDynamicCast(tools->GetFirstTool(), ZoMaster12) : nullptr;
+}
+
+// The popup a click on the display opens, checked as a dialog is, then
+// closed by a click on the paper.
+void LayoutCheck::CheckPopup(ZoSimDisplayObject& display, const std::string& where)
+{
+    SCOPED_TRACE(where);
+    ZoMaster12* master = Master();
+    ASSERT_TRUE(master) << "no master tool in the drawing";
+    const wxPoint2DDouble at = CentreOf(display);
+    m_drive.ClickAt(at.m_x, at.m_y);
+    const auto shown = [master] {
+        ZoSimulationEdit* popup = master->GetSimEditDialog();
+        return popup && popup->IsShownOnScreen();
+    };
+    ASSERT_TRUE(ProgramDriver::Until(shown, 3000)) << "a click on the value opened no popup";
+    ProgramDriver::Settle(5);
+    ZoSimulationEdit& popup = *master->GetSimEditDialog();
+    ++m_dialogs;
+    for (const std::string& fault : programtest::LayoutFaults(popup))
+        ADD_FAILURE() << where << ": " << fault;
+    m_drive.Shot("layout-" + where, &popup);
+    ClickEmptyPaper();
+    EXPECT_TRUE(ProgramDriver::Until([master] { return !master->GetSimEditDialog(); }, 3000))
+        << "the popup stayed after a click on the paper";
+}
+
+// The popups of a run, opened with a click on the value an element shows:
+// an input, whose unit is its own, and a bus input, whose unit the user
+// chooses. The stand-in simulator reads back bytes of 01: each value is
+// 1684300.9, as long as a value of a run gets.
+void LayoutCheck::SimulationPopups()
+{
+    auto* device = wxDynamicCast(Device(), RGL700);
+    if (!device)
+        return;
+    // The stand-in, installed for this check alone.
+    struct Installed {
+        ConfigPelko& settings = *ConfigPelko::Get();
+        const wxString location = settings.m_simInstallLocation;
+        const int32_t major = settings.m_simMajorVersion;
+        const int32_t minor = settings.m_simMinorVersion;
+        Installed()
+        {
+            settings.m_simInstallLocation = PELKO_SIM_DIR;
+            settings.m_simMajorVersion = 1;
+            settings.m_simMinorVersion = 38;
+        }
+        ~Installed()
+        {
+            settings.m_simInstallLocation = location;
+            settings.m_simMajorVersion = major;
+            settings.m_simMinorVersion = minor;
+            unsetenv("PELKO_SIM_SCRIPT");
+        }
+    } installed;
+    const wxRect2DDouble seen = ZoomedIn();
+    const double row = seen.m_y + seen.m_height / 2;
+    d2aCanvasObject* input = PlaceEntry(wxGetTranslation("Eingang"), {seen.m_x + seen.m_width / 4, row});
+    d2aCanvasObject* bus = PlaceEntry(wxGetTranslation("CAN-Eingang"), {seen.m_x + seen.m_width * 0.6, row});
+    ASSERT_TRUE(input && bus) << "the input and the bus input were not placed";
+    DriveDialog(*input, [this](wxDialog& dialog) {
+        AnalogInputOne(dialog);
+        EndDialogBy(dialog, Ending::Ok);
+    });
+    DriveDialog(*bus, [this](wxDialog& dialog) {
+        auto* can = dynamic_cast<r700CANDlgBase*>(&dialog);
+        ASSERT_TRUE(can) << "another dialog came: " << dialog.GetTitle();
+        pelkotest::Choose(can->GetTypChoice(), wxEVT_COMBOBOX,
+                          can->GetTypChoice()->FindString(wxGetTranslation("Analog")));
+        pelkotest::Choose(can->GetNrChoice(), wxEVT_COMBOBOX, 0);
+        wxPropertyGrid* grid = can->GetPGParam();
+        wxPGProperty* node = grid->GetPropertyByName(wxGetTranslation("Knotennummer"));
+        ASSERT_TRUE(node);
+        pelkotest::ChooseRow(*grid, node, "1");
+        EndDialogBy(dialog, Ending::Ok);
+    });
+    Q9Simulation& simulation = device->GetSimulation();
+    std::string readBack;
+    for (size_t i = 0; i < simulation.GetReadBackLength(); ++i)
+        readBack += "01";
+    setenv("PELKO_SIM_SCRIPT", ("readback=" + readBack).c_str(), 1);
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), ID_SIMULATION);
+    ASSERT_TRUE(ProgramDriver::Until([&] { return simulation.IsRunning(); }, 10000))
+        << "the run did not start";
+    std::vector<ZoSimDisplayObject*> displays;
+    for (const d2aCanvasObjectPtr& child : *DeviceRoot()->GetChildObjectList())
+        if (auto* display = wxDynamicCast(child.Get(), ZoSimDisplayObject))
+            displays.push_back(display);
+    EXPECT_EQ(displays.size(), 2u) << "the input and the bus input show no value each";
+    for (size_t i = 0; i < displays.size(); ++i)
+        CheckPopup(*displays[i], "simulation-popup-" + std::to_string(i + 1));
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), ID_SIMULATION);
+    EXPECT_TRUE(ProgramDriver::Until([&] { return !simulation.IsRunning(); }, 5000))
+        << "the run did not stop";
+    unsetenv("PELKO_SIM_SCRIPT");
+}
+
 TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
 {
     const bool english = std::getenv(EnglishLayoutRun) != nullptr;
@@ -141,6 +254,7 @@ TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
     for (const programtest::CatalogueEntry& entry : entries)
         Element(entry);
     SettingsMenu();
+    SimulationPopups();
     CloseDeviceProject();
     std::printf("[ layout   ] %s%s: %zu entries, %zu dialogs in %.1f s\n", device.label,
                 english ? " (English)" : "", entries.size(), m_dialogs, watch.Time() / 1000.0);
@@ -152,7 +266,8 @@ TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
     RunAgainInEnglish(name.c_str(), EnglishLayoutRun);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, LayoutCheck, ::testing::Range(0, int(ZoNewDocumentDialog::DeviceTypes().size())),
+INSTANTIATE_TEST_SUITE_P(Devices, LayoutCheck,
+                         ::testing::Range(0, int(ZoNewDocumentDialog::DeviceTypes().size())),
                          programtest::DeviceTestName);
 
 } // namespace

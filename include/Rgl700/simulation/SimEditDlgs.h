@@ -106,6 +106,9 @@ private:
     r700SimWertEnum* m_SimEnum = nullptr;
     bool m_OneShot = false;
     bool m_Bound = false;
+    // What the text field needs beside its text, measured as it is made:
+    // the toolkit measures a shown field from where its text is scrolled to.
+    int m_TextRand = 0;
     wxTextCtrl* m_Text = nullptr;
     wxSpinButton* m_Spin = nullptr;
     wxStaticText* m_UnitText = nullptr;

@@ -10,6 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(r700SimValueEditDlg, ZoSimulationEdit);
 
 namespace
@@ -36,6 +38,18 @@ int SimValuePosition(const WertEnum& wert)
 int32_t SimValueAtPosition(const WertEnum& wert, int position)
 {
     return wert.GetMask().GetSize() > 0 ? wert.GetMask().GetWert(position) : position;
+}
+
+// The width of a field that shows every number of the value's range whole,
+// with room for the cursor after it: a run may bring any of them. rand is
+// what the field needs beside its text.
+int SimValueFieldWidth(wxTextCtrl& field, const Wert& wert, int rand)
+{
+    const WertRange range = wert.GetRange();
+    int widest = 0;
+    for (const int32_t end : {range.Min, range.Max})
+        widest = std::max(widest, field.GetTextExtent(wert.GetTextZahl(end)).x);
+    return widest + field.FromDIP(2) + rand;
 }
 
 wxComboBox* SimValueCombo(wxWindow* parent, const wxArrayString& choices, int selection)
@@ -100,15 +114,18 @@ void r700SimValueEditDlg::CreateControls()
             m_OneShot = m_SimBenEing->IsImpuls();
         }
         auto* sub = new wxBoxSizer(wxHORIZONTAL);
-        m_Text = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(31), -1),
+        // Its width follows the value's range (UpdateControls).
+        m_Text = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                 wxTE_PROCESS_ENTER, wxDefaultValidator, "text");
+        m_TextRand = std::max(0, m_Text->GetSizeFromTextSize(0).x);
         m_Text->Bind(wxEVT_TEXT_ENTER, &r700SimValueEditDlg::OnTextEnter, this);
         sub->Add(m_Text, 0, wxLEFT | wxTOP | wxBOTTOM, rand);
         if (!m_OneShot) {
             m_Text->Bind(wxEVT_MOUSEWHEEL, &r700SimValueEditDlg::OnTextWheel, this);
             m_Text->Bind(wxEVT_CHAR, &r700SimValueEditDlg::OnTextChar, this);
             m_Bound = true;
-            m_Spin = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxSize(FromDIP(10), -1),
+            // The toolkit draws the arrows only at the width it asks for.
+            m_Spin = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_VERTICAL | wxSP_WRAP, "wxSpinButton");
             m_Spin->Bind(wxEVT_SPIN_UP, &r700SimValueEditDlg::OnSpinUp, this);
             m_Spin->Bind(wxEVT_SPIN_DOWN, &r700SimValueEditDlg::OnSpinDown, this);
@@ -204,6 +221,13 @@ void r700SimValueEditDlg::UpdateControls()
     if (m_SimBenWert && m_Text) {
         m_SimBenWert->GetWert().SetValidator(m_Text);
         m_Text->ChangeValue(m_SimBenWert->GetWert().GetTextZahl());
+        // A chosen unit brings its own range and decimals.
+        const int width = SimValueFieldWidth(*m_Text, m_SimBenWert->GetWert(), m_TextRand);
+        if (m_Text->GetMinSize().x != width) {
+            m_Text->SetMinSize(wxSize(width, -1));
+            if (GetSizer())
+                Fit();
+        }
     }
     if (m_SimBenEing && m_ModeCombo && m_ModeCombo->IsShown() != m_SimBenEing->HatModus()) {
         m_ModeCombo->Show(m_SimBenEing->HatModus());
