@@ -140,13 +140,13 @@ public:
             for (const auto& [name, count] : classes)
                 shown << " " << name << " " << count;
             shown << "\n";
+            if (auto* zo = wxDynamicCast(drawing, ZoDrawing))
+                shown << name << " Seite: " << zo->GetMarginLeft() << " " << zo->GetMarginTop() << " "
+                      << zo->GetMarginRight() << " " << zo->GetMarginBottom() << " \""
+                      << zo->GetFooter().GetLeft().utf8_string() << "\"\n";
         };
         page("Hydraulik", document ? ZoGetOutsideWorldDrawing(document) : nullptr);
         page("Programmierung", Device() ? Device()->GetDrawing() : nullptr);
-        if (auto* drawing = Device() ? wxDynamicCast(Device()->GetDrawing(), ZoDrawing) : nullptr)
-            shown << "Seite: " << drawing->GetMarginLeft() << " " << drawing->GetMarginTop() << " "
-                  << drawing->GetMarginRight() << " " << drawing->GetMarginBottom() << " \""
-                  << drawing->GetFooter().GetLeft().utf8_string() << "\"\n";
         if (TheRow().detail)
             shown << TheRow().detail(*this) << "\n";
         return shown.str();
@@ -660,6 +660,21 @@ pelkotest::ModalAnswers::Answer SecondRowUp(SavedCommands& journey)
     });
 }
 
+// Datei > Seite einrichten, a footer typed into its left field, then OK.
+void FooterInPageSetup(SavedCommands& journey)
+{
+    journey.MenuWithDialog(CmdMenu_ZoPrintSetup().GetId(), SavedCommands::Driven([&journey](wxDialog& shown) {
+                               auto* dialog = dynamic_cast<ZoPageSetupDialog*>(&shown);
+                               EXPECT_TRUE(dialog) << "another dialog came";
+                               if (dialog) {
+                                   wxTextCtrl& footer = *dialog->GetField(ZoPageSetupDialog::ID_FOOTER_LEFT);
+                                   journey.ShowPageOf(footer);
+                                   journey.TypeIntoField(footer, "Anlage 7");
+                               }
+                               journey.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                           }));
+}
+
 void TwoBlocks(SavedCommands& journey, const char* first, const char* second)
 {
     journey.PlaceAt(first, 0.3, 0.4);
@@ -707,22 +722,15 @@ const std::vector<Row>& Rows()
                            nullptr, [block, other](SavedCommands& j) { TwoBlocks(j, block, other); },
                            [](SavedCommands& j) { j.MenuWithDialog(ID_FUNKTIONEN_ORDNEN, SecondRowUp(j)); },
                            FunctionOrder});
-            all.push_back({current ? "RGL700_Seite" : "RGL500_Seite", devType, false, nullptr, nullptr,
-                           [](SavedCommands& j) {
-                               j.MenuWithDialog(CmdMenu_ZoPrintSetup().GetId(),
-                                                SavedCommands::Driven([&j](wxDialog& shown) {
-                                                    auto* dialog = dynamic_cast<ZoPageSetupDialog*>(&shown);
-                                                    EXPECT_TRUE(dialog) << "another dialog came";
-                                                    if (dialog) {
-                                                        wxTextCtrl& footer = *dialog->GetField(
-                                                            ZoPageSetupDialog::ID_FOOTER_LEFT);
-                                                        j.ShowPageOf(footer);
-                                                        j.TypeIntoField(footer, "Anlage 7");
-                                                    }
-                                                    j.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                                                }));
+            // The page setup of the program page, and of the Hydraulik page
+            // of the older controller's project.
+            all.push_back({current ? "RGL700_Seite" : "RGL500_SeiteHydraulik", devType, false, nullptr,
+                           [current](SavedCommands& j) {
+                               if (!current) {
+                                   ASSERT_TRUE(j.ShowHydraulik());
+                               }
                            },
-                           nullptr});
+                           FooterInPageSetup, nullptr});
         }
         all.push_back({"RGL700_Ausschneiden", Current, false, nullptr,
                        [](SavedCommands& j) { TwoBlocks(j, "Analogfunktion", "Vergleichsfunktion"); },
