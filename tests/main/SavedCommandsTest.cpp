@@ -39,6 +39,7 @@
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/dialogs/d2aDialogStyle.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -371,6 +372,38 @@ public:
         m_drive.AwaitClickOfItsOwn();
         m_drive.ClickScreen(area.GetPosition() + area.GetSize() / 2);
         ProgramDriver::Settle();
+    }
+
+    // A text written with the tool bar's text tool: a click on the paper,
+    // the keys typed, then the selection mode.
+    void TypeText(const std::string& text)
+    {
+        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        const double x =
+            drawer->GetVisibleMinX() + (drawer->GetVisibleMaxX() - drawer->GetVisibleMinX()) * 0.3;
+        const double y =
+            drawer->GetVisibleMinY() + (drawer->GetVisibleMaxY() - drawer->GetVisibleMinY()) * 0.6;
+        m_drive.ClickTool(CmdMenu_PushTool_DrawText().GetId());
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickAt(x, y);
+        for (const char key : text)
+            m_drive.Key(key);
+        m_drive.ClickTool(CmdMenu_PushTool_Ma1().GetId());
+        ProgramDriver::Settle();
+    }
+    // The texts of both pages.
+    std::string Texts()
+    {
+        std::string texts = "Texte:";
+        auto* document = wxDynamicCast(Document(), ZoDocument);
+        for (d2aDrawing* drawing :
+             {document ? static_cast<d2aDrawing*>(ZoGetOutsideWorldDrawing(document)) : nullptr,
+              Device() ? Device()->GetDrawing() : nullptr})
+            if (d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr)
+                for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+                    if (auto* text = wxDynamicCast(child.Get(), d2aText); text && !text->GetRelease())
+                        texts += " \"" + text->GetText().utf8_string() + "\"";
+        return texts;
     }
 
     // Where the elements of both pages lie, in their order on the page.
@@ -749,6 +782,9 @@ const std::vector<Row>& Rows()
         all.push_back({"RGL500_Rechteck", Older, false, nullptr, nullptr,
                        [](SavedCommands& j) { j.DrawRectangleHere(); },
                        [](SavedCommands& j) { return j.Places(); }});
+        all.push_back({"RGL500_Text", Older, false, nullptr, nullptr,
+                       [](SavedCommands& j) { j.TypeText("Anlage 7"); },
+                       [](SavedCommands& j) { return j.Texts(); }});
         all.push_back({"RGL700_Linie", Current, false, nullptr,
                        [](SavedCommands& j) { j.DrawRectangleHere(); },
                        [](SavedCommands& j) {
