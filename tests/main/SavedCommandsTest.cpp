@@ -41,6 +41,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/dialogs/d2aDialogStyle.h>
+#include <derav2a/canvas/src/dialogs/fontdlg2.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocCommands.h>
@@ -190,7 +191,7 @@ public:
         return copy;
     }
 
-    // Alt+X typed into the drawing: the program asks whether to save, and
+    // Alt+X typed: the program asks whether to save, and
     // Abbrechen keeps it running with the project.
     void ExpectExitAsks(const char* after)
     {
@@ -203,7 +204,7 @@ public:
                 << "another dialog came: " << shown->GetTitle();
             return int(wxID_CANCEL);
         });
-        KeyOnPaper('X', wxMOD_ALT);
+        m_drive.Key('X', wxMOD_ALT);
         ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
         if (answers.Remaining() != 0) {
             ADD_FAILURE() << "Alt+X did not ask to save " << after;
@@ -303,8 +304,6 @@ public:
     // markieren.
     void ChooseAll()
     {
-        m_drive.AwaitClickOfItsOwn();
-        ClickEmptyPaper();
         Menu(CmdMenu_Selected_SelectAll_NoUndo().GetId());
         ProgramDriver::Settle();
         size_t chosen = 0;
@@ -402,7 +401,9 @@ public:
             if (d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr)
                 for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
                     if (auto* text = wxDynamicCast(child.Get(), d2aText); text && !text->GetRelease())
-                        texts += " \"" + text->GetText().utf8_string() + "\"";
+                        texts += " \"" + text->GetText().utf8_string() + "\" " +
+                                 text->GetFont().GetDescription().utf8_string() + " " +
+                                 std::to_string(text->GetFont().GetSize());
         return texts;
     }
 
@@ -784,6 +785,20 @@ const std::vector<Row>& Rows()
                        [](SavedCommands& j) { return j.Places(); }});
         all.push_back({"RGL500_Text", Older, false, nullptr, nullptr,
                        [](SavedCommands& j) { j.TypeText("Anlage 7"); },
+                       [](SavedCommands& j) { return j.Texts(); }});
+        all.push_back({"RGL700_Schrift", Current, false, nullptr,
+                       [](SavedCommands& j) { j.TypeText("Anlage"); },
+                       [](SavedCommands& j) {
+                           j.ChooseAll();
+                           j.MenuWithDialog(CmdMenu_Selected_SetTextChanges().GetId(),
+                                            SavedCommands::Driven([&j](wxDialog& shown) {
+                                                auto* dialog = dynamic_cast<d2aTextPropDlgExt*>(&shown);
+                                                EXPECT_TRUE(dialog) << "another dialog came";
+                                                if (dialog)
+                                                    j.TypeIntoField(*dialog->GetSizeField(), "20");
+                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
+                                            }));
+                       },
                        [](SavedCommands& j) { return j.Texts(); }});
         all.push_back({"RGL700_Linie", Current, false, nullptr,
                        [](SavedCommands& j) { j.DrawRectangleHere(); },
