@@ -186,8 +186,10 @@ TEST(r700SimToolBar, ATimeBeingTypedWaitsForEnter)
     bar.SetSimClock(1, 1, 2027, 8, 30, 1);
     EXPECT_EQ(picker->GetValue().GetHour(), 15) << "the run overwrote the typed time";
 
+    // Until Enter is handled: the simulated clock may already stand at 15
+    // o'clock before, having started at the time of day.
     sim.Char(WXK_RETURN);
-    SimBarUntil([&] { return bar.GetSimDateTime().GetHour() == 15; });
+    SimBarUntil([&] { return bar.GetTimeEditState() == r700SimToolBar::EditIdle; });
     EXPECT_EQ(bar.GetSimDateTime().GetHour(), 15);
     EXPECT_EQ(bar.GetSimDateTime().GetMinute(), 30);
     const std::vector<uint8_t> sent = SimBarSentTime(bar);
