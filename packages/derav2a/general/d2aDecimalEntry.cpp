@@ -16,6 +16,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,8 +123,66 @@ wxString DecimalRule(const wxSpinCtrlDouble& spin)
 
 } // namespace
 
+namespace
+{
+
+// The toolkit's spin button reads its text as it loses the keyboard, takes
+// Enter or is asked for its value, and makes its least value of an empty
+// one (0,1 mm of an emptied stroke width, written to every object): an
+// empty text keeps the value and stays empty, for the dialog to refuse or
+// to take as no change.
+struct KeptEmpty {
+    using Native = void;
+    const char* (*text)(Native*) = nullptr;
+    void (*setText)(Native*, const char*) = nullptr;
+    double (*value)(Native*) = nullptr;
+    unsigned long (*connect)(Native*, const char*, void (*)(), void*, void (*)(void*, void*), int) = nullptr;
+    bool keep = false;
+
+    KeptEmpty()
+    {
+        text = reinterpret_cast<decltype(text)>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text"));
+        setText = reinterpret_cast<decltype(setText)>(dlsym(RTLD_DEFAULT, "gtk_entry_set_text"));
+        value = reinterpret_cast<decltype(value)>(dlsym(RTLD_DEFAULT, "gtk_spin_button_get_value"));
+        connect = reinterpret_cast<decltype(connect)>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    }
+    static int OnInput(Native* spin, double* newValue, void* self)
+    {
+        auto* kept = static_cast<KeptEmpty*>(self);
+        const char* shown = kept->text(spin);
+        if (shown && *shown)
+            return 0; // read as the toolkit reads it
+        *newValue = kept->value(spin);
+        kept->keep = true;
+        return 1;
+    }
+    static int OnOutput(Native*, void* self)
+    {
+        auto* kept = static_cast<KeptEmpty*>(self);
+        const bool keep = kept->keep;
+        kept->keep = false;
+        return keep ? 1 : 0;
+    }
+    static void Forget(void* self, void*) { delete static_cast<KeptEmpty*>(self); }
+
+    static void Watch(wxSpinCtrlDouble& spin)
+    {
+        auto* kept = new KeptEmpty;
+        void* native = spin.GetHandle();
+        if (!native || !kept->text || !kept->value || !kept->connect) {
+            delete kept;
+            return;
+        }
+        kept->connect(native, "input", reinterpret_cast<void (*)()>(&OnInput), kept, &Forget, 0);
+        kept->connect(native, "output", reinterpret_cast<void (*)()>(&OnOutput), kept, nullptr, 0);
+    }
+};
+
+} // namespace
+
 void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin)
 {
+    KeptEmpty::Watch(spin);
     const auto number = [&spin](const wxString& inserted, const wxString& text,
                                 int pos) -> std::optional<wxString> {
         const wxString shown = d2aWithDecimalSeparator(inserted, d2aDecimalSeparator());
@@ -135,8 +194,13 @@ void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin)
     d2aNumberInsertion::Watch(spin, number, TellRefused(spin, [&spin] { return DecimalRule(spin); }));
 }
 
-void d2aRefuseNumber(wxSpinCtrlDouble& spin)
+void d2aRefuseNumber(wxSpinCtrlDouble& spin, const wxString& shown)
 {
+    // The text itself: the control's value may be the one shown already,
+    // which setting it again would leave unshown.
+    static const KeptEmpty toolkit;
+    if (toolkit.setText && spin.GetHandle())
+        toolkit.setText(spin.GetHandle(), shown.utf8_str());
     TellRefused(spin, [&spin] { return DecimalRule(spin); })();
 }
 

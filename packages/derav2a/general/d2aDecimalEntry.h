@@ -37,11 +37,12 @@ bool d2aTypeDecimalMark(const wxKeyEvent& event, wxTextEntry& entry, wxUniChar s
 // A spin control of decimal numbers takes either mark, typed or pasted, as
 // the locale's separator; a text that is no number (letters, a second mark)
 // is refused whole with the control's range, and what it was to replace
-// stays.
+// stays. An emptied control stays empty and keeps its value, where the
+// toolkit would make its least value of it.
 void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin);
-// Tells the user that such a control holds no number it takes, as it tells
-// a refused text (an emptied field, say).
-void d2aRefuseNumber(wxSpinCtrlDouble& spin);
+// Tells the user that such a control holds no number it takes (an emptied
+// field, say), as it tells a refused text, with shown in the control again.
+void d2aRefuseNumber(wxSpinCtrlDouble& spin, const wxString& shown);
 
 // A whole-number spin control refuses a decimal mark, typed or pasted, and
 // every other text that is no whole number. Its native field drops the mark

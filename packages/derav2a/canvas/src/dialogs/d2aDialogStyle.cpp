@@ -301,8 +301,7 @@ void d2aDialogStyle::OnOK(wxCommandEvent&)
     // with the width shown before back in the field. A field that came
     // empty (objects of different widths) may stay so.
     if (m_width->GetTextValue().empty() && !m_shownWidth.empty()) {
-        m_width->SetValue(m_shownWidth);
-        d2aRefuseNumber(*m_width);
+        d2aRefuseNumber(*m_width, m_shownWidth);
         return;
     }
     wxFocusEvent lost(wxEVT_KILL_FOCUS, m_width->GetId());
