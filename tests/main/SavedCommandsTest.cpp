@@ -52,6 +52,7 @@
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/clipbrd.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
@@ -120,6 +121,16 @@ public:
     using GestureJourney::ShowPageOf;
     using GestureJourney::TypeIntoField;
     using GestureJourney::TypeIntoRow;
+
+    // What a row copied does not stay for the journeys after it.
+    void TearDown() override
+    {
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->Clear();
+            wxTheClipboard->Close();
+        }
+        programtest::GestureJourney::TearDown();
+    }
 
     const Row& TheRow() const { return Rows()[size_t(GetParam())]; }
     Regler* DeviceNow() { return Device(); }
@@ -480,6 +491,19 @@ public:
         ProgramDriver::Settle();
     }
 
+    // The menu command's dialog, of class D, filled in from inside its
+    // loop and confirmed with a click on OK.
+    template <class D> void OkInDialogOf(int id, std::function<void(D&)> fill)
+    {
+        MenuWithDialog(id, Driven([this, fill](wxDialog& shown) {
+                           auto* dialog = dynamic_cast<D*>(&shown);
+                           EXPECT_TRUE(dialog) << "another dialog came: " << shown.GetTitle();
+                           if (dialog)
+                               fill(*dialog);
+                           EndDialogBy(shown, Ending::Ok);
+                       }));
+    }
+
     // The button of the dialog with that label clicked by the pointer.
     void ClickButtonLabelled(wxDialog& dialog, const wxString& label)
     {
@@ -697,16 +721,12 @@ pelkotest::ModalAnswers::Answer SecondRowUp(SavedCommands& journey)
 // Datei > Seite einrichten, a footer typed into its left field, then OK.
 void FooterInPageSetup(SavedCommands& journey)
 {
-    journey.MenuWithDialog(CmdMenu_ZoPrintSetup().GetId(), SavedCommands::Driven([&journey](wxDialog& shown) {
-                               auto* dialog = dynamic_cast<ZoPageSetupDialog*>(&shown);
-                               EXPECT_TRUE(dialog) << "another dialog came";
-                               if (dialog) {
-                                   wxTextCtrl& footer = *dialog->GetField(ZoPageSetupDialog::ID_FOOTER_LEFT);
-                                   journey.ShowPageOf(footer);
-                                   journey.TypeIntoField(footer, "Anlage 7");
-                               }
-                               journey.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                           }));
+    journey.OkInDialogOf<ZoPageSetupDialog>(
+        CmdMenu_ZoPrintSetup().GetId(), [&journey](ZoPageSetupDialog& dialog) {
+            wxTextCtrl& footer = *dialog.GetField(ZoPageSetupDialog::ID_FOOTER_LEFT);
+            journey.ShowPageOf(footer);
+            journey.TypeIntoField(footer, "Anlage 7");
+        });
 }
 
 void TwoBlocks(SavedCommands& journey, const char* first, const char* second)
@@ -786,32 +806,23 @@ const std::vector<Row>& Rows()
         all.push_back({"RGL500_Text", Older, false, nullptr, nullptr,
                        [](SavedCommands& j) { j.TypeText("Anlage 7"); },
                        [](SavedCommands& j) { return j.Texts(); }});
-        all.push_back({"RGL700_Schrift", Current, false, nullptr,
-                       [](SavedCommands& j) { j.TypeText("Anlage"); },
-                       [](SavedCommands& j) {
-                           j.ChooseAll();
-                           j.MenuWithDialog(CmdMenu_Selected_SetTextChanges().GetId(),
-                                            SavedCommands::Driven([&j](wxDialog& shown) {
-                                                auto* dialog = dynamic_cast<d2aTextPropDlgExt*>(&shown);
-                                                EXPECT_TRUE(dialog) << "another dialog came";
-                                                if (dialog)
-                                                    j.TypeIntoField(*dialog->GetSizeField(), "20");
-                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                                            }));
-                       },
-                       [](SavedCommands& j) { return j.Texts(); }});
+        all.push_back(
+            {"RGL700_Schrift", Current, false, nullptr, [](SavedCommands& j) { j.TypeText("Anlage"); },
+             [](SavedCommands& j) {
+                 j.ChooseAll();
+                 j.OkInDialogOf<d2aTextPropDlgExt>(
+                     CmdMenu_Selected_SetTextChanges().GetId(),
+                     [&j](d2aTextPropDlgExt& dialog) { j.TypeIntoField(*dialog.GetSizeField(), "20"); });
+             },
+             [](SavedCommands& j) { return j.Texts(); }});
         all.push_back({"RGL700_Linie", Current, false, nullptr,
                        [](SavedCommands& j) { j.DrawRectangleHere(); },
                        [](SavedCommands& j) {
                            j.ChooseAll();
-                           j.MenuWithDialog(CmdMenu_Selected_SetExtStyle().GetId(),
-                                            SavedCommands::Driven([&j](wxDialog& shown) {
-                                                auto* dialog = dynamic_cast<d2aDialogStyle*>(&shown);
-                                                EXPECT_TRUE(dialog) << "another dialog came";
-                                                if (dialog)
-                                                    j.TypeIntoSpin(*dialog->GetWidthControl(), "3");
-                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                                            }));
+                           j.OkInDialogOf<d2aDialogStyle>(CmdMenu_Selected_SetExtStyle().GetId(),
+                                                          [&j](d2aDialogStyle& dialog) {
+                                                              j.TypeIntoSpin(*dialog.GetWidthControl(), "3");
+                                                          });
                        },
                        [](SavedCommands& j) { return j.Places(); }});
         all.push_back(
@@ -829,14 +840,9 @@ const std::vector<Row>& Rows()
         all.push_back({"RGL500_Funktionsuebersicht", Older, false, nullptr,
                        [](SavedCommands& j) { j.PlaceAt("Logikfunktion", 0.3, 0.4); },
                        [](SavedCommands& j) {
-                           j.MenuWithDialog(ID_FUNKTIONSUEBERSICHT,
-                                            SavedCommands::Driven([&j](wxDialog& shown) {
-                                                auto* dialog = dynamic_cast<r500FunkUeberDlg*>(&shown);
-                                                EXPECT_TRUE(dialog) << "another dialog came";
-                                                if (dialog)
-                                                    j.AddFirstValue(*dialog);
-                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                                            }));
+                           j.OkInDialogOf<r500FunkUeberDlg>(
+                               ID_FUNKTIONSUEBERSICHT,
+                               [&j](r500FunkUeberDlg& dialog) { j.AddFirstValue(dialog); });
                        },
                        [](SavedCommands& j) {
                            auto* older = wxDynamicCast(j.DeviceNow(), RGL500);
@@ -848,15 +854,10 @@ const std::vector<Row>& Rows()
                        }});
         all.push_back({"RGL500_Geraeteeinstellungen", Older, false, nullptr, nullptr,
                        [](SavedCommands& j) {
-                           j.MenuWithDialog(ID_GERAETE_EINST, SavedCommands::Driven([&j](wxDialog& shown) {
-                                                auto* dialog = dynamic_cast<r500GeraetDlg*>(&shown);
-                                                EXPECT_TRUE(dialog) << "another dialog came";
-                                                if (dialog) {
-                                                    j.ShowPageOf(*dialog->GetKnoten()->GetCombo());
-                                                    dialog->GetKnoten()->SetIndex(4);
-                                                }
-                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                                            }));
+                           j.OkInDialogOf<r500GeraetDlg>(ID_GERAETE_EINST, [&j](r500GeraetDlg& dialog) {
+                               j.ShowPageOf(*dialog.GetKnoten()->GetCombo());
+                               dialog.GetKnoten()->SetIndex(4);
+                           });
                        },
                        [](SavedCommands& j) {
                            auto* older = wxDynamicCast(j.DeviceNow(), RGL500);
@@ -884,45 +885,32 @@ const std::vector<Row>& Rows()
         all.push_back({"RGL700_EinAusgaengeOrdnen", Current, false, nullptr,
                        [](SavedCommands& j) { j.AnalogInput1(*j.PlaceAt("Eingang", 0.3, 0.4)); },
                        [](SavedCommands& j) {
-                           j.MenuWithDialog(ID_EINAUS_ORDNEN, SavedCommands::Driven([&j](wxDialog& shown) {
-                                                auto* dialog = dynamic_cast<r700RearrangeIosDlg*>(&shown);
-                                                EXPECT_TRUE(dialog) << "another dialog came";
-                                                if (dialog)
-                                                    dialog->GetModel().ZeiVerschieben(r700cp::Eingang, 0, 3);
-                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                                            }));
+                           j.OkInDialogOf<r700RearrangeIosDlg>(
+                               ID_EINAUS_ORDNEN, [](r700RearrangeIosDlg& dialog) {
+                                   dialog.GetModel().ZeiVerschieben(r700cp::Eingang, 0, 3);
+                               });
                        },
                        ElementNumbers});
-        all.push_back(
-            {"RGL700_Geraeteeinstellungen", Current, false, nullptr, nullptr,
-             [](SavedCommands& j) {
-                 j.MenuWithDialog(ID_GERAETE_EINST, SavedCommands::Driven([&j](wxDialog& shown) {
-                                      auto* dialog = dynamic_cast<r700GeraetDlg*>(&shown);
-                                      EXPECT_TRUE(dialog) << "another dialog came";
-                                      if (dialog)
-                                          j.TypeIntoRow(*dialog->GetGrid(), dialog->GetRow("WZeitzone"), "3");
-                                      j.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                                  }));
-             },
-             [](SavedCommands& j) {
-                 auto* q9 = wxDynamicCast(j.DeviceNow(), ReglerQ9);
-                 return "Zeitzone: " + std::to_string(q9 ? q9->GetGeraeteEinst()->m_Zeitz.GetWert() : -1);
-             }});
+        all.push_back({"RGL700_Geraeteeinstellungen", Current, false, nullptr, nullptr,
+                       [](SavedCommands& j) {
+                           j.OkInDialogOf<r700GeraetDlg>(ID_GERAETE_EINST, [&j](r700GeraetDlg& dialog) {
+                               j.TypeIntoRow(*dialog.GetGrid(), dialog.GetRow("WZeitzone"), "3");
+                           });
+                       },
+                       [](SavedCommands& j) {
+                           auto* q9 = wxDynamicCast(j.DeviceNow(), ReglerQ9);
+                           return "Zeitzone: " +
+                                  std::to_string(q9 ? q9->GetGeraeteEinst()->m_Zeitz.GetWert() : -1);
+                       }});
         all.push_back({"RGL700_Datenlogging", Current, false, nullptr, nullptr,
                        [](SavedCommands& j) {
-                           j.MenuWithDialog(ID_DATENLOGGING, SavedCommands::Driven([&j](wxDialog& shown) {
-                                                auto* dialog = dynamic_cast<r700DatLogDlg*>(&shown);
-                                                EXPECT_TRUE(dialog) << "another dialog came";
-                                                if (dialog) {
-                                                    wxPropertyGrid* grid = dialog->GetIntervRow()->GetGrid();
-                                                    j.ShowPageOf(*grid);
-                                                    pelkotest::ChooseRow(*grid, dialog->GetSDRow(),
-                                                                         wxGetTranslation("Ja"));
-                                                    ProgramDriver::Settle();
-                                                    j.TypeIntoRow(*grid, dialog->GetIntervRow(), "45");
-                                                }
-                                                j.EndDialogBy(shown, SavedCommands::Ending::Ok);
-                                            }));
+                           j.OkInDialogOf<r700DatLogDlg>(ID_DATENLOGGING, [&j](r700DatLogDlg& dialog) {
+                               wxPropertyGrid* grid = dialog.GetIntervRow()->GetGrid();
+                               j.ShowPageOf(*grid);
+                               pelkotest::ChooseRow(*grid, dialog.GetSDRow(), wxGetTranslation("Ja"));
+                               ProgramDriver::Settle();
+                               j.TypeIntoRow(*grid, dialog.GetIntervRow(), "45");
+                           });
                        },
                        [](SavedCommands& j) {
                            auto* q9 = wxDynamicCast(j.DeviceNow(), ReglerQ9);
