@@ -63,11 +63,16 @@ private:
     void FitText(const wxString& text);
     // Fills the empty list from the provider and selects the choice.
     void FillList();
+    // A value typed into the box or its open list, either decimal mark as
+    // the locale's.
+    void OnValueTyped(wxKeyEvent& event);
 
     ZOAuswahlProvider* m_provider = nullptr;
     wxString m_disabledText;
     bool m_enabled = true;
     int32_t m_choice = -1;
+    // Whether the open list's own keys are looked at.
+    bool m_listTyping = false;
 };
 
 // Standard text widths, measured once with the main frame's font.

@@ -4,8 +4,10 @@
 // large. A whole number refuses either mark with its message.
 #include "GestureJourney.h"
 
+#include "Rgl500/FunkVergleich.h"
 #include "Rgl500/FunkWMZDlg.h"
 #include "Rgl700/io/DataEingangDlg.h"
+#include "UserKeys.h"
 #include "common/ZOComboBox.h"
 #include "model/ZoDrawing.h"
 #include "project/ImageResolutionDlg.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/odcombo.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -412,4 +415,61 @@ INSTANTIATE_TEST_SUITE_P(
                                "the width of the line, one and a half millimetres", ""},
                       MarkCase{"EmptiedInTheGermanLocale", true, Entering::Typed, "", ""},
                       MarkCase{"EmptiedInTheCLocale", false, Entering::Typed, "", ""}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });
+
+namespace
+{
+
+// typed: the value typed into the choice list; shown: the choice it gives.
+using ValueChoice = InLocale<MarkCase>;
+
+// The list of "Diff. Ein" in the older controller's comparison block.
+wxOwnerDrawnComboBox* DiffOn(wxDialog& dialog)
+{
+    auto* list = wxDynamicCast(dialog.FindWindow(r500DlgVergleich::IdDEin), wxOwnerDrawnComboBox);
+    EXPECT_TRUE(list) << "no Diff. Ein in " << dialog.GetTitle();
+    return list;
+}
+
+} // namespace
+
+// The value lists of the older controller's dialogs find the value typed
+// into them with either decimal mark: the choice is the value typed, never
+// another that happens to start with a digit of it.
+TEST_P(ValueChoice, TypingAValueChoosesItWithEitherMark)
+{
+    const MarkCase& typed = GetParam();
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(0));
+    d2aCanvasObject* element = PlaceEntry(wxGetTranslation("Vergleich"), Middle());
+    ASSERT_TRUE(element);
+    wxString chosen, reopened;
+    DriveDialog(*element, [&](wxDialog& dialog) {
+        wxOwnerDrawnComboBox* list = DiffOn(dialog);
+        if (!list || !pelkotest::UserKeys::Focus(*list)) {
+            ADD_FAILURE() << "the list did not get the keyboard";
+            EndDialogBy(dialog, Ending::Cancel);
+            return;
+        }
+        m_drive.Simulator().Text(wxString(typed.typed).utf8_str());
+        ProgramDriver::Until([&] { return list->GetValue().StartsWith(typed.shown); }, 2000);
+        chosen = list->GetValue();
+        EndDialogBy(dialog, Ending::Ok);
+    });
+    DriveDialog(*element, [&](wxDialog& dialog) {
+        if (wxOwnerDrawnComboBox* list = DiffOn(dialog))
+            reopened = list->GetValue();
+        EndDialogBy(dialog, Ending::Cancel);
+    });
+    EXPECT_TRUE(chosen.StartsWith(typed.shown)) << "typed " << typed.typed << ", chosen " << chosen;
+    EXPECT_TRUE(reopened.StartsWith(typed.shown)) << "typed " << typed.typed << ", stored " << reopened;
+    CloseDeviceProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ValueChoice,
+    ::testing::Values(MarkCase{"CommaInTheCLocale", false, Entering::Typed, "2,5", "2.5 "},
+                      MarkCase{"OtherCommaInTheCLocale", false, Entering::Typed, "3,5", "3.5 "},
+                      MarkCase{"FullStopInTheGermanLocale", true, Entering::Typed, "2.5", "2,5 "},
+                      MarkCase{"OwnMarkInTheGermanLocale", true, Entering::Typed, "3,5", "3,5 "}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return info.param.name; });

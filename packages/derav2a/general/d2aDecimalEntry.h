@@ -28,6 +28,11 @@ wxString d2aWithDecimalSeparator(const wxString& text, wxUniChar separator = d2a
 // one decimal mark of either kind; value is only written on success.
 bool d2aReadDecimal(const wxString& text, double& value);
 
+// A key whose character is a decimal mark, made the locale's separator for
+// whoever handles it next: a list that finds a typed value among its texts
+// (2,5 K in a German program) finds it with either mark.
+void d2aTypeMarkAsSeparator(wxKeyEvent& event);
+
 // A key whose character is a decimal mark: shown goes in at the caret of
 // entry in place of the selection, and true says the key is done with. Any
 // other key gives false. A decimal field shows its separator; a whole
