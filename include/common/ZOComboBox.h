@@ -12,6 +12,10 @@ class ZOComboBox : public wxOwnerDrawnComboBox
 public:
     ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArrayString& choices, long style = 0);
     ~ZOComboBox() override;
+
+    // At least as wide as its widest entry, so that no choice shows cut;
+    // true when it grew (its dialog lays out again then).
+    bool FitEntries();
 };
 
 // Source of the choice texts of a just-in-time combo box.

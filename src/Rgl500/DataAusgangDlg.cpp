@@ -177,6 +177,8 @@ bool r500AusgangDlg::Set(RGL500* regler, int nr, uint8_t gruppe)
         m_Wahl->Append(text);
         m_Nummern.push_back(int(n));
     }
+    if (m_Wahl->FitEntries())
+        GetSizer()->Fit(this);
     size_t eintrag = 0;
     for (size_t i = 0; i < m_Nummern.size(); ++i)
         if (m_Nummern[i] == nr)

@@ -19,6 +19,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -99,6 +101,13 @@ wxTextCtrl* r500DlgWMZ::NeuesFeld(wxWindow* parent, wxSizer* grid, int id, const
     validator.SetPrecision(2);
     validator.SetRange(r500WmzFeldTypen[feld].min / 100.0, r500WmzFeldTypen[feld].max / 100.0);
     eingabe->SetValidator(validator);
+    // As wide as the widest value it takes ("150.00"), with room for the
+    // cursor after it.
+    const int widest = std::max(eingabe->GetTextExtent(validator.GetMinText()).x,
+                                eingabe->GetTextExtent(validator.GetMaxText()).x);
+    const int breite = eingabe->GetSizeFromTextSize(widest + FromDIP(2)).x;
+    if (breite > eingabe->GetSize().x)
+        eingabe->SetInitialSize(wxSize(breite, -1));
     auto* einh = new wxStaticText(parent, wxID_ANY, wxGetTranslation(wxString::FromUTF8(einheit)));
     const int b = FromDIP(2);
     grid->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxALL, b);

@@ -18,6 +18,20 @@ std::array<int32_t, ZOTW_COUNT>& TextWidths()
     return widths;
 }
 
+// At least as wide as the text needs; true when the box grew.
+bool FitTextOf(wxOwnerDrawnComboBox& box, const wxString& text)
+{
+    if (text.empty())
+        return false;
+    // The toolkit measures the frame smaller before the box is shown: a
+    // little room more keeps the text whole.
+    const int needed = box.GetSizeFromTextSize(box.GetTextExtent(text).x + box.FromDIP(10)).x;
+    if (needed <= box.GetMinSize().x)
+        return false;
+    box.SetMinSize(wxSize(needed, box.GetMinSize().y));
+    return true;
+}
+
 } // namespace
 
 ZOComboBox::ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArrayString& choices, long style)
@@ -31,6 +45,14 @@ ZOComboBox::ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArray
 ZOComboBox::~ZOComboBox()
 {
     d2aCloseListBeforeGoing(*this);
+}
+
+bool ZOComboBox::FitEntries()
+{
+    bool grew = false;
+    for (unsigned i = 0; i < GetCount(); ++i)
+        grew = FitTextOf(*this, GetString(i)) || grew;
+    return grew;
 }
 
 ZOJitComboBox::ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const wxString& disabledText)
@@ -95,13 +117,7 @@ void ZOJitComboBox::SetProvider(ZOAuswahlProvider* provider)
 
 void ZOJitComboBox::FitText(const wxString& text)
 {
-    if (text.empty())
-        return;
-    // The toolkit measures the frame smaller before the box is shown: a
-    // little room more keeps the text whole.
-    const int needed = GetSizeFromTextSize(GetTextExtent(text).x + FromDIP(10)).x;
-    if (needed > GetMinSize().x)
-        SetMinSize(wxSize(needed, GetMinSize().y));
+    FitTextOf(*this, text);
 }
 
 void ZOJitComboBox::SetChoice(int index)

@@ -4,6 +4,7 @@
 #include "ProgramDriver.h"
 
 #include "common/ZoToolkitFunction.h"
+#include "common/ZoValidators.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -12,6 +13,7 @@
 #include <wx/choice.h>
 #include <wx/combo.h>
 #include <wx/combobox.h>
+#include <wx/ctrlsub.h>
 #include <wx/dataview.h>
 #include <wx/datectrl.h>
 #include <wx/grid.h>
@@ -177,6 +179,39 @@ int ComboNeeds(wxComboBox& combo, const wxString& text)
     return combo.GetSize().x - entry.allocatedWidth(inside) + EntryNeeds(inside, text);
 }
 
+// The widest text a field or one of the program's boxes can show: what it
+// shows, the ends of the range its validator takes, the choices it offers.
+wxString FieldText(wxWindow& window)
+{
+    std::vector<wxString> texts;
+    int (*needs)(wxWindow&, const wxString&) = [](wxWindow& at, const wxString& text) {
+        return at.GetTextExtent(text).x;
+    };
+    if (auto* field = wxDynamicCast(&window, wxTextCtrl)) {
+        texts.push_back(field->GetValue());
+        if (auto* number = dynamic_cast<ZONumberValidator*>(field->GetValidator()))
+            texts.insert(texts.end(), {number->GetMinText(), number->GetMaxText()});
+        else if (auto* time = dynamic_cast<ZOUhrValidator*>(field->GetValidator()))
+            texts.insert(texts.end(), {time->GetMinText(), time->GetMaxText()});
+        needs = [](wxWindow& at, const wxString& text) {
+            return FieldNeeds(static_cast<wxTextCtrl&>(at), text);
+        };
+    } else if (auto* combo = wxDynamicCast(&window, wxComboCtrl)) {
+        texts.push_back(combo->GetValue());
+        if (auto* items = dynamic_cast<wxItemContainerImmutable*>(combo))
+            for (const wxString& item : items->GetStrings())
+                texts.push_back(item);
+    }
+    wxString widest;
+    int width = 0;
+    for (const wxString& text : texts)
+        if (const int w = text.empty() ? 0 : needs(window, text); w > width) {
+            widest = text;
+            width = w;
+        }
+    return widest;
+}
+
 // What the control needs to show its text whole; a null size where it has
 // no text of its own to show.
 wxSize Needed(wxWindow& window)
@@ -197,23 +232,16 @@ wxSize Needed(wxWindow& window)
     }
     if (auto* box = wxDynamicCast(&window, wxStaticBox))
         return box->GetLabel().empty() ? wxSize() : wxSize(box->GetTextExtent(box->GetLabel()).x + 16, 0);
-    // The program's own boxes show the text of their choice.
-    if (auto* combo = wxDynamicCast(&window, wxComboCtrl); combo && !combo->GetValue().empty())
-        return wxSize(combo->GetSizeFromTextSize(combo->GetTextExtent(combo->GetValue()).x).x, 0);
+    // The program's own boxes show the text of any of their choices.
+    if (auto* combo = wxDynamicCast(&window, wxComboCtrl); combo && !FieldText(window).empty())
+        return wxSize(combo->GetSizeFromTextSize(combo->GetTextExtent(FieldText(window)).x).x, 0);
     if (auto* field = wxDynamicCast(&window, wxTextCtrl);
-        field && !field->IsMultiLine() && !field->GetValue().empty())
-        return wxSize(FieldNeeds(*field, field->GetValue()), 0);
+        field && !field->IsMultiLine() && !FieldText(window).empty())
+        return wxSize(FieldNeeds(*field, FieldText(window)), 0);
     // Its arrows show only at the width the toolkit asks for.
     if (auto* spin = wxDynamicCast(&window, wxSpinButton))
         return wxSize(spin->GetBestSize().x, 0);
     return wxSize();
-}
-
-// The text a field is checked with.
-wxString FieldText(wxWindow& window)
-{
-    auto* field = wxDynamicCast(&window, wxTextCtrl);
-    return field ? field->GetValue() : wxString();
 }
 
 // The window's part that shows: its screen rectangle within the client
@@ -344,7 +372,9 @@ private:
         const wxSize size = window.GetSize();
         if (needed.x > size.x + Slack || needed.y > size.y + Slack)
             Add(page, NameOf(window) + " is " + SizeText(size) + " but needs " + SizeText(needed) +
-                          (wxDynamicCast(&window, wxTextCtrl) ? " for " + Quoted(FieldText(window)) : ""));
+                          (wxDynamicCast(&window, wxTextCtrl) || wxDynamicCast(&window, wxComboCtrl)
+                               ? " for " + Quoted(FieldText(window))
+                               : ""));
     }
 
     // Every tab of the book in its row, none scrolled out of sight. A row

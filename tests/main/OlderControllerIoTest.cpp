@@ -3,6 +3,7 @@
 // clicked, OK, and the dialog opened again. The radio boxes show the
 // record's own choices whenever they are enabled, and OK keeps them.
 #include "GestureJourney.h"
+#include "LayoutCheck.h"
 
 #include "Rgl500/DataAusgangDlg.h"
 #include "Rgl500/DataEingangDlg.h"
@@ -256,6 +257,18 @@ TEST_F(OlderControllerIo, AHeatMeterWithOneTemperatureWiredCountsEnergyByItsFact
         EXPECT_FALSE(dialog.GetFaktorZeile()->GetCombo()->IsShownOnScreen());
         EXPECT_TRUE(dialog.GetFrostZeile()->GetCombo()->IsShownOnScreen());
         EXPECT_TRUE(dialog.GetKalibrierung()->IsShownOnScreen());
+        // The calibration of an older version: every field shows the widest
+        // value it takes whole.
+        if (dialog.GetKalibrierung()->IsShownOnScreen()) {
+            const wxRect box = dialog.GetKalibrierung()->GetScreenRect();
+            m_drive.ClickScreen(box.GetPosition() + wxPoint(box.height / 2, box.height / 2));
+            EXPECT_TRUE(dialog.GetKalibrierung()->GetValue()) << "the click did not set the calibration";
+            pelkotest::Choose(dialog.GetVersion(), wxEVT_CHOICE, 1);
+            ProgramDriver::Settle(5);
+            m_drive.Shot("r500-heat-meter-older-version", &dialog);
+            for (const std::string& fault : programtest::LayoutFaults(dialog))
+                ADD_FAILURE() << "heat meter, older version: " << fault;
+        }
         EndDialogBy(dialog, Ending::Cancel);
     });
     EXPECT_TRUE(block->GetRL().HatQuelle());
