@@ -91,9 +91,6 @@ struct Row {
     int devType;
     // Whether the row's files are opened in a fresh start of the program.
     bool fresh;
-    // Why the row does not run yet: a fault mended elsewhere, not yet on
-    // the main line.
-    const char* pending;
     // What the project holds before its first save.
     std::function<void(SavedCommands&)> prepare;
     std::function<void(SavedCommands&)> command;
@@ -743,22 +740,20 @@ const std::vector<Row>& Rows()
             const bool current = devType == Current;
             const char* block = current ? "Analogfunktion" : "Logikfunktion";
             const char* other = current ? "Vergleichsfunktion" : "Analogfunktion";
-            all.push_back({current ? "RGL700_Einfuegen" : "RGL500_Einfuegen", devType, true, nullptr,
+            all.push_back({current ? "RGL700_Einfuegen" : "RGL500_Einfuegen", devType, true,
                            [block](SavedCommands& j) { j.PlaceAt(block, 0.3, 0.4); },
                            [](SavedCommands& j) {
                                j.ChooseAllAndKey('C', wxMOD_CONTROL);
                                j.PasteAt('V', wxMOD_CONTROL, 0.6, 0.6);
                            },
                            nullptr});
-            all.push_back({current ? "RGL700_Bild" : "RGL500_Bild", devType, false, nullptr, nullptr,
+            all.push_back({current ? "RGL700_Bild" : "RGL500_Bild", devType, false, nullptr,
                            [](SavedCommands& j) {
                                const std::string picture = Picture(j);
                                j.MenuWithDialog(CmdMenu_FileImport().GetId(), pelkotest::ChooseFile(picture));
                            },
                            nullptr});
             all.push_back({current ? "RGL700_Funktionsdaten" : "RGL500_Funktionsdaten", devType, false,
-                           "an imported drawing is not saved (the canvas the import puts in place is never "
-                           "written), mended on its own branch",
                            // The function data of a block, which then is
                            // taken back: the import brings it again.
                            [block](SavedCommands& j) {
@@ -773,12 +768,12 @@ const std::vector<Row>& Rows()
                            },
                            nullptr});
             all.push_back({current ? "RGL700_FunktionenOrdnen" : "RGL500_FunktionenOrdnen", devType, false,
-                           nullptr, [block, other](SavedCommands& j) { TwoBlocks(j, block, other); },
+                           [block, other](SavedCommands& j) { TwoBlocks(j, block, other); },
                            [](SavedCommands& j) { j.MenuWithDialog(ID_FUNKTIONEN_ORDNEN, SecondRowUp(j)); },
                            FunctionOrder});
             // The page setup of the program page, and of the Hydraulik page
             // of the older controller's project.
-            all.push_back({current ? "RGL700_Seite" : "RGL500_SeiteHydraulik", devType, false, nullptr,
+            all.push_back({current ? "RGL700_Seite" : "RGL500_SeiteHydraulik", devType, false,
                            [current](SavedCommands& j) {
                                if (!current) {
                                    ASSERT_TRUE(j.ShowHydraulik());
@@ -786,37 +781,35 @@ const std::vector<Row>& Rows()
                            },
                            FooterInPageSetup, nullptr});
         }
-        all.push_back({"RGL700_Ausschneiden", Current, false, nullptr,
+        all.push_back({"RGL700_Ausschneiden", Current, false,
                        [](SavedCommands& j) { TwoBlocks(j, "Analogfunktion", "Vergleichsfunktion"); },
                        [](SavedCommands& j) { j.ChooseAllAndKey('X', wxMOD_CONTROL); }, nullptr});
-        all.push_back({"RGL500_Loeschen", Older, false, nullptr,
+        all.push_back({"RGL500_Loeschen", Older, false,
                        [](SavedCommands& j) { TwoBlocks(j, "Logikfunktion", "Analogfunktion"); },
                        [](SavedCommands& j) { j.ChooseAllAndKey(WXK_DELETE); }, nullptr});
         all.push_back(
-            {"RGL500_Ausrichten", Older, false, nullptr,
+            {"RGL500_Ausrichten", Older, false,
              [](SavedCommands& j) {
                  j.PlaceAt("Logikfunktion", 0.3, 0.3);
                  j.PlaceAt("Analogfunktion", 0.6, 0.6);
              },
              [](SavedCommands& j) { j.ChooseAllAndClick(CmdMenu_Selected_Align_MinY_Dest().GetId()); },
              [](SavedCommands& j) { return j.Places(); }});
-        all.push_back({"RGL500_Rechteck", Older, false, nullptr, nullptr,
+        all.push_back({"RGL500_Rechteck", Older, false, nullptr,
                        [](SavedCommands& j) { j.DrawRectangleHere(); },
                        [](SavedCommands& j) { return j.Places(); }});
-        all.push_back({"RGL500_Text", Older, false, nullptr, nullptr,
-                       [](SavedCommands& j) { j.TypeText("Anlage 7"); },
+        all.push_back({"RGL500_Text", Older, false, nullptr, [](SavedCommands& j) { j.TypeText("Anlage 7"); },
                        [](SavedCommands& j) { return j.Texts(); }});
-        all.push_back(
-            {"RGL700_Schrift", Current, false, nullptr, [](SavedCommands& j) { j.TypeText("Anlage"); },
-             [](SavedCommands& j) {
-                 j.ChooseAll();
-                 j.OkInDialogOf<d2aTextPropDlgExt>(
-                     CmdMenu_Selected_SetTextChanges().GetId(),
-                     [&j](d2aTextPropDlgExt& dialog) { j.TypeIntoField(*dialog.GetSizeField(), "20"); });
-             },
-             [](SavedCommands& j) { return j.Texts(); }});
-        all.push_back({"RGL700_Linie", Current, false, nullptr,
-                       [](SavedCommands& j) { j.DrawRectangleHere(); },
+        all.push_back({"RGL700_Schrift", Current, false, [](SavedCommands& j) { j.TypeText("Anlage"); },
+                       [](SavedCommands& j) {
+                           j.ChooseAll();
+                           j.OkInDialogOf<d2aTextPropDlgExt>(
+                               CmdMenu_Selected_SetTextChanges().GetId(), [&j](d2aTextPropDlgExt& dialog) {
+                                   j.TypeIntoField(*dialog.GetSizeField(), "20");
+                               });
+                       },
+                       [](SavedCommands& j) { return j.Texts(); }});
+        all.push_back({"RGL700_Linie", Current, false, [](SavedCommands& j) { j.DrawRectangleHere(); },
                        [](SavedCommands& j) {
                            j.ChooseAll();
                            j.OkInDialogOf<d2aDialogStyle>(CmdMenu_Selected_SetExtStyle().GetId(),
@@ -826,18 +819,18 @@ const std::vector<Row>& Rows()
                        },
                        [](SavedCommands& j) { return j.Places(); }});
         all.push_back(
-            {"RGL700_Drehen", Current, false, nullptr,
+            {"RGL700_Drehen", Current, false,
              [](SavedCommands& j) {
                  ASSERT_TRUE(j.ShowHydraulik());
                  j.PlaceSymbol(wxGetTranslation("Pumpe"));
              },
              [](SavedCommands& j) { j.ChooseAllAndClick(CmdMenu_Selected_Rotate90LeftBbox().GetId()); },
              [](SavedCommands& j) { return j.Places(); }});
-        all.push_back({"RGL500_MeldungenOrdnen", Older, false, nullptr,
+        all.push_back({"RGL500_MeldungenOrdnen", Older, false,
                        [](SavedCommands& j) { TwoBlocks(j, "Meldung", "Meldung"); },
                        [](SavedCommands& j) { j.MenuWithDialog(ID_MELDUNGEN_ORDNEN, SecondRowUp(j)); },
                        MessageOrder});
-        all.push_back({"RGL500_Funktionsuebersicht", Older, false, nullptr,
+        all.push_back({"RGL500_Funktionsuebersicht", Older, false,
                        [](SavedCommands& j) { j.PlaceAt("Logikfunktion", 0.3, 0.4); },
                        [](SavedCommands& j) {
                            j.OkInDialogOf<r500FunkUeberDlg>(
@@ -852,7 +845,7 @@ const std::vector<Row>& Rows()
                                    lines += " \"" + older->m_FunkUeber.GetText(i).utf8_string() + "\"";
                            return lines;
                        }});
-        all.push_back({"RGL500_Geraeteeinstellungen", Older, false, nullptr, nullptr,
+        all.push_back({"RGL500_Geraeteeinstellungen", Older, false, nullptr,
                        [](SavedCommands& j) {
                            j.OkInDialogOf<r500GeraetDlg>(ID_GERAETE_EINST, [&j](r500GeraetDlg& dialog) {
                                j.ShowPageOf(*dialog.GetKnoten()->GetCombo());
@@ -864,7 +857,7 @@ const std::vector<Row>& Rows()
                            return "Knoten: " +
                                   std::to_string(older ? older->m_Netzwerk.m_Knoten.GetWert() : -1);
                        }});
-        all.push_back({"RGL700_EinfuegenAlsCAN", Current, false, nullptr,
+        all.push_back({"RGL700_EinfuegenAlsCAN", Current, false,
                        [](SavedCommands& j) { j.PlaceAt("CAN-Ausgang", 0.3, 0.4); },
                        [](SavedCommands& j) {
                            j.ChooseAllAndKey('C', wxMOD_CONTROL);
@@ -872,7 +865,7 @@ const std::vector<Row>& Rows()
                        },
                        ElementNumbers});
         // Into another project, whose inputs the copy's input joins.
-        all.push_back({"RGL700_EinfuegenAusAnderemProjekt", Current, true, nullptr,
+        all.push_back({"RGL700_EinfuegenAusAnderemProjekt", Current, true,
                        [](SavedCommands& j) {
                            j.AnalogInput1(*j.PlaceAt("Eingang", 0.3, 0.4));
                            j.PlaceAt("Analogfunktion", 0.6, 0.4);
@@ -882,7 +875,7 @@ const std::vector<Row>& Rows()
                        },
                        [](SavedCommands& j) { j.PasteAt('V', wxMOD_CONTROL, 0.5, 0.6, int(wxID_OK)); },
                        ElementNumbers});
-        all.push_back({"RGL700_EinAusgaengeOrdnen", Current, false, nullptr,
+        all.push_back({"RGL700_EinAusgaengeOrdnen", Current, false,
                        [](SavedCommands& j) { j.AnalogInput1(*j.PlaceAt("Eingang", 0.3, 0.4)); },
                        [](SavedCommands& j) {
                            j.OkInDialogOf<r700RearrangeIosDlg>(
@@ -891,7 +884,7 @@ const std::vector<Row>& Rows()
                                });
                        },
                        ElementNumbers});
-        all.push_back({"RGL700_Geraeteeinstellungen", Current, false, nullptr, nullptr,
+        all.push_back({"RGL700_Geraeteeinstellungen", Current, false, nullptr,
                        [](SavedCommands& j) {
                            j.OkInDialogOf<r700GeraetDlg>(ID_GERAETE_EINST, [&j](r700GeraetDlg& dialog) {
                                j.TypeIntoRow(*dialog.GetGrid(), dialog.GetRow("WZeitzone"), "3");
@@ -902,7 +895,7 @@ const std::vector<Row>& Rows()
                            return "Zeitzone: " +
                                   std::to_string(q9 ? q9->GetGeraeteEinst()->m_Zeitz.GetWert() : -1);
                        }});
-        all.push_back({"RGL700_Datenlogging", Current, false, nullptr, nullptr,
+        all.push_back({"RGL700_Datenlogging", Current, false, nullptr,
                        [](SavedCommands& j) {
                            j.OkInDialogOf<r700DatLogDlg>(ID_DATENLOGGING, [&j](r700DatLogDlg& dialog) {
                                wxPropertyGrid* grid = dialog.GetIntervRow()->GetGrid();
@@ -917,7 +910,7 @@ const std::vector<Row>& Rows()
                            return "Intervall: " +
                                   std::to_string(q9 ? q9->GetDatLog()->m_Interv.GetWert() : -1);
                        }});
-        all.push_back({"RGL700_Symbol", Current, true, nullptr,
+        all.push_back({"RGL700_Symbol", Current, true,
                        [](SavedCommands& j) {
                            ASSERT_TRUE(j.ShowHydraulik());
                            j.PlaceSymbol(wxGetTranslation("Pumpe"));
@@ -942,8 +935,6 @@ TEST_P(SavedCommands, WhatTheCommandDidIsSavedAndOpenedAgain)
         OpenInFreshStart(dir);
         return;
     }
-    if (row.pending)
-        GTEST_SKIP() << row.pending;
     m_drive.Frame().Raise();
     ASSERT_TRUE(NewProjectWith(row.devType));
     if (row.prepare)
