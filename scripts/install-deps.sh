@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need (with
 # PELKO_FUZZ=1 also those of fuzzing), only those that are missing, and
-# generates the de_DE.UTF-8 locale for the tests that need a decimal comma.
+# generates the locales the tests run the program under.
 set -euo pipefail
 
 packages=(
@@ -39,10 +39,24 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The locale for tests that format numbers with a decimal comma.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  if ! grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    echo 'de_DE.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+# The locales the tests run the program under beside C and C.UTF-8: the
+# German one formats numbers with a decimal comma, the English one with a
+# point, and the German one in Latin-1 keeps the files that are written in
+# the locale's encoding apart from the program's own texts.
+generate=0
+for entry in "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8" "de_DE ISO-8859-1"; do
+  name=${entry%% *}
+  charset=${entry#* }
+  shown=$name
+  if [[ $name != *.* ]]; then shown="$name.$charset"; fi
+  pattern=$(echo "$shown" | sed 's/[-.]//g')
+  if ! locale -a 2>/dev/null | sed 's/[-.]//g' | grep -qix "$pattern"; then
+    if ! grep -q "^$entry\$" /etc/locale.gen 2>/dev/null; then
+      echo "$entry" | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+    generate=1
   fi
+done
+if [ "$generate" = 1 ]; then
   $SUDO locale-gen >/dev/null
 fi

@@ -3,6 +3,7 @@
 #include <derav2a/general/d2aAtomicFile.h>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 
@@ -32,8 +33,12 @@ std::string MarkBytes(wxFontEncoding enc)
 
 std::unique_ptr<wxMBConv> MakeConverter(wxFontEncoding enc)
 {
+    // The locale's encoding as the program runs now: the toolkit's own
+    // conversion object for it was made as the process started, before the
+    // user's locale was set, and wrote UTF-8 under a Latin-1 locale. The C
+    // locale's ASCII counts as Latin-1, as the toolkit reads it.
     if (enc == wxFONTENCODING_SYSTEM || enc == wxFONTENCODING_DEFAULT)
-        return std::unique_ptr<wxMBConv>(wxConvLocal.Clone());
+        return std::make_unique<wxCSConv>(wxLocale::GetSystemEncoding());
     return std::make_unique<wxCSConv>(enc);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ConfigPelko.h"
 #include "common/ZoSprachSetup.h"
+#include "common/ZoTextEncoding.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDocumentTemplate.h"
 #include "model/ZoHabitat.h"
@@ -152,6 +153,9 @@ void ZoLoadCatalogs(int language, const wxString& catalogDir)
 
 AppPelko::AppPelko()
 {
+    // Before the first text is converted: the German program reads its
+    // texts the same whatever the user's locale.
+    ZoTextEncoding::Install();
     Bind(ZoEvtOpenFiles, &AppPelko::OnOpenFilesEvent, this, ZoIdOpenFiles());
 }
 

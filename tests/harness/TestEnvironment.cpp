@@ -14,6 +14,8 @@ namespace
 
 // Marks the processes that run inside a test environment already.
 constexpr const char* kTestHomeVariable = "PELKO_TEST_HOME";
+// The locale a test binary runs under instead of C.UTF-8, as a user's LANG.
+constexpr const char* kTestLocaleVariable = "PELKO_TEST_LOCALE";
 
 // The font folders of the packages scripts/install-deps.sh installs; the
 // font configuration lists exactly these.
@@ -40,10 +42,21 @@ void ClearLocaleOverrides()
 
 } // namespace
 
+const char* TestEnvironment::ChosenLocale()
+{
+    const char* chosen = std::getenv(kTestLocaleVariable);
+    return chosen && *chosen ? chosen : nullptr;
+}
+
 TestEnvironment::TestEnvironment()
 {
     if (const char* inherited = std::getenv(kTestHomeVariable)) {
         m_home = inherited;
+        // A peer started to run under another locale.
+        if (const char* chosen = ChosenLocale()) {
+            ClearLocaleOverrides();
+            ::setenv("LANG", chosen, 1);
+        }
         return;
     }
     const char* tmp = std::getenv("TMPDIR");
@@ -66,7 +79,8 @@ TestEnvironment::TestEnvironment()
     ::unsetenv("XDG_DATA_DIRS");
 
     ClearLocaleOverrides();
-    ::setenv("LANG", "C.UTF-8", 1);
+    const char* chosen = ChosenLocale();
+    ::setenv("LANG", chosen ? chosen : "C.UTF-8", 1);
 
     ::setenv("FONTCONFIG_FILE", PELKO_TEST_FONTCONFIG_FILE, 1);
     ::unsetenv("FONTCONFIG_PATH");

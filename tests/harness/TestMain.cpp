@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "TestSupport.h"
 #include "TestWatchdog.h"
+#include "TextConversionWatch.h"
 #include "common/ZoSprachSetup.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ class DeleteDestroyedWindows : public ::testing::EmptyTestEventListener
 public:
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        while (wxObject* object = wxPendingDelete.IsEmpty() ? nullptr : wxPendingDelete.GetFirst()->GetData()) {
+        while (wxObject* object =
+                   wxPendingDelete.IsEmpty() ? nullptr : wxPendingDelete.GetFirst()->GetData()) {
             wxPendingDelete.DeleteObject(object);
             delete object;
         }
@@ -84,6 +86,7 @@ int main(int argc, char** argv)
     // object; every other one a bare one.
     const pelkotest::AppFactory factory = pelkotest::TheAppFactory();
     wxApp::SetInstance(factory ? factory() : new TestApp);
+    pelkotest::TextConversionWatch::Install();
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) {
@@ -96,8 +99,9 @@ int main(int argc, char** argv)
         return 1;
     }
     // C rules with UTF-8 text, as on any current system; tests that want
-    // another locale switch to it.
-    if (!std::setlocale(LC_ALL, "C.UTF-8"))
+    // another locale switch to it. A locale chosen for the run stays as the
+    // application set it up.
+    if (!pelkotest::TestEnvironment::ChosenLocale() && !std::setlocale(LC_ALL, "C.UTF-8"))
         std::setlocale(LC_ALL, "C");
     wxSetAssertHandler(TestAssertHandler);
     // A GUI application logs errors into a message box, which would wait
@@ -111,6 +115,7 @@ int main(int argc, char** argv)
     ::testing::UnitTest::GetInstance()->listeners().Append(
         new pelkotest::TestWatchdog(pelkotest::TestWatchdog::LimitFromEnvironment()));
     ::testing::UnitTest::GetInstance()->listeners().Append(new DeleteDestroyedWindows);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new pelkotest::TextConversionWatch);
     int result = RUN_ALL_TESTS();
 
     wxTheApp->OnExit();

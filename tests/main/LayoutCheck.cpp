@@ -33,6 +33,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/timectrl.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
@@ -280,6 +281,10 @@ public:
                 continue;
             open.insert(book);
             const int shown = book->GetSelection();
+            for (size_t i = 0; i < book->GetPageCount(); ++i)
+                if (book->GetPageText(i).empty())
+                    Add(page,
+                        "the tab " + std::to_string(i + 1) + " of a " + NameOf(*book) + " shows no text");
             for (size_t i = 0; i < book->GetPageCount(); ++i) {
                 if (int(i) == shown)
                     continue;
@@ -349,6 +354,7 @@ private:
             if (child->IsTopLevel() || !child->IsShownOnScreen())
                 continue;
             CheckText(*child, page);
+            CheckBlank(*child, page);
             CheckInside(*child, at, page);
             if (auto* book = wxDynamicCast(child, wxNotebook))
                 CheckTabs(*book, page);
@@ -364,6 +370,22 @@ private:
             else
                 Collect(*child, leaves, page);
         }
+    }
+
+    // A control with no text where it always has one: a text the program
+    // gives that came out empty.
+    void CheckBlank(wxWindow& window, const std::string& page)
+    {
+        const wxString label = window.GetLabel();
+        if (!label.empty())
+            return;
+        // Not a static text: a label may stand empty until it has a value
+        // or a unit to show.
+        auto* button = wxDynamicCast(&window, wxButton);
+        if ((button && !button->GetBitmap().IsOk()) || wxDynamicCast(&window, wxCheckBox) ||
+            wxDynamicCast(&window, wxRadioButton) || wxDynamicCast(&window, wxToggleButton))
+            Add(page, NameOf(window) + " at " + std::to_string(window.GetPosition().x) + "," +
+                          std::to_string(window.GetPosition().y) + " shows no text");
     }
 
     void CheckText(wxWindow& window, const std::string& page)
@@ -473,7 +495,10 @@ std::vector<std::string> LayoutFaults(wxWindow& window, const std::function<void
 {
     Checker checker(window, shown);
     checker.Visit(std::string(), {});
-    return checker.Faults();
+    std::vector<std::string> faults = checker.Faults();
+    if (auto* top = wxDynamicCast(&window, wxTopLevelWindow); top && top->GetTitle().empty())
+        faults.insert(faults.begin(), "the window has no title");
+    return faults;
 }
 
 } // namespace programtest

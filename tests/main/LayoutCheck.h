@@ -1,8 +1,9 @@
 // What a user sees of a dialog's layout on every notebook page of it: a
 // label, button, check box, choice or box title narrower or lower than its
 // text needs, a text field or box too narrow for the widest value it can
-// hold, a spin button narrower than its arrows, a grid or tree
-// whose column cuts its labels, and controls drawn over one another.
+// hold, a spin button narrower than its arrows, a grid or tree whose column
+// cuts its labels, controls drawn over one another, and a text the program
+// gives that shows empty (a title, a tab, a button, a check box).
 #pragma once
 
 #include <functional>

@@ -6,6 +6,7 @@
 // layout-check.sh runs every device's, several beside each other.
 #include "LayoutCheck.h"
 #include "GestureJourney.h"
+#include "TestEnvironment.h"
 
 #include "Rgl700/bus/DataCANDlg.h"
 #include "Rgl700/simulation/Q9Simulation.h"
@@ -243,7 +244,9 @@ TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
 {
     const bool english = std::getenv(EnglishLayoutRun) != nullptr;
     const ZoNewDocumentDialog::DeviceType& device = ZoNewDocumentDialog::DeviceTypes().at(size_t(GetParam()));
-    SCOPED_TRACE(std::string(device.label) + (english ? " in English" : " in German"));
+    const char* locale = pelkotest::TestEnvironment::ChosenLocale();
+    const std::string under = locale ? std::string(" under ") + locale : std::string();
+    SCOPED_TRACE(std::string(device.label) + (english ? " in English" : " in German") + under);
     wxStopWatch watch;
     m_drive.Frame().Raise();
     ASSERT_TRUE(NewProjectWith(device.type));
@@ -256,8 +259,8 @@ TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
     SettingsMenu();
     SimulationPopups();
     CloseDeviceProject();
-    std::printf("[ layout   ] %s%s: %zu entries, %zu dialogs in %.1f s\n", device.label,
-                english ? " (English)" : "", entries.size(), m_dialogs, watch.Time() / 1000.0);
+    std::printf("[ layout   ] %s%s%s: %zu entries, %zu dialogs in %.1f s\n", device.label,
+                english ? " (English)" : "", under.c_str(), entries.size(), m_dialogs, watch.Time() / 1000.0);
     EXPECT_GE(m_dialogs, entries.size() / 2) << "few of the entries opened a dialog";
     if (english)
         return;

@@ -323,7 +323,7 @@ void ProgramDriver::Key(int keycode, int modifiers)
 // to dir, home, configuration, cache and runtime folders of its own in
 // dir, and its output into the file output when given.
 pid_t ProgramDriver::StartSelf(const char* test, const char* marker, const std::string& dir,
-                               const std::string& output)
+                               const std::string& output, const std::vector<std::string>& variables)
 {
     // By its own path: the program finds its root beside it.
     char self[PATH_MAX] = {};
@@ -333,6 +333,11 @@ pid_t ProgramDriver::StartSelf(const char* test, const char* marker, const std::
     // A home and runtime folder of its own, or it would hand its start
     // to this running program as a second start of the program does.
     std::vector<std::string> env = {std::string(marker) + "=" + dir};
+    env.insert(env.end(), variables.begin(), variables.end());
+    const auto given = [&variables](const std::string& name) {
+        return std::any_of(variables.begin(), variables.end(),
+                           [&name](const std::string& each) { return each.rfind(name + "=", 0) == 0; });
+    };
     for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         const std::string path = dir + "/" + folder;
         ::mkdir(path.c_str(), 0700);
@@ -343,7 +348,7 @@ pid_t ProgramDriver::StartSelf(const char* test, const char* marker, const std::
         const std::string name = entry.substr(0, entry.find('='));
         // The named test runs whichever shard this one is.
         const bool shard = name == "GTEST_TOTAL_SHARDS" || name == "GTEST_SHARD_INDEX";
-        if (name != marker && name != "HOME" && name.rfind("XDG_", 0) != 0 && !shard)
+        if (name != marker && name != "HOME" && name.rfind("XDG_", 0) != 0 && !shard && !given(name))
             env.push_back(entry);
     }
     std::vector<char*> argv, envp;

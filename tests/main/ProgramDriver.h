@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -99,8 +100,10 @@ public:
     // to dir, home, configuration, cache and runtime folders of its own in
     // dir, and its output into the file output when given; -1 when it could
     // not start.
+    // Each of variables ("NAME=value") is set in its environment too.
     static pid_t StartSelf(const char* test, const char* marker, const std::string& dir,
-                           const std::string& output = std::string());
+                           const std::string& output = std::string(),
+                           const std::vector<std::string>& variables = {});
     // Whether child ended within ms (else it is killed); status as waitpid
     // gives it.
     static bool AwaitEnd(pid_t child, int ms, int& status);

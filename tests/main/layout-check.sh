@@ -4,7 +4,11 @@
 # PELKO_LAYOUT_JOBS runs (default 7) take the devices in turn, each run on
 # a display of its own: a run waits for the display most of the time.
 # Each device's output is in <log folder>/<device>.log; a failed device's
-# faults are repeated at the end.
+# faults are repeated at the end. The devices run under C.UTF-8; the one of
+# PELKO_LAYOUT_LOCALE_DEVICE (the room controller with M-Bus, whose bus
+# dialogs and settings have most texts with umlauts) runs again under each
+# locale of PELKO_LAYOUT_LOCALES as a user's LANG, its output in
+# <device>@<locale>.log.
 set -uo pipefail
 binary=$(realpath "$1")
 logs=$2
@@ -20,6 +24,9 @@ devices=$(DISPLAY=":$(head -n1 "$logs/display-list")" "$binary" --gtest_list_tes
   --gtest_filter='Devices/LayoutCheck.*' | sed -n 's/^  [^/]*\/\([^ ]*\).*/\1/p')
 [ -n "$devices" ] || { echo "no device to check" >&2; exit 1; }
 read -r -a list <<<"$(echo $devices)"
+for locale in ${PELKO_LAYOUT_LOCALES-C de_DE.UTF-8 en_US.UTF-8}; do
+  list+=("${PELKO_LAYOUT_LOCALE_DEVICE:-HVB30_MBUS}@$locale")
+done
 
 start=$(date +%s)
 runs=()
@@ -28,10 +35,13 @@ for ((run = 0; run < jobs && run < ${#list[@]}; run++)); do
   display=$(head -n1 "$logs/display-$run")
   (
     for ((i = run; i < ${#list[@]}; i += jobs)); do
-      device=${list[$i]}
-      DISPLAY=":$display" "$binary" --gtest_brief=1 --gtest_filter="Devices/LayoutCheck.*/$device" \
-        >"$logs/$device.log" 2>&1
-      echo "rc=$?" >>"$logs/$device.log"
+      item=${list[$i]}
+      device=${item%@*}
+      locale=
+      if [[ $item == *@* ]]; then locale=${item#*@}; fi
+      DISPLAY=":$display" PELKO_TEST_LOCALE="$locale" "$binary" --gtest_brief=1 \
+        --gtest_filter="Devices/LayoutCheck.*/$device" >"$logs/$item.log" 2>&1
+      echo "rc=$?" >>"$logs/$item.log"
     done
   ) &
   runs+=($!)
@@ -39,14 +49,14 @@ done
 for pid in "${runs[@]}"; do wait "$pid"; done
 
 failed=0
-for device in "${list[@]}"; do
-  log="$logs/$device.log"
+for item in "${list[@]}"; do
+  log="$logs/$item.log"
   grep -h '^\[ layout   \]' "$log" || true
   if ! grep -q '^rc=0$' "$log"; then
     failed=1
-    echo "$device failed:"
+    echo "$item failed:"
     grep -v '^\[ layout   \]\|^rc=' "$log" | head -n 200
   fi
 done
-echo "${#list[@]} devices checked in $(($(date +%s) - start)) s, $jobs beside each other."
+echo "${#list[@]} devices and locales checked in $(($(date +%s) - start)) s, $jobs beside each other."
 exit $failed
