@@ -493,6 +493,12 @@ void ZoPageSetupDialog::TransferDataFromDrawing()
         GetField(id)->SetFocus();
         GetField(id)->SetInsertionPointEnd();
     }
+    // Both fields lie on pages not shown, whose windows take no keys yet:
+    // with the focus left there the toolkit dropped every key, Escape and
+    // Enter too, until the user clicked into the dialog. The keys go to
+    // the page shown.
+    if (wxWindow* shown = m_notebook->GetCurrentPage())
+        shown->SetFocus();
 }
 
 void ZoPageSetupDialog::TransferDataFromRecord()
