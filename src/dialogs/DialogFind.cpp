@@ -112,6 +112,8 @@ void DialogFind::CreateControls()
     top->Add(m_tree, 1, wxEXPAND | wxALL, border);
     auto* buttons = new wxStdDialogButtonSizer;
     m_ok = new wxButton(this, wxID_OK, _("Suchen und Markieren"));
+    // Enter outside the search field confirms the dialog as this button does.
+    m_ok->SetDefault();
     buttons->AddButton(m_ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abbrechen")));
     buttons->Realize();

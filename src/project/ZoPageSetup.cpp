@@ -234,7 +234,10 @@ void ZoPageSetupDialog::CreateControls()
             preview->SetBackgroundColour(background);
     top->Add(m_notebook, 1, wxEXPAND | wxALL, FromDIP(5));
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("OK")));
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    // Enter in a field confirms the dialog as OK does.
+    ok->SetDefault();
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("Abbrechen")));
     buttons->Realize();
     top->Add(buttons, 0, wxEXPAND | wxALL, FromDIP(5));
@@ -584,9 +587,12 @@ void ZoPageSetupDialog::OnPages(wxCommandEvent&)
 
 void ZoPageSetupDialog::OnKeyDown(wxKeyEvent& event)
 {
-    // One line only: Enter adds no line break.
-    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
+    // One line only: Enter adds no line break, it confirms the dialog as in
+    // every other field.
+    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
+        EmulateButtonClickIfPresent(wxID_OK);
         return;
+    }
     event.Skip();
 }
 

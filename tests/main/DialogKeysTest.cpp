@@ -1,6 +1,9 @@
-// Keys in the main window's dialogs as the user presses them: Escape ends
-// the page setup as Abbrechen does at any moment, the moment it opens too.
+// Escape and Enter in the main window's dialogs as the user presses them:
+// Escape ends the page setup as Abbrechen does at any moment, the moment it
+// opens too, and Enter in a field of the page setup or of the font dialog
+// confirms it as OK does, Return as the keypad's Enter.
 #include "GestureJourney.h"
+#include "LayoutCheck.h"
 #include "ToolkitMessages.h"
 #include "UserKeys.h"
 
@@ -44,6 +47,15 @@ protected:
 private:
     std::vector<int> m_codes;
 };
+
+struct EnterCase {
+    const char* name;
+    int key;
+
+    friend void PrintTo(const EnterCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const EnterCase EnterCases[] = {{"Return", WXK_RETURN}, {"KeypadEnter", WXK_NUMPAD_ENTER}};
 
 class DialogKeys : public programtest::GestureJourney
 {
@@ -92,3 +104,62 @@ TEST_F(DialogKeys, EscapeEndsThePageSetupTheMomentItOpens)
     EXPECT_EQ(drawing->GetMarginLeft(), left);
     CloseProjectUnsaved();
 }
+
+class DialogEnter : public DialogKeys, public ::testing::WithParamInterface<EnterCase>
+{
+};
+
+TEST_P(DialogEnter, ConfirmsThePageSetupAndTheFontDialog)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProject());
+    ZoDrawing* drawing = Drawing();
+    ASSERT_TRUE(drawing);
+    const int key = GetParam().key;
+
+    const int setup = ThroughMenu(
+        CmdMenu_ZoPrintSetup().GetId(),
+        [this, key](wxDialog& dialog) {
+            auto* page = dynamic_cast<ZoPageSetupDialog*>(&dialog);
+            ASSERT_TRUE(page) << "another dialog came: " << dialog.GetTitle();
+            EXPECT_EQ(programtest::OkNotDefault(dialog), "");
+            // An empty margin keeps it open with its message.
+            wxTextCtrl& left = *page->GetField(ZoPageSetupDialog::ID_MARGIN_LEFT);
+            TypeIntoField(left, "9");
+            UserKeys::Press(WXK_BACK);
+            ProgramDriver::Until([&] { return left.IsEmpty(); }, 2000);
+            UserKeys::Press(key);
+            ProgramDriver::Settle(20);
+            EXPECT_TRUE(dialog.IsModal()) << "the page setup took an empty margin";
+            TypeIntoField(*page->GetField(ZoPageSetupDialog::ID_MARGIN_LEFT), "9.5");
+            UserKeys::Press(key);
+        },
+        1);
+    EXPECT_EQ(setup, wxID_OK) << "the page setup";
+    EXPECT_EQ(drawing->GetMarginLeft(), 95);
+
+    // In a field of the header's texts, which takes no line break.
+    const int header = ThroughMenu(CmdMenu_ZoPrintSetup().GetId(), [this, key](wxDialog& dialog) {
+        auto* page = dynamic_cast<ZoPageSetupDialog*>(&dialog);
+        ASSERT_TRUE(page) << "another dialog came: " << dialog.GetTitle();
+        wxTextCtrl& left = *page->GetField(ZoPageSetupDialog::ID_HEADER_LEFT);
+        ASSERT_TRUE(ShowPageOf(left));
+        TypeIntoField(left, "Plan");
+        UserKeys::Press(key);
+    });
+    EXPECT_EQ(header, wxID_OK) << "the page setup from its header";
+    EXPECT_EQ(drawing->GetHeader().GetLeft(), "Plan");
+
+    const int font = ThroughMenu(CmdMenu_Selected_SetTextChanges().GetId(), [this, key](wxDialog& dialog) {
+        auto* fonts = dynamic_cast<d2aTextPropDlgExt*>(&dialog);
+        ASSERT_TRUE(fonts) << "another dialog came: " << dialog.GetTitle();
+        EXPECT_EQ(programtest::OkNotDefault(dialog), "");
+        TypeIntoField(*fonts->GetSizeField(), "14");
+        UserKeys::Press(key);
+    });
+    EXPECT_EQ(font, wxID_OK) << "the font dialog";
+    CloseProjectUnsaved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DialogEnter, ::testing::ValuesIn(EnterCases),
+                         [](const ::testing::TestParamInfo<EnterCase>& info) { return info.param.name; });

@@ -16,6 +16,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/dataview.h>
 #include <wx/datectrl.h>
+#include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -491,6 +492,15 @@ private:
 
 } // namespace
 
+std::string OkNotDefault(wxWindow& window)
+{
+    auto* dialog = wxDynamicCast(&window, wxDialog);
+    auto* ok = dialog ? wxDynamicCast(dialog->FindWindow(dialog->GetAffirmativeId()), wxButton) : nullptr;
+    if (!ok || !ok->IsShown() || dialog->GetDefaultItem() == ok)
+        return std::string();
+    return "its " + NameOf(*ok) + " is not the default button, Enter in a field does not confirm it";
+}
+
 std::vector<std::string> LayoutFaults(wxWindow& window, const std::function<void(const std::string&)>& shown)
 {
     Checker checker(window, shown);
@@ -498,6 +508,8 @@ std::vector<std::string> LayoutFaults(wxWindow& window, const std::function<void
     std::vector<std::string> faults = checker.Faults();
     if (auto* top = wxDynamicCast(&window, wxTopLevelWindow); top && top->GetTitle().empty())
         faults.insert(faults.begin(), "the window has no title");
+    if (const std::string fault = OkNotDefault(window); !fault.empty())
+        faults.push_back(fault);
     return faults;
 }
 

@@ -2,8 +2,9 @@
 // label, button, check box, choice or box title narrower or lower than its
 // text needs, a text field or box too narrow for the widest value it can
 // hold, a spin button narrower than its arrows, a grid or tree whose column
-// cuts its labels, controls drawn over one another, and a text the program
-// gives that shows empty (a title, a tab, a button, a check box).
+// cuts its labels, controls drawn over one another, a text the program
+// gives that shows empty (a title, a tab, a button, a check box), and a
+// dialog whose OK is not its default button.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,11 @@ namespace programtest
 // end); one line a fault, naming the page, the control and its text.
 // shown, when given, runs on each page with a fault while it is shown (for
 // a picture of it).
+// The fault of a dialog whose OK (its affirmative button) is not its
+// default button, so that Enter in a field does not confirm it; empty for
+// any other window.
+std::string OkNotDefault(wxWindow& window);
+
 std::vector<std::string> LayoutFaults(wxWindow& window,
                                       const std::function<void(const std::string& page)>& shown = {});
 

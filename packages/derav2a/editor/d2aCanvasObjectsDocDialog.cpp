@@ -49,6 +49,9 @@ wxEND_EVENT_TABLE()
     sizer->Add(m_list, 1, wxEXPAND | wxALL, 1);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_first = new wxButton(this, ID_FIRST, modal ? _("Ok") : _("Hide"));
+    // Enter confirms the modal form as its OK does.
+    if (modal)
+        m_first->SetDefault();
     m_first->SetToolTip(_("Hide this dialog"));
     m_first->SetHelpText(_("Hide this dialog"));
     m_second = new wxButton(this, ID_SECOND, modal ? _("Cancel") : _("Apply"));

@@ -40,7 +40,10 @@ r700ChangeBDBLanguageDlg::r700ChangeBDBLanguageDlg(wxWindow* parent)
     wahl->Add(m_Festlegen, 0, wxALL, b);
     top->AddStretchSpacer();
     auto* knoepfe = new wxStdDialogButtonSizer;
-    knoepfe->AddButton(new wxButton(this, wxID_OK, ZOTr("OK")));
+    auto* ok = new wxButton(this, wxID_OK, ZOTr("OK"));
+    // Enter in a field confirms the dialog as OK does.
+    ok->SetDefault();
+    knoepfe->AddButton(ok);
     knoepfe->AddButton(new wxButton(this, wxID_CANCEL, ZOTr("Abbrechen")));
     knoepfe->Realize();
     top->Add(knoepfe, 0, wxEXPAND | wxALL, b);

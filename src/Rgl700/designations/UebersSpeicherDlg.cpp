@@ -23,7 +23,10 @@ void UebersDlgKnoepfe(wxDialog& dlg, wxBoxSizer& top, int b)
 {
     top.AddSpacer(10);
     auto* knoepfe = new wxStdDialogButtonSizer;
-    knoepfe->AddButton(new wxButton(&dlg, wxID_OK));
+    auto* ok = new wxButton(&dlg, wxID_OK);
+    // Enter in a field confirms the dialog as OK does.
+    ok->SetDefault();
+    knoepfe->AddButton(ok);
     knoepfe->AddButton(new wxButton(&dlg, wxID_CANCEL));
     knoepfe->Realize();
     top.Add(knoepfe, 0, wxALIGN_RIGHT | wxALL, b);

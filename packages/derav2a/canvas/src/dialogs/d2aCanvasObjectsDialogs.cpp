@@ -62,6 +62,9 @@ void d2aObjectListDialog::CreateControls(wxWindow* parent, wxWindowID id, const 
                                wxDefaultSize, 0, wxDefaultValidator, "button");
     auto* second = new wxButton(this, ids.second, okCancel ? _("Cancel") : _("Apply"), wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, "button");
+    // Enter confirms the modal form as its OK does.
+    if (okCancel)
+        first->SetDefault();
     WithTip(first, _("Hide this dialog"));
     WithTip(second, _("Set this object as top in canvas"));
     buttons->Add(first, 0, wxALL | wxALIGN_CENTER_VERTICAL, 1);

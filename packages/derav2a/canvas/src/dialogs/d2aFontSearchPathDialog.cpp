@@ -51,7 +51,10 @@ wxEND_EVENT_TABLE()
     edit->Add(new wxButton(this, wxID_NEW, _("Add")), 0, wxRIGHT, 10);
     edit->Add(new wxButton(this, wxID_DELETE, _("Delete")));
     buttons->Add(edit, 1, wxEXPAND | wxRIGHT, 30);
-    buttons->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxRIGHT, 10);
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    // Enter in a field confirms the dialog as OK does.
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxRIGHT, 10);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")));
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizer(top);

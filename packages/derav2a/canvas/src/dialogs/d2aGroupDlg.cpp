@@ -106,7 +106,10 @@ wxEND_EVENT_TABLE()
     destination->Add(m_targetText, 1);
     right->Add(destination, 0, wxEXPAND);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, ID_OK, _("OK")));
+    auto* ok = new wxButton(this, ID_OK, _("OK"));
+    // Enter in a field confirms the dialog as OK does.
+    ok->SetDefault();
+    buttons->Add(ok);
     buttons->Add(new wxButton(this, ID_CANCEL, _("Cancel")));
     top->Add(buttons, 0, wxALIGN_CENTER);
     Fill();

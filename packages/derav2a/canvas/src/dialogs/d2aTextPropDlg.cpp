@@ -166,7 +166,10 @@ void d2aTextPropDlg::Build(wxWindow* parent, const d2aFont& font, int textFlags,
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, ID_SEARCH_PATH, _("Search Path")), 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALL, 5);
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    // Enter in a field confirms the dialog as OK does.
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxALL, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALL, 5);
     top->Add(buttons, 0, wxEXPAND | wxALL, 5);
     SetSizer(top);

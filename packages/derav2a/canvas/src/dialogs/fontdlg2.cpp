@@ -373,6 +373,8 @@ void d2aTextPropDlgExt::CreateControls(bool layerEntry, wxColour* customColours)
     // OK and cancel in the order of the platform, as in every other dialog.
     auto* standard = new wxStdDialogButtonSizer;
     auto* ok = new wxButton(this, wxID_OK, m_flavour.ok);
+    // Enter in a field confirms the dialog as OK does.
+    ok->SetDefault();
     standard->AddButton(ok);
     standard->AddButton(new wxButton(this, wxID_CANCEL, m_flavour.cancel));
     standard->Realize();

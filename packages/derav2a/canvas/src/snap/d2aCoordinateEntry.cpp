@@ -101,7 +101,11 @@ void d2aCoordinateEntry::BuildControls()
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
     if (!m_modal)
         buttons->Add(new wxButton(this, ID_HIDE, _("Hide")), 0, wxALIGN_CENTER_VERTICAL);
-    buttons->Add(new wxButton(this, ID_APPLY, m_modal ? _("Oke") : _("Apply")), 0, wxALIGN_CENTER_VERTICAL);
+    auto* apply = new wxButton(this, ID_APPLY, m_modal ? _("Oke") : _("Apply"));
+    // Enter confirms the modal form as its OK does.
+    if (m_modal)
+        apply->SetDefault();
+    buttons->Add(apply, 0, wxALIGN_CENTER_VERTICAL);
     buttons->Add(new wxButton(this, ID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL);
 }
 
