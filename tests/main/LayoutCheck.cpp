@@ -108,7 +108,7 @@ int ButtonNeeds(wxButton& button)
 // The toolkit's entry, reached by name as the program never calls it: the
 // window library measures a field from where its text is scrolled to, which
 // in a field too narrow for its text is less than the text needs.
-struct Entry {
+struct ToolkitEntry {
     using Native = void;
     struct Border {
         std::int16_t left, right, top, bottom;
@@ -123,7 +123,7 @@ struct Entry {
     Native* (*child)(Native*) = nullptr;
     int (*allocatedWidth)(Native*) = nullptr;
 
-    Entry()
+    ToolkitEntry()
     {
         ZoToolkitFunction(layout, "gtk_widget_create_pango_layout");
         ZoToolkitFunction(pixelSize, "pango_layout_get_pixel_size");
@@ -139,26 +139,26 @@ struct Entry {
     {
         return layout && pixelSize && unref && style && state && padding && border && child && allocatedWidth;
     }
-    static const Entry& Get()
+    static const ToolkitEntry& Get()
     {
-        static const Entry entry;
+        static const ToolkitEntry entry;
         return entry;
     }
 };
 
 // The width the toolkit's entry needs to show text whole: the text in the
 // entry's font inside its padding and border.
-int EntryNeeds(Entry::Native* widget, const wxString& text)
+int EntryNeeds(ToolkitEntry::Native* widget, const wxString& text)
 {
-    const Entry& entry = Entry::Get();
-    Entry::Native* layout = entry.layout(widget, text.utf8_str());
+    const ToolkitEntry& entry = ToolkitEntry::Get();
+    ToolkitEntry::Native* layout = entry.layout(widget, text.utf8_str());
     int width = 0;
     int height = 0;
     entry.pixelSize(layout, &width, &height);
     entry.unref(layout);
-    Entry::Native* style = entry.style(widget);
-    Entry::Border padding{};
-    Entry::Border border{};
+    ToolkitEntry::Native* style = entry.style(widget);
+    ToolkitEntry::Border padding{};
+    ToolkitEntry::Border border{};
     entry.padding(style, entry.state(style), &padding);
     entry.border(style, entry.state(style), &border);
     return width + padding.left + padding.right + border.left + border.right;
@@ -166,7 +166,7 @@ int EntryNeeds(Entry::Native* widget, const wxString& text)
 
 int FieldNeeds(wxTextCtrl& field, const wxString& text)
 {
-    if (!Entry::Get().Usable() || !field.GetHandle())
+    if (!ToolkitEntry::Get().Usable() || !field.GetHandle())
         return field.GetSizeFromTextSize(field.GetTextExtent(text).x).x;
     return EntryNeeds(field.GetHandle(), text);
 }
@@ -174,8 +174,8 @@ int FieldNeeds(wxTextCtrl& field, const wxString& text)
 // A combo box shows its text in an entry beside its button.
 int ComboNeeds(wxComboBox& combo, const wxString& text)
 {
-    const Entry& entry = Entry::Get();
-    Entry::Native* inside = entry.Usable() && combo.GetHandle() ? entry.child(combo.GetHandle()) : nullptr;
+    const ToolkitEntry& entry = ToolkitEntry::Get();
+    ToolkitEntry::Native* inside = entry.Usable() && combo.GetHandle() ? entry.child(combo.GetHandle()) : nullptr;
     if (!inside)
         return combo.GetSizeFromTextSize(combo.GetTextExtent(text).x).x;
     return combo.GetSize().x - entry.allocatedWidth(inside) + EntryNeeds(inside, text);
