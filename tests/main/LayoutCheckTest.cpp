@@ -43,6 +43,16 @@ namespace
 
 // Set in the second run, which is in English.
 constexpr char EnglishLayoutRun[] = "PELKO_ENGLISH_LAYOUT_RUN";
+// "de" checks a device in German only, "en" in English only (each a test
+// entry of its own, so that one entry stays short on a loaded machine);
+// unset, the German run is followed by the English one.
+constexpr char LayoutLanguage[] = "PELKO_LAYOUT_LANGUAGE";
+
+std::string ChosenLayoutLanguage()
+{
+    const char* language = std::getenv(LayoutLanguage);
+    return language ? language : "";
+}
 
 bool AnyModal()
 {
@@ -243,6 +253,16 @@ void LayoutCheck::SimulationPopups()
 TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
 {
     const bool english = std::getenv(EnglishLayoutRun) != nullptr;
+    const std::string language = ChosenLayoutLanguage();
+    ASSERT_TRUE(language.empty() || language == "de" || language == "en")
+        << LayoutLanguage << " takes de or en, not " << language;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    if (!english && language == "en")
+    {
+        RunAgainInEnglish(name.c_str(), EnglishLayoutRun);
+        return;
+    }
     const ZoNewDocumentDialog::DeviceType& device = ZoNewDocumentDialog::DeviceTypes().at(size_t(GetParam()));
     const char* locale = pelkotest::TestEnvironment::ChosenLocale();
     const std::string under = locale ? std::string(" under ") + locale : std::string();
@@ -262,10 +282,8 @@ TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
     std::printf("[ layout   ] %s%s%s: %zu entries, %zu dialogs in %.1f s\n", device.label,
                 english ? " (English)" : "", under.c_str(), entries.size(), m_dialogs, watch.Time() / 1000.0);
     EXPECT_GE(m_dialogs, entries.size() / 2) << "few of the entries opened a dialog";
-    if (english)
+    if (english || language == "de")
         return;
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
     RunAgainInEnglish(name.c_str(), EnglishLayoutRun);
 }
 
