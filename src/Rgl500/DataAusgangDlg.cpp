@@ -1,5 +1,7 @@
 #include "Rgl500/DataAusgangDlg.h"
 
+#include <derav2a/general/d2aFitToText.h>
+
 #include "Rgl500/DataAusVarBox.h"
 #include "Rgl500/DataBezBox.h"
 #include "Rgl500/DataWertBox.h"
@@ -57,8 +59,9 @@ void r500AusgangDlg::CreateControls()
     seite1->SetSizer(s1);
     m_Liste =
         new wxListCtrl(seite1, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxBORDER_THEME);
-    m_Liste->AppendColumn(wxGetTranslation("Funktion"));
-    m_Liste->AppendColumn(wxGetTranslation("Ausgangsvariable"));
+    for (const wxString& heading : {wxGetTranslation("Funktion"), wxGetTranslation("Ausgangsvariable")})
+        m_Liste->AppendColumn(heading, wxLIST_FORMAT_LEFT,
+                              d2aHeadingWidth(*m_Liste, heading, wxLIST_DEFAULT_COL_WIDTH));
     s1->Add(m_Liste, 1, wxEXPAND | wxALL, b);
     m_Notebook->AddPage(seite1, ZOTr("Verknüpfungen"));
 

@@ -1,5 +1,7 @@
 #include "common/ZORearrangeList.h"
 
+#include <derav2a/general/d2aFitToText.h>
+
 #include <wx/button.h>
 #include <wx/dataobj.h>
 #include <wx/renderer.h>
@@ -220,14 +222,19 @@ void ZORearrangeList::FitLastColumn()
 wxSize ZORearrangeList::DoGetBestClientSize() const
 {
     int widest = 0;
+    int heading = 0;
     const int rows = GetItemCount();
     if (m_textColumn >= 0 && unsigned(m_textColumn) < GetColumnCount()) {
-        const unsigned modelColumn = GetColumn(m_textColumn)->GetModelColumn();
+        const wxDataViewColumn* column = GetColumn(m_textColumn);
+        const unsigned modelColumn = column->GetModelColumn();
         for (int row = 0; row < rows; ++row) {
             wxVariant value;
             GetStore()->GetValueByRow(value, row, modelColumn);
             widest = std::max(widest, GetTextExtent(value.GetString()).x);
         }
+        // Short items under a long heading: the heading shows whole too.
+        if (!HasFlag(wxDV_NO_HEADER))
+            heading = d2aHeadingWidth(*this, column->GetTitle());
     }
     if (widest == 0)
         widest = 100;
@@ -235,7 +242,7 @@ wxSize ZORearrangeList::DoGetBestClientSize() const
     for (unsigned c = 0; c < GetColumnCount(); ++c)
         if (int(c) != m_textColumn && !GetColumn(c)->IsHidden())
             others += GetColumn(c)->GetWidth();
-    const wxSize best(VerticalScrollbarWidth(this) + widest + 3 * GetCharWidth() + others,
+    const wxSize best(VerticalScrollbarWidth(this) + std::max(widest + 3 * GetCharWidth(), heading) + others,
                       GetCharHeight() * std::clamp(rows, 3, 10));
     CacheBestSize(best);
     return best;

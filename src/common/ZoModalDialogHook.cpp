@@ -1,10 +1,17 @@
 #include "common/ZoModalDialogHook.h"
 
-#include <wx/defs.h>
+#include <derav2a/general/d2aFitToText.h>
 
-int ZoModalDialogHook::Enter(wxDialog*)
+#include <wx/defs.h>
+#include <wx/dialog.h>
+
+int ZoModalDialogHook::Enter(wxDialog* dialog)
 {
     ++m_count;
+    // Every dialog of the program shows its title whole under a window
+    // manager, however narrow its controls are.
+    if (dialog)
+        d2aFitTitle(*dialog);
     return wxID_NONE; // let the dialog be shown
 }
 

@@ -31,6 +31,7 @@
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/timectrl.h>
@@ -51,6 +52,24 @@ namespace
 
 // A pixel of rounding between the toolkit's measures and the sizers'.
 constexpr int Slack = 1;
+// The toolkit's heading button around a column's title, and the margin of
+// a status bar's field around its text.
+constexpr int HeadingPadding = 12;
+constexpr int FieldMargin = 3;
+
+// The width a window manager's title bar needs for the title: the title in
+// a bold face beside the window's icon and its three buttons, each about a
+// line of text high and as wide, and the bar's margins.
+int TitleNeeds(wxTopLevelWindow& top)
+{
+    wxFont bold = top.GetFont();
+    bold.MakeBold();
+    const int line = top.GetCharHeight();
+    int width = 0;
+    int height = 0;
+    top.GetTextExtent(top.GetTitle(), &width, &height, nullptr, nullptr, &bold);
+    return width + 4 * (line + 4) + 16;
+}
 
 std::string Quoted(const wxString& text)
 {
@@ -356,6 +375,8 @@ private:
                 continue;
             CheckText(*child, page);
             CheckBlank(*child, page);
+            if (auto* bar = wxDynamicCast(child, wxStatusBar))
+                CheckFields(*bar, page);
             CheckInside(*child, at, page);
             if (auto* book = wxDynamicCast(child, wxNotebook))
                 CheckTabs(*book, page);
@@ -443,6 +464,69 @@ private:
             CheckGrid(*grid, page);
         else if (auto* tree = wxDynamicCast(&window, wxTreeCtrl))
             CheckTree(*tree, page);
+        else if (auto* view = wxDynamicCast(&window, wxDataViewCtrl))
+            CheckHeaders(*view, page);
+        else if (auto* list = wxDynamicCast(&window, wxListCtrl))
+            CheckHeaders(*list, page);
+        else if (auto* table = wxDynamicCast(&window, wxGrid))
+            CheckHeaders(*table, page);
+    }
+
+    // A column's heading shows whole in the column: its text inside the
+    // padding of the heading's button.
+    void CheckHeading(wxWindow& list, const wxString& heading, int width, const std::string& page)
+    {
+        if (heading.empty() || width <= 0)
+            return;
+        const int needs = list.GetTextExtent(heading).x + HeadingPadding;
+        if (needs > width + Slack)
+            Add(page, "the column " + Quoted(heading) + " of a " + NameOf(list) + " is " + std::to_string(width) +
+                          " pixels wide, its heading needs " + std::to_string(needs));
+    }
+
+    void CheckHeaders(wxDataViewCtrl& view, const std::string& page)
+    {
+        if (view.HasFlag(wxDV_NO_HEADER))
+            return;
+        for (unsigned c = 0; c < view.GetColumnCount(); ++c)
+            if (wxDataViewColumn* column = view.GetColumn(c); column && !column->IsHidden())
+                CheckHeading(view, column->GetTitle(), column->GetWidth(), page);
+    }
+
+    void CheckHeaders(wxListCtrl& list, const std::string& page)
+    {
+        if (!list.InReportView() || list.HasFlag(wxLC_NO_HEADER))
+            return;
+        for (int c = 0; c < list.GetColumnCount(); ++c) {
+            wxListItem column;
+            column.SetMask(wxLIST_MASK_TEXT);
+            if (list.GetColumn(c, column))
+                CheckHeading(list, column.GetText(), list.GetColumnWidth(c), page);
+        }
+    }
+
+    void CheckHeaders(wxGrid& table, const std::string& page)
+    {
+        if (table.GetColLabelSize() <= 0)
+            return;
+        for (int c = 0; c < table.GetNumberCols(); ++c)
+            if (table.IsColShown(c))
+                CheckHeading(table, table.GetColLabelValue(c), table.GetColSize(c), page);
+    }
+
+    // Every field of a status bar shows its text whole.
+    void CheckFields(wxStatusBar& bar, const std::string& page)
+    {
+        for (int i = 0; i < bar.GetFieldsCount(); ++i) {
+            const wxString text = bar.GetStatusText(i);
+            wxRect field;
+            if (text.empty() || !bar.GetFieldRect(i, field))
+                continue;
+            const int needs = bar.GetTextExtent(text).x + 2 * FieldMargin;
+            if (needs > field.width + Slack)
+                Add(page, "the field " + std::to_string(i + 1) + " of a status bar is " + std::to_string(field.width) +
+                              " pixels wide, its text " + Quoted(text) + " needs " + std::to_string(needs));
+        }
     }
 
     // The labels of a grid's rows at the top of their category fit their
@@ -508,6 +592,9 @@ std::vector<std::string> LayoutFaults(wxWindow& window, const std::function<void
     std::vector<std::string> faults = checker.Faults();
     if (auto* top = wxDynamicCast(&window, wxTopLevelWindow); top && top->GetTitle().empty())
         faults.insert(faults.begin(), "the window has no title");
+    else if (top && top->HasFlag(wxCAPTION) && TitleNeeds(*top) > top->GetSize().x + Slack)
+        faults.insert(faults.begin(), "the window is " + std::to_string(top->GetSize().x) + " pixels wide, its title " +
+                                          Quoted(top->GetTitle()) + " needs " + std::to_string(TitleNeeds(*top)));
     if (const std::string fault = OkNotDefault(window); !fault.empty())
         faults.push_back(fault);
     return faults;

@@ -2,9 +2,10 @@
 // label, button, check box, choice or box title narrower or lower than its
 // text needs, a text field or box too narrow for the widest value it can
 // hold, a spin button narrower than its arrows, a grid or tree whose column
-// cuts its labels, controls drawn over one another, a text the program
-// gives that shows empty (a title, a tab, a button, a check box), and a
-// dialog whose OK is not its default button.
+// cuts its labels, a column whose heading is cut, a status bar field too
+// narrow for its text, controls drawn over one another, a text the program gives that shows empty (a title, a
+// tab, a button, a check box), a window narrower than its title bar needs
+// for its title, and a dialog whose OK is not its default button.
 #pragma once
 
 #include <functional>

@@ -3,6 +3,7 @@
 // its tools, chosen with the selection mode, moved, deleted and taken back,
 // copied and pasted.
 #include "GestureJourney.h"
+#include "LayoutCheck.h"
 #include "ModalDrive.h"
 #include "UserKeys.h"
 
@@ -285,6 +286,35 @@ protected:
 };
 
 constexpr char StandardSymbolsEnglishDir[] = "PELKO_STANDARD_SYMBOLS_ENGLISH_DIR";
+
+// The status bar of the symbol editor shows its texts whole: a rectangle
+// drawn in a placed pump tells its place and its size, each in a field of
+// its own, and no field cuts its text or runs into the next.
+TEST_F(StandardSymbols, TheStatusBarShowsThePlaceAndSizeWhole)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
+    const auto drawAndLook = [&](ZoDrawingEditorModal& editor) {
+        const wxRect2DDouble view = Visible();
+        ASSERT_TRUE(DrawRectangle(editor, {view.m_x + view.m_width * 0.3, view.m_y + view.m_height * 0.3},
+                                  {view.m_x + view.m_width * 0.7, view.m_y + view.m_height * 0.6}));
+        ProgramDriver::Settle(5);
+        wxStatusBar* status = editor.GetStatusBar();
+        ASSERT_TRUE(status);
+        EXPECT_FALSE(status->GetStatusText(2).empty()) << "the size is not told";
+        m_drive.Shot("symbol-editor-status-bar", &editor);
+        for (const std::string& fault : programtest::LayoutFaults(editor))
+            if (fault.find("status bar") != std::string::npos)
+                ADD_FAILURE() << fault;
+        for (int i = 0; i + 1 < status->GetFieldsCount(); ++i) {
+            wxRect field;
+            ASSERT_TRUE(status->GetFieldRect(i, field));
+            EXPECT_GE(field.width, status->GetTextExtent(status->GetStatusText(i)).x)
+                << "the field " << i + 1 << " cuts " << status->GetStatusText(i).utf8_string();
+        }
+    };
+    EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); }, drawAndLook)) << "no symbol editor came";
+}
 
 // A pump of the shipped library, placed and double-clicked, opens in the
 // symbol editor, which shows its shapes; so it does once the project is

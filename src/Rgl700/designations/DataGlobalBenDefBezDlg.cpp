@@ -1,5 +1,7 @@
 #include "Rgl700/designations/DataGlobalBenDefBezDlg.h"
 
+#include <derav2a/general/d2aFitToText.h>
+
 #include "Rgl700/controller/DataGeraet.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/BDBSprachen.h"
@@ -97,8 +99,9 @@ void r700GlobalBenDefBezDlg::CreateControls()
 
     m_Liste = new wxListCtrl(box, wxID_ANY, wxDefaultPosition,
                              wxSize(-1, ConvertDialogToPixels(wxSize(0, 135)).y), wxLC_REPORT);
-    m_Liste->AppendColumn(ZOTr("Sprache"));
-    m_Liste->AppendColumn(ZOTr("Übersetzt"));
+    for (const wxString& heading : {ZOTr("Sprache"), ZOTr("Übersetzt")})
+        m_Liste->AppendColumn(heading, wxLIST_FORMAT_LEFT,
+                              d2aHeadingWidth(*m_Liste, heading, wxLIST_DEFAULT_COL_WIDTH));
     gruppe->Add(m_Liste, 1, wxEXPAND | wxALL, b);
 
     auto* knoepfe = new wxGridSizer(1, 2, 0, b);

@@ -1,5 +1,7 @@
 #include "Rgl700/io/DataAusgangDlg.h"
 
+#include <derav2a/general/d2aFitToText.h>
+
 #include "Rgl700/controller/ReglerQ9.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/designations/DataBezPropGroup.h"
@@ -170,8 +172,9 @@ void r700AusgangDlg::CreateControls(ReglerQ9& regler)
     wxPanel* page = NeueSeite(_("Verknüpfungen"), sizer);
     m_Links = new wxListCtrl(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxBORDER_THEME);
     m_Links->SetBackgroundColour(*wxWHITE);
-    m_Links->AppendColumn(_("Funktion"), wxLIST_FORMAT_LEFT, breiteW);
-    m_Links->AppendColumn(_("Ausgangsvariable"), wxLIST_FORMAT_LEFT, breiteW);
+    // As wide as eight letters W, or as the heading where that is wider.
+    for (const wxString& heading : {_("Funktion"), _("Ausgangsvariable")})
+        m_Links->AppendColumn(heading, wxLIST_FORMAT_LEFT, d2aHeadingWidth(*m_Links, heading, breiteW));
     sizer->Add(m_Links, 1, wxEXPAND | wxALL, b);
 
     page = NeueSeite(_("Parameter"), sizer);

@@ -7,6 +7,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
 #include <derav2a/general/d2aComEvent.h>
+#include <derav2a/general/d2aFitToText.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
 
@@ -128,10 +129,12 @@ wxEND_EVENT_TABLE()
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
     m_grid = new wxDataViewListCtrl(panel, ID_GRID, wxDefaultPosition, wxDefaultSize, wxDV_SINGLE);
     const auto text = [this](const char* label, int width, wxDataViewCellMode mode) {
-        m_grid->AppendTextColumn(label, mode, width, wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
+        m_grid->AppendTextColumn(label, mode, d2aHeadingWidth(*m_grid, label, width), wxALIGN_LEFT,
+                                 wxDATAVIEW_COL_RESIZABLE);
     };
     const auto toggle = [this](const char* label, int width, wxDataViewCellMode mode) {
-        m_grid->AppendToggleColumn(label, mode, width, wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
+        m_grid->AppendToggleColumn(label, mode, d2aHeadingWidth(*m_grid, label, width), wxALIGN_LEFT,
+                                   wxDATAVIEW_COL_RESIZABLE);
     };
     const auto picture = [this](const char* label, int width) {
         m_grid->AppendBitmapColumn(label, m_grid->GetColumnCount(), wxDATAVIEW_CELL_ACTIVATABLE, width,

@@ -17,6 +17,7 @@
 #include <derav2a/canvas/src/sttool/d2aStToolEvtHandler.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 #include <derav2a/canvas/src/sttool2/d2aDragTool.h>
+#include <derav2a/general/d2aFitToText.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aKeypadKey.h>
 
@@ -219,6 +220,7 @@ void d2aStToolContr::ShowStatusFields(wxStatusBar& bar) const
     const wxString& size = GetStatusField(11);
     bar.SetStatusText(size.empty() ? GetStatusField(2) : size, 2);
     bar.SetStatusText(GetStatusField(3), 3);
+    d2aWidenStatusFields(bar);
 }
 
 void d2aStToolContr::SetStatusText(const wxString& text, int field)
