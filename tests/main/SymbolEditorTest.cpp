@@ -314,6 +314,7 @@ TEST_F(StandardSymbols, TheStatusBarShowsThePlaceAndSizeWhole)
         }
     };
     EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); }, drawAndLook)) << "no symbol editor came";
+    CloseProjectUnsaved();
 }
 
 // A pump of the shipped library, placed and double-clicked, opens in the

@@ -39,12 +39,16 @@ void d2aFitTitle(wxTopLevelWindow& window)
     // line high and as wide, and the margins at both ends and between them.
     const int line = window.GetCharHeight();
     const int needs = title + 5 * (line + 4) + 24;
-    if (window.GetSize().x >= needs)
+    // In client sizes: the frame's own decorations may not be known yet,
+    // and a whole size set now would be taken from the height once they are.
+    const int frame = window.GetSize().x - window.GetClientSize().x;
+    const wxSize client = window.GetClientSize();
+    if (client.x + frame >= needs)
         return;
-    wxSize least = window.GetMinSize();
-    least.x = std::max(least.x, needs);
-    window.SetMinSize(least);
-    window.SetSize(wxSize(needs, window.GetSize().y));
+    wxSize least = window.GetMinClientSize();
+    least.x = std::max(least.x, needs - frame);
+    window.SetMinClientSize(least);
+    window.SetClientSize(wxSize(needs - frame, client.y));
 }
 
 void d2aWidenStatusFields(wxStatusBar& bar)
