@@ -227,11 +227,12 @@ void r500FunkWMZ::NachLesen(DatEeprom& ctx, const char* start)
         // temperature had a source; its default 0 is no factor. The image
         // is still taken, and the user learns what the block now counts by.
         m_Frost.SetWert(0);
-        ctx.AddNoteAt(start, wxString::Format(ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit "
-                                                   "Quelle und zählt Energie mit dem Faktor. Das Byte hält den "
-                                                   "Frostschutz 0 %% früherer Versionen, der kein Faktor ist "
-                                                   "(erlaubt 1 bis 100); es gilt der Faktor %d."),
-                                              GetBez(), int(m_Faktor.GetWert())));
+        ctx.AddNoteAt(start,
+                      wxString::Format(ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit "
+                                            "Quelle und zählt Energie mit dem Faktor. Das Byte hält den "
+                                            "Frostschutz 0 %% früherer Versionen, der kein Faktor ist "
+                                            "(erlaubt 1 bis 100); es gilt der Faktor %d."),
+                                       GetBez(), int(m_Faktor.GetWert())));
     } else {
         (IstWaermezaehler() ? m_Frost : m_Faktor).LiesEeprom(ctx, p);
     }
@@ -349,16 +350,18 @@ void r500FunkWMZ::FrostAlsFaktor()
     const uint8_t frost = m_Frost.GetWert();
     if (m_Faktor.IstImBereich(frost)) {
         m_Faktor.SetWert(frost);
-        wxLogWarning(ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit Quelle und zählt Energie "
-                          "mit dem Faktor. Der gespeicherte Frostschutz %d %% gilt als Faktor %d, den das Gerät "
-                          "schon bisher erhielt; das nächste Speichern schreibt ihn als Faktor."),
-                     GetBez(), int(frost), int(frost));
+        wxLogWarning(
+            ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit Quelle und zählt Energie "
+                 "mit dem Faktor. Der gespeicherte Frostschutz %d %% gilt als Faktor %d, den das Gerät "
+                 "schon bisher erhielt; das nächste Speichern schreibt ihn als Faktor."),
+            GetBez(), int(frost), int(frost));
         return;
     }
-    wxLogWarning(ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit Quelle und zählt Energie mit "
-                      "dem Faktor. Der gespeicherte Frostschutz %d %% ist kein Faktor (erlaubt 1 bis 100); es "
-                      "gilt der Faktor %d."),
-                 GetBez(), int(frost), int(m_Faktor.GetWert()));
+    wxLogWarning(
+        ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit Quelle und zählt Energie mit "
+             "dem Faktor. Der gespeicherte Frostschutz %d %% ist kein Faktor (erlaubt 1 bis 100); es "
+             "gilt der Faktor %d."),
+        GetBez(), int(frost), int(m_Faktor.GetWert()));
     ZoLoadNotes::ValueChanged();
 }
 

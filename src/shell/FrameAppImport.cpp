@@ -106,10 +106,11 @@ d2aSmrtPtr<Regler> FrameApp::ImportFunctionDataFrom(Regler* controller, const wx
         // Read, with values the reader had to change: the user is told
         // which and why before the import stands in the drawing.
         if (!warnings.empty()) {
-            ZOMessageDlg box(nullptr, ZOTr("Hinweis"),
-                             wxString::Format(ZOTr("Die Datei %s wurde gelesen; dabei wurden Werte geändert:"),
-                                              dat.GetFileName()),
-                             warnings, wxCENTRE | wxOK | wxICON_WARNING, 500);
+            ZOMessageDlg box(
+                nullptr, ZOTr("Hinweis"),
+                wxString::Format(ZOTr("Die Datei %s wurde gelesen; dabei wurden Werte geändert:"),
+                                 dat.GetFileName()),
+                warnings, wxCENTRE | wxOK | wxICON_WARNING, 500);
             box.UseWarningIcon();
             box.ShowModal();
         }

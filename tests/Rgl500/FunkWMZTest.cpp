@@ -187,7 +187,7 @@ TEST_F(R500FunkWMZ, RecordsOfEarlierVersionsAreRead)
         size_t errors, notes;
         uint8_t written;
     } const cases[] = {
-        {true, false, 0, 0, 1, 1}, {false, true, 0, 0, 1, 1}, {true, false, 25, 0, 0, 25},
+        {true, false, 0, 0, 1, 1}, {false, true, 0, 0, 1, 1},  {true, false, 25, 0, 0, 25},
         {true, true, 0, 0, 0, 0},  {false, false, 0, 1, 0, 1},
     };
     for (const Case& c : cases) {

@@ -6,9 +6,9 @@
 #include "TestSupport.h"
 
 #include "Rgl300/RGL300.h"
+#include "Rgl500/DataFunktion.h"
 #include "Rgl500/FunkWMZ.h"
 #include "Rgl500/RGL500.h"
-#include "Rgl500/DataFunktion.h"
 #include "Rgl700/controller/RGL700.h"
 #include "codec/RGLDatDatei.h"
 #include "common/ZODialog.h"
