@@ -316,7 +316,7 @@ void r500FunkWMZ::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
                      : IstWaermezaehler()            ? m_Frost
                                                      : m_Faktor;
     r500Rahmen::PruefeKind(in, "wert", wert.GetXmlName());
-    if (wert.LoadImBereich(in) && &wert == &m_Frost && !IstWaermezaehler())
+    if (wert.LoadImBereich(in) && &wert == &m_Frost && EineTemperaturGespeist())
         FrostAlsFaktor();
 
     in.Require(START_TAG, "int");
