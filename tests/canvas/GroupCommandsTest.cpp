@@ -188,7 +188,7 @@ namespace
 // The tree below an object: the class and name of every live child, nested.
 // Names made up by number, and those of cameleon instances, each copy of
 // which is named anew, are left out.
-std::string Tree(const d2aCanvasObject& parent)
+std::string GroupedTree(const d2aCanvasObject& parent)
 {
     std::string text;
     if (!parent.HasChildren())
@@ -199,7 +199,7 @@ std::string Tree(const d2aCanvasObject& parent)
         text += wxString(child->GetClassInfo()->GetClassName()).ToStdString();
         if (!wxDynamicCast(child.Get(), d2aCameleonInst) && !child->GetName().IsNumber())
             text += ":" + child->GetName().ToStdString();
-        const std::string inner = Tree(*child);
+        const std::string inner = GroupedTree(*child);
         text += inner.empty() ? " " : "{" + inner + "} ";
     }
     return text;
@@ -325,22 +325,22 @@ TEST_F(ShownDrawing, EveryGroupingCommandIsRedoneOnWhatItsFirstDoChose)
         Processor()->ClearCommands();
         Parent()->GetChildObjectList()->clear();
         (this->*c.scene)();
-        const std::string before = Tree(*Parent());
+        const std::string before = GroupedTree(*Parent());
         // A cameleon asks for its name once, with the given one proposed.
         pelkotest::ModalAnswers answers;
         const bool asks = c.scene == &ShownDrawing::Boxes && std::string(c.name).starts_with("Cameleon");
         if (asks)
             answers.Then(wxID_OK);
         ASSERT_TRUE(Processor()->Submit(c.make(Parent())));
-        const std::string done = Tree(*Parent());
+        const std::string done = GroupedTree(*Parent());
         ASSERT_NE(done, before) << "the first Do changed nothing";
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
             ASSERT_TRUE(Processor()->Undo());
-            EXPECT_EQ(Tree(*Parent()), before);
+            EXPECT_EQ(GroupedTree(*Parent()), before);
             Drawing()->UpdatePendingObjects();
             ASSERT_TRUE(Processor()->Redo());
-            EXPECT_EQ(Tree(*Parent()), done);
+            EXPECT_EQ(GroupedTree(*Parent()), done);
         }
     }
 }
