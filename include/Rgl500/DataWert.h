@@ -158,7 +158,8 @@ public:
     void Load(d2aIOHandlerXMLPull& reader) override;
     // Load for records whose bytes share fields: a value outside the allowed
     // ranges is refused with a load warning and the value stays.
-    void LoadImBereich(d2aIOHandlerXMLPull& reader);
+    // False when the file's value was out of range and the value kept its own.
+    bool LoadImBereich(d2aIOHandlerXMLPull& reader);
 
     void SetTyp(int skala, int einheit, uint8_t min1, uint8_t max1, uint8_t min2 = 0, uint8_t max2 = 0);
     void SetTyp(const r500Wert& vorlage)
@@ -194,7 +195,7 @@ protected:
     // Takes a byte read from a project file: values whose raw byte indexes
     // a label table refuse one outside their ranges (see r500WertEnum).
     virtual void SetGeladen(int32_t val);
-    void LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft);
+    bool LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft);
     // "erlaubt a bis b" or "... oder c bis d" for the read messages.
     wxString BereichsMeldung(const char* eins, const char* zwei, int first, int last, uint8_t v) const;
     // The rare paths of reading and typing, kept out of the inline ones.

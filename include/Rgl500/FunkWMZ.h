@@ -80,6 +80,10 @@ protected:
 
 private:
     void BaueGlieder();
+    // Exactly one of the two temperature inputs has a source.
+    bool EineTemperaturGespeist() const;
+    // A share loaded for a block that counts energy becomes its factor.
+    void FrostAlsFaktor();
     void LiesKalibrierung(const char* start);
     void LiesZaehler(const char* start);
 

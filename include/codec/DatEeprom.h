@@ -65,6 +65,9 @@ public:
     void AddError(const wxString& text);
     // Adds "Adresse 0x%04X: %s" with the offset of pos in the buffer.
     void AddErrorAt(const char* pos, const wxString& text);
+    // What a reader changed and why, where the image is still taken: told
+    // to the user beside the image read, in the same form.
+    void AddNoteAt(const char* pos, const wxString& text);
 
     // Bits first..last (0 = least significant, at most 8) of the byte at pos,
     // shifted down. Out of [min, max]: a message and min.
@@ -85,6 +88,8 @@ public:
 private:
     // Offset of pos in the buffer, or -1 when pos lies outside it.
     int64_t OffsetOf(const char* pos) const;
+    // "Adresse 0x%04X: %s"; empty when pos lies outside the buffer.
+    wxString AtAddress(const char* pos, const wxString& text) const;
     // A new buffer of the capacity: bytes 0..15 copied, the rest fill bytes.
     std::unique_ptr<uint8_t[]> NewBufferKeepingHead() const;
     // Takes a buffer of the capacity built by Compress or Decompress.

@@ -376,15 +376,15 @@ void r500Wert::Save(d2aIOHandlerXMLWrite& writer) const
 
 void r500Wert::Load(d2aIOHandlerXMLPull& reader)
 {
-    LoadWert(reader, false);
+    (void)LoadWert(reader, false);
 }
 
-void r500Wert::LoadImBereich(d2aIOHandlerXMLPull& reader)
+bool r500Wert::LoadImBereich(d2aIOHandlerXMLPull& reader)
 {
-    LoadWert(reader, true);
+    return LoadWert(reader, true);
 }
 
-void r500Wert::LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft)
+bool r500Wert::LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft)
 {
     reader.Require(START_TAG, "wert");
     const wxString xml = reader.RequireAttributeValue("name");
@@ -393,15 +393,17 @@ void r500Wert::LoadWert(d2aIOHandlerXMLPull& reader, bool geprueft)
             "xml == m_XmlName",
             wxString::Format("r500Wert::Load: element '%s' loaded into value '%s'", xml, m_XmlName));
     const int32_t val = reader.GetAttributeValueNumber<int32_t>("val", 0);
-    if (geprueft && (val < 0 || val > 255 || !IstImBereich(uint8_t(val)))) {
+    const bool genommen = !geprueft || (val >= 0 && val <= 255 && IstImBereich(uint8_t(val)));
+    if (genommen) {
+        SetGeladen(val);
+    } else {
         wxLogWarning(ZOTr("Wert %d von \"%s\" ist ungültig, es gilt %d."), int(val), m_XmlName, int(m_Wert));
         ZoLoadNotes::ValueChanged();
-    } else {
-        SetGeladen(val);
     }
     reader.Next();
     reader.Require(END_TAG, "wert");
     reader.Next();
+    return genommen;
 }
 
 void r500Wert::SaveAttr(d2aIOHandlerXMLWrite& writer) const

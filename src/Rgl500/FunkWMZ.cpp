@@ -8,6 +8,7 @@
 #include "codec/DatEeprom.h"
 #include "codec/DokuTextFile.h"
 #include "common/ZOTranslation.h"
+#include "model/ZoLoadNotes.h"
 
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -209,6 +210,11 @@ void r500FunkWMZ::SchreibEeprom(char*& pos) const
     }
 }
 
+bool r500FunkWMZ::EineTemperaturGespeist() const
+{
+    return m_VL.HatQuelle() != m_RL.HatQuelle();
+}
+
 void r500FunkWMZ::NachLesen(DatEeprom& ctx, const char* start)
 {
     // The member the writer chose, with that member's range. Reading the
@@ -216,7 +222,20 @@ void r500FunkWMZ::NachLesen(DatEeprom& ctx, const char* start)
     // take a factor of 0 without a word, and a byte outside the share's
     // range would leave the factor with the share's old value.
     const char* p = start;
-    (IstWaermezaehler() ? m_Frost : m_Faktor).LiesEeprom(ctx, p);
+    if (!IstWaermezaehler() && EineTemperaturGespeist() && uint8_t(*start) == 0) {
+        // Earlier versions wrote the antifreeze share here as soon as one
+        // temperature had a source; its default 0 is no factor. The image
+        // is still taken, and the user learns what the block now counts by.
+        m_Frost.SetWert(0);
+        ctx.AddNoteAt(start,
+                      wxString::Format(ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit "
+                                            "Quelle und zählt Energie mit dem Faktor. Das Byte hält den "
+                                            "Frostschutz 0 %% früherer Versionen, der kein Faktor ist "
+                                            "(erlaubt 1 bis 100); es gilt der Faktor %d."),
+                                       GetBez(), int(m_Faktor.GetWert())));
+    } else {
+        (IstWaermezaehler() ? m_Frost : m_Faktor).LiesEeprom(ctx, p);
+    }
     LiesKalibrierung(start);
     LiesZaehler(start);
 }
@@ -297,7 +316,8 @@ void r500FunkWMZ::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
                      : IstWaermezaehler()            ? m_Frost
                                                      : m_Faktor;
     r500Rahmen::PruefeKind(in, "wert", wert.GetXmlName());
-    wert.LoadImBereich(in);
+    if (wert.LoadImBereich(in) && &wert == &m_Frost && EineTemperaturGespeist())
+        FrostAlsFaktor();
 
     in.Require(START_TAG, "int");
     Kalibrierung& k = m_Kal;
@@ -319,6 +339,30 @@ void r500FunkWMZ::LoadMembers(wxObject* parent, d2aIOHandlerXmlSerIn& in, d2aXml
     in.Next();
     in.Require(END_TAG, "bool");
     in.Next();
+}
+
+void r500FunkWMZ::FrostAlsFaktor()
+{
+    // Earlier versions stored and sent the antifreeze share of a block with
+    // one temperature fed, which the controller counts energy by: as the
+    // factor the controller keeps what it got, and the next save writes it
+    // as the factor it is.
+    const uint8_t frost = m_Frost.GetWert();
+    if (m_Faktor.IstImBereich(frost)) {
+        m_Faktor.SetWert(frost);
+        wxLogWarning(
+            ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit Quelle und zählt Energie "
+                 "mit dem Faktor. Der gespeicherte Frostschutz %d %% gilt als Faktor %d, den das Gerät "
+                 "schon bisher erhielt; das nächste Speichern schreibt ihn als Faktor."),
+            GetBez(), int(frost), int(frost));
+        return;
+    }
+    wxLogWarning(
+        ZOTr("Der Wärmemengenzähler \"%s\" hat nur eine Temperatur mit Quelle und zählt Energie mit "
+             "dem Faktor. Der gespeicherte Frostschutz %d %% ist kein Faktor (erlaubt 1 bis 100); es "
+             "gilt der Faktor %d."),
+        GetBez(), int(frost), int(m_Faktor.GetWert()));
+    ZoLoadNotes::ValueChanged();
 }
 
 // ---------------------------------------------------------------- documentation

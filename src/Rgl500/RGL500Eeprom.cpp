@@ -210,9 +210,10 @@ int RGL500::InterpretDatDatei(DatDatei& dat, wxString& errors, wxString& warning
     if (dat.GetDevice() != GeraetId)
         return 1;
     DatEeprom& ee = dat.GetEeprom();
-    if (InterpretEeprom(ee))
+    const bool gelesen = InterpretEeprom(ee);
+    warnings = ee.GetNotes().Join();
+    if (gelesen)
         return 0;
     errors = ee.GetErrors().Join();
-    warnings = ee.GetNotes().Join();
     return 4;
 }

@@ -200,11 +200,23 @@ int64_t DatEeprom::OffsetOf(const char* pos) const
     return pos - start;
 }
 
+wxString DatEeprom::AtAddress(const char* pos, const wxString& text) const
+{
+    const int64_t offset = OffsetOf(pos);
+    wxCHECK_MSG(offset >= 0, wxString(), "position outside the image");
+    return wxString::Format(_("Adresse 0x%04X: %s"), static_cast<unsigned>(offset), text);
+}
+
 void DatEeprom::AddErrorAt(const char* pos, const wxString& text)
 {
-    int64_t offset = OffsetOf(pos);
-    wxCHECK_RET(offset >= 0, "position outside the image");
-    AddError(wxString::Format(_("Adresse 0x%04X: %s"), static_cast<unsigned>(offset), text));
+    if (const wxString line = AtAddress(pos, text); !line.empty())
+        AddError(line);
+}
+
+void DatEeprom::AddNoteAt(const char* pos, const wxString& text)
+{
+    if (const wxString line = AtAddress(pos, text); !line.empty())
+        m_Notes.Add(line);
 }
 
 uint8_t DatEeprom::ReadBits(const char* pos, int first, int last, uint8_t min, uint8_t max)

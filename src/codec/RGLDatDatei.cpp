@@ -14,6 +14,7 @@
 #include <wx/memtext.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -107,6 +108,41 @@ bool ParseHexValue(const wxString& line, int32_t& value)
 bool ParseDecValue(const wxString& line, int32_t& value)
 {
     return d2aTextToNumber(ValueOf(line), value);
+}
+
+// A key line holds the key the format puts there, right-aligned in 11
+// characters, then a colon and a blank. The value is read by its column, so
+// a damaged key ("FILE_FORLAT") would otherwise go unnoticed.
+bool HasKey(const wxString& line, const char* key)
+{
+    return line.StartsWith(wxString::Format("%11s: ", key));
+}
+
+bool ParseHexValue(const wxString& line, const char* key, uint32_t& value)
+{
+    return HasKey(line, key) && ParseHexValue(line, value);
+}
+
+bool ParseHexValue(const wxString& line, const char* key, int32_t& value)
+{
+    return HasKey(line, key) && ParseHexValue(line, value);
+}
+
+bool ParseDecValue(const wxString& line, const char* key, int32_t& value)
+{
+    return HasKey(line, key) && ParseDecValue(line, value);
+}
+
+// The text of a key line; a line without its key makes the header faulty.
+wxString TextValue(const wxString& line, const char* key, bool& faulty)
+{
+    faulty |= !HasKey(line, key);
+    return ValueOf(line);
+}
+
+bool IsBlank(const wxString& line)
+{
+    return line.find_first_not_of(' ') == wxString::npos;
 }
 
 // Header lines are ISO-8859-1 text; a text field with a line break or a
@@ -290,7 +326,7 @@ bool DatHeader::ReadBinary(std::istream& in, wxString& errorText)
         return false;
     }
     int32_t format = 0;
-    if (ParseDecValue(CutLine(rest), format)) {
+    if (ParseDecValue(CutLine(rest), "FILE_FORMAT", format)) {
         if (format < 4 || format > 6) {
             errorText += UnsupportedFormat();
             return false;
@@ -299,20 +335,21 @@ bool DatHeader::ReadBinary(std::istream& in, wxString& errorText)
     } else {
         faulty = true;
     }
-    faulty |= !ParseHexValue(CutLine(rest), m_Device);
+    faulty |= !ParseHexValue(CutLine(rest), "DEVICE", m_Device);
     if (m_FileFormat > 4)
-        faulty |= !ParseHexValue(CutLine(rest), m_Model);
+        faulty |= !ParseHexValue(CutLine(rest), "MODEL", m_Model);
     if (m_FileFormat > 5)
-        faulty |= !ParseDecValue(CutLine(rest), m_CanNode);
-    m_Firmware = ValueOf(CutLine(rest));
-    m_Bootsector = ValueOf(CutLine(rest));
-    m_Software = ValueOf(CutLine(rest));
-    faulty |= !ParseHexValue(CutLine(rest), m_Encryption);
+        faulty |= !ParseDecValue(CutLine(rest), "CAN_NODE", m_CanNode);
+    m_Firmware = TextValue(CutLine(rest), "FIRMWARE", faulty);
+    m_Bootsector = TextValue(CutLine(rest), "BOOTSECTOR", faulty);
+    m_Software = TextValue(CutLine(rest), "SOFTWARE", faulty);
+    faulty |= !ParseHexValue(CutLine(rest), "ENCRYPTION", m_Encryption);
     if (m_FileFormat > 5)
-        faulty |= !ParseHexValue(CutLine(rest), m_Compression);
-    faulty |= !ParseHexValue(CutLine(rest), m_DataSize);
-    CutLine(rest); // padding
-    if (faulty || CutLine(rest) != DataLine) {
+        faulty |= !ParseHexValue(CutLine(rest), "COMPRESSION", m_Compression);
+    faulty |= !ParseHexValue(CutLine(rest), "DATA_SIZE", m_DataSize);
+    faulty |= !IsBlank(CutLine(rest)); // padding
+    // "DATA" and its line end are the header's last six bytes.
+    if (faulty || CutLine(rest) != DataLine || !rest.empty()) {
         errorText += FaultyHeader();
         return false;
     }
@@ -342,7 +379,7 @@ bool DatHeader::ReadFormat3(wxTextBuffer& file, bool& faulty, wxString& errorTex
 {
     auto line = [&file](size_t n) { return LineAt(file, n); };
     int32_t format = 0;
-    if (ParseDecValue(line(1), format)) {
+    if (ParseDecValue(line(1), "FILE_FORMAT", format)) {
         if (format != 3) {
             errorText += UnsupportedFormat();
             return false;
@@ -352,11 +389,11 @@ bool DatHeader::ReadFormat3(wxTextBuffer& file, bool& faulty, wxString& errorTex
         faulty = true;
     }
     uint32_t device = 0;
-    faulty |= !DatParseHex(line(2), ValueIndex, 2, device);
+    faulty |= !HasKey(line(2), "DEVICE") || !DatParseHex(line(2), ValueIndex, 2, device);
     m_Device = static_cast<int32_t>(device);
-    m_Firmware = ValueOf(line(3));
-    m_Bootsector = ValueOf(line(4));
-    faulty |= !ParseHexValue(line(5), m_DataSize);
+    m_Firmware = TextValue(line(3), "FIRMWARE", faulty);
+    m_Bootsector = TextValue(line(4), "BOOTSECTOR", faulty);
+    faulty |= !ParseHexValue(line(5), "DATA_SIZE", m_DataSize);
     return true;
 }
 
@@ -554,6 +591,14 @@ bool DatDatei::LoadBinary(const wxString& path, wxString& errorText)
     in.read(m_Eeprom.GetData(), m_Header.GetDataSize());
     if (static_cast<uint32_t>(in.gcount()) != m_Header.GetDataSize()) {
         errorText += ZOTr("Daten sind unvollständig.\n");
+        return false;
+    }
+    // The image's first bytes follow "DATA" outside checksum and compression
+    // and hold only the fill byte: a damaged one would be read as whole.
+    const char* head = m_Eeprom.GetData();
+    const uint32_t headSize = std::min(DatEeprom::UnpackedHeadSize, m_Header.GetDataSize());
+    if (std::any_of(head, head + headSize, [](char c) { return c != 0; })) {
+        errorText += FaultyHeader();
         return false;
     }
     return !in.bad();

@@ -129,6 +129,9 @@ ZOMessageDlg::ZOMessageDlg(wxWindow* parent, const wxString& title, const wxStri
 
     auto* text = new wxTextCtrl(this, wxID_STATIC, details, wxDefaultPosition,
                                 wxSize(detailsWidth, wxDefaultCoord), wxTE_MULTILINE | wxTE_READONLY);
+    // Room for a few lines: in a field of one line the toolkit has no
+    // height to give the scroll bar that longer details need.
+    text->SetMinSize(wxSize(detailsWidth, 5 * text->GetCharHeight()));
     top->Add(text, 1, wxEXPAND | wxALL, border);
 
     auto* buttons = new wxStdDialogButtonSizer();

@@ -103,6 +103,17 @@ d2aSmrtPtr<Regler> FrameApp::ImportFunctionDataFrom(Regler* controller, const wx
     wxString errors, warnings;
     switch (neu->InterpretDatDatei(dat, errors, warnings, controller)) {
     case 0:
+        // Read, with values the reader had to change: the user is told
+        // which and why before the import stands in the drawing.
+        if (!warnings.empty()) {
+            ZOMessageDlg box(
+                nullptr, ZOTr("Hinweis"),
+                wxString::Format(ZOTr("Die Datei %s wurde gelesen; dabei wurden Werte geändert:"),
+                                 dat.GetFileName()),
+                warnings, wxCENTRE | wxOK | wxICON_WARNING, 500);
+            box.UseWarningIcon();
+            box.ShowModal();
+        }
         return neu;
     case 1:
         FrameImportRefused(ZOTr("Gerätetyp von Funktionsdaten und Zeichnung stimmt nicht überein."));

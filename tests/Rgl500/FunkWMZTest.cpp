@@ -111,24 +111,108 @@ TEST_F(R500FunkWMZ, OnlyBothTemperaturesFedMakeAHeatMeter)
     EXPECT_EQ(zaehler->GetFaktor().GetWert(), 1);
 }
 
-// Files of before kept the antifreeze share of a block with one temperature
-// fed; they open with it, and the factor stays as it was.
-TEST_F(R500FunkWMZ, AFileOfBeforeWithOneTemperatureFedOpens)
+// Files of earlier versions kept the antifreeze share of a block with one
+// temperature fed and sent it as byte 0, which the controller counts energy
+// by. Each file is opened, written by F7, saved, opened again and its
+// record imported: the byte the controller got stays, or opening says once
+// what changed and why, and nothing after it says more.
+TEST_F(R500FunkWMZ, FilesOfEarlierVersionsKeepWhatTheControllerGot)
 {
-    auto* w = Platziere<r500FunkWMZ>();
-    w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
-    w->GetFaktor().SetWert(7);
-    std::string text = Text(*w);
-    const std::string faktor = "<wert name=\"Faktor\" val=\"7\"/>";
-    ASSERT_NE(text.find(faktor), std::string::npos) << text;
-    text.replace(text.find(faktor), faktor.size(), "<wert name=\"Frost\" val=\"25\"/>");
-    pelkotest::LogCapture log;
-    r500FunkWMZ* gelesen = Geladen(text);
-    ASSERT_TRUE(gelesen);
-    EXPECT_EQ(log.CountAt(wxLOG_Warning), 0u);
-    EXPECT_EQ(gelesen->GetFrost().GetWert(), 25);
-    EXPECT_EQ(gelesen->GetFaktor().GetWert(), 1);
-    EXPECT_TRUE(gelesen->GetVL().HatQuelle());
+    struct Case {
+        const char* name;
+        bool vl, rl;
+        const char* stored;
+        uint8_t byte0;
+        const char* saved;
+        bool told;
+    } const cases[] = {
+        {"only VL, share 25", true, false, "<wert name=\"Frost\" val=\"25\"/>", 25,
+         "<wert name=\"Faktor\" val=\"25\"/>", true},
+        {"only RL, share 25", false, true, "<wert name=\"Frost\" val=\"25\"/>", 25,
+         "<wert name=\"Faktor\" val=\"25\"/>", true},
+        {"only VL, share 0", true, false, "<wert name=\"Frost\" val=\"0\"/>", 1,
+         "<wert name=\"Faktor\" val=\"1\"/>", true},
+        {"only VL, factor 7", true, false, "<wert name=\"Faktor\" val=\"7\"/>", 7,
+         "<wert name=\"Faktor\" val=\"7\"/>", false},
+        {"both, share 25", true, true, "<wert name=\"Frost\" val=\"25\"/>", 25,
+         "<wert name=\"Frost\" val=\"25\"/>", false},
+        {"none, factor 7", false, false, "<wert name=\"Faktor\" val=\"7\"/>", 7,
+         "<wert name=\"Faktor\" val=\"7\"/>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* w = Platziere<r500FunkWMZ>();
+        if (c.vl)
+            w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
+        if (c.rl)
+            w->GetRL().SetQuelle(r500QuelleTyp::Eingang, 2, 0);
+        std::string text = Text(*w);
+        const size_t at = text.find("<wert name=");
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, text.find("/>", at) + 2 - at, c.stored);
+
+        pelkotest::LogCapture opened;
+        r500FunkWMZ* gelesen = Geladen(text);
+        ASSERT_TRUE(gelesen);
+        EXPECT_EQ(opened.CountAt(wxLOG_Warning), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_TRUE(opened.Contains("nur eine Temperatur mit Quelle und zählt Energie mit dem Faktor"));
+        }
+        EXPECT_EQ(r500test::Slot(*gelesen)[0], c.byte0) << "F7";
+        const std::string saved = Text(*gelesen);
+        EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+
+        pelkotest::LogCapture reopened;
+        r500FunkWMZ* wieder = Geladen(saved);
+        ASSERT_TRUE(wieder);
+        EXPECT_EQ(reopened.CountAt(wxLOG_Warning), 0u) << "told again";
+        const std::vector<uint8_t> slot = r500test::Slot(*wieder);
+        EXPECT_EQ(slot[0], c.byte0) << "F7 after opening again";
+        auto* importiert = Platziere<r500FunkWMZ>();
+        EXPECT_TRUE(r500test::Lies(*importiert, slot).empty());
+        EXPECT_EQ(r500test::Slot(*importiert)[0], c.byte0) << "F7 of the import";
+    }
+}
+
+// Records that earlier versions wrote: byte 0 held the antifreeze share as
+// soon as one temperature had a source, the factor only with none. The
+// share's default 0 is no factor: the image is read, the factor keeps its
+// default and a note at the record's address says why. A 0 where the
+// factor always stood stays refused.
+TEST_F(R500FunkWMZ, RecordsOfEarlierVersionsAreRead)
+{
+    struct Case {
+        bool vl, rl;
+        uint8_t byte0;
+        size_t errors, notes;
+        uint8_t written;
+    } const cases[] = {
+        {true, false, 0, 0, 1, 1}, {false, true, 0, 0, 1, 1},  {true, false, 25, 0, 0, 25},
+        {true, true, 0, 0, 0, 0},  {false, false, 0, 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "VL " << c.vl << " RL " << c.rl << " byte " << int(c.byte0));
+        auto* w = Platziere<r500FunkWMZ>();
+        if (c.vl)
+            w->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
+        if (c.rl)
+            w->GetRL().SetQuelle(r500QuelleTyp::Eingang, 2, 0);
+        std::vector<uint8_t> bytes(r500test::SlotStart, 0xFF);
+        std::vector<uint8_t> slot = r500test::Slot(*w);
+        slot[0] = c.byte0;
+        bytes.insert(bytes.end(), slot.begin(), slot.end());
+        pelkotest::Image image(bytes);
+        auto* gelesen = Platziere<r500FunkWMZ>();
+        const char* pos = image.Start() + r500test::SlotStart;
+        gelesen->LiesEeprom(image.image, pos);
+        EXPECT_EQ(image.image.GetErrors().size(), c.errors) << image.image.GetErrors().Join();
+        ASSERT_EQ(image.image.GetNotes().size(), c.notes) << image.image.GetNotes().Join();
+        if (c.notes) {
+            EXPECT_EQ(image.image.GetNotes()[0].utf8_string().rfind("Adresse 0x0100: ", 0), 0u)
+                << image.image.GetNotes()[0];
+        }
+        EXPECT_EQ(r500test::Slot(*gelesen)[0], c.written) << "F7 after the import";
+    }
 }
 
 TEST_F(R500FunkWMZ, CalibrationWordsCarryParityAndReadBack)

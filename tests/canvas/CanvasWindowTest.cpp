@@ -136,7 +136,8 @@ TEST(CanvasWindow, RescaleAtResizeKeepsTheAreaInViewElseTheScale)
 // Grown from 400 x 300 to 600 x 500 with rescale at resize, the old area is
 // narrower than the new view along the smaller side and so wider than it
 // across: a horizontal bar comes, and the area is fitted into the client
-// that remains, not into the one before the bar.
+// that remains, not into the one before the bar. Shrunk back to 400 x 300,
+// the view shows what it showed first, whole, and no bar is left over.
 TEST(CanvasWindow, RescaleAtResizeFitsTheClientLeftBesideTheScrollBars)
 {
     for (const bool up : {true, false}) {
@@ -148,13 +149,16 @@ TEST(CanvasWindow, RescaleAtResizeFitsTheClientLeftBesideTheScrollBars)
         const double width = drawer->GetVisibleWidth(), height = drawer->GetVisibleHeight();
         const double centreX = drawer->GetVisibleMinX() + width / 2;
         const double centreY = drawer->GetVisibleMinY() + height / 2;
-        kit.Frame()->SetClientSize(600, 500);
-        for (int i = 0; i < 20 && kit.Canvas()->GetSize().x < 600; ++i)
-            wxYield();
-        kit.Idle();
-        for (int i = 0; i < 5; ++i)
-            wxYield();
-        kit.Idle();
+        const auto resize = [&kit](int width, int high) {
+            kit.Frame()->SetClientSize(width, high);
+            for (int i = 0; i < 20 && kit.Canvas()->GetSize() != wxSize(width, high); ++i)
+                wxYield();
+            kit.Idle();
+            for (int i = 0; i < 5; ++i)
+                wxYield();
+            kit.Idle();
+        };
+        resize(600, 500);
         const wxSize client = kit.Canvas()->GetCanvasClientSize();
         ASSERT_EQ(kit.Canvas()->GetSize(), wxSize(600, 500));
         // The view is less wide than the old area: the bar is there.
@@ -165,6 +169,15 @@ TEST(CanvasWindow, RescaleAtResizeFitsTheClientLeftBesideTheScrollBars)
         EXPECT_DOUBLE_EQ(drawer->GetUppX(), drawer->GetUppY());
         EXPECT_NEAR(drawer->GetUppY(), height / client.y, 1e-12);
         EXPECT_NEAR(drawer->GetVisibleWidth(), client.x * height / client.y, 1e-9);
+        EXPECT_NEAR(drawer->GetVisibleMinX() + drawer->GetVisibleWidth() / 2, centreX, 1e-9);
+        EXPECT_NEAR(drawer->GetVisibleMinY() + drawer->GetVisibleHeight() / 2, centreY, 1e-9);
+
+        resize(400, 300);
+        ASSERT_EQ(kit.Canvas()->GetSize(), wxSize(400, 300));
+        EXPECT_EQ(kit.Canvas()->GetCanvasClientSize(), wxSize(400, 300)) << "a bar is left over";
+        EXPECT_NEAR(drawer->GetUppY(), height / kit.Canvas()->GetCanvasClientSize().y, 1e-12);
+        EXPECT_DOUBLE_EQ(drawer->GetUppX(), drawer->GetUppY());
+        EXPECT_NEAR(drawer->GetVisibleHeight(), height, 1e-9);
         EXPECT_NEAR(drawer->GetVisibleMinX() + drawer->GetVisibleWidth() / 2, centreX, 1e-9);
         EXPECT_NEAR(drawer->GetVisibleMinY() + drawer->GetVisibleHeight() / 2, centreY, 1e-9);
     }
@@ -416,3 +429,4 @@ TEST(CanvasSim, MapsAndConvertsWithItsScrollPosition)
     frame->Destroy();
     wxYield();
 }
+

@@ -4,7 +4,13 @@
 #include "TestSupport.h"
 #include "WireTestSupport.h"
 
+#include <derav2a/artbase/d2aBlindDrawer2D.h>
+#include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/canvas/d2aCameleonCommands.h>
+#include <derav2a/canvas/d2aCameleonInst.h>
+#include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObjectReference.h>
+#include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aImage.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aRect.h>
@@ -174,4 +180,167 @@ TEST_F(CommandFixture, ImagesBecomeRectanglesThatUndoTakesAway)
     Processor()->Undo();
     EXPECT_EQ(Parent()->GetChildObjectsCount(), 2u);
     EXPECT_EQ(Parent()->GetChildObjectList()->front().Get(), image.Get());
+}
+
+namespace
+{
+
+// The tree below an object: the class and name of every live child, nested.
+// Names made up by number, and those of cameleon instances, each copy of
+// which is named anew, are left out.
+std::string GroupedTree(const d2aCanvasObject& parent)
+{
+    std::string text;
+    if (!parent.HasChildren())
+        return text;
+    for (const d2aCanvasObjectPtr& child : *parent.GetChildObjectList()) {
+        if (!child || child->GetRelease())
+            continue;
+        text += wxString(child->GetClassInfo()->GetClassName()).ToStdString();
+        if (!wxDynamicCast(child.Get(), d2aCameleonInst) && !child->GetName().IsNumber())
+            text += ":" + child->GetName().ToStdString();
+        const std::string inner = GroupedTree(*child);
+        text += inner.empty() ? " " : "{" + inner + "} ";
+    }
+    return text;
+}
+
+// The drawing shown by the active drawing part, as the user works on it:
+// the processor clears the selection before every undo and redo there.
+class ShownDrawing : public CommandFixture
+{
+protected:
+    ShownDrawing() : m_part(new d2aDrawingPart(100, 80, new d2aBlindDrawer2D(100, 80)))
+    {
+        m_part->SetShowObject(Parent());
+        d2aCanvasGlobals->SetActiveDrawingPart(m_part.Get());
+    }
+    ~ShownDrawing() override { d2aCanvasGlobals->SetActiveDrawingPart(nullptr); }
+
+public:
+    // The scenes, for the table of the test. Two selected boxes and one not.
+    void Boxes()
+    {
+        Add("a", 10, 10, 10, 10, true);
+        Add("c", 50, 50);
+        Add("b", 30, 20, 10, 10, true);
+    }
+    // G { H { b } } selected beside a box.
+    void Nested()
+    {
+        auto* outer = new d2aCanvasObject(100, 0);
+        outer->SetName("G");
+        auto* inner = new d2aCanvasObject(10, 0);
+        inner->SetName("H");
+        inner->Append(new canvastest::Box("b", 0, 0));
+        outer->Append(inner);
+        Drawing()->Append(outer);
+        outer->SetSelected(true);
+        Add("c", 50, 50);
+    }
+    void Image()
+    {
+        wxImage pixels(2, 2);
+        pixels.SetRGB(wxRect(0, 0, 2, 2), 255, 255, 255);
+        pixels.SetRGB(wxRect(0, 0, 2, 1), 0, 0, 0);
+        auto* image = new d2aImage(pixels, 0, 0, 2, 2);
+        image->SetName("picture");
+        Drawing()->Append(image);
+        image->SetSelected(true);
+        Add("c", 50, 50);
+    }
+    // A selected instance of a cameleon whose diagram holds one box.
+    void Instance()
+    {
+        m_cameleon = new d2aCameleon("unit");
+        d2aDiagram* diagram = m_cameleon->GetDiagram(true);
+        diagram->GetDrawing()->Append(new canvastest::Box("inside", 1, 2));
+        auto* instance = new d2aCameleonInst(50, 60, diagram);
+        Drawing()->Append(instance);
+        instance->SetSelected(true);
+        Add("c", 0, 0);
+    }
+
+    d2aSmrtPtr<d2aDrawingPart> m_part;
+    d2aSmrtPtr<d2aCameleon> m_cameleon;
+};
+
+} // namespace
+
+// Every command that chooses by the selection, done, undone and redone in a
+// drawing the user sees: the redo gives the drawing of the first Do, and a
+// second undo the drawing before, whatever the processor cleared between.
+TEST_F(ShownDrawing, EveryGroupingCommandIsRedoneOnWhatItsFirstDoChose)
+{
+    using Scene = void (ShownDrawing::*)();
+    using Make = d2aCommand* (*)(d2aCanvasObject*);
+    struct Case {
+        const char* name;
+        Scene scene;
+        Make make;
+    } const cases[] = {
+        {"Group", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_GroupMask(p, wxString(), d2aCanvasOFlags::Selected);
+         }},
+        {"Group named", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_GroupMask(p, "g", d2aCanvasOFlags::Selected);
+         }},
+        {"UnGroup one level", &ShownDrawing::Nested,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_UnGroupMask(p, false, d2aCanvasOFlags::Selected);
+         }},
+        {"UnGroup deep", &ShownDrawing::Nested,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_UnGroupMask(p, true, d2aCanvasOFlags::Selected);
+         }},
+        {"Images to rectangles", &ShownDrawing::Image,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_ImagesToRectMask(p, d2aCanvasOFlags::Selected);
+         }},
+        {"Cameleon symbol", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_CreateCameleonMask(p, "cam", d2aCanvasOFlags::Selected, 0);
+         }},
+        {"Cameleon diagram", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_CreateCameleonMask(p, "cam", d2aCanvasOFlags::Selected, 1);
+         }},
+        {"Cameleon symbol and diagram", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_CreateCameleonMask(p, "cam", d2aCanvasOFlags::Selected, 3);
+         }},
+        {"Copy instance", &ShownDrawing::Instance,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_CloneCameleonFromInstMask(p, d2aCanvasOFlags::Selected);
+         }},
+        {"Flatten instance", &ShownDrawing::Instance,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_FlattenCameleonMask(p, d2aCanvasOFlags::Selected);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Processor()->ClearCommands();
+        Parent()->GetChildObjectList()->clear();
+        (this->*c.scene)();
+        const std::string before = GroupedTree(*Parent());
+        // A cameleon asks for its name once, with the given one proposed.
+        pelkotest::ModalAnswers answers;
+        const bool asks = c.scene == &ShownDrawing::Boxes && std::string(c.name).starts_with("Cameleon");
+        if (asks)
+            answers.Then(wxID_OK);
+        ASSERT_TRUE(Processor()->Submit(c.make(Parent())));
+        const std::string done = GroupedTree(*Parent());
+        ASSERT_NE(done, before) << "the first Do changed nothing";
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(Processor()->Undo());
+            EXPECT_EQ(GroupedTree(*Parent()), before);
+            Drawing()->UpdatePendingObjects();
+            ASSERT_TRUE(Processor()->Redo());
+            EXPECT_EQ(GroupedTree(*Parent()), done);
+        }
+    }
 }

@@ -47,11 +47,12 @@ void WriteFile(const wxString& path, const std::string& bytes)
     out << bytes;
 }
 
-// A recognisable image: small values per record with zero padding.
+// A recognisable image: small values per record with zero padding. The
+// first 16 bytes keep the fill byte, as every writer leaves them.
 void Fill(DatEeprom& ee)
 {
     auto* p = reinterpret_cast<uint8_t*>(ee.GetData());
-    for (uint32_t i = 0; i < ee.GetGroesse(); ++i)
+    for (uint32_t i = DatEeprom::UnpackedHeadSize; i < ee.GetGroesse(); ++i)
         p[i] = (i % 8 < 3) ? static_cast<uint8_t>(i / 8 * 13) : 0;
 }
 
@@ -299,6 +300,83 @@ TEST(DatDatei, LoadFailuresShowTheirMessages)
         EXPECT_FALSE(LoadAnsweringBox(dat, dir.File(c.name), box));
         EXPECT_EQ(box.details, dir.File(c.name) + ": " + c.reason + "\n");
         EXPECT_EQ(box.title, "Fehler");
+    }
+}
+
+// Damaged headers of every kind a device writes or the reader takes: one
+// bit flipped in the last letter of each key, in the padding and in the
+// "DATA" line, and in each of the 16 image bytes that follow "DATA" outside
+// checksum and compression in the binary kind. The value of a key is read
+// by its column, so each damage would be read as a whole file; each is
+// refused as a faulty header.
+TEST(DatDatei, DamagedHeadersAreRefused)
+{
+    const std::string faulty = "Der Dateikopf ist fehlerhaft. Die Datei ist beschädigt oder das Dateiformat "
+                               "wird nicht unterstützt.\n";
+    struct Kind {
+        const char* name;
+        int32_t device;
+        int32_t format; // 0: the one the device writes
+    } const kinds[] = {{"format 2", 0x80, 0}, {"format 3", 0x82, 0}, {"format 4", 0x88, 4},
+                       {"format 5", 0x88, 5}, {"format 6", 0x88, 0}, {"format 6 compressed", 0x87, 0}};
+    DateiTempDir dir;
+    const wxString path = dir.File("damaged.dat");
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        DatDatei dat;
+        ASSERT_TRUE(dat.Init(kind.device, 0, 1));
+        if (kind.format)
+            dat.GetHeader().SetFileFormat(kind.format);
+        Fill(dat.GetEeprom());
+        const bool binary = dat.GetHeader().GetFileFormat() >= 4;
+        if (binary) {
+            ASSERT_TRUE(dat.GetEeprom().SetCrc());
+        }
+        if (Compressed(kind.device)) {
+            ASSERT_TRUE(dat.GetEeprom().Compress());
+        }
+        wxString errorText;
+        ASSERT_TRUE(dat.Save(path, errorText)) << errorText;
+        const std::string good = ReadFile(path);
+        {
+            DatDatei whole;
+            Box box;
+            ASSERT_TRUE(LoadAnsweringBox(whole, path, box)) << box.details;
+        }
+        const size_t data = good.find("\r\nDATA\r\n") + 2;
+
+        struct Damage {
+            std::string name;
+            size_t at;
+            uint8_t bit;
+        };
+        std::vector<Damage> damages;
+        for (size_t line = 0, next = 0; line < data; line = next + 2) {
+            next = good.find("\r\n", line);
+            const size_t colon = good.find(':', line);
+            if (colon < next)
+                damages.push_back({"key " + good.substr(line, colon - line), colon - 1, 0x01});
+            else if (good[line] == ' ')
+                damages.push_back({"padding", line + (next - line) / 2, 0x01});
+        }
+        // The keys of the format and its padding line.
+        const size_t lines[] = {0, 0, 4 + 1, 5 + 1, 7 + 1, 8 + 1, 10 + 1};
+        ASSERT_EQ(damages.size(), lines[dat.GetHeader().GetFileFormat()]);
+        damages.push_back({"DATA", data + 3, 0x01});
+        if (binary)
+            for (size_t i = 0; i < DatEeprom::UnpackedHeadSize; ++i)
+                damages.push_back({"image byte " + std::to_string(i), DatHeader::BinaryHeaderSize + i,
+                                   uint8_t(1u << (i % 8))});
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(damage.name);
+            std::string bytes = good;
+            bytes[damage.at] = char(bytes[damage.at] ^ damage.bit);
+            WriteFile(path, bytes);
+            DatDatei back;
+            Box box;
+            EXPECT_FALSE(LoadAnsweringBox(back, path, box));
+            EXPECT_EQ(box.details, U(faulty.c_str()));
+        }
     }
 }
 

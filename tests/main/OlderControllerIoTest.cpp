@@ -4,6 +4,7 @@
 // record's own choices whenever they are enabled, and OK keeps them.
 #include "GestureJourney.h"
 #include "LayoutCheck.h"
+#include "ModalDrive.h"
 
 #include "Rgl500/DataAusgangDlg.h"
 #include "Rgl500/DataEingangDlg.h"
@@ -12,7 +13,11 @@
 #include "Rgl500/FunkWMZDlg.h"
 #include "Rgl500/RGL500.h"
 #include "common/ZOComboBox.h"
+#include "model/ZoDialogErzeug.h"
+#include "codec/RGLDatDatei.h"
 #include "model/ZoPin.h"
+
+#include <derav2a/docview/d2aDocCommands.h>
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +116,36 @@ protected:
             return false;
         m_drive.MoveTo((from.m_x + to.m_x) / 2, (from.m_y + to.m_y) / 2);
         return m_drive.ClickAt(to.m_x, to.m_y);
+    }
+    // Input number of the controller placed left of the block at y, and
+    // wired by mouse to the block's input variable.
+    bool WiredInput(d2aCanvasObject& block, int number, double y, int variable)
+    {
+        d2aCanvasObject* input = PlaceEntry("Eingang", wxPoint2DDouble(block.GetBbox().GetMinX() - 9000, y));
+        if (!input)
+            return false;
+        InDialog<r500EingangDlg>(*input, [&](r500EingangDlg& dialog) {
+            Choose(*dialog.GetZeichnungsobjekt(), wxString::Format("Eingang %d", number));
+            EndDialogBy(dialog, Ending::Ok);
+        });
+        return WireInput(*input, block, variable);
+    }
+    // The heat meter of the drawing.
+    r500FunkWMZ* HeatMeter()
+    {
+        for (d2aCanvasObject* element : Elements())
+            if (auto* block = wxDynamicCast(element, r500FunkWMZ))
+                return block;
+        return nullptr;
+    }
+    // The file chosen in the file dialog that the command opens; the answers
+    // given before it come first.
+    void ChoosingFile(int command, const std::string& path, pelkotest::ModalAnswers& answers)
+    {
+        answers.Then(pelkotest::ChooseFile(path));
+        Menu(command);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 10000);
+        ProgramDriver::Settle(30);
     }
     template <class D> void InDialog(d2aCanvasObject& element, std::function<void(D&)> drive)
     {
@@ -215,14 +251,7 @@ TEST_F(OlderControllerIo, AHeatMeterWithOneTemperatureWiredCountsEnergyByItsFact
     const d2aBoundingBox box = block->GetBbox();
     // Inputs 1 and 2 of the controller, placed and wired by mouse.
     const auto wiredInput = [&](int number, double y, int variable) {
-        d2aCanvasObject* input = PlaceEntry("Eingang", wxPoint2DDouble(box.GetMinX() - 9000, y));
-        if (!input)
-            return false;
-        InDialog<r500EingangDlg>(*input, [&](r500EingangDlg& dialog) {
-            Choose(*dialog.GetZeichnungsobjekt(), wxString::Format("Eingang %d", number));
-            EndDialogBy(dialog, Ending::Ok);
-        });
-        return WireInput(*input, *block, variable);
+        return WiredInput(*block, number, y, variable);
     };
     ASSERT_TRUE(wiredInput(1, box.GetMinY(), 1));
     const r500FunkWMZ::Kalibrierung before = block->GetKal();
@@ -272,6 +301,93 @@ TEST_F(OlderControllerIo, AHeatMeterWithOneTemperatureWiredCountsEnergyByItsFact
         EndDialogBy(dialog, Ending::Cancel);
     });
     EXPECT_TRUE(block->GetRL().HatQuelle());
+    CloseDeviceProject();
+}
+
+} // namespace
+
+namespace
+{
+
+// A project file of an earlier version: a heat meter with only
+// Vorlauftemperatur wired kept its antifreeze share, 25, which the
+// controller got as byte 0 and counts energy by. Opened, the program says
+// once that the share is now the factor; F7 sends 25, Speichern writes it
+// as the factor, the file opens again without a word, and its function data
+// imported into a new project give the factor 25 without a word.
+TEST_F(OlderControllerIo, AHeatMeterFileOfAnEarlierVersionKeepsWhatTheControllerGot)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(OlderControllerType));
+    auto* block = wxDynamicCast(PlaceEntry("Wärmemengenzähler", Middle()), r500FunkWMZ);
+    ASSERT_TRUE(block) << "not placed";
+    ASSERT_TRUE(WiredInput(*block, 1, block->GetBbox().GetMinY(), 1));
+    // The block's dialog confirmed, as the user checks the factor.
+    InDialog<r500DlgWMZ>(*block, [&](r500DlgWMZ& dialog) { EndDialogBy(dialog, Ending::Ok); });
+    ASSERT_TRUE(block->GetVL().HatQuelle()) << "the wire gave Vorlauftemperatur no source";
+    const std::string project = m_dir.Path("frueher.pdw");
+    {
+        pelkotest::ModalAnswers answers;
+        ChoosingFile(CmdMenu_FileSaveAs().GetId(), project, answers);
+    }
+    CloseDeviceProject();
+    // The value element as earlier versions wrote it.
+    std::string text = pelkotest::TempDir::Read(project);
+    const std::string factor = "<wert name=\"Faktor\" val=\"1\"/>";
+    ASSERT_NE(text.find(factor), std::string::npos) << "the block wrote no factor";
+    text.replace(text.find(factor), factor.size(), "<wert name=\"Frost\" val=\"25\"/>");
+    std::ofstream(project, std::ios::binary) << text;
+
+    const auto open = [&](size_t toldExpected) {
+        pelkotest::LogCapture log;
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(project));
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileOpen().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return HeatMeter() != nullptr; }, 10000)) << "not opened";
+        ProgramDriver::Settle(30);
+        size_t told = 0;
+        for (const pelkotest::LogCapture::Entry& entry : log.Entries())
+            if (entry.level <= wxLOG_Warning)
+                told += entry.text.find("nur eine Temperatur mit Quelle") != std::string::npos ? 1 : 100;
+        EXPECT_EQ(told, toldExpected);
+        EXPECT_EQ(HeatMeter()->GetFaktor().GetWert(), 25);
+    };
+    open(1);
+    const std::string dat = m_dir.Path("frueher.dat");
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoDialogErzeug>(answers, [](ZoDialogErzeug&) {}, wxID_OK);
+        answers.Then(pelkotest::ChooseFile(dat));
+        m_drive.Frame().SetFocus();
+        m_drive.Key(WXK_F7);
+        ASSERT_TRUE(ProgramDriver::Until([&] { return answers.Remaining() == 0 && wxFileExists(dat); }, 10000))
+            << "F7 wrote no function data";
+    }
+    {
+        DatDatei written;
+        ASSERT_TRUE(written.Load(dat));
+        // The one block's record starts at 0x100.
+        EXPECT_EQ(int(uint8_t(written.GetEeprom().GetData()[0x100])), 25) << "F7";
+    }
+    // A change of the user's own, then Speichern.
+    ASSERT_TRUE(PlaceEntry("Eingang", Middle() + wxPoint2DDouble(0, 9000)));
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileSave().GetId());
+    ProgramDriver::Settle(20);
+    EXPECT_NE(pelkotest::TempDir::Read(project).find("<wert name=\"Faktor\" val=\"25\"/>"), std::string::npos)
+        << "Speichern did not write the factor";
+    CloseDeviceProject();
+    open(0);
+    CloseDeviceProject();
+
+    ASSERT_TRUE(NewProjectWith(OlderControllerType));
+    {
+        pelkotest::ModalAnswers answers;
+        ChoosingFile(ID_IMPORT_FUNKTIONSDATEN, dat, answers);
+        EXPECT_EQ(answers.Shown(), 1u) << "the import said something";
+    }
+    ASSERT_TRUE(HeatMeter()) << "the import brought no heat meter";
+    EXPECT_EQ(HeatMeter()->GetFaktor().GetWert(), 25);
+    EXPECT_TRUE(HeatMeter()->GetVL().HatQuelle());
     CloseDeviceProject();
 }
 

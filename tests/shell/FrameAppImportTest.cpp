@@ -6,6 +6,9 @@
 #include "TestSupport.h"
 
 #include "Rgl300/RGL300.h"
+#include "Rgl500/DataFunktion.h"
+#include "Rgl500/FunkWMZ.h"
+#include "Rgl500/RGL500.h"
 #include "Rgl700/controller/RGL700.h"
 #include "codec/RGLDatDatei.h"
 #include "common/ZODialog.h"
@@ -220,4 +223,46 @@ TEST_F(FrameImportTest, TheTargetIsTheSelectedControllerOfTheOutsideWorldOrTheAc
     answers.Then(ImportMerke(gesagt));
     Send();
     EXPECT_EQ(gesagt.message, "No active Regler found");
+}
+
+// A file an earlier version wrote for a heat meter with one temperature fed:
+// byte 0 holds the antifreeze share 0, no factor. The import reads it and
+// tells the user once, with the address, what it changed and why.
+TEST_F(FrameImportTest, AValueTheReaderChangedIsToldOnceAndTheImportStands)
+{
+    r500RegistriereFunktionen();
+    const d2aSmrtPtr<RGL500> alt = new RGL500(0, 0, "R", true);
+    auto* wmz = new r500FunkWMZ(true);
+    wmz->SetRegler(alt.Get());
+    alt->GetDrawing()->GetRootObject()->Append(wmz);
+    alt->FunkAdded(wmz, true);
+    wmz->GetVL().SetQuelle(r500QuelleTyp::Eingang, 1, 0);
+    DatDatei dat;
+    ASSERT_TRUE(alt->WriteDatDatei(dat));
+    // The first block's record starts at 0x100.
+    dat.GetEeprom().GetData()[0x100] = 0;
+    const std::string pfad = m_dir.Path("frueher.dat");
+    wxString fehler;
+    ASSERT_TRUE(dat.Save(pfad, fehler)) << fehler;
+
+    ImportGesagt gesagt;
+    ModalAnswers answers;
+    answers.Then(ImportMerke(gesagt));
+    const d2aSmrtPtr<Regler> gelesen = Frame().ImportFunctionDataFrom(alt.Get(), pfad);
+    ASSERT_TRUE(gelesen) << gesagt.message << gesagt.details;
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(gesagt.title, ZOTr("Hinweis").utf8_string());
+    EXPECT_NE(gesagt.message.find("frueher.dat"), std::string::npos) << gesagt.message;
+    EXPECT_EQ(gesagt.details.rfind("Adresse 0x0100: ", 0), 0u) << gesagt.details;
+    EXPECT_NE(gesagt.details.find("es gilt der Faktor 1"), std::string::npos) << gesagt.details;
+    alt->GetDrawing()->GetCanvasCommandProcessor()->ClearCommands();
+
+    // A file the reader takes whole says nothing.
+    wmz->GetFaktor().SetWert(7);
+    DatDatei gut;
+    ASSERT_TRUE(alt->WriteDatDatei(gut));
+    ASSERT_TRUE(gut.Save(pfad, fehler)) << fehler;
+    ModalAnswers none;
+    EXPECT_TRUE(Frame().ImportFunctionDataFrom(alt.Get(), pfad));
+    EXPECT_EQ(none.Shown(), 0u);
 }

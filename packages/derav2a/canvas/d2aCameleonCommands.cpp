@@ -266,12 +266,20 @@ bool d2aCommand_CreateCameleonMask::Undo()
                 cut.inner->Disconnect(other);
         cut.inner->ConnectTo(cut.outer.Get());
     }
+    m_undone = m_objects;
     m_objects.clear();
     m_cuts.clear();
     m_instance = nullptr;
     m_cameleon = nullptr;
     m_parent->SetPending(true);
     return true;
+}
+
+bool d2aCommand_CreateCameleonMask::Redo()
+{
+    if (m_parent)
+        d2aChooseAgain(*m_parent, m_mask, m_undone);
+    return Do();
 }
 
 // ------------------------------------------------------- copy instances
@@ -320,8 +328,16 @@ bool d2aCommand_CloneCameleonFromInstMask::Undo()
         if (object->GetSelectable())
             object->SetSelected(true);
     m_clones.clear();
+    m_undone = m_objects;
     m_objects.clear();
     return true;
+}
+
+bool d2aCommand_CloneCameleonFromInstMask::Redo()
+{
+    if (m_parent)
+        d2aChooseAgain(*m_parent, m_mask, m_undone);
+    return Do();
 }
 
 // -------------------------------------------------------------- flatten

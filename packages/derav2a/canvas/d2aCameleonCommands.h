@@ -35,6 +35,8 @@ public:
     // Puts the drawing back as it was: instance and cameleon gone, the
     // objects at their places and indices, the cut connections joined.
     bool Undo() override;
+    // Makes the cameleon again of the objects the undone Do took.
+    bool Redo() override;
 
     d2aCameleon* GetCameleon() const { return m_cameleon.Get(); }
     d2aCameleonInst* GetInstance() const { return m_instance.Get(); }
@@ -62,6 +64,7 @@ private:
     std::vector<Cut> m_cuts;
     d2aSmrtPtr<d2aCameleon> m_cameleon;
     d2aSmrtPtr<d2aCameleonInst> m_instance;
+    std::vector<d2aCanvasObjectPtr> m_undone;
 };
 
 class d2aCommand_CloneCameleonFromInstMask
@@ -75,9 +78,12 @@ public:
     bool Do() override;
     // Takes the copies away and selects the sources again.
     bool Undo() override;
+    // Copies the instances the undone Do copied.
+    bool Redo() override;
 
 private:
     std::vector<d2aCanvasObjectPtr> m_clones;
+    std::vector<d2aCanvasObjectPtr> m_undone;
 };
 
 class d2aCommand_FlattenCameleonMask : public d2aChosenChildrenCommandT<d2aCommand_FlattenCameleonMask>

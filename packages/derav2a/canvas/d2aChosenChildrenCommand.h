@@ -22,6 +22,29 @@ protected:
     std::vector<d2aCanvasObjectPtr> m_objects;
 };
 
+// Before a redo: the mask's flags again on exactly those live children of
+// the parent that the undone Do chose, and off on the others. The canvas
+// command processor clears the selection before every redo, and Do chooses
+// by these flags: without them a redo would find nothing to do.
+template <class Objects>
+void d2aChooseAgain(d2aCanvasObject& parent, d2aCanvasOFlagsMask mask, const Objects& chosen)
+{
+    // A mask of every flag names no state to give back.
+    if (mask == d2aCanvasOFlags::AllFlags || mask == d2aCanvasOFlags::NoFlags || !parent.HasChildren())
+        return;
+    for (const d2aCanvasObjectPtr& child : *parent.GetChildObjectList()) {
+        if (!child || child->GetRelease())
+            continue;
+        bool again = false;
+        for (const d2aCanvasObjectPtr& object : chosen)
+            again = again || object.Get() == child.Get();
+        if (!again && !child->CheckMask(mask))
+            continue;
+        child->SetSpecificFlags(again, mask);
+        child->SetPending(true);
+    }
+}
+
 // A command of this kind that carries nothing but its parent and mask:
 // its copy is made from them again.
 template <class Derived> class d2aChosenChildrenCommandT : public d2aChosenChildrenCommand

@@ -227,7 +227,7 @@ void d2aCanvas::OnSize(wxSizeEvent&)
     d2aDrawer2D* drawer = Drawer();
     if (!drawer)
         return;
-    const wxSize client = GetCanvasClientSize();
+    wxSize client = GetCanvasClientSize();
     const int barWidth = m_showY ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0;
     const int barHeight = m_showX ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this) : 0;
     const int wantWidth = client.x + m_bufferMargin + std::max(0, barWidth);
@@ -235,6 +235,7 @@ void d2aCanvas::OnSize(wxSizeEvent&)
     const bool resize = std::abs(wantWidth - m_bufferWidth) > m_bufferMargin ||
                         std::abs(wantHeight - m_bufferHeight) > m_bufferMargin;
     const wxRect2DDouble before = VisibleWorld();
+    const double virt[] = {m_virtMinX, m_virtMinY, m_virtMaxX, m_virtMaxY};
     drawer->HoldMappingEvents();
     if (m_keepScaleOnResize)
         MapKeepingArea(before);
@@ -254,11 +255,21 @@ void d2aCanvas::OnSize(wxSizeEvent&)
     }
     bool changed = AdjustScrollBars();
     // A bar that came or went with the new scale took or gave room: the
-    // area is fitted into the client that is shown, once more.
-    const wxSize shown = GetCanvasClientSize();
-    if (m_keepScaleOnResize && shown != client) {
+    // area is fitted into the client that is shown, once more. The scroll
+    // maximum is the one before the first fitting, which may have grown
+    // it around a view that is no more: kept, it would call the bar back.
+    wxSize shown = GetCanvasClientSize();
+    for (int pass = 0; m_keepScaleOnResize && shown != client && pass < 2; ++pass) {
+        if (pass == 0) {
+            m_virtMinX = virt[0];
+            m_virtMinY = virt[1];
+            m_virtMaxX = virt[2];
+            m_virtMaxY = virt[3];
+        }
         MapKeepingArea(before);
         changed = AdjustScrollBars() || changed;
+        client = shown;
+        shown = GetCanvasClientSize();
     }
     drawer->ResumeMappingEvents();
     if (m_keepScaleOnResize || changed)

@@ -318,7 +318,8 @@ const std::unordered_map<int, PushAction>& PushActions()
             PushChosenReference(p, item, RefKind::Cameleon);
         };
         // The tag-group master tools go on top of the stack; the dialog
-        // variants edit through the shared style dialog, not a modal one.
+        // variants edit in a modal style dialog of their own, without the
+        // text settings that the master-tool menu's variants add.
         const std::tuple<d2aMenuIdAccessor, bool, bool> masters[] = {
             {&CmdMenu_PushTool_TagGroups, false, false},
             {&CmdMenu_PushTool_TagGroups_WireMode, true, false},

@@ -2,6 +2,7 @@
 #include <derav2a/canvas/src/drawing/d2aGroupCommands.h>
 
 #include <derav2a/canvas/d2aCanvasObjectReference.h>
+#include <derav2a/canvas/d2aChosenChildrenCommand.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aHierarchyWalkers.h>
 #include <derav2a/canvas/d2aImage.h>
@@ -101,10 +102,18 @@ bool d2aCommand_GroupMask::Undo()
             m_group->GetChildObjectList()->clear();
     }
     m_group = nullptr;
+    m_undone = m_children;
     m_children.clear();
     m_positions.clear();
     m_parent->SetPending(true);
     return true;
+}
+
+bool d2aCommand_GroupMask::Redo()
+{
+    if (m_parent)
+        d2aChooseAgain(*m_parent, m_mask, m_undone);
+    return Do();
 }
 
 // ---------------------------------------------------------------------------
@@ -149,10 +158,18 @@ bool d2aCommand_UnGroupMask::Undo()
     if (!m_parent)
         return false;
     m_before.Restore();
+    m_undone = m_objects;
     m_objects.clear();
     m_positions.clear();
     m_parent->SetPending(true);
     return true;
+}
+
+bool d2aCommand_UnGroupMask::Redo()
+{
+    if (m_parent)
+        d2aChooseAgain(*m_parent, m_mask, m_undone);
+    return Do();
 }
 
 // ---------------------------------------------------------------------------
@@ -254,8 +271,16 @@ bool d2aCommand_ImagesToRectMask::Undo()
     for (const d2aCanvasObjectPtr& rectangle : m_rectangles)
         TakeChildOut(*m_parent, rectangle.Get());
     m_rectangles.clear();
+    m_undone = m_chosen;
     m_chosen.clear();
     m_positions.clear();
     m_parent->SetPending(true);
     return true;
+}
+
+bool d2aCommand_ImagesToRectMask::Redo()
+{
+    if (m_parent)
+        d2aChooseAgain(*m_parent, m_mask, m_undone);
+    return Do();
 }

@@ -1,7 +1,8 @@
 // Undoable changes of the structure below one parent: the chosen children
 // gathered into a new group, chosen groups dissolved, a new empty named
 // group, and images turned into rectangles. Each undo gives back exactly
-// what its Do changed; a redo does the change again from the state it finds.
+// what its Do changed; a redo does the change again on the objects the
+// first Do chose.
 #pragma once
 
 #include <derav2a/canvas/d2aCanvasObject.h>
@@ -23,6 +24,8 @@ public:
     // Takes the group and its name reference out and puts each child back
     // at its place.
     bool Undo() override;
+    // Groups the children the undone Do grouped.
+    bool Redo() override;
 
     d2aCanvasObject* GetGroup() const { return m_group.Get(); }
 
@@ -39,6 +42,8 @@ private:
     // The name reference and the object it was added to.
     d2aCanvasObjectPtr m_nameReference;
     d2aCanvasObjectPtr m_nameOwner;
+    // What the last undo gave back, for the redo.
+    d2aCanvasObjectList m_undone;
 };
 
 class d2aCommand_UnGroupMask : public d2aCommand
@@ -53,6 +58,8 @@ public:
     // Gives back the child lists, places, flags and pin connections of the
     // parent and every object below the chosen ones as Do found them.
     bool Undo() override;
+    // Dissolves the groups the undone Do dissolved.
+    bool Redo() override;
 
     const d2aCanvasObjectList& GetRecordedObjects() const { return m_objects; }
 
@@ -66,6 +73,7 @@ private:
     d2aCanvasObjectList m_objects;
     d2aIndexList m_positions;
     d2aTreeRecord m_before;
+    d2aCanvasObjectList m_undone;
 };
 
 class d2aCommand_NewGroup : public d2aCommand
@@ -113,6 +121,8 @@ public:
     bool Do() override;
     // Takes the rectangles of the last Do out again.
     bool Undo() override;
+    // Converts the images the undone Do converted.
+    bool Redo() override;
 
     const d2aCanvasObjectList& GetRectangles() const { return m_rectangles; }
 
@@ -125,4 +135,5 @@ private:
     d2aCanvasObjectList m_chosen;
     d2aIndexList m_positions;
     d2aCanvasObjectList m_rectangles;
+    d2aCanvasObjectList m_undone;
 };
