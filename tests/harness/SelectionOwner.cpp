@@ -3,12 +3,17 @@
 // the text to whoever asks, until another owner takes the selection, its
 // standard input ends (the test that started it is gone) or a few minutes
 // went by. "ready" on standard output tells that it owns the selection.
+// A program that is slow or hangs is played with --answer-after MS (each
+// answer waits so long) and --never-answer (it keeps the selection and
+// answers nothing); a program stopped by a signal is played by stopping
+// this one.
 //
-//   selection-owner CLIPBOARD|PRIMARY text
+//   selection-owner [--answer-after MS|--never-answer] CLIPBOARD|PRIMARY text
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -83,8 +88,20 @@ void Answer(Display* display, const XSelectionRequestEvent& request, const Atoms
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: selection-owner CLIPBOARD|PRIMARY text\n");
+    // How long an answer waits; negative: none is ever given.
+    long delayMs = 0;
+    if (argc == 4 && std::string(argv[1]) == "--never-answer") {
+        delayMs = -1;
+        ++argv;
+        --argc;
+    } else if (argc == 5 && std::string(argv[1]) == "--answer-after") {
+        delayMs = std::strtol(argv[2], nullptr, 10);
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc != 3 || delayMs < -1) {
+        std::fprintf(stderr,
+                     "usage: selection-owner [--answer-after MS|--never-answer] CLIPBOARD|PRIMARY text\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -108,8 +125,11 @@ int main(int argc, char** argv)
             XNextEvent(display, &event);
             if (event.type == SelectionClear)
                 return 0;
-            if (event.type == SelectionRequest)
-                Answer(display, event.xselectionrequest, atoms, text, owned);
+            if (event.type != SelectionRequest || delayMs < 0)
+                continue;
+            if (delayMs > 0)
+                usleep(useconds_t(delayMs) * 1000);
+            Answer(display, event.xselectionrequest, atoms, text, owned);
         }
         const int ready = poll(watched, 2, 1000);
         idle = ready == 0 ? idle + 1 : 0;

@@ -420,7 +420,7 @@ TEST_F(FrameCommandsTest, PasteRuleNeverWaitsForTheClipboardsOwner)
         Frame().OnUpdatePasteShape(update);
         return update.GetEnabled();
     };
-    pelkotest::ForeignClipboard hanging("Kessel", true);
+    pelkotest::ForeignClipboard hanging("Kessel", pelkotest::ForeignClipboard::Answers::Never);
     ASSERT_TRUE(hanging.Owns());
     // Its change notice in, and the question of its formats on its way.
     for (int i = 0; i < 20; ++i) {
