@@ -17,17 +17,28 @@ namespace pelkotest
 
 ForeignClipboard::ForeignClipboard(const wxString& text, Answers answers, const char* selection)
 {
-    Start(selection, text, answers == Answers::Never ? "--never-answer" : nullptr, nullptr);
+    std::vector<std::string> options;
+    if (answers == Answers::Never)
+        options.push_back("--never-answer");
+    Start(selection, text, options);
+}
+
+ForeignClipboard::ForeignClipboard(const wxString& text, Answers answers, const Drop& drop)
+{
+    std::vector<std::string> options{"--drop-on", std::to_string(drop.window), std::to_string(drop.x),
+                                     std::to_string(drop.y)};
+    if (answers == Answers::Never)
+        options.push_back("--never-answer");
+    Start("XdndSelection", text, options);
 }
 
 ForeignClipboard::ForeignClipboard(const wxString& text, long delayMs, const char* selection)
 {
-    const std::string delay = std::to_string(delayMs);
-    Start(selection, text, "--answer-after", delay.c_str());
+    Start(selection, text, {"--answer-after", std::to_string(delayMs)});
 }
 
-void ForeignClipboard::Start(const char* selection, const wxString& text, const char* option,
-                             const char* value)
+void ForeignClipboard::Start(const char* selection, const wxString& text,
+                             const std::vector<std::string>& options)
 {
     int input[2], output[2];
     if (pipe2(input, O_CLOEXEC) != 0)
@@ -43,10 +54,8 @@ void ForeignClipboard::Start(const char* selection, const wxString& text, const 
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     const wxScopedCharBuffer utf8 = text.utf8_str();
     std::vector<char*> args{const_cast<char*>(PELKO_SELECTION_OWNER)};
-    if (option)
-        args.push_back(const_cast<char*>(option));
-    if (value)
-        args.push_back(const_cast<char*>(value));
+    for (const std::string& option : options)
+        args.push_back(const_cast<char*>(option.c_str()));
     args.insert(args.end(), {const_cast<char*>(selection), const_cast<char*>(utf8.data()), nullptr});
     const bool started =
         posix_spawn(&m_pid, PELKO_SELECTION_OWNER, &actions, nullptr, args.data(), environ) == 0;

@@ -10,6 +10,8 @@
 #include <wx/string.h>
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -26,6 +28,13 @@ public:
                               const char* selection = "CLIPBOARD");
     // Each answer comes delayMs late, as from a slow program.
     ForeignClipboard(const wxString& text, long delayMs, const char* selection = "CLIPBOARD");
+    // The text dragged as a list of files onto the top window of the
+    // display's window id at a point of the screen, and dropped there.
+    struct Drop {
+        unsigned long window;
+        int x, y;
+    };
+    ForeignClipboard(const wxString& text, Answers answers, const Drop& drop);
     ~ForeignClipboard();
     ForeignClipboard(const ForeignClipboard&) = delete;
     ForeignClipboard& operator=(const ForeignClipboard&) = delete;
@@ -38,7 +47,7 @@ public:
     void Wake();
 
 private:
-    void Start(const char* selection, const wxString& text, const char* option, const char* value);
+    void Start(const char* selection, const wxString& text, const std::vector<std::string>& options);
 
     pid_t m_pid = -1;
     int m_input = -1;

@@ -61,6 +61,8 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
+
 using programtest::ProgramDriver;
 
 namespace
@@ -899,3 +901,41 @@ INSTANTIATE_TEST_SUITE_P(EveryReader, HungClipboardOwner, ::testing::ValuesIn(hu
                          [](const ::testing::TestParamInfo<HungOwnerCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A drop reads its data through the toolkit's drag, which never holds the
+// window: another program drags a project file over the drawing and drops
+// it; when it answers, the project opens, and when it hangs on the drop's
+// question the window goes on at once and opens nothing.
+TEST_F(SymbolEditor, ADropFromAProgramThatHangsLeavesTheWindowGoing)
+{
+    ASSERT_TRUE(NewProject());
+    using WindowOf = void* (*)(void*);
+    using IdOf = unsigned long (*)(void*);
+    const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    const auto idOf = reinterpret_cast<IdOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    ASSERT_TRUE(windowOf && idOf);
+    const unsigned long frameId = idOf(windowOf(m_drive.Frame().GetHandle()));
+    const wxPoint2DDouble middle = Middle();
+    const wxPoint at = m_drive.ToScreen(middle.m_x, middle.m_y);
+    m_drive.MoveTo(middle.m_x, middle.m_y);
+    wxAuiNotebook* tabs = m_drive.Frame().GetNotebookRegelungen();
+    const size_t before = tabs->GetPageCount();
+    const wxString file = "file://" + wxString::FromUTF8(PELKO_TEST_DATA_DIR) + "/anlage.pdw\r\n";
+    {
+        pelkotest::ForeignClipboard answering(file, pelkotest::ForeignClipboard::Answers::AtOnce,
+                                              {frameId, at.x, at.y});
+        ASSERT_TRUE(answering.Owns());
+        EXPECT_TRUE(ProgramDriver::Until([&] { return tabs->GetPageCount() == before + 1; }, 8000))
+            << "the dropped project did not open";
+    }
+    CloseProjectUnsaved();
+    ASSERT_TRUE(ProgramDriver::Until([&] { return tabs->GetPageCount() == before; }));
+    pelkotest::ForeignClipboard hanging(file, pelkotest::ForeignClipboard::Answers::Never, {frameId, at.x, at.y});
+    ASSERT_TRUE(hanging.Owns());
+    wxStopWatch watch;
+    ProgramDriver::Settle(50);
+    m_drive.Key(WXK_ESCAPE);
+    EXPECT_LT(watch.Time(), 1500) << "the drop held the window while its program hung";
+    EXPECT_EQ(tabs->GetPageCount(), before) << "a project opened from a drop that brought nothing";
+    CloseProjectUnsaved();
+}
