@@ -42,6 +42,11 @@ public:
     // where the display tells no changes.
     void Refresh();
 
+    // Asks by polling only, as on a display that tells no changes (one
+    // without the fixes extension, which the test displays cannot do
+    // without); false goes back to the notices where the display has them.
+    void PollOnly(bool poll);
+
     // Counts the answers that changed what is known, for callers that keep
     // results worked out from them.
     unsigned long Generation() const { return m_generation; }
@@ -56,12 +61,19 @@ private:
     void AskTargets();
     void AskContents(const wxString& name);
     void Changed();
+    bool Stale(unsigned long request) const;
 
     void* m_clipboard = nullptr;
+    bool m_notifies = false;
     bool m_notified = false;
-    // Requests are numbered; an answer to a request older than the last
-    // change notice is dropped, a newer request being under way.
+    // Requests are numbered; an answer to a request asked before the last
+    // change notice is dropped, a newer request being under way, and so is
+    // one older than an answer already taken. A slow owner's answer to an
+    // earlier poll is taken.
     unsigned long m_request = 0;
+    unsigned long m_changedAt = 0;
+    unsigned long m_answered = 0;
+    bool m_awaiting = false;
     unsigned long m_generation = 0;
     long long m_askedAtMs = 0;
     std::set<wxString> m_targets;

@@ -115,7 +115,9 @@ bool FrameAppCanTakeSelection(const d2aCanvasObject& shown, bool simulated);
 bool FrameAppCopySelection(bool cut);
 // Paste from the clipboard into the active part: a text being edited takes
 // text, else the objects follow the mouse until a click places them. id is
-// wxID_PASTE or ID_PASTE_CAN.
+// wxID_PASTE or ID_PASTE_CAN. The clipboard is read without waiting for its
+// owner: the paste happens once it has answered (at once when it is this
+// program); true when the paste was begun.
 bool FrameAppPaste(int id);
 
 // Where the manual in the language of that ISO 639 code lies.

@@ -1,6 +1,6 @@
 #include "platform/ZoClipboardOffers.h"
 
-#include "common/ZoToolkitFunction.h"
+#include <derav2a/general/d2aClipboardRead.h>
 
 #include <wx/app.h>
 #include <wx/time.h>
@@ -11,55 +11,19 @@
 namespace
 {
 
-// The toolkit's clipboard, reached by name in the toolkit already loaded:
-// the window library offers no query that does not wait.
-using ClipNative = void;
-using ClipCallback = void (*)();
-using ClipTargetsReceived = void (*)(ClipNative* clipboard, ClipNative** atoms, int count, void* data);
-using ClipContentsReceived = void (*)(ClipNative* clipboard, ClipNative* selection, void* data);
-struct ClipToolkit {
-    ClipNative* (*intern)(const char*, int) = nullptr;
-    char* (*atomName)(ClipNative*) = nullptr;
-    void (*release)(void*) = nullptr;
-    ClipNative* (*clipboardOf)(ClipNative*) = nullptr;
-    unsigned long (*connect)(ClipNative*, const char*, ClipCallback, void*, void*, int) = nullptr;
-    void (*requestTargets)(ClipNative*, ClipTargetsReceived, void*) = nullptr;
-    void (*requestContents)(ClipNative*, ClipNative*, ClipContentsReceived, void*) = nullptr;
-    const unsigned char* (*bytesOf)(const ClipNative*) = nullptr;
-    int (*lengthOf)(const ClipNative*) = nullptr;
-    ClipNative* (*display)() = nullptr;
-    int (*notifies)(ClipNative*) = nullptr;
+using ClipNative = d2aClipboardToolkit::Native;
 
-    ClipToolkit()
-    {
-        ZoToolkitFunction(intern, "gdk_atom_intern");
-        ZoToolkitFunction(atomName, "gdk_atom_name");
-        ZoToolkitFunction(release, "g_free");
-        ZoToolkitFunction(clipboardOf, "gtk_clipboard_get");
-        ZoToolkitFunction(connect, "g_signal_connect_data");
-        ZoToolkitFunction(requestTargets, "gtk_clipboard_request_targets");
-        ZoToolkitFunction(requestContents, "gtk_clipboard_request_contents");
-        ZoToolkitFunction(bytesOf, "gtk_selection_data_get_data");
-        ZoToolkitFunction(lengthOf, "gtk_selection_data_get_length");
-        ZoToolkitFunction(display, "gdk_display_get_default");
-        ZoToolkitFunction(notifies, "gdk_display_supports_selection_notification");
-    }
-    bool Complete() const
-    {
-        return intern && atomName && release && clipboardOf && connect && requestTargets && requestContents &&
-               bytesOf && lengthOf && display && notifies;
-    }
-};
-
-const ClipToolkit& TheClipToolkit()
+const d2aClipboardToolkit& TheClipToolkit()
 {
-    static const ClipToolkit toolkit;
-    return toolkit;
+    return d2aTheClipboardToolkit();
 }
 
 // Without change notices from the display the clipboard is asked again at
-// most this often.
+// most this often, and, while its owner has not answered the last question,
+// only after this long: a slow owner's answer is waited for, a hung one's
+// questions do not pile up.
 constexpr long long clipPollMs = 500;
+constexpr long long clipAwaitMs = 5000;
 
 long long ClipNowMs()
 {
@@ -74,7 +38,7 @@ struct ClipAsk {
 
 void OnClipTargets(ClipNative*, ClipNative** atoms, int count, void* data)
 {
-    const ClipToolkit& toolkit = TheClipToolkit();
+    const d2aClipboardToolkit& toolkit = TheClipToolkit();
     std::vector<wxString> names;
     for (int i = 0; atoms && i < count; ++i)
         if (char* name = toolkit.atomName(atoms[i])) {
@@ -87,7 +51,7 @@ void OnClipTargets(ClipNative*, ClipNative** atoms, int count, void* data)
 
 void OnClipContents(ClipNative*, ClipNative* selection, void* data)
 {
-    const ClipToolkit& toolkit = TheClipToolkit();
+    const d2aClipboardToolkit& toolkit = TheClipToolkit();
     ClipAsk* ask = static_cast<ClipAsk*>(data);
     std::string bytes;
     const int length = selection ? toolkit.lengthOf(selection) : -1;
@@ -112,7 +76,9 @@ ZoClipboardOffers& ZoClipboardOffers::Get()
     // Asked only once the instance is there: the toolkit answers at once
     // when this program owns the clipboard, and the answer comes here.
     const bool first = offers->m_askedAtMs == 0;
-    if (offers->m_clipboard && (first || (!offers->m_notified && ClipNowMs() - offers->m_askedAtMs >= clipPollMs)))
+    const long long since = ClipNowMs() - offers->m_askedAtMs;
+    const bool poll = !offers->m_notified && since >= (offers->m_awaiting ? clipAwaitMs : clipPollMs);
+    if (offers->m_clipboard && (first || poll))
         offers->AskTargets();
     return *offers;
 }
@@ -124,16 +90,16 @@ ZoClipboardOffers::ZoClipboardOffers()
 
 bool ZoClipboardOffers::Watch()
 {
-    const ClipToolkit& toolkit = TheClipToolkit();
+    const d2aClipboardToolkit& toolkit = TheClipToolkit();
     if (!toolkit.Complete() || !toolkit.display())
         return false;
     m_clipboard = toolkit.clipboardOf(toolkit.intern("CLIPBOARD", 0));
     if (!m_clipboard)
         return false;
-    m_notified = toolkit.notifies(toolkit.display()) != 0;
+    m_notifies = m_notified = toolkit.notifies(toolkit.display()) != 0;
     if (m_notified)
-        toolkit.connect(m_clipboard, "owner-change", reinterpret_cast<ClipCallback>(&OnClipOwnerChange), nullptr,
-                        nullptr, 0);
+        toolkit.connect(m_clipboard, "owner-change",
+                        reinterpret_cast<d2aClipboardToolkit::Callback>(&OnClipOwnerChange), nullptr, nullptr, 0);
     return true;
 }
 
@@ -180,6 +146,11 @@ void ZoClipboardOffers::FetchContents(const wxString& formatName)
         AskContents(formatName);
 }
 
+void ZoClipboardOffers::PollOnly(bool poll)
+{
+    m_notified = m_notifies && !poll;
+}
+
 void ZoClipboardOffers::Refresh()
 {
     if (!m_clipboard)
@@ -187,6 +158,7 @@ void ZoClipboardOffers::Refresh()
     // What another owner offered says nothing of the new one.
     m_targets.clear();
     m_contents.clear();
+    m_changedAt = m_request;
     Changed();
     AskTargets();
 }
@@ -194,6 +166,7 @@ void ZoClipboardOffers::Refresh()
 void ZoClipboardOffers::AskTargets()
 {
     m_askedAtMs = ClipNowMs();
+    m_awaiting = true;
     const unsigned long request = ++m_request;
     // The toolkit answers at once when this program owns the clipboard,
     // else from the main loop once the owner has answered.
@@ -203,15 +176,25 @@ void ZoClipboardOffers::AskTargets()
 
 void ZoClipboardOffers::AskContents(const wxString& name)
 {
-    const ClipToolkit& toolkit = TheClipToolkit();
+    const d2aClipboardToolkit& toolkit = TheClipToolkit();
     toolkit.requestContents(m_clipboard, toolkit.intern(name.utf8_str(), 0), &OnClipContents,
                             new ClipAsk{m_request, name});
 }
 
+bool ZoClipboardOffers::Stale(unsigned long request) const
+{
+    // Asked before the owner changed; an answer that comes after the owner
+    // answered a later question says nothing newer.
+    return request <= m_changedAt || request < m_answered;
+}
+
 void ZoClipboardOffers::TakeTargets(unsigned long request, std::vector<wxString> names)
 {
-    if (request != m_request)
+    if (Stale(request))
         return;
+    m_answered = request;
+    if (request == m_request)
+        m_awaiting = false;
     std::set<wxString> targets(names.begin(), names.end());
     const bool same = targets == m_targets;
     m_targets = std::move(targets);
@@ -226,7 +209,7 @@ void ZoClipboardOffers::TakeTargets(unsigned long request, std::vector<wxString>
 
 void ZoClipboardOffers::TakeContents(unsigned long request, const wxString& name, std::string bytes)
 {
-    if (request != m_request || !Offers(name))
+    if (request <= m_changedAt || !Offers(name))
         return;
     auto kept = std::find_if(m_contents.begin(), m_contents.end(),
                              [&name](const auto& content) { return content.first == name; });

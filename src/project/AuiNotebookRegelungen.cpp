@@ -11,6 +11,8 @@
 
 #include <wx/clipbrd.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -27,6 +29,23 @@ void ZoRestartTools(d2aView* view)
 {
     if (d2aToolContr* tools = ZoToolsOfView(view))
         tools->ReStart();
+}
+
+// The keys go to the drawing of a tab chosen: the focus left on the tab
+// strip, or on a page no longer shown, the drawing's own keys (Delete, the
+// arrows) did nothing until a click into it. Moved once the notebook has
+// handled the click on its tab, and only from within the notebook: a
+// dialog or another pane keeps the focus.
+void ZoFocusShownView(wxAuiNotebook& notebook, const std::function<d2aView*()>& shown)
+{
+    notebook.CallAfter([&notebook, shown] {
+        d2aView* view = shown();
+        auto* window = view ? dynamic_cast<wxWindow*>(view->GetDisplayWindow()) : nullptr;
+        wxWindow* focus = wxWindow::FindFocus();
+        if (window && window->IsShownOnScreen() && focus != window &&
+            (!focus || notebook.IsDescendant(focus)))
+            window->SetFocus();
+    });
 }
 
 } // namespace
@@ -92,8 +111,10 @@ void ZoDocumentViews::ActivateSelected(bool activate)
 
 void ZoDocumentViews::OnPageChanged(wxAuiNotebookEvent& event)
 {
-    if (event.GetEventObject() == this)
+    if (event.GetEventObject() == this) {
         ActivateSelected(true);
+        ZoFocusShownView(*this, [this] { return GetShownView(); });
+    }
     event.Skip();
 }
 
@@ -149,8 +170,14 @@ void AuiNotebookRegelungen::OnPageChanging(wxAuiNotebookEvent& event)
 void AuiNotebookRegelungen::OnPageChanged(wxAuiNotebookEvent& event)
 {
     if (event.GetEventObject() == this)
-        if (ZoDocumentViews* views = GetDocumentViews(size_t(GetSelection())))
+        if (ZoDocumentViews* views = GetDocumentViews(size_t(GetSelection()))) {
             views->ActivateSelected(true);
+            ZoFocusShownView(*this, [this] {
+                ZoDocumentViews* shown =
+                    GetSelection() < 0 ? nullptr : GetDocumentViews(size_t(GetSelection()));
+                return shown ? shown->GetShownView() : nullptr;
+            });
+        }
     event.Skip();
 }
 

@@ -14,6 +14,8 @@
 #include "model/RGLGeneric.h"
 #include "platform/ZoClipboardOffers.h"
 
+#include <derav2a/general/d2aClipboardRead.h>
+
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aText.h>
@@ -187,16 +189,23 @@ void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target,
     tool->StartDragging(mouse.x, mouse.y);
 }
 
-template <class Data> bool FrameClipTake(Data& data)
+// Reads the clipboard into data without waiting for its owner, then runs
+// paste with it while part is still the part to paste into. A clipboard
+// that holds nothing the data takes is told in the status bar, as an owner
+// that does not answer is by the read itself.
+template <class Data, class Paste>
+void FrameClipTake(d2aDrawingPart* part, std::shared_ptr<Data> data, Paste paste)
 {
-    bool opened = false;
-    const bool taken = FrameClipUse([&] {
-        opened = true;
-        return wxTheClipboard->GetData(data);
+    const d2aAutoZeroPtr<d2aDrawingPart> alive(part);
+    d2aClipboardRead::Start(*data, [alive, data, paste](const d2aClipboardRead::Answer& answer) {
+        if (answer.outcome == d2aClipboardRead::Outcome::NoAnswer || !alive || FrameClipUsablePart() != alive)
+            return;
+        if (!answer.Into(*data)) {
+            wxLogStatus("No shape on the clipboard");
+            return;
+        }
+        paste(*data);
     });
-    if (opened && !taken)
-        wxLogStatus("No shape on the clipboard");
-    return taken;
 }
 
 // Text pasted into a text being edited.
@@ -209,33 +218,25 @@ template <class Data> bool FrameClipPasteText(d2aDrawingPart* part, const Data& 
     return true;
 }
 
-} // namespace
-
-bool FrameAppPaste(int id)
+// The pasted objects of any other drawing, taken from data.
+void FrameClipPastePlain(d2aDrawingPart* part, d2aDnDNonRglObjectData& data)
 {
-    d2aDrawingPart* part = FrameClipUsablePart();
-    if (!part)
-        return false;
-    Regler* target = FrameClipController(part);
-    if (!target) {
-        d2aDnDNonRglObjectData data(part, wxDataObject::Set);
-        data.SetMaxRenderSize(frameClipPictureSize);
-        data.SetMaxImageSize(frameClipPictureSize);
-        if (!FrameClipTake(data) || FrameClipPasteText(part, data) || !data.GetDrawing())
-            return false;
-        d2aCanvasObject* root = data.GetDrawing()->GetRootObject();
-        FrameClipPrepare(part, *root);
-        FrameClipPlace(part, *root, nullptr);
-        return true;
-    }
-    d2aDnDRglObjectData data(part, target->GetModelKey().wc_str());
-    data.SetMaxRenderSize(frameClipPictureSize);
-    if (!FrameClipTake(data) || FrameClipPasteText(part, data))
-        return false;
+    if (FrameClipPasteText(part, data) || !data.GetDrawing())
+        return;
+    d2aCanvasObject* root = data.GetDrawing()->GetRootObject();
+    FrameClipPrepare(part, *root);
+    FrameClipPlace(part, *root, nullptr);
+}
+
+// The pasted elements of a controller's drawing, taken from data.
+void FrameClipPasteElements(d2aDrawingPart* part, Regler* target, int id, d2aDnDRglObjectData& data)
+{
+    if (FrameClipPasteText(part, data))
+        return;
     Regler* source = data.GetRegler();
     d2aDrawing* holder = source ? source->GetDrawing() : data.GetDrawing();
     if (!holder)
-        return false;
+        return;
     d2aCanvasObject* root = holder->GetRootObject();
     const bool same = source && source->GetSrcProcId() == target->GetSrcProcId() &&
                       source->GetSrcAddr() == target->GetSrcAddr();
@@ -243,7 +244,7 @@ bool FrameAppPaste(int id)
     if ((source && !same) || id == ID_PASTE_CAN) {
         merge = FrameAppMergeIOs(source, target, id == ID_PASTE_CAN, same);
         if (!merge)
-            return false;
+            return;
     } else if (auto* q9 = wxDynamicCast(source, ReglerQ9)) {
         q9->MapPasteModuls(wxDynamicCast(target, ReglerQ9), true);
     } else if (auto* r500 = wxDynamicCast(source, RGL500)) {
@@ -255,6 +256,31 @@ bool FrameAppPaste(int id)
     d2aWalker_SetRegler(target).Start(root);
     FrameClipPrepare(part, *root);
     FrameClipPlace(part, *root, target, std::move(merge));
+}
+
+} // namespace
+
+bool FrameAppPaste(int id)
+{
+    d2aDrawingPart* part = FrameClipUsablePart();
+    if (!part)
+        return false;
+    Regler* target = FrameClipController(part);
+    if (!target) {
+        auto data = std::make_shared<d2aDnDNonRglObjectData>(part, wxDataObject::Set);
+        data->SetMaxRenderSize(frameClipPictureSize);
+        data->SetMaxImageSize(frameClipPictureSize);
+        FrameClipTake(part, data,
+                      [part](d2aDnDNonRglObjectData& taken) { FrameClipPastePlain(part, taken); });
+        return true;
+    }
+    auto data = std::make_shared<d2aDnDRglObjectData>(part, target->GetModelKey().wc_str());
+    data->SetMaxRenderSize(frameClipPictureSize);
+    FrameClipTake(part, data, [part, target, id](d2aDnDRglObjectData& taken) {
+        // The document may have changed its controller meanwhile.
+        if (FrameClipController(part) == target)
+            FrameClipPasteElements(part, target, id, taken);
+    });
     return true;
 }
 

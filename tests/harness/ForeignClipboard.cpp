@@ -1,91 +1,96 @@
 #include "ForeignClipboard.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 #include <csignal>
-#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace pelkotest
 {
-namespace
-{
 
-void ForeignAnswer(Display* display, const XSelectionRequestEvent& request, const char* text)
+ForeignClipboard::ForeignClipboard(const wxString& text, Answers answers, const char* selection)
 {
-    const Atom targets = XInternAtom(display, "TARGETS", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    XSelectionEvent answer{};
-    answer.type = SelectionNotify;
-    answer.requestor = request.requestor;
-    answer.selection = request.selection;
-    answer.target = request.target;
-    answer.time = request.time;
-    answer.property = request.property != None ? request.property : request.target;
-    if (request.target == targets) {
-        const Atom offered[] = {targets, utf8, XA_STRING};
-        XChangeProperty(display, request.requestor, answer.property, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(offered), 3);
-    } else if (request.target == utf8 || request.target == XA_STRING) {
-        XChangeProperty(display, request.requestor, answer.property, request.target, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(text), int(std::strlen(text)));
-    } else {
-        answer.property = None;
-    }
-    XSendEvent(display, request.requestor, False, 0, reinterpret_cast<XEvent*>(&answer));
-    XFlush(display);
+    std::vector<std::string> options;
+    if (answers == Answers::Never)
+        options.push_back("--never-answer");
+    Start(selection, text, options);
 }
 
-// The child's whole life: own the clipboard, tell the parent, answer.
-void ForeignServe(const char* text, bool silent, int ready)
+ForeignClipboard::ForeignClipboard(const wxString& text, Answers answers, const Drop& drop)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return;
-    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
-    XSetSelectionOwner(display, clipboard, window, CurrentTime);
-    XSync(display, False);
-    if (XGetSelectionOwner(display, clipboard) != window || write(ready, "1", 1) != 1)
-        return;
-    for (;;) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == SelectionClear)
-            return;
-        if (event.type == SelectionRequest && !silent)
-            ForeignAnswer(display, event.xselectionrequest, text);
-    }
+    std::vector<std::string> options{"--drop-on", std::to_string(drop.window), std::to_string(drop.x),
+                                     std::to_string(drop.y)};
+    if (answers == Answers::Never)
+        options.push_back("--never-answer");
+    Start("XdndSelection", text, options);
 }
 
-} // namespace
-
-ForeignClipboard::ForeignClipboard(const char* text, bool silent)
+ForeignClipboard::ForeignClipboard(const wxString& text, long delayMs, const char* selection)
 {
-    int ready[2];
-    if (pipe(ready) != 0)
+    Start(selection, text, {"--answer-after", std::to_string(delayMs)});
+}
+
+void ForeignClipboard::Start(const char* selection, const wxString& text,
+                             const std::vector<std::string>& options)
+{
+    int input[2], output[2];
+    if (pipe2(input, O_CLOEXEC) != 0)
         return;
-    m_child = fork();
-    if (m_child == 0) {
-        close(ready[0]);
-        ForeignServe(text, silent, ready[1]);
-        _exit(0);
+    if (pipe2(output, O_CLOEXEC) != 0) {
+        close(input[0]);
+        close(input[1]);
+        return;
     }
-    close(ready[1]);
-    char byte = 0;
-    m_owns = m_child > 0 && read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    std::vector<char*> args{const_cast<char*>(PELKO_SELECTION_OWNER)};
+    for (const std::string& option : options)
+        args.push_back(const_cast<char*>(option.c_str()));
+    args.insert(args.end(), {const_cast<char*>(selection), const_cast<char*>(utf8.data()), nullptr});
+    const bool started =
+        posix_spawn(&m_pid, PELKO_SELECTION_OWNER, &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started)
+        m_pid = -1;
+    close(input[0]);
+    close(output[1]);
+    m_input = input[1];
+    char said[6] = {};
+    m_owns = started && read(output[0], said, 5) == 5 && std::string_view(said) == "ready";
+    close(output[0]);
+}
+
+void ForeignClipboard::Hang()
+{
+    if (m_pid > 0 && kill(m_pid, SIGSTOP) == 0)
+        m_hung = true;
+}
+
+void ForeignClipboard::Wake()
+{
+    if (m_pid > 0 && m_hung.exchange(false))
+        kill(m_pid, SIGCONT);
 }
 
 ForeignClipboard::~ForeignClipboard()
 {
-    if (m_child <= 0)
-        return;
-    kill(m_child, SIGTERM);
-    int status = 0;
-    waitpid(m_child, &status, 0);
+    // A stopped program reads its closed input only once it goes on; one
+    // that lost its selection has ended already.
+    Wake();
+    if (m_input >= 0)
+        close(m_input);
+    if (m_pid > 0)
+        waitpid(m_pid, nullptr, 0);
 }
 
 } // namespace pelkotest

@@ -3,12 +3,20 @@
 // the text to whoever asks, until another owner takes the selection, its
 // standard input ends (the test that started it is gone) or a few minutes
 // went by. "ready" on standard output tells that it owns the selection.
+// A program that is slow or hangs is played with --answer-after MS (each
+// answer waits so long) and --never-answer (it keeps the selection and
+// answers nothing); a program stopped by a signal is played by stopping
+// this one. With --drop-on it drags its text as a list of files (the drag
+// protocol's selection, XdndSelection) onto the top window of that id at
+// the point of the screen, and drops it there.
 //
-//   selection-owner CLIPBOARD|PRIMARY text
+//   selection-owner [--answer-after MS|--never-answer] [--drop-on WINDOW X Y]
+//                   CLIPBOARD|PRIMARY|XdndSelection text
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,7 +55,7 @@ Time ServerTime(Display* display, Window window)
 }
 
 void Answer(Display* display, const XSelectionRequestEvent& request, const Atoms& atoms,
-            const std::string& text, Time owned)
+            const std::string& text, Time owned, bool dragged)
 {
     XSelectionEvent reply{};
     reply.type = SelectionNotify;
@@ -67,7 +75,7 @@ void Answer(Display* display, const XSelectionRequestEvent& request, const Atoms
         const long time = long(owned);
         XChangeProperty(display, request.requestor, reply.property, XA_INTEGER, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&time), 1);
-    } else if (atoms.IsText(request.target)) {
+    } else if (atoms.IsText(request.target) || dragged) {
         const Atom type =
             request.target == XA_STRING || request.target == atoms.text ? XA_STRING : request.target;
         XChangeProperty(display, request.requestor, reply.property, type, 8, PropModeReplace,
@@ -79,14 +87,68 @@ void Answer(Display* display, const XSelectionRequestEvent& request, const Atoms
     XFlush(display);
 }
 
+// A message of the drag protocol from source to target.
+void Tell(Display* display, Window target, Window source, const char* what, long a, long b, long c, long d)
+{
+    XClientMessageEvent message{};
+    message.type = ClientMessage;
+    message.display = display;
+    message.window = target;
+    message.message_type = XInternAtom(display, what, False);
+    message.format = 32;
+    message.data.l[0] = long(source);
+    message.data.l[1] = a;
+    message.data.l[2] = b;
+    message.data.l[3] = c;
+    message.data.l[4] = d;
+    XSendEvent(display, target, False, NoEventMask, reinterpret_cast<XEvent*>(&message));
+    XFlush(display);
+}
+
+// The drag comes in over the target at the point and asks whether it may
+// drop a list of files there; its answer (XdndStatus) brings the drop.
+void DragOver(Display* display, Window target, Window source, int x, int y, Time time)
+{
+    const long version = 5;
+    Tell(display, target, source, "XdndEnter", version << 24,
+         long(XInternAtom(display, "text/uri-list", False)), 0, 0);
+    Tell(display, target, source, "XdndPosition", 0, (long(x) << 16) | long(y), long(time),
+         long(XInternAtom(display, "XdndActionCopy", False)));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: selection-owner CLIPBOARD|PRIMARY text\n");
+    // How long an answer waits; negative: none is ever given.
+    long delayMs = 0;
+    // Where a drag goes, when it is one.
+    Window dropOn = 0;
+    int dropX = 0, dropY = 0;
+    int at = 1;
+    bool wrong = false;
+    for (; at < argc && std::strncmp(argv[at], "--", 2) == 0 && !wrong; ++at) {
+        const std::string option = argv[at];
+        if (option == "--never-answer") {
+            delayMs = -1;
+        } else if (option == "--answer-after" && at + 1 < argc) {
+            delayMs = std::strtol(argv[++at], nullptr, 10);
+        } else if (option == "--drop-on" && at + 3 < argc) {
+            dropOn = Window(std::strtoul(argv[at + 1], nullptr, 0));
+            dropX = std::atoi(argv[at + 2]);
+            dropY = std::atoi(argv[at + 3]);
+            at += 3;
+        } else {
+            wrong = true;
+        }
+    }
+    if (wrong || argc - at != 2 || delayMs < -1) {
+        std::fprintf(stderr,
+                     "usage: selection-owner [--answer-after MS|--never-answer] [--drop-on WINDOW X Y] "
+                     "CLIPBOARD|PRIMARY|XdndSelection text\n");
         return 2;
     }
+    argv += at - 1;
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 1;
@@ -100,6 +162,9 @@ int main(int argc, char** argv)
         return 1;
     std::printf("ready\n");
     std::fflush(stdout);
+    if (dropOn)
+        DragOver(display, dropOn, window, dropX, dropY, owned);
+    bool dropped = false;
 
     pollfd watched[2] = {{ConnectionNumber(display), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
     for (int idle = 0; idle < 300;) {
@@ -108,8 +173,16 @@ int main(int argc, char** argv)
             XNextEvent(display, &event);
             if (event.type == SelectionClear)
                 return 0;
-            if (event.type == SelectionRequest)
-                Answer(display, event.xselectionrequest, atoms, text, owned);
+            if (dropOn && !dropped && event.type == ClientMessage &&
+                event.xclient.message_type == XInternAtom(display, "XdndStatus", False)) {
+                dropped = true;
+                Tell(display, dropOn, window, "XdndDrop", 0, long(owned), 0, 0);
+            }
+            if (event.type != SelectionRequest || delayMs < 0)
+                continue;
+            if (delayMs > 0)
+                usleep(useconds_t(delayMs) * 1000);
+            Answer(display, event.xselectionrequest, atoms, text, owned, dropOn != 0);
         }
         const int ready = poll(watched, 2, 1000);
         idle = ready == 0 ? idle + 1 : 0;

@@ -1,5 +1,7 @@
 #include "UserKeys.h"
 
+#include "ForeignClipboard.h"
+
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/log.h>
@@ -9,13 +11,8 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
-#include <string_view>
+#include <memory>
 #include <utility>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -176,59 +173,6 @@ void FakeKey(int keycode, int modifiers, bool down)
     XSync(server, False);
 }
 
-// Another program that owns a selection with a text (the test kit's
-// selection-owner), for as long as this object says.
-class OtherProgram
-{
-public:
-    ~OtherProgram() { End(); }
-    bool Own(const char* selection, const wxString& text)
-    {
-        int input[2], output[2];
-        if (pipe2(input, O_CLOEXEC) != 0)
-            return false;
-        if (pipe2(output, O_CLOEXEC) != 0) {
-            close(input[0]);
-            close(input[1]);
-            return false;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        char* const args[] = {const_cast<char*>(PELKO_SELECTION_OWNER), const_cast<char*>(selection),
-                              const_cast<char*>(utf8.data()), nullptr};
-        const bool started =
-            posix_spawn(&m_pid, PELKO_SELECTION_OWNER, &actions, nullptr, args, environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        close(output[1]);
-        m_input = input[1];
-        char said[6] = {};
-        const bool ready = started && read(output[0], said, 5) == 5 && std::string_view(said) == "ready";
-        close(output[0]);
-        if (!ready)
-            End();
-        return ready;
-    }
-    // Its input closed, it ends; a program that lost its selection has
-    // already ended.
-    void End()
-    {
-        if (m_input >= 0)
-            close(m_input);
-        m_input = -1;
-        if (m_pid > 0)
-            waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_input = -1;
-};
-
 } // namespace
 
 void UserKeys::Settle()
@@ -293,10 +237,12 @@ void UserKeys::Type(const wxString& text)
 
 bool UserKeys::Offer(Selection selection, const wxString& text)
 {
-    static OtherProgram owners[2];
-    OtherProgram& owner = owners[selection == Selection::Clipboard ? 0 : 1];
-    owner.End();
-    const bool offered = owner.Own(selection == Selection::Clipboard ? "CLIPBOARD" : "PRIMARY", text);
+    static std::unique_ptr<ForeignClipboard> owners[2];
+    std::unique_ptr<ForeignClipboard>& owner = owners[selection == Selection::Clipboard ? 0 : 1];
+    owner.reset();
+    owner = std::make_unique<ForeignClipboard>(text, ForeignClipboard::Answers::AtOnce,
+                                               selection == Selection::Clipboard ? "CLIPBOARD" : "PRIMARY");
+    const bool offered = owner->Owns();
     // The toolkit hears of the new owner through the display server.
     Settle();
     return offered;

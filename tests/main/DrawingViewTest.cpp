@@ -22,6 +22,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>

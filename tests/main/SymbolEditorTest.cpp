@@ -1,11 +1,14 @@
 // The symbol editor as a new user meets it: opened from the library panel of
 // the Hydraulik page for a new element of an own library, shapes drawn with
 // its tools, chosen with the selection mode, moved, deleted and taken back,
-// copied and pasted.
+// copied and pasted; and a paste there and at every other place that reads
+// the clipboard while the program that owns it hangs.
 #include "GestureJourney.h"
 #include "LayoutCheck.h"
 #include "ModalDrive.h"
 #include "UserKeys.h"
+
+#include "ForeignClipboard.h"
 
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/AuiNotebookPrjBib.h"
@@ -13,6 +16,7 @@
 #include "libraries/LibraryFile.h"
 #include "model/ZoPin.h"
 #include "project/AuiNotebookRegelungen.h"
+#include "project/ZoPageSetup.h"
 #include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/d2aBaseTool.h>
@@ -23,30 +27,42 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aPolylineL.h>
 #include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/canvas/src/edit/d2aObjectEditTool.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 #include <derav2a/docview/d2aDocCommands.h>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/frame.h>
 #include <wx/statusbr.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <dlfcn.h>
 
 using programtest::ProgramDriver;
 
@@ -732,3 +748,225 @@ TEST_F(SymbolEditor, APastedShapeLeavesNoUnresolvedReference)
 }
 
 } // namespace
+
+namespace
+{
+
+// Every place of the program that reads what the clipboard holds, met with
+// another program's copy while that program hangs (stopped, as by a
+// debugger): the window goes on at once; where the program reads the
+// clipboard itself its status bar tells within a few seconds that the
+// paste was given up, and the answer that comes once the other program
+// goes on pastes nothing; a paste after that takes the text.
+class HungClipboardOwner;
+struct HungOwnerCase {
+    const char* name;
+    const char* where;
+    // Brings the program to the place and runs the check there with the
+    // window whose status bar tells (null where the toolkit reads: a text
+    // field's own paste waits for the answer without holding the window).
+    std::function<void(HungClipboardOwner&, const std::function<void(wxFrame*)>& check)> at;
+    std::function<void(HungClipboardOwner&)> paste;
+    std::function<bool(HungClipboardOwner&)> pasted;
+};
+
+class HungClipboardOwner : public SymbolEditor, public ::testing::WithParamInterface<HungOwnerCase>
+{
+public:
+    void PressPaste() { m_drive.Key('V', wxMOD_CONTROL); }
+    void MenuPaste() { Menu(wxID_PASTE); }
+    // A placing tool holds the pasted text in the drawing shown.
+    bool Placing()
+    {
+        auto* tools = m_drive.Part() ? wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr) : nullptr;
+        return tools && wxDynamicCast(tools->GetFirstTool(), d2aDragMultiNewTool);
+    }
+    // The text being edited has the pasted text.
+    bool EditedTextHasIt()
+    {
+        auto* tools = m_drive.Part() ? wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr) : nullptr;
+        auto* edit = tools ? wxDynamicCast(tools->GetFirstTool(), d2aObjectEditTool) : nullptr;
+        auto* text = edit ? wxDynamicCast(edit->GetTargetObject(), d2aText) : nullptr;
+        return text && text->GetText().Contains("Kessel");
+    }
+    void InProgrammierung(const std::function<void(wxFrame*)>& check)
+    {
+        ASSERT_TRUE(NewProject());
+        const wxPoint2DDouble middle = Middle();
+        m_drive.MoveTo(middle.m_x, middle.m_y);
+        check(&m_drive.Frame());
+        m_drive.Key(WXK_ESCAPE);
+        CloseProjectUnsaved();
+    }
+    void InAText(const std::function<void(wxFrame*)>& check)
+    {
+        ASSERT_TRUE(ShowHydraulik());
+        const wxPoint2DDouble middle = Middle();
+        m_drive.ClickTool(CmdMenu_PushTool_DrawText().GetId());
+        m_drive.AwaitClickOfItsOwn();
+        ASSERT_TRUE(m_drive.ClickAt(middle.m_x, middle.m_y));
+        for (const char key : std::string("ab"))
+            m_drive.Key(key);
+        check(&m_drive.Frame());
+        m_drive.Key(WXK_ESCAPE);
+        CloseProjectUnsaved();
+    }
+    void InTheSymbolEditor(const std::function<void(wxFrame*)>& check)
+    {
+        ASSERT_TRUE(ShowHydraulik());
+        InNewSymbol("Haengt", [&](ZoDrawingEditorModal& editor) {
+            const wxRect2DDouble view = Visible();
+            m_drive.MoveTo(view.m_x + view.m_width / 2, view.m_y + view.m_height / 2);
+            check(&editor);
+            m_drive.Key(WXK_ESCAPE);
+        });
+        CloseProjectUnsaved();
+    }
+    void InAField(const std::function<void(wxFrame*)>& check)
+    {
+        ASSERT_TRUE(NewProject());
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoPageSetupDialog>(
+            answers,
+            [&](ZoPageSetupDialog& dialog) {
+                wxTextCtrl& field = *dialog.GetField(ZoPageSetupDialog::ID_HEADER_LEFT);
+                ASSERT_TRUE(pelkotest::UserKeys::Focus(field));
+                field.SelectAll();
+                m_field = &field;
+                check(nullptr);
+                m_field = nullptr;
+            },
+            wxID_CANCEL);
+        Menu(CmdMenu_ZoPrintSetup().GetId());
+        EXPECT_TRUE(ProgramDriver::Until([&] { return answers.Shown() == 1; }));
+        CloseProjectUnsaved();
+    }
+    bool FieldHasIt() { return m_field && m_field->GetValue().Contains("Kessel"); }
+
+    // One field of the window's status bar tells that a paste was given up.
+    static bool Tells(wxFrame& window)
+    {
+        const wxString giveUp = wxGetTranslation("The clipboard does not answer: nothing was pasted.");
+        wxStatusBar* bar = window.GetStatusBar();
+        for (int i = 0; bar && i < bar->GetFieldsCount(); ++i)
+            if (bar->GetStatusText(i) == giveUp)
+                return true;
+        return false;
+    }
+
+    // The check at the place: the paste while the owner hangs, and again
+    // once it answers.
+    void Check(wxFrame* tells)
+    {
+        const HungOwnerCase& place = GetParam();
+        pelkotest::ForeignClipboard owner("Kessel");
+        ASSERT_TRUE(owner.Owns());
+        // The program has heard of the copy and what it offers.
+        ProgramDriver::Settle(50);
+        owner.Hang();
+        // Should the program wait for it, it goes on after a while, so that
+        // the test ends.
+        std::mutex lock;
+        std::condition_variable ended;
+        bool over = false;
+        std::thread waker([&] {
+            std::unique_lock<std::mutex> held(lock);
+            if (!ended.wait_for(held, std::chrono::seconds(12), [&] { return over; }))
+                owner.Wake();
+        });
+        wxStopWatch watch;
+        place.paste(*this);
+        const long took = watch.Time();
+        const bool told = !tells || ProgramDriver::Until([&] { return Tells(*tells); }, 8000);
+        m_drive.Shot(std::string("hung-clipboard-owner-") + place.name, tells ? tells : &m_drive.Frame());
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            over = true;
+        }
+        ended.notify_all();
+        waker.join();
+        EXPECT_LT(took, 1500) << place.where << ": the paste held the window while the owner hung";
+        EXPECT_TRUE(told) << place.where << ": the status bar does not tell that the paste was given up";
+        if (tells) {
+            EXPECT_FALSE(place.pasted(*this)) << place.where << ": pasted before the owner answered";
+        }
+        owner.Wake();
+        ProgramDriver::Settle(50);
+        if (tells) {
+            EXPECT_FALSE(place.pasted(*this)) << place.where << ": the late answer was pasted after the give-up";
+        }
+        if (!place.pasted(*this))
+            place.paste(*this);
+        EXPECT_TRUE(ProgramDriver::Until([&] { return place.pasted(*this); }, 3000))
+            << place.where << ": nothing pasted from the owner that answers again";
+    }
+
+private:
+    wxTextCtrl* m_field = nullptr;
+};
+
+using Owner = HungClipboardOwner;
+using Checked = std::function<void(wxFrame*)>;
+
+const HungOwnerCase hungOwnerCases[] = {
+    {"ProgrammierungKey", "Programmierung, Strg+V", [](Owner& o, const Checked& c) { o.InProgrammierung(c); },
+     [](Owner& o) { o.PressPaste(); }, [](Owner& o) { return o.Placing(); }},
+    {"ProgrammierungMenu", "Programmierung, Bearbeiten > Einfügen", [](Owner& o, const Checked& c) { o.InProgrammierung(c); },
+     [](Owner& o) { o.MenuPaste(); }, [](Owner& o) { return o.Placing(); }},
+    {"EditedText", "a text being edited, Strg+V", [](Owner& o, const Checked& c) { o.InAText(c); },
+     [](Owner& o) { o.PressPaste(); }, [](Owner& o) { return o.EditedTextHasIt(); }},
+    {"SymbolEditor", "the symbol editor, Strg+V", [](Owner& o, const Checked& c) { o.InTheSymbolEditor(c); },
+     [](Owner& o) { o.PressPaste(); }, [](Owner& o) { return o.Placing(); }},
+    {"DialogField", "a text field of a dialog, Strg+V", [](Owner& o, const Checked& c) { o.InAField(c); },
+     [](Owner& o) { o.PressPaste(); }, [](Owner& o) { return o.FieldHasIt(); }},
+};
+
+} // namespace
+
+TEST_P(HungClipboardOwner, APasteGivesUpAndTheWindowGoesOn)
+{
+    GetParam().at(*this, [this](wxFrame* tells) { Check(tells); });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, HungClipboardOwner, ::testing::ValuesIn(hungOwnerCases),
+                         [](const ::testing::TestParamInfo<HungOwnerCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A drop reads its data through the toolkit's drag, which never holds the
+// window: another program drags a project file over the drawing and drops
+// it; when it answers, the project opens, and when it hangs on the drop's
+// question the window goes on at once and opens nothing.
+TEST_F(SymbolEditor, ADropFromAProgramThatHangsLeavesTheWindowGoing)
+{
+    ASSERT_TRUE(NewProject());
+    using WindowOf = void* (*)(void*);
+    using IdOf = unsigned long (*)(void*);
+    const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    const auto idOf = reinterpret_cast<IdOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    ASSERT_TRUE(windowOf && idOf);
+    const unsigned long frameId = idOf(windowOf(m_drive.Frame().GetHandle()));
+    const wxPoint2DDouble middle = Middle();
+    const wxPoint at = m_drive.ToScreen(middle.m_x, middle.m_y);
+    m_drive.MoveTo(middle.m_x, middle.m_y);
+    wxAuiNotebook* tabs = m_drive.Frame().GetNotebookRegelungen();
+    const size_t before = tabs->GetPageCount();
+    const wxString file = "file://" + wxString::FromUTF8(PELKO_TEST_DATA_DIR) + "/anlage.pdw\r\n";
+    {
+        pelkotest::ForeignClipboard answering(file, pelkotest::ForeignClipboard::Answers::AtOnce,
+                                              {frameId, at.x, at.y});
+        ASSERT_TRUE(answering.Owns());
+        EXPECT_TRUE(ProgramDriver::Until([&] { return tabs->GetPageCount() == before + 1; }, 8000))
+            << "the dropped project did not open";
+    }
+    CloseProjectUnsaved();
+    ASSERT_TRUE(ProgramDriver::Until([&] { return tabs->GetPageCount() == before; }));
+    pelkotest::ForeignClipboard hanging(file, pelkotest::ForeignClipboard::Answers::Never, {frameId, at.x, at.y});
+    ASSERT_TRUE(hanging.Owns());
+    wxStopWatch watch;
+    ProgramDriver::Settle(50);
+    m_drive.Key(WXK_ESCAPE);
+    EXPECT_LT(watch.Time(), 1500) << "the drop held the window while its program hung";
+    EXPECT_EQ(tabs->GetPageCount(), before) << "a project opened from a drop that brought nothing";
+    CloseProjectUnsaved();
+}

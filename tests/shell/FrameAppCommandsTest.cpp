@@ -28,6 +28,7 @@
 #include "model/ZoPin.h"
 #include "model/ZocoDemo.h"
 #include "model/ZocoSignal.h"
+#include "platform/ZoClipboardOffers.h"
 #include "shell/FrameAppServices.h"
 #include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 
@@ -420,7 +421,7 @@ TEST_F(FrameCommandsTest, PasteRuleNeverWaitsForTheClipboardsOwner)
         Frame().OnUpdatePasteShape(update);
         return update.GetEnabled();
     };
-    pelkotest::ForeignClipboard hanging("Kessel", true);
+    pelkotest::ForeignClipboard hanging("Kessel", pelkotest::ForeignClipboard::Answers::Never);
     ASSERT_TRUE(hanging.Owns());
     // Its change notice in, and the question of its formats on its way.
     for (int i = 0; i < 20; ++i) {
@@ -432,6 +433,35 @@ TEST_F(FrameCommandsTest, PasteRuleNeverWaitsForTheClipboardsOwner)
         EXPECT_FALSE(rule(from)) << "nothing is known of what the owner offers";
         EXPECT_LT(watch.Time(), 100) << "the entry waited for the clipboard's owner";
     }
+}
+
+// A display that tells no changes of the clipboard has the clipboard asked
+// again now and then; an owner that answers later than that is waited for,
+// and what it offers comes as with change notices.
+TEST_F(FrameCommandsTest, PasteRuleTakesTheAnswerOfASlowOwner)
+{
+    struct Polling {
+        Polling() { ZoClipboardOffers::Get().PollOnly(true); }
+        ~Polling() { ZoClipboardOffers::Get().PollOnly(false); }
+    } polling;
+    auto rule = [this] {
+        wxUpdateUIEvent update(wxID_PASTE);
+        Frame().OnUpdatePasteShape(update);
+        return update.GetEnabled();
+    };
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+    ASSERT_TRUE(PasteRuleSoon([&] { return !rule(); }));
+    pelkotest::ForeignClipboard slow("Kessel", 1200L);
+    ASSERT_TRUE(slow.Owns());
+    wxStopWatch watch;
+    bool enabled = false;
+    while (!(enabled = rule()) && watch.Time() < 8000) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    EXPECT_TRUE(enabled) << "the slow owner's answer was dropped";
 }
 
 TEST_F(FrameCommandsTest, PasteFromTheSameControllerOnlyRenumbersAndAddsNoCommand)

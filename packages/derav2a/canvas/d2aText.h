@@ -181,7 +181,10 @@ protected:
     bool IsSeparatorAt(int index) const;
     // The clipboard: false when it cannot be opened or has no text.
     bool CopySelection() const;
-    bool PasteAtCaret();
+    // Starts reading the clipboard; its text goes in at the caret as one
+    // step when it comes.
+    void PasteAtCaret();
+    void InsertPasted(wxString pasted);
     // The caret at a local point, the rule of SetCaretLocal for one line.
     int CaretInLine(const Line& line, double x) const;
     void DragRotateHandle(d2aIterC& ic, double x, double y);

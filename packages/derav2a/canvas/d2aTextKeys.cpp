@@ -4,7 +4,9 @@
 // keys that only move the caret make none. Characters before the first
 // editable one are never deleted.
 #include <derav2a/canvas/d2aText.h>
+#include <derav2a/general/d2aClipboardRead.h>
 #include <derav2a/general/d2aKeypadKey.h>
+#include <derav2a/general/d2aSmrtPtr.h>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 struct d2aText::KeyStep {
     int oldCaret;
@@ -121,8 +124,8 @@ d2aText::KeyResult d2aText::ApplyNamedKey(const wxKeyEvent& event, KeyStep& step
     }
     case WXK_INSERT:
         if (event.ShiftDown()) {
-            step.shift = false;
-            return PasteAtCaret() ? KeyResult::Tail : KeyResult::NoTail;
+            PasteAtCaret();
+            return KeyResult::NoTail;
         }
         if (ctrl)
             CopySelection();
@@ -177,8 +180,8 @@ d2aText::KeyResult d2aText::ApplyControlKey(int code, KeyStep& step)
             EraseCaretLine();
         return KeyResult::Tail;
     case WXK_CONTROL_V:
-        step.shift = false;
-        return PasteAtCaret() ? KeyResult::Tail : KeyResult::NoTail;
+        PasteAtCaret();
+        return KeyResult::NoTail;
     case WXK_CONTROL_W:
         return ApplyBackspace(true, step);
     case WXK_CONTROL_X:
@@ -398,26 +401,30 @@ bool d2aText::CopySelection() const
     return true;
 }
 
-bool d2aText::PasteAtCaret()
+void d2aText::PasteAtCaret()
 {
-    if (!wxTheClipboard->Open())
-        return false;
-    wxTextDataObject data;
-    const bool offered =
-        wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT);
-    const bool read = offered && wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    if (!read)
-        return false;
-    wxString pasted = data.GetText();
+    // The text comes once the clipboard's owner has answered (at once when
+    // it is this program); the edit may have ended by then.
+    auto data = std::make_shared<wxTextDataObject>();
+    const d2aAutoZeroPtr<d2aText> alive(this);
+    d2aClipboardRead::Start(*data, [alive, data](const d2aClipboardRead::Answer& answer) {
+        if (alive && alive->GetEditingRender() && answer.Into(*data))
+            alive->InsertPasted(data->GetText());
+    });
+}
+
+void d2aText::InsertPasted(wxString pasted)
+{
     // Text from other programs may end its lines the other way, or carry
     // NULs that no text may hold.
     pasted.Replace("\r\n", "\n");
     pasted.Replace(wxString(wxChar(0)), wxString());
     if (pasted.empty())
-        return false;
+        return;
+    m_caret = std::clamp(m_caret, 0, static_cast<int>(m_text.length()));
+    const KeyStep step{m_caret, false, HasSelection()};
     m_text.insert(m_caret, pasted);
     m_caret += static_cast<int>(pasted.length());
     m_changed = true;
-    return true;
+    KeyTail(step);
 }

@@ -15,8 +15,11 @@
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 #include <derav2a/canvas/src/sttool2/d2aDragMultiTool.h>
 
+#include <derav2a/general/d2aClipboardRead.h>
+
 #include <wx/clipbrd.h>
 #include <wx/log.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <memory>
@@ -113,24 +116,14 @@ void ZoShapeClipboard::Cut(d2aDrawingPart* part)
     ShapeToClipboard(data);
 }
 
-void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
+namespace
 {
-    if (!IsReady(part))
-        return;
-    d2aDnDNonRglObjectData data(part, wxDataObject::Set);
-    data.SetMaxImageSize(ShapeSizeLimit);
-    data.SetMaxRenderSize(ShapeSizeLimit);
-    if (!wxTheClipboard->Open()) {
-        wxLogError("Can't open the clipboard");
-        return;
-    }
-    const bool offersText = wxTheClipboard->IsSupported(wxDataFormat(wxDF_UNICODETEXT));
-    const bool read = wxTheClipboard->GetData(data);
-    wxTheClipboard->Close();
-    if (!read) {
-        wxLogStatus("No shape on the clipboard");
-        return;
-    }
+
+// The shapes read from the clipboard hang in a placing tool, or the text
+// goes into the text being edited.
+void ShapePasteTaken(d2aDrawingPart* part, const wxWindow* canvas, d2aDnDNonRglObjectData& data,
+                     bool offersText)
+{
     d2aSmrtPtr<d2aCanvasObject> pasted = data.GetDrawing() ? data.GetDrawing()->GetRootObject() : nullptr;
 
     d2aStToolContr* tools = ShapeTools(part);
@@ -162,6 +155,31 @@ void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
         canvas ? canvas->GetClientSize() : wxSize(part->GetBufferWidth(), part->GetBufferHeight());
     const wxPoint mouse = tools->GetMousePosition();
     placing->StartDragging(ShapeInside(mouse.x, size.x), ShapeInside(mouse.y, size.y));
+}
+
+} // namespace
+
+void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
+{
+    if (!IsReady(part))
+        return;
+    auto data = std::make_shared<d2aDnDNonRglObjectData>(part, wxDataObject::Set);
+    data->SetMaxImageSize(ShapeSizeLimit);
+    data->SetMaxRenderSize(ShapeSizeLimit);
+    // Known without asking the clipboard's owner.
+    const bool offersText = ZoClipboardOffers::Get().OffersText();
+    const d2aAutoZeroPtr<d2aDrawingPart> alive(part);
+    const wxWeakRef<wxWindow> shown(const_cast<wxWindow*>(canvas));
+    d2aClipboardRead::Start(*data, [alive, shown, data, offersText](const d2aClipboardRead::Answer& answer) {
+        // The editor may have been closed while the owner took its time.
+        if (answer.outcome == d2aClipboardRead::Outcome::NoAnswer || !alive || !IsReady(alive))
+            return;
+        if (!answer.Into(*data)) {
+            wxLogStatus("No shape on the clipboard");
+            return;
+        }
+        ShapePasteTaken(alive, shown.get(), *data, offersText);
+    });
 }
 
 namespace
