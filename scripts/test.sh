@@ -7,7 +7,8 @@ build=${PELKO_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja ${PELKO_CMAKE_ARGS:-}
 cmake --build "$build"
 jobs=$(nproc)
-# The program's journeys spend most of their time waiting for the display,
-# so four of them share two cores well.
-if ((jobs < 4)); then jobs=4; fi
+# The program's journeys and layout runs spend most of their time waiting
+# for the display (about a sixth of a core each), so eight of them share two
+# cores well.
+if ((jobs < 8)); then jobs=8; fi
 xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$build" --output-on-failure -j "$jobs"
