@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -45,6 +47,27 @@ namespace programtest
 {
 
 using pelkotest::FileSizeLimit;
+
+// The menu row that the keyboard highlights, as the menu tells its window.
+class MenuHighlightSeen : public wxEventFilter
+{
+public:
+    MenuHighlightSeen() { wxEvtHandler::AddFilter(this); }
+    ~MenuHighlightSeen() override { wxEvtHandler::RemoveFilter(this); }
+    MenuHighlightSeen(const MenuHighlightSeen&) = delete;
+    MenuHighlightSeen& operator=(const MenuHighlightSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_MENU_HIGHLIGHT)
+            m_id = event.GetId();
+        return Event_Skip;
+    }
+    int Id() const { return m_id; }
+
+private:
+    int m_id = wxID_NONE;
+};
 
 class ProgramJourney : public ::testing::Test
 {
@@ -190,6 +213,32 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(&m_drive.Frame());
         m_drive.Frame().GetEventHandler()->ProcessEvent(event);
+    }
+
+    // The row of that id chosen with the keyboard: F10 opens the menu bar,
+    // the arrows go to the menu and down its rows to the row, Return
+    // chooses it. False when the arrows never reached the row.
+    bool ChooseByKeys(size_t menu, int id)
+    {
+        MenuHighlightSeen seen;
+        m_drive.Key(WXK_F10);
+        ProgramDriver::Settle(10);
+        for (size_t i = 0; i < menu; ++i) {
+            m_drive.Key(WXK_RIGHT);
+            ProgramDriver::Settle(5);
+        }
+        const int rows = int(m_drive.Frame().GetMenuBar()->GetMenu(menu)->GetMenuItemCount());
+        for (int i = 0; i < 2 * rows && seen.Id() != id; ++i) {
+            m_drive.Key(WXK_DOWN);
+            ProgramDriver::Until([&] { return seen.Id() != wxID_NONE; }, 300);
+            ProgramDriver::Settle(3);
+        }
+        const bool reached = seen.Id() == id;
+        m_drive.Key(reached ? WXK_RETURN : WXK_ESCAPE);
+        if (!reached)
+            m_drive.Key(WXK_ESCAPE);
+        ProgramDriver::Settle(10);
+        return reached;
     }
 
     static std::vector<wxWindow*> DescendantsOf(wxWindow* window)
