@@ -34,7 +34,7 @@ using programtest::ProgramDriver;
 using pelkotest::UserKeys;
 
 // How the user gives the command.
-enum class Gesture { MenuByKeys, ToolBar, Key };
+enum class EditGesture { MenuByKeys, ToolBar, Key };
 
 int Copy() { return wxID_COPY; }
 int Cut() { return wxID_CUT; }
@@ -45,8 +45,10 @@ int Delete() { return CmdMenu_Selected_Delete().GetId(); }
 int SelectAll() { return CmdMenu_Selected_SelectAll_NoUndo().GetId(); }
 
 struct EditCommandCase {
+    friend void PrintTo(const EditCommandCase& c, std::ostream* out) { *out << c.name; }
+
     const char* name;
-    Gesture gesture;
+    EditGesture gesture;
     // The menu row or tool, or the key with its modifiers.
     int (*id)();
     int key;
@@ -65,11 +67,6 @@ struct EditCommandCase {
     bool changes;
     bool oneStep;
 };
-
-void PrintTo(const EditCommandCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class TextEditCommands : public programtest::ProgramJourney, public ::testing::WithParamInterface<EditCommandCase>
 {
@@ -104,17 +101,17 @@ protected:
     void Give(const EditCommandCase& c)
     {
         switch (c.gesture) {
-        case Gesture::MenuByKeys: {
+        case EditGesture::MenuByKeys: {
             const wxMenuBar* bar = m_drive.Frame().GetMenuBar();
             const int edit = bar->FindMenu(wxString::FromUTF8("Bearbeiten"));
             ASSERT_NE(edit, wxNOT_FOUND);
             EXPECT_TRUE(ChooseByKeys(size_t(edit), c.id())) << "the menu row cannot be chosen";
             break;
         }
-        case Gesture::ToolBar:
+        case EditGesture::ToolBar:
             m_drive.ClickTool(c.id());
             break;
-        case Gesture::Key:
+        case EditGesture::Key:
             m_drive.Key(c.key, c.modifiers);
             break;
         }
@@ -185,27 +182,27 @@ TEST_P(TextEditCommands, ActOnTheTextAsTyped)
 // Rückgängig and Wiederherstellen from the menu and from the tool bar where
 // it has them, beside the keys that do the same.
 const EditCommandCase editCommandCases[] = {
-    {"CopyByMenu", Gesture::MenuByKeys, Copy, 0, 0, false, "abcd", 1, 3, "bc", false, false},
-    {"CopyByToolBar", Gesture::ToolBar, Copy, 0, 0, false, "abcd", 1, 3, "bc", false, false},
-    {"CopyByKey", Gesture::Key, Copy, 'C', wxMOD_CONTROL, false, "abcd", 1, 3, "bc", false, false},
-    {"CutByMenu", Gesture::MenuByKeys, Cut, 0, 0, false, "ad", 1, 1, "bc", true, true},
-    {"CutByKey", Gesture::Key, Cut, 'X', wxMOD_CONTROL, false, "ad", 1, 1, "bc", true, true},
+    {"CopyByMenu", EditGesture::MenuByKeys, Copy, 0, 0, false, "abcd", 1, 3, "bc", false, false},
+    {"CopyByToolBar", EditGesture::ToolBar, Copy, 0, 0, false, "abcd", 1, 3, "bc", false, false},
+    {"CopyByKey", EditGesture::Key, Copy, 'C', wxMOD_CONTROL, false, "abcd", 1, 3, "bc", false, false},
+    {"CutByMenu", EditGesture::MenuByKeys, Cut, 0, 0, false, "ad", 1, 1, "bc", true, true},
+    {"CutByKey", EditGesture::Key, Cut, 'X', wxMOD_CONTROL, false, "ad", 1, 1, "bc", true, true},
     // The menu's paste replaces the selected characters, the key's keeps
     // them.
-    {"PasteByMenu", Gesture::MenuByKeys, Paste, 0, 0, false, "aXYd", 3, 3, "XY", true, true},
-    {"PasteByToolBar", Gesture::ToolBar, Paste, 0, 0, false, "aXYd", 3, 3, "XY", true, true},
-    {"PasteByKey", Gesture::Key, Paste, 'V', wxMOD_CONTROL, false, "aXYbcd", 3, 3, "XY", true, true},
-    {"DeleteByMenu", Gesture::MenuByKeys, Delete, 0, 0, false, "ad", 1, 1, "XY", true, true},
-    {"DeleteByKey", Gesture::Key, Delete, WXK_DELETE, 0, false, "ad", 1, 1, "XY", true, true},
-    {"SelectAllByMenu", Gesture::MenuByKeys, SelectAll, 0, 0, false, "abcd", 0, 4, "XY", false, false},
-    {"SelectAllByKey", Gesture::Key, SelectAll, 'A', wxMOD_CONTROL, false, "abcd", 0, 4, "XY", false, false},
+    {"PasteByMenu", EditGesture::MenuByKeys, Paste, 0, 0, false, "aXYd", 3, 3, "XY", true, true},
+    {"PasteByToolBar", EditGesture::ToolBar, Paste, 0, 0, false, "aXYd", 3, 3, "XY", true, true},
+    {"PasteByKey", EditGesture::Key, Paste, 'V', wxMOD_CONTROL, false, "aXYbcd", 3, 3, "XY", true, true},
+    {"DeleteByMenu", EditGesture::MenuByKeys, Delete, 0, 0, false, "ad", 1, 1, "XY", true, true},
+    {"DeleteByKey", EditGesture::Key, Delete, WXK_DELETE, 0, false, "ad", 1, 1, "XY", true, true},
+    {"SelectAllByMenu", EditGesture::MenuByKeys, SelectAll, 0, 0, false, "abcd", 0, 4, "XY", false, false},
+    {"SelectAllByKey", EditGesture::Key, SelectAll, 'A', wxMOD_CONTROL, false, "abcd", 0, 4, "XY", false, false},
     // The last step was the d typed.
-    {"UndoByMenu", Gesture::MenuByKeys, Undo, 0, 0, false, "abc", -1, -1, "XY", true, false},
-    {"UndoByToolBar", Gesture::ToolBar, Undo, 0, 0, false, "abc", -1, -1, "XY", true, false},
-    {"UndoByKey", Gesture::Key, Undo, 'Z', wxMOD_CONTROL, false, "abc", -1, -1, "XY", true, false},
-    {"RedoByMenu", Gesture::MenuByKeys, Redo, 0, 0, true, "abcd", -1, -1, "XY", true, false},
-    {"RedoByToolBar", Gesture::ToolBar, Redo, 0, 0, true, "abcd", -1, -1, "XY", true, false},
-    {"RedoByKey", Gesture::Key, Redo, 'Y', wxMOD_CONTROL, true, "abcd", -1, -1, "XY", true, false},
+    {"UndoByMenu", EditGesture::MenuByKeys, Undo, 0, 0, false, "abc", -1, -1, "XY", true, false},
+    {"UndoByToolBar", EditGesture::ToolBar, Undo, 0, 0, false, "abc", -1, -1, "XY", true, false},
+    {"UndoByKey", EditGesture::Key, Undo, 'Z', wxMOD_CONTROL, false, "abc", -1, -1, "XY", true, false},
+    {"RedoByMenu", EditGesture::MenuByKeys, Redo, 0, 0, true, "abcd", -1, -1, "XY", true, false},
+    {"RedoByToolBar", EditGesture::ToolBar, Redo, 0, 0, true, "abcd", -1, -1, "XY", true, false},
+    {"RedoByKey", EditGesture::Key, Redo, 'Y', wxMOD_CONTROL, true, "abcd", -1, -1, "XY", true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Bearbeiten, TextEditCommands, ::testing::ValuesIn(editCommandCases),
