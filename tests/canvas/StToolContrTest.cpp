@@ -109,7 +109,7 @@ TEST_F(StToolContr, TheStatusFieldsFollowTheMouse)
     Kit().Move(12, 34);
     EXPECT_EQ(Contr()->GetStatusField(0), "12 : 34");
     EXPECT_EQ(Contr()->GetStatusField(1), "  12.0 :   34.0");
-    EXPECT_EQ(Contr()->GetStatusField(2), "d2aDrawRectangleTool");
+    EXPECT_EQ(Contr()->GetStatusField(2), "Draw Rectangle");
     // At the same pixel, another format or another zoom gives other texts.
     Contr()->SetCoordinateFormat("%.2f");
     Contr()->SetStatusText("", -1);
@@ -127,7 +127,7 @@ TEST_F(StToolContr, TheStatusFieldsFollowTheMouse)
     d2aSmrtPtr<d2aStToolContr> framed = new d2aStToolContr(Kit().Part(), frame, true);
     framed->RestoreTopTool(true);
     Kit().Move(5, 6);
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "5 : 6 :    5.0 :    6.0 : d2aZoomTool");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "5 : 6 :    5.0 :    6.0 : Zoom in and out");
     framed->SetTopTool(nullptr);
     framed->StopAllTools(true);
 }
