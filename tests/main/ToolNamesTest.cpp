@@ -7,6 +7,7 @@
 #include "UserKeys.h"
 
 #include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/d2aBaseTool.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
