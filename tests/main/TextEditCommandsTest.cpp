@@ -8,9 +8,11 @@
 
 #include "UserKeys.h"
 
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "model/ZoDocument.h"
 #include "shell/FrameApp.h"
 
+#include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
@@ -68,7 +70,7 @@ struct EditCommandCase {
     bool oneStep;
 };
 
-class TextEditCommands : public programtest::ProgramJourney, public ::testing::WithParamInterface<EditCommandCase>
+class TextEditJourney : public programtest::ProgramJourney
 {
 protected:
     d2aObjectEditTool* EditTool()
@@ -98,6 +100,11 @@ protected:
         wxTheClipboard->Close();
         return read ? data.GetText() : wxString("<none>");
     }
+};
+
+class TextEditCommands : public TextEditJourney, public ::testing::WithParamInterface<EditCommandCase>
+{
+protected:
     void Give(const EditCommandCase& c)
     {
         switch (c.gesture) {
@@ -207,5 +214,57 @@ const EditCommandCase editCommandCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Bearbeiten, TextEditCommands, ::testing::ValuesIn(editCommandCases),
                          [](const ::testing::TestParamInfo<EditCommandCase>& info) { return info.param.name; });
+
+// The symbol editor's Bearbeiten menu and tool bar while a text is typed in
+// a new symbol of the library.
+class TextEditInSymbolEditor : public TextEditJourney
+{
+};
+
+TEST_F(TextEditInSymbolEditor, CutCopyAndPasteActOnTheTextAsTyped)
+{
+    ASSERT_TRUE(NewProject());
+    bool done = false;
+    EXPECT_TRUE(InNewSymbol("Texte", "Schild", [&](ZoDrawingEditorModal& editor) {
+        const d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        const double x = (drawer->GetVisibleMinX() * 2 + drawer->GetVisibleMaxX()) / 3;
+        const double y = (drawer->GetVisibleMinY() + drawer->GetVisibleMaxY()) / 2;
+        m_drive.ClickTool(editor, CmdMenu_PushTool_DrawText().GetId());
+        m_drive.AwaitClickOfItsOwn();
+        ASSERT_TRUE(m_drive.ClickAt(x, y));
+        UserKeys::Type("abcd");
+        m_drive.Key(WXK_LEFT);
+        m_drive.Key(WXK_LEFT, wxMOD_SHIFT);
+        m_drive.Key(WXK_LEFT, wxMOD_SHIFT);
+        ASSERT_TRUE(Typed() && Typed()->GetSelectedText() == "bc") << "bc is not selected";
+        const int edit = editor.GetMenuBar()->FindMenu(wxString::FromUTF8("Bearbeiten"));
+        ASSERT_NE(edit, wxNOT_FOUND);
+        m_drive.ClickTool(editor, wxID_COPY);
+        EXPECT_EQ(ClipboardText(), "bc") << "Kopieren of the tool bar";
+        EXPECT_TRUE(ChooseByKeys(editor, size_t(edit), wxID_CUT)) << "Ausschneiden cannot be chosen";
+        ProgramDriver::Settle(20);
+        ASSERT_TRUE(Typed()) << "the text is no longer being typed";
+        EXPECT_EQ(Typed()->GetText(), "ad") << "Ausschneiden of the menu";
+        EXPECT_EQ(ClipboardText(), "bc") << "Ausschneiden of the menu";
+        m_drive.Key('Z', wxMOD_CONTROL);
+        ProgramDriver::Settle(20);
+        ASSERT_TRUE(Typed());
+        EXPECT_EQ(Typed()->GetText(), "abcd") << "Ausschneiden is not one step of the history";
+        ASSERT_TRUE(UserKeys::Offer(UserKeys::Selection::Clipboard, "XY"));
+        ProgramDriver::Settle(20);
+        m_drive.Key(WXK_END);
+        m_drive.ClickTool(editor, wxID_PASTE);
+        ProgramDriver::Settle(20);
+        ASSERT_TRUE(Typed());
+        EXPECT_EQ(Typed()->GetText(), "abcdXY") << "Einfügen of the tool bar";
+        ASSERT_TRUE(Original());
+        EXPECT_EQ(Original()->GetText(), Typed()->GetText()) << "the symbol holds other text than is shown";
+        m_drive.Shot("symbol-editor-text-commands", &editor);
+        m_drive.Key(WXK_ESCAPE);
+        done = true;
+    }));
+    ASSERT_TRUE(done) << "the symbol editor did not come";
+    CloseProjectUnsaved();
+}
 
 } // namespace
