@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aToolNames.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 
@@ -101,6 +102,26 @@ TEST_F(StToolContr, EscapePopsTheTopToolAndPushesItAgain)
     // It draws as before.
     Rectangle(10, 10, 30, 30);
     EXPECT_EQ(Shapes().size(), 1u);
+}
+
+// Every tool the framework registers has a name for the status bar, its
+// own or its base's; only the bare bases have none.
+TEST(ToolNames, EveryToolHasANameForTheStatusBar)
+{
+    std::vector<wxString> unnamed;
+    size_t tools = 0;
+    for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext()) {
+        if (!info->IsKindOf(wxCLASSINFO(d2aBaseTool)))
+            continue;
+        ++tools;
+        const wxString name = info->GetClassName();
+        if (d2aToolNameOf(info).empty() && name != "d2aBaseTool" && name != "d2aStTool" && name != "d2aStDrawTool")
+            unnamed.push_back(name);
+    }
+    EXPECT_GT(tools, 30u);
+    EXPECT_TRUE(unnamed.empty()) << "tools without a name: " << wxJoin(wxArrayString(unnamed.size(), unnamed.data()), ' ');
+    EXPECT_EQ(d2aToolNameOf(wxCLASSINFO(d2aDrawRectangleTool)), "Draw Rectangle");
+    EXPECT_EQ(d2aToolNameOf(wxCLASSINFO(d2aRect)), "") << "a class outside the tools";
 }
 
 TEST_F(StToolContr, TheStatusFieldsFollowTheMouse)
