@@ -111,6 +111,15 @@ void SetPageSetupOf(d2aDrawing* drawing, const std::optional<ZoDrawing::PageSetu
         pages->SetPageSetup(*setup);
 }
 
+bool ReplacedProgramShowsAnything(const d2aCanvasObject& root)
+{
+    if (const d2aCanvasObjectList* children = root.GetChildObjectList())
+        for (const d2aCanvasObjectPtr& child : *children)
+            if (child && !child->GetRelease() && child->GetVisible())
+                return true;
+    return false;
+}
+
 std::pair<std::int32_t, std::int32_t> PageGridOf(const d2aDrawing* drawing)
 {
     const auto* pages = dynamic_cast<const ZoDrawing*>(drawing);
@@ -609,8 +618,15 @@ void d2aCommand_ReglerReplaceProgram::ShowProgram(std::pair<std::int32_t, std::i
             canvas->SetScrollMaximum(minX, minY, maxX, maxY);
         }
         part->SetShowObject(root);
-        if (canvas)
+        if (canvas && pages && !ReplacedProgramShowsAnything(*root)) {
+            // Showing all of nothing would zoom into a box around the
+            // origin: an empty program shows its pages, as a new one does.
+            double minX = 0, minY = 0, maxX = 0, maxY = 0;
+            pages->GetPageScrollArea(minX, minY, maxX, maxY);
+            canvas->SetMappingWidthHeight(minX, minY, maxX - minX, maxY - minY);
+        } else if (canvas) {
             canvas->SetMappingShowAll(true);
+        }
         if (wxWindow* window = part->GetDisplayWindow())
             window->SetFocus();
     }

@@ -20,6 +20,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/canvas/src/drawer/d2aDnDSupport.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
@@ -55,11 +56,11 @@ d2aDrawingPart* FrameClipUsablePart()
     return placing && placing->GetBusy() ? nullptr : part;
 }
 
+// The text being typed in: its edit copy, which holds the caret and the
+// selection and turns each edit into a step of the original's history.
 d2aText* FrameClipEditedText(d2aDrawingPart* part)
 {
-    d2aToolContr* tools = part ? part->GetCanvasToolContr() : nullptr;
-    auto* edit = tools ? wxDynamicCast(tools->GetFirstTool(), d2aObjectEditTool) : nullptr;
-    return edit ? wxDynamicCast(edit->GetTargetObject(), d2aText) : nullptr;
+    return d2aDnDEditedText(part);
 }
 
 Regler* FrameClipController(d2aDrawingPart* part)

@@ -17,6 +17,7 @@
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aToolContr.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawer/d2aDnDSupport.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -122,7 +123,8 @@ bool FrameAppCanCutOrCopy()
     d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
     if (!drawing || !shown)
         return false;
-    if (auto* text = wxDynamicCast(FrameEditEditedObject(part), d2aText))
+    // The selection of a text being typed in lies in its edit copy.
+    if (const d2aText* text = d2aDnDEditedText(part))
         return text->GetSelectionStart() != text->GetSelectionEnd();
     auto* regler = wxDynamicCast(drawing->GetParent(), ReglerQ9);
     return FrameAppCanTakeSelection(*shown, regler && regler->GetSimulation().IsRunning());

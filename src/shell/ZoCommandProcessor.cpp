@@ -572,9 +572,11 @@ void ZoCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
     } else if (id == CmdMenu_ShowDiagramZo().GetId()) {
         enable = programPart;
     } else if (id == CmdMenu_Selected_Delete().GetId()) {
-        // Nothing selected would be an empty step of the history.
+        // Nothing selected would be an empty step of the history. While a
+        // text is typed in, it deletes in the text, as the Delete key does.
         d2aCanvasObject* shown = part ? part->GetShowObject() : nullptr;
-        enable = shown && !ZoCmdSimulating(part) && FrameAppCanTakeSelection(*shown, false);
+        enable = shown && !ZoCmdSimulating(part) &&
+                 (FrameAppCanTakeSelection(*shown, false) || d2aCanvasCommandProcessor::GetEditedText());
     }
     event.Enable(enable);
     // Check entries are unchecked whenever their rule disables them.

@@ -169,7 +169,7 @@ TEST_F(MasterTool, InWireModeAPressSelectsWithoutToggling)
     Master();
     Kit().Key('W');
     EXPECT_TRUE(Master()->GetWireEditMode());
-    EXPECT_EQ(Master()->GetToolName(), "d2aMasterTagGroups3 Wires");
+    EXPECT_EQ(Master()->GetToolName(), "Edit Mode Tag Groups Wires");
     for (int i = 0; i < 2; ++i) {
         HoverAt(60, 60);
         Kit().Click(60, 60);
@@ -696,7 +696,7 @@ TEST_F(PlainTagGroups, APinOffersAWireAndWireModeTheWiresVertices)
     EXPECT_NE(Tool()->GetDecision(), Base::ModeDragVertex);
     Kit().KeyDown('W');
     EXPECT_TRUE(Tool()->GetWireEditMode());
-    EXPECT_EQ(Tool()->GetToolName(), "d2aMasterTagGroups Wires");
+    EXPECT_EQ(Tool()->GetToolName(), "Edit Mode Tag Groups Wires");
     // W decided the hover again where the mouse is.
     EXPECT_EQ(Tool()->GetDecision(), Base::ModeDragVertex);
     EXPECT_EQ(Tool()->GetHitObject(), wire);

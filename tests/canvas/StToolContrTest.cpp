@@ -4,6 +4,7 @@
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/d2aRestrictionEngine.h>
+#include <derav2a/canvas/d2aToolNames.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawRectangleTool.h>
 #include <derav2a/canvas/src/sttool/d2aZoomTool.h>
 
@@ -103,13 +104,33 @@ TEST_F(StToolContr, EscapePopsTheTopToolAndPushesItAgain)
     EXPECT_EQ(Shapes().size(), 1u);
 }
 
+// Every tool the framework registers has a name for the status bar, its
+// own or its base's; only the bare bases have none.
+TEST(ToolNames, EveryToolHasANameForTheStatusBar)
+{
+    std::vector<wxString> unnamed;
+    size_t tools = 0;
+    for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext()) {
+        if (!info->IsKindOf(wxCLASSINFO(d2aBaseTool)))
+            continue;
+        ++tools;
+        const wxString name = info->GetClassName();
+        if (d2aToolNameOf(info).empty() && name != "d2aBaseTool" && name != "d2aStTool" && name != "d2aStDrawTool")
+            unnamed.push_back(name);
+    }
+    EXPECT_GT(tools, 30u);
+    EXPECT_TRUE(unnamed.empty()) << "tools without a name: " << wxJoin(wxArrayString(unnamed.size(), unnamed.data()), ' ');
+    EXPECT_EQ(d2aToolNameOf(wxCLASSINFO(d2aDrawRectangleTool)), "Draw Rectangle");
+    EXPECT_EQ(d2aToolNameOf(wxCLASSINFO(d2aRect)), "") << "a class outside the tools";
+}
+
 TEST_F(StToolContr, TheStatusFieldsFollowTheMouse)
 {
     Push(new d2aDrawRectangleTool(Contr()));
     Kit().Move(12, 34);
     EXPECT_EQ(Contr()->GetStatusField(0), "12 : 34");
     EXPECT_EQ(Contr()->GetStatusField(1), "  12.0 :   34.0");
-    EXPECT_EQ(Contr()->GetStatusField(2), "d2aDrawRectangleTool");
+    EXPECT_EQ(Contr()->GetStatusField(2), "Draw Rectangle");
     // At the same pixel, another format or another zoom gives other texts.
     Contr()->SetCoordinateFormat("%.2f");
     Contr()->SetStatusText("", -1);
@@ -127,7 +148,7 @@ TEST_F(StToolContr, TheStatusFieldsFollowTheMouse)
     d2aSmrtPtr<d2aStToolContr> framed = new d2aStToolContr(Kit().Part(), frame, true);
     framed->RestoreTopTool(true);
     Kit().Move(5, 6);
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "5 : 6 :    5.0 :    6.0 : d2aZoomTool");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "5 : 6 :    5.0 :    6.0 : Zoom in and out");
     framed->SetTopTool(nullptr);
     framed->StopAllTools(true);
 }

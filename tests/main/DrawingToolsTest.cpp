@@ -164,34 +164,20 @@ TEST_F(DrawingTools, TextTypedRightAfterARectangleIsKept)
 TEST_F(DrawingTools, TheSymbolEditorKeepsEveryShapeWhereItWasDrawn)
 {
     ASSERT_TRUE(NewProject());
-    ASSERT_TRUE(ShowProjectPage("Hydraulik", ZoGetOutsideWorldDrawing(ZoDocument::GetCurrent())));
-    BibliothekenPanel* panel = BibliothekenPanel::Get();
-    ASSERT_TRUE(panel && panel->GetUserLibDir());
-    const LibraryFilePtr file = panel->NewLibrary(panel->GetUserLibDir(), "Zeichnen");
-    ASSERT_TRUE(file);
-    ASSERT_TRUE(m_drive.ClickTreeItem(file->GetName()));
-
-    std::vector<wxPoint2DDouble> line;
     bool drawn = false;
-    const auto draw = [&] {
-        auto* editor = dynamic_cast<ZoDrawingEditorModal*>(wxWindow::FindWindowById(ZoSymbolEditorId));
-        ASSERT_TRUE(editor && editor->IsModal()) << "no symbol editor";
-        ASSERT_TRUE(ProgramDriver::Until([&] {
-            return editor->IsShownOnScreen() && m_drive.Part() == editor->GetCanvas()->GetDrawingPart();
-        }));
-        ProgramDriver::Settle(20);
+    const LibraryFilePtr file = InNewSymbol("Zeichnen", "Kessel", [&](ZoDrawingEditorModal& editor) {
         const wxRect2DDouble view = InSight();
         const double x = view.m_x + view.m_width / 5, y = view.m_y + view.m_height / 5;
         const double step = view.m_width / 8;
-        ClickMoveClick(*editor, CmdMenu_PushTool_DrawRectangle().GetId(), {x, y}, {x + step, y + step});
-        m_drive.ClickTool(*editor, CmdMenu_PushTool_DrawPolylineL().GetId());
-        line = {{x + 2 * step, y}, {x + 3 * step, y + step}, {x + 4 * step, y}};
+        ClickMoveClick(editor, CmdMenu_PushTool_DrawRectangle().GetId(), {x, y}, {x + step, y + step});
+        m_drive.ClickTool(editor, CmdMenu_PushTool_DrawPolylineL().GetId());
+        const std::vector<wxPoint2DDouble> line = {{x + 2 * step, y}, {x + 3 * step, y + step}, {x + 4 * step, y}};
         ClicksEndedByDoubleClick(line);
-        ClickMoveClick(*editor, CmdMenu_PushTool_DrawEllipse().GetId(), {x + step, y + 3 * step},
+        ClickMoveClick(editor, CmdMenu_PushTool_DrawEllipse().GetId(), {x + step, y + 3 * step},
                        {x + 2 * step, y + 4 * step});
-        m_drive.ClickTool(*editor, CmdMenu_PushTool_MaSymbol1().GetId());
+        m_drive.ClickTool(editor, CmdMenu_PushTool_MaSymbol1().GetId());
         ProgramDriver::Settle(20);
-        m_drive.Shot("symbol-editor-shapes", editor);
+        m_drive.Shot("symbol-editor-shapes", &editor);
         EXPECT_EQ(Shapes("d2aRect").size(), 1u) << "the rectangle is gone";
         EXPECT_EQ(Shapes("d2aEllipse").size(), 1u) << "the ellipse is gone";
         const std::vector<d2aCanvasObject*> lines = Shapes("d2aPolylineL");
@@ -202,20 +188,8 @@ TEST_F(DrawingTools, TheSymbolEditorKeepsEveryShapeWhereItWasDrawn)
             EXPECT_NEAR(VertexOf(*lines[0], 0).m_y, line[0].m_y, near) << "the polyline moved";
         }
         drawn = true;
-        m_drive.ClickTool(*editor, ID_EDITOR_STORE_EXIT);
-    };
-    {
-        pelkotest::ModalAnswers answers;
-        pelkotest::Drive<wxTextEntryDialog>(
-            answers, [](wxTextEntryDialog& prompt) { prompt.SetValue("Kessel"); }, wxID_OK);
-        answers.Then([&](wxDialog*) {
-            wxTheApp->CallAfter(draw);
-            return int(wxID_NONE);
-        });
-        m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_ELEMENT);
-        ProgramDriver::Until([&] { return answers.Remaining() == 0 && drawn; }, 60000);
-        ProgramDriver::Settle(20);
-    }
+    });
+    ASSERT_TRUE(file);
     ASSERT_TRUE(drawn) << "the symbol editor did not come";
     d2aCameleon* element = nullptr;
     for (d2aCameleon* stored : file->GetElements())

@@ -13,6 +13,7 @@
 #include "model/RGLGeneric.h"
 #include "model/ZoConnectionRules.h"
 #include "model/ZoDialogErzeug.h"
+#include "model/ZoDrawing.h"
 #include "model/ZoPin.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
@@ -174,6 +175,22 @@ protected:
         ProgramDriver::Until([&] { return answers.Remaining() == 0 && wxFileExists(path); }, 10000);
         ASSERT_TRUE(wxFileExists(path)) << "F7 wrote no function data";
     }
+    // A new project of the device built by hand, written by F7 to path and
+    // closed; what its drawing showed.
+    Classes WrittenByHand(int device, const std::string& path)
+    {
+        Classes shown;
+        [&] {
+            ASSERT_TRUE(NewProjectWith(device));
+            BuildByHand(ZoomedIn());
+            if (HasFatalFailure())
+                return;
+            shown = Shown();
+            WriteFunctionData(path);
+            CloseDeviceProject();
+        }();
+        return shown;
+    }
     void Import(const std::string& path)
     {
         pelkotest::ModalAnswers answers;
@@ -225,18 +242,10 @@ protected:
 TEST_P(ImportSave, TheImportedDrawingIsSavedAndOpensAgain)
 {
     const int device = GetParam();
-    ASSERT_TRUE(NewProjectWith(device));
-    const wxRect2DDouble view = ZoomedIn();
-    BuildByHand(view);
-    if (HasFatalFailure())
-        return;
-    const Classes byHand = Shown();
     const std::string dat = m_dir.Path("by-hand.dat");
-    WriteFunctionData(dat);
-    CloseDeviceProject();
+    const Classes byHand = WrittenByHand(device, dat);
     if (HasFatalFailure())
         return;
-
     ASSERT_TRUE(NewProjectWith(device));
     Import(dat);
     // An output without a number is not in the function data.
@@ -294,6 +303,64 @@ TEST_P(ImportSave, TheImportedDrawingIsSavedAndOpensAgain)
     EXPECT_EQ(Named(Shown()), Named(changed)) << "opened after the save of the opened project";
     CloseDeviceProject();
 }
+
+// Undo of the import back to the empty drawing shows its pages whole; redo
+// shows the imported drawing whole.
+class ImportView : public ImportSave
+{
+protected:
+    // The pages fill the view in width or in height.
+    void ExpectPagesInSight(const char* step)
+    {
+        const auto* pages = dynamic_cast<const ZoDrawing*>(m_drive.Part()->GetDrawing());
+        ASSERT_TRUE(pages);
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        pages->GetPageScrollArea(minX, minY, maxX, maxY);
+        const wxRect2DDouble seen = Visible();
+        const double near = (maxX - minX) / 100;
+        EXPECT_TRUE(seen.m_x <= minX + near && seen.m_y <= minY + near &&
+                    seen.GetRight() >= maxX - near && seen.GetBottom() >= maxY - near)
+            << "the pages are not in sight " << step << ": " << seen.m_width << " x " << seen.m_height;
+        EXPECT_TRUE(seen.m_width <= (maxX - minX) * 1.25 || seen.m_height <= (maxY - minY) * 1.25)
+            << "the pages are small in the view " << step << ": " << seen.m_width << " x " << seen.m_height;
+    }
+    void ExpectAllInSight(const char* step)
+    {
+        const wxRect2DDouble seen = Visible();
+        for (d2aCanvasObject* element : Elements()) {
+            const d2aBoundingBox& box = element->GetBbox();
+            EXPECT_TRUE(seen.Contains(wxPoint2DDouble(box.GetMinX(), box.GetMinY())) &&
+                        seen.Contains(wxPoint2DDouble(box.GetMaxX(), box.GetMaxY())))
+                << ClassOf(*element) << " out of sight " << step;
+        }
+    }
+};
+
+TEST_P(ImportView, UndoBackToTheEmptyDrawingKeepsItsView)
+{
+    const int device = GetParam();
+    const std::string dat = m_dir.Path("view.dat");
+    WrittenByHand(device, dat);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(NewProjectWith(device));
+    Import(dat);
+    ASSERT_FALSE(Shown().empty()) << "nothing imported";
+    ExpectAllInSight("after the import");
+    for (const char* round : {"first", "second"}) {
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_UNDO);
+        ASSERT_TRUE(Shown().empty()) << "undo left " << Named(Shown());
+        m_drive.Shot(std::string("import-undone-") + round + "-" + std::to_string(device));
+        ExpectPagesInSight(round);
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_REDO);
+        ASSERT_FALSE(Shown().empty()) << "redo brought nothing back";
+        ExpectAllInSight("after redo");
+    }
+    CloseDeviceProject();
+}
+
+// RGL500, RGL700 and MOZA5.
+INSTANTIATE_TEST_SUITE_P(Devices, ImportView, ::testing::Values(0, 1, 5), programtest::DeviceTestName);
 
 // A device of each family, by its label in the new-project dialog.
 std::vector<int> ImportDevices()

@@ -15,7 +15,13 @@
 #include "Rgl700/elements/ZocoAusgang.h"
 #include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/elements/ZocoModul.h"
+#include "editing/ZoModule/ZoHabitats.h"
+#include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
+#include "libraries/AuiNotebookPrjBib.h"
+#include "libraries/LibraryFile.h"
 #include "model/ZoConnectionRules.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
 #include "model/ZoPin.h"
 #include "project/AuiNotebookRegelungen.h"
 #include "project/ZoNewDocumentDialog.h"
@@ -25,17 +31,23 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/docview/d2aDocument.h>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
+#include <wx/textdlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +57,27 @@ namespace programtest
 {
 
 using pelkotest::FileSizeLimit;
+
+// The menu row that the keyboard highlights, as the menu tells its window.
+class MenuHighlightSeen : public wxEventFilter
+{
+public:
+    MenuHighlightSeen() { wxEvtHandler::AddFilter(this); }
+    ~MenuHighlightSeen() override { wxEvtHandler::RemoveFilter(this); }
+    MenuHighlightSeen(const MenuHighlightSeen&) = delete;
+    MenuHighlightSeen& operator=(const MenuHighlightSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_MENU_HIGHLIGHT)
+            m_id = event.GetId();
+        return Event_Skip;
+    }
+    int Id() const { return m_id; }
+
+private:
+    int m_id = wxID_NONE;
+};
 
 class ProgramJourney : public ::testing::Test
 {
@@ -190,6 +223,74 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(&m_drive.Frame());
         m_drive.Frame().GetEventHandler()->ProcessEvent(event);
+    }
+
+    // The row of that id chosen with the keyboard: F10 opens the menu bar,
+    // the arrows go to the menu and down its rows to the row, Return
+    // chooses it. False when the arrows never reached the row.
+    bool ChooseByKeys(size_t menu, int id) { return ChooseByKeys(m_drive.Frame(), menu, id); }
+    // The same in the menu bar of another window, an editor say.
+    bool ChooseByKeys(const wxFrame& window, size_t menu, int id)
+    {
+        MenuHighlightSeen seen;
+        m_drive.Key(WXK_F10);
+        ProgramDriver::Settle(10);
+        for (size_t i = 0; i < menu; ++i) {
+            m_drive.Key(WXK_RIGHT);
+            ProgramDriver::Settle(5);
+        }
+        const int rows = int(window.GetMenuBar()->GetMenu(menu)->GetMenuItemCount());
+        for (int i = 0; i < 2 * rows && seen.Id() != id; ++i) {
+            m_drive.Key(WXK_DOWN);
+            ProgramDriver::Until([&] { return seen.Id() != wxID_NONE; }, 300);
+            ProgramDriver::Settle(3);
+        }
+        const bool reached = seen.Id() == id;
+        m_drive.Key(reached ? WXK_RETURN : WXK_ESCAPE);
+        if (!reached)
+            m_drive.Key(WXK_ESCAPE);
+        ProgramDriver::Settle(10);
+        return reached;
+    }
+
+    // A new symbol named name in a new library of the user's, opened in the
+    // symbol editor from the library panel of the project's Hydraulik page:
+    // work runs in the editor once it shows, then its "Speichern und
+    // Beenden" ends it. The library, or null when the editor did not come.
+    LibraryFilePtr InNewSymbol(const wxString& library, const wxString& name,
+                               const std::function<void(ZoDrawingEditorModal&)>& work)
+    {
+        if (!ShowProjectPage("Hydraulik", ZoGetOutsideWorldDrawing(ZoDocument::GetCurrent())))
+            return nullptr;
+        BibliothekenPanel* panel = BibliothekenPanel::Get();
+        const LibraryFilePtr file =
+            panel && panel->GetUserLibDir() ? panel->NewLibrary(panel->GetUserLibDir(), library) : nullptr;
+        if (!file || !m_drive.ClickTreeItem(file->GetName()))
+            return nullptr;
+        bool done = false;
+        const auto inEditor = [&] {
+            auto* editor = dynamic_cast<ZoDrawingEditorModal*>(wxWindow::FindWindowById(ZoSymbolEditorId));
+            EXPECT_TRUE(editor && editor->IsModal()) << "no symbol editor";
+            if (!editor || !ProgramDriver::Until([&] {
+                    return editor->IsShownOnScreen() && m_drive.Part() == editor->GetCanvas()->GetDrawingPart();
+                }))
+                return;
+            ProgramDriver::Settle(20);
+            work(*editor);
+            done = true;
+            m_drive.ClickTool(*editor, ID_EDITOR_STORE_EXIT);
+        };
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<wxTextEntryDialog>(
+            answers, [&name](wxTextEntryDialog& prompt) { prompt.SetValue(name); }, wxID_OK);
+        answers.Then([&](wxDialog*) {
+            wxTheApp->CallAfter(inEditor);
+            return int(wxID_NONE);
+        });
+        m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_ELEMENT);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0 && done; }, 60000);
+        ProgramDriver::Settle(20);
+        return done ? file : nullptr;
     }
 
     static std::vector<wxWindow*> DescendantsOf(wxWindow* window)

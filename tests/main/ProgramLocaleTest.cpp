@@ -17,7 +17,6 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
 #include <wx/dialog.h>
-#include <wx/eventfilter.h>
 #include <wx/menu.h>
 
 #include <gtest/gtest.h>
@@ -44,27 +43,6 @@ wxString Utf8(const char* text)
     // Written as it stands, not through the conversion under test.
     return wxString::FromUTF8(text);
 }
-
-// The menu row that the keyboard highlights, as the menu tells its window.
-class HighlightSeen : public wxEventFilter
-{
-public:
-    HighlightSeen() { wxEvtHandler::AddFilter(this); }
-    ~HighlightSeen() override { wxEvtHandler::RemoveFilter(this); }
-    HighlightSeen(const HighlightSeen&) = delete;
-    HighlightSeen& operator=(const HighlightSeen&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() == wxEVT_MENU_HIGHLIGHT)
-            m_id = event.GetId();
-        return Event_Skip;
-    }
-    int Id() const { return m_id; }
-
-private:
-    int m_id = wxID_NONE;
-};
 
 class ProgramLocale : public programtest::GestureJourney
 {
@@ -131,32 +109,6 @@ protected:
             if (std::find(shown.begin(), shown.end(), Utf8(text)) == shown.end())
                 missing.emplace_back(text);
         EXPECT_TRUE(missing.empty()) << "the menus lack" << Joined(missing);
-    }
-
-    // The row of that id chosen with the keyboard: F10 opens the menu bar,
-    // the arrows go to the menu and down its rows to the row, Return
-    // chooses it. False when the arrows never reached the row.
-    bool ChooseByKeys(size_t menu, int id)
-    {
-        HighlightSeen seen;
-        m_drive.Key(WXK_F10);
-        ProgramDriver::Settle(10);
-        for (size_t i = 0; i < menu; ++i) {
-            m_drive.Key(WXK_RIGHT);
-            ProgramDriver::Settle(5);
-        }
-        const int rows = int(m_drive.Frame().GetMenuBar()->GetMenu(menu)->GetMenuItemCount());
-        for (int i = 0; i < 2 * rows && seen.Id() != id; ++i) {
-            m_drive.Key(WXK_DOWN);
-            ProgramDriver::Until([&] { return seen.Id() != wxID_NONE; }, 300);
-            ProgramDriver::Settle(3);
-        }
-        const bool reached = seen.Id() == id;
-        m_drive.Key(reached ? WXK_RETURN : WXK_ESCAPE);
-        if (!reached)
-            m_drive.Key(WXK_ESCAPE);
-        ProgramDriver::Settle(10);
-        return reached;
     }
 
     // In the runs under C.UTF-8 only: each other locale's run passes.

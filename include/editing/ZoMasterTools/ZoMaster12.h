@@ -66,6 +66,9 @@ private:
     // The hint's decision on the pin; false when it changes nothing.
     void ApplyPinHint(const ZoPinHint& hint, d2aPin& pin);
     d2aPin* StartPinNear(d2aCanvasObject* object, bool generate);
+    // An element's pin without a connection at the mouse point, which wins
+    // over a wire that runs over it; null when there is none.
+    d2aPin* FreeElementPinNear();
     // The temporary pins of the last hover go again; only the objects
     // that got them are walked.
     void ResetTemporaryPins();

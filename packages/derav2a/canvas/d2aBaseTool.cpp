@@ -7,6 +7,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aToolContr.h>
+#include <derav2a/canvas/d2aToolNames.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -189,7 +190,8 @@ double d2aBaseTool::GetHitMargin() const
 
 wxString d2aBaseTool::GetToolName() const
 {
-    return GetClassInfo()->GetClassName();
+    // The status bar shows it: a class name is no text for the user.
+    return d2aToolNameOf(GetClassInfo());
 }
 
 wxString d2aBaseTool::GetCommandGroupName() const

@@ -47,6 +47,12 @@ void ZoMaster12::DecideHover(bool control, bool shift, bool alt)
             childPin = near;
             object = near->GetParent();
         }
+    // The user aims at a free pin that a wire passes over, not at the wire.
+    if (wxDynamicCast(object, d2aWirePolylineL) && !shift && GetWiringAllowed() && !RunningSimulation())
+        if (d2aPin* free = FreeElementPinNear()) {
+            childPin = free;
+            object = free->GetParent();
+        }
 
     if (RunningSimulation()) {
         DecideSimulationHover(object, childPin, control, shift);
@@ -118,6 +124,15 @@ d2aPin* ZoMaster12::StartPinNear(d2aCanvasObject* object, bool generate)
                                             GetHitMargin(), d2aCanvasOFlags::Visible);
     // A selected wire is edited, not wired from.
     if (pin && pin->GetParent() && pin->GetParent()->IsConnect() && pin->GetParent()->GetSelected())
+        return nullptr;
+    return pin;
+}
+
+d2aPin* ZoMaster12::FreeElementPinNear()
+{
+    d2aPin* pin = StartPinNear(nullptr, false);
+    d2aCanvasObject* parent = pin ? pin->GetParent() : nullptr;
+    if (!parent || parent->IsConnect() || pin->IsConnectedTo(nullptr))
         return nullptr;
     return pin;
 }

@@ -109,6 +109,13 @@ void ZoShapeClipboard::Cut(d2aDrawingPart* part)
         return;
     // The copy is taken before anything is deleted.
     d2aDnDNonRglObjectData* data = ShapeCopyData(part);
+    // While a text is typed in, its selected characters go, as Ctrl+X takes
+    // them: one step of the text's history.
+    if (ShapeEditsText(part)) {
+        d2aDnDEditedText(part)->DeleteSelection();
+        ShapeToClipboard(data);
+        return;
+    }
     if (d2aDrawing* shown = part->GetDrawing())
         if (d2aCanvasCommandProcessor* processor = shown->GetCanvasCommandProcessor())
             processor->Submit(new d2aCommand_DeleteMask(part->GetShowObject(), d2aCanvasOFlags::Selected),

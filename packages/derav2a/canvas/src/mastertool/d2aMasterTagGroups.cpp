@@ -26,7 +26,7 @@ d2aMasterTagGroups::~d2aMasterTagGroups() = default;
 
 wxString d2aMasterTagGroups::GetToolName() const
 {
-    const wxString name = GetClassInfo()->GetClassName();
+    const wxString name = d2aMasterDrawBase::GetToolName();
     return m_wireEdit ? name + " Wires" : name;
 }
 

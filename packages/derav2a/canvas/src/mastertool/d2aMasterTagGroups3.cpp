@@ -84,7 +84,7 @@ d2aMasterTagGroups3::~d2aMasterTagGroups3()
 
 wxString d2aMasterTagGroups3::GetToolName() const
 {
-    const wxString name = GetClassInfo()->GetClassName();
+    const wxString name = d2aMasterDrawBase::GetToolName();
     if (m_wireEdit)
         return name + " Wires";
     return m_dlgEdit ? name + " Dlg" : name;
