@@ -9,6 +9,7 @@
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/devices/VexaGeBrenvik3.h"
 #include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
