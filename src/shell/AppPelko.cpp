@@ -31,6 +31,7 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/docview/d2aViewConnector.h>
+#include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 #include <derav2a/general/d2aVariableMap.h>
@@ -156,6 +157,9 @@ AppPelko::AppPelko()
     // Before the first text is converted: the German program reads its
     // texts the same whatever the user's locale.
     ZoTextEncoding::Install();
+    // A save past the user's file-size limit fails with a message as on a
+    // full disk; by default the system would end the program there.
+    d2aAtomicFile::FailWritesPastTheSizeLimit();
     Bind(ZoEvtOpenFiles, &AppPelko::OnOpenFilesEvent, this, ZoIdOpenFiles());
 }
 

@@ -391,7 +391,7 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     m_ioReason.clear();
     d2aAtomicFile file(path);
     if (!file.IsOk()) {
-        m_ioReason = file.GetError();
+        m_ioReason = file.GetSystemReason();
         return IoResult::cannotOpen;
     }
     if (!docTemplate)
@@ -413,13 +413,13 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     stream.flush();
     if (m_lastError == d2aError_NoError && !stream) {
         m_lastError = d2aError_SaveFile;
-        m_ioReason = file.GetError();
+        m_ioReason = file.GetSystemReason();
     }
     // The target is only replaced once every byte of the new content is on
     // disk; a failed writer leaves the old file as it was.
     if (m_lastError == d2aError_NoError && !file.Commit()) {
         m_lastError = d2aError_SaveFile;
-        m_ioReason = file.GetError();
+        m_ioReason = file.GetSystemReason();
     }
     return m_lastError == d2aError_NoError ? IoResult::ok : IoResult::failed;
 }
