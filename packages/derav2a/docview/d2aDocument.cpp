@@ -495,8 +495,13 @@ d2aDocument::IoResult d2aDocument::ReadFile(const wxString& path, d2aDocumentTem
     d2aIOHandlerStrIn* reader = docTemplate->GetDocumentIOHandlerForLoad(stream, this);
     wxBusyCursor busy;
     m_lastError = d2aError_NoError;
-    if (reader)
-        reader->SetFileName(wxFileName(path));
+    if (!reader) {
+        // The template's reader refused what the file holds: that is what
+        // the user needs to hear, not that no reader was found.
+        Fail(d2aError_IOHandler, _("The content of the file is in no format that can be read here."));
+        return IoResult::failed;
+    }
+    reader->SetFileName(wxFileName(path));
     LoadFromStream(stream, reader);
     return LoadFailed(stream) ? IoResult::failed : IoResult::ok;
 }
