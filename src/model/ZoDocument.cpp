@@ -518,6 +518,9 @@ void ZoDocument::OnOpenDocument(d2aDocumentEvent& event)
         return;
     }
     SetLastError(d2aError_NoError);
+    // A refusal names the file, also while the document has no name yet.
+    if (d2aIOHandlerStrIn* in = docTemplate->GetDocumentIOHandlerIn())
+        in->SetFileName(wxFileName(path));
     d2aIOHandlerStrIn* reader = docTemplate->GetDocumentIOHandlerForLoad(stream, this);
     if (!reader) {
         event.Fail(GetLastError() == d2aError_NoError ? d2aError_IOHandler : GetLastError());

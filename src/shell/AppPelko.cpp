@@ -1,6 +1,7 @@
 #include "shell/AppPelko.h"
 
 #include "common/ConfigPelko.h"
+#include "common/ZoMaxLengthPaste.h"
 #include "common/ZoSprachSetup.h"
 #include "common/ZoTextEncoding.h"
 #include "model/ZoDocument.h"
@@ -160,6 +161,8 @@ AppPelko::AppPelko()
     // A save past the user's file-size limit fails with a message as on a
     // full disk; by default the system would end the program there.
     d2aAtomicFile::FailWritesPastTheSizeLimit();
+    // A paste into a field of limited length is cut to the room left.
+    ZoMaxLengthPaste::Install();
     Bind(ZoEvtOpenFiles, &AppPelko::OnOpenFilesEvent, this, ZoIdOpenFiles());
 }
 

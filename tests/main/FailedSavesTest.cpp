@@ -285,5 +285,121 @@ TEST_F(FailedSaves, EveryWriterFailsWithOneMessageAndKeepsTheFile)
 }
 
 
+// A message about a file of a long name (240 wide letters) in a folder
+// without write permission: the box stays on the screen, its path broken
+// into lines; the function data's own box and the log's box.
+TEST_F(FailedSaves, AMessageAboutALongNameStaysOnTheScreen)
+{
+    ASSERT_TRUE(NewProject());
+    const std::string folder = m_dir.Path("schreibgeschuetzt");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    int (*allocatedWidth)(void*) = nullptr;
+    ZoToolkitFunction(allocatedWidth, "gtk_widget_get_allocated_width");
+    ASSERT_TRUE(allocatedWidth);
+    struct Case {
+        const char* name;
+        const char* extension;
+        int command;
+    };
+    const Case cases[] = {
+        {"function data", ".dat", ID_EXPORT_FUNKTIONSDATEN},
+        {"project, through the log", ".pdw", CmdMenu_FileSaveAs().GetId()},
+        {"picture import, the log's two messages", ".png", CmdMenu_FileImport().GetId()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "/" + std::string(240, 'm') + c.extension;
+        int width = 0, screen = 0;
+        std::string told;
+        if (c.command == CmdMenu_FileImport().GetId()) {
+            // No picture: its refusal and the reason, two messages.
+            pelkotest::TempDir::Put(path, "kein Bild\n");
+        }
+        const auto measure = [&](wxDialog* shown) {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                told = box->GetMessage().utf8_string();
+            for (wxWindow* child : shown->GetChildren())
+                if (auto* label = dynamic_cast<wxStaticText*>(child))
+                    told += label->GetLabelText().utf8_string();
+            ProgramDriver::Settle(10);
+            width = std::max(shown->GetSize().x, allocatedWidth(shown->GetHandle()));
+            screen = wxDisplay(shown).GetGeometry().width;
+            return int(wxID_OK);
+        };
+        ::chmod(folder.c_str(), 0555);
+        {
+            const pelkotest::NoFileOverride modes;
+            pelkotest::ModalAnswers answers;
+            if (c.command == ID_EXPORT_FUNKTIONSDATEN) {
+                pelkotest::Drive<ZoDialogErzeug>(answers, nullptr, wxID_OK);
+                answers.Then(pelkotest::ChooseFile(path));
+                answers.Then(measure);
+                m_drive.Frame().SetFocus();
+                m_drive.Key(WXK_F7);
+            } else {
+                // The log as the program has it: its messages in a box.
+                wxLogGui shownLog;
+                wxLog* const before = wxLog::SetActiveTarget(&shownLog);
+                answers.Then(pelkotest::ChooseFile(path));
+                answers.Then(measure);
+                Menu(c.command);
+                wxLog::FlushActive();
+                wxLog::SetActiveTarget(before);
+            }
+            ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+            ProgramDriver::Settle(20);
+        }
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_GT(width, 0) << "no message came";
+        EXPECT_LE(width, screen) << "the box is wider than the screen: " << told;
+        // The log's list of messages shows the first one shortened.
+        if (c.command != CmdMenu_FileImport().GetId()) {
+            EXPECT_NE(told.find(std::string(60, 'm')), std::string::npos) << "the name is not in it: " << told;
+        }
+    }
+    CloseProjectUnsaved();
+}
+
+
+// The log's list of messages saved (Details, Speichern): its file dialog
+// has a title in the program's words, not the toolkit's "Datei log
+// speichern".
+TEST_F(FailedSaves, TheLogsSaveDialogHasATitleOfItsOwn)
+{
+    wxString title;
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog* log) {
+        log->CallAfter([log] {
+            wxCommandEvent save(wxEVT_BUTTON, wxID_SAVE);
+            save.SetEventObject(log->FindWindow(wxID_SAVE));
+            log->GetEventHandler()->ProcessEvent(save);
+            pelkotest::EndShownDialog(log, wxID_OK);
+        });
+        return int(wxID_NONE);
+    });
+    // Read once it runs, as the user sees it, then cancelled.
+    answers.ThenImmediately([&title](wxDialog* files) {
+        files->CallAfter([files, &title] {
+            if (auto* chooser = dynamic_cast<wxFileDialog*>(files))
+                title = chooser->GetMessage();
+            files->EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    // The toolkit's chooser passes the hook a second time as it runs.
+    answers.ThenImmediately([](wxDialog*) { return int(wxID_NONE); });
+    {
+        wxLogGui shownLog;
+        wxLog* const before = wxLog::SetActiveTarget(&shownLog);
+        wxLogError("eins");
+        wxLogError("zwei");
+        wxLog::FlushActive();
+        wxLog::SetActiveTarget(before);
+    }
+    ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+    EXPECT_EQ(answers.Remaining(), 0u) << "the log or its save dialog did not come";
+    EXPECT_EQ(title, "Meldungen speichern");
+}
+
 } // namespace
 } // namespace programtest
