@@ -57,8 +57,10 @@ bool BreakLabels(wxWindow& window)
 // put into its "Save %s file": a text of ours instead.
 void NameTheLogsSave(wxDialog& dialog)
 {
+    // The toolkit's own text, in the toolkit's catalog.
+    static const char* const toolkitsTitle = "Save %s file";
     auto* files = dynamic_cast<wxFileDialog*>(&dialog);
-    if (!files || files->GetMessage() != wxString::Format(wxGetTranslation("Save %s file"), "log"))
+    if (!files || files->GetMessage() != wxString::Format(wxGetTranslation(toolkitsTitle), "log"))
         return;
     files->SetMessage(ZOTr("Meldungen speichern"));
     files->SetTitle(ZOTr("Meldungen speichern"));
