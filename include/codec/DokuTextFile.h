@@ -47,6 +47,8 @@ public:
     void Clear();
     // Finishes and writes the file; false when it could not be written.
     bool Write();
+    // The system's reason why Write failed, for the user's message.
+    const wxString& GetSaveReason() const { return m_file.GetSaveReason(); }
 
 private:
     enum Kind : int32_t { KindText = 0, KindPair = 1 };

@@ -168,7 +168,7 @@ private:
     ConfigPelko();
 
     // Writes the store to the settings file; false when that failed.
-    bool Flush();
+    bool Flush(wxString* why = nullptr);
     // Whether the store reads the file at path; tells the user once what is
     // wrong with one that is not read, and sets a damaged local file aside.
     bool UseSettingsFile(const wxString& path, bool local);

@@ -15,6 +15,12 @@ public:
     // Writes all lines with the line end type (each line's own type for
     // wxTextFileType_None) in the encoding; wxFONTENCODING_SYSTEM is the
     // locale's encoding. The file is replaced as a whole, so a failed write
-    // leaves the old file; failure is logged and returns false.
+    // leaves the old file; false on failure, with GetSaveReason telling why.
     bool Write(wxTextFileType type, wxFontEncoding encoding);
+    // The system's reason why the last Write failed ("Keine Berechtigung"),
+    // for the caller's one message; empty after a Write that succeeded.
+    const wxString& GetSaveReason() const { return m_saveReason; }
+
+private:
+    wxString m_saveReason;
 };

@@ -219,7 +219,7 @@ bool DialogErzeug::SchreibDoku(const wxString& path, int32_t format)
     Rgl()->m_DokuOpt.m_DateiTyp = format;
     const bool ok = Rgl()->ZuText(m_Opt, doku) && doku.Write();
     if (!ok)
-        ZeigeFehler(path, wxString());
+        ZeigeFehler(path, doku.GetSaveReason());
     return ok;
 }
 

@@ -190,8 +190,8 @@ bool WriteReplacing(const wxString& path, const std::string& head, const char* d
         file.Write(head.data(), head.size()) && (length == 0 || file.Write(data, length)) && file.Commit();
     if (!ok) {
         errorText += _("Fehler beim Schreiben der Daten.\n");
-        if (!file.GetError().empty())
-            errorText += file.GetError() + "\n";
+        if (!file.GetSystemReason().empty())
+            errorText += file.GetSystemReason() + "\n";
     }
     return ok;
 }

@@ -747,24 +747,29 @@ void ConfigPelko::Save()
         return;
 
     wxLogNull noLog;
-    while (!Flush()) {
+    wxString why;
+    while (!Flush(&why)) {
+        // The system's reason, before the question, tells what to mend.
         wxString msg =
             wxString::Format(_("Fehler beim Speichern der Programmeinstellungen.\nDie Datei \"%s\" "
-                               "konnte nicht geschrieben werden.\nNochmals versuchen?"),
-                             GetLocalFileName());
+                               "konnte nicht geschrieben werden:\n%s\nNochmals versuchen?"),
+                             GetLocalFileName(), why);
         if (wxMessageBox(msg, "Pelko2", wxYES_NO | wxICON_WARNING) != wxYES)
             break;
     }
 }
 
-bool ConfigPelko::Flush()
+bool ConfigPelko::Flush(wxString* why)
 {
     d2aAtomicFile file(GetLocalFileName(), kFileMode);
     // Owner-only after every save, also for a file that had wider rights:
     // it holds the digests of access codes.
     file.SetMode(kFileMode);
-    if (!m_config->Save(file.Stream(), wxConvUTF8) || !file.Commit())
+    if (!m_config->Save(file.Stream(), wxConvUTF8) || !file.Commit()) {
+        if (why)
+            *why = file.GetSystemReason();
         return false;
+    }
     m_storeDirty = false;
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <memory>
@@ -90,10 +89,8 @@ bool ZOTextFile::Write(wxTextFileType type, wxFontEncoding encoding)
             continue;
         file.Write(bytes.data(), len);
     }
-    if (!file.Commit()) {
-        wxLogError("can't write buffer '%s' to disk.", name);
-        wxLogError("%s", file.GetError());
-        return false;
-    }
-    return true;
+    // The caller tells the user, once, in its own message.
+    const bool written = file.Commit();
+    m_saveReason = written ? wxString() : file.GetSystemReason();
+    return written;
 }

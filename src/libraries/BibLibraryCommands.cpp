@@ -5,6 +5,7 @@
 #include "libraries/AuiNotebookPrjBib.h"
 
 #include "common/ZOTranslation.h"
+#include "common/ZoSaveFailed.h"
 #include "libraries/DialogNewLibrary.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
@@ -50,7 +51,7 @@ bool CopyLibraryFile(const wxString& source, const wxString& target)
     ZoTempFileOutput out(target);
     out.GetStream() << bytes.str();
     if (!out.GetStream().good() || !out.Commit()) {
-        wxLogError(ZOTr("Die Datei %s konnte nicht gespeichert werden."), target);
+        wxLogError("%s", ZoSaveFailed(target, out.GetSystemReason()));
         return false;
     }
     return true;

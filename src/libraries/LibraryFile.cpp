@@ -3,6 +3,7 @@
 #include "Rgl500/RGL500.h"
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoSaveFailed.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 #include "model/ZoTempFileOutput.h"
@@ -314,14 +315,13 @@ bool LibraryFile::Save()
 bool LibraryFile::WriteFile()
 {
     const wxString path = m_fileName.GetFullPath();
-    const wxString failed = wxString::Format(ZOTr("Die Datei %s konnte nicht gespeichert werden."), path);
     if (Interceptor() && !Interceptor()(*this)) {
-        TheGeneralGlobal->ReportError(d2aError_SaveFile, failed);
+        TheGeneralGlobal->ReportError(d2aError_SaveFile, ZoSaveFailed(path, wxString()));
         return false;
     }
     ZoTempFileOutput file(path);
     if (!file.GetStream().good()) {
-        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, failed);
+        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, ZoSaveFailed(path, file.GetSystemReason()));
         return false;
     }
     m_document->SetLastError(d2aError_NoError);
@@ -329,7 +329,7 @@ bool LibraryFile::WriteFile()
     writer.SetFileName(m_fileName);
     m_document->SaveToStream(file.GetStream(), &writer);
     if (m_document->GetLastError() != d2aError_NoError || !file.Commit()) {
-        TheGeneralGlobal->ReportError(d2aError_SaveFile, failed);
+        TheGeneralGlobal->ReportError(d2aError_SaveFile, ZoSaveFailed(path, file.GetSystemReason()));
         return false;
     }
     return true;

@@ -478,9 +478,13 @@ std::ostream& ZoDocument::SaveToStream(std::ostream& stream, d2aIOHandlerStrOut*
                                       _("template I/O handler not capable of saving in this format."));
         SetLastError(d2aError_IOHandler);
     } else if (!out->Save(stream, this) || !stream.good()) {
-        TheGeneralGlobal->ReportError(d2aError_IOHandler,
-                                      _("template I/O handler error during saving in this format"));
-        SetLastError(d2aError_IOHandler);
+        // A file that took no more (a full disk) is told by whoever opened
+        // it, with the system's reason; only the writer's own failure is
+        // told here.
+        if (stream.good())
+            TheGeneralGlobal->ReportError(d2aError_IOHandler,
+                                          _("template I/O handler error during saving in this format"));
+        SetLastError(stream.good() ? d2aError_IOHandler : d2aError_SaveFile);
     }
     return stream;
 }
@@ -514,6 +518,9 @@ void ZoDocument::OnOpenDocument(d2aDocumentEvent& event)
         return;
     }
     SetLastError(d2aError_NoError);
+    // A refusal names the file, also while the document has no name yet.
+    if (d2aIOHandlerStrIn* in = docTemplate->GetDocumentIOHandlerIn())
+        in->SetFileName(wxFileName(path));
     d2aIOHandlerStrIn* reader = docTemplate->GetDocumentIOHandlerForLoad(stream, this);
     if (!reader) {
         event.Fail(GetLastError() == d2aError_NoError ? d2aError_IOHandler : GetLastError());

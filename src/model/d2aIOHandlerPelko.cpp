@@ -64,7 +64,9 @@ bool d2aIOHandlerPelkoIn::CanLoad(std::istream& stream, d2aObject* object, const
     // parser reads past it, so the check does too.
     if (head.starts_with("\xEF\xBB\xBF"))
         head.erase(0, 3);
-    const wxFileName file = document->GetFilename();
+    // A document opened afresh (a library the panel imports) has no name
+    // yet; the reader was told which file it reads.
+    const wxFileName file = document->GetFilename().HasName() ? document->GetFilename() : GetFileName();
     const wxString ext = file.GetExt();
     const wxString name = file.GetFullName();
     auto refuse = [&](const wxString& text) {

@@ -1,6 +1,7 @@
 #include "shell/AppPelko.h"
 
 #include "common/ConfigPelko.h"
+#include "common/ZoMaxLengthPaste.h"
 #include "common/ZoSprachSetup.h"
 #include "common/ZoTextEncoding.h"
 #include "model/ZoDocument.h"
@@ -31,6 +32,7 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/docview/d2aViewConnector.h>
+#include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 #include <derav2a/general/d2aVariableMap.h>
@@ -156,6 +158,11 @@ AppPelko::AppPelko()
     // Before the first text is converted: the German program reads its
     // texts the same whatever the user's locale.
     ZoTextEncoding::Install();
+    // A save past the user's file-size limit fails with a message as on a
+    // full disk; by default the system would end the program there.
+    d2aAtomicFile::FailWritesPastTheSizeLimit();
+    // A paste into a field of limited length is cut to the room left.
+    ZoMaxLengthPaste::Install();
     Bind(ZoEvtOpenFiles, &AppPelko::OnOpenFilesEvent, this, ZoIdOpenFiles());
 }
 

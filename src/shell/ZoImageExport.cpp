@@ -168,8 +168,9 @@ bool ZoImageExportToFile(d2aDocument* document, ZOCanvasDocumentIOHandlerImageOu
         TheGeneralGlobal->ReportError(d2aError_SaveFile, failed);
         return false;
     }
-    if (!d2aAtomicFile::WriteFile(path, bytes.data(), bytes.size())) {
-        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, failed);
+    wxString why;
+    if (!d2aAtomicFile::WriteFile(path, bytes.data(), bytes.size(), d2aAtomicFile::DefaultMode, &why)) {
+        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, why);
         return false;
     }
     return true;

@@ -19,6 +19,8 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <cerrno>
+#include <cstring>
 
 using pelkotest::ModalAnswers;
 
@@ -285,7 +287,8 @@ TEST_F(R500Erzeug, DocumentationKeepsItsTypeAndListsTheChosenDevices)
                       [&] { EXPECT_FALSE(dlg.SchreibDoku(fehlt, DokuTextFile::FormatText)); }, "Fehler"),
                   "Die Datei \"" + fehlt.utf8_string() +
                       "\" konnte nicht gespeichert werden.\n"
-                      "Versuchen Sie es erneut unter anderem Namen oder an einem anderen Ort.\n");
+                      "Versuchen Sie es erneut unter anderem Namen oder an einem anderen Ort.\n" +
+                           std::strerror(ENOENT));
 
         for (int i = Ein; i < DialogErzeug::AnzHaupt; ++i)
             Klick(dlg.GetHaupt(i), false);

@@ -15,6 +15,7 @@
 #include <wx/mstream.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -122,6 +123,39 @@ TEST(ImageIn, RefusesWhatNoHandlerKnowsOrWhatIsTooLarge)
         EXPECT_EQ(in.CanLoad(stream, document.Get()), c.detected) << c.name;
         EXPECT_FALSE(in.Load(stream, document.Get())) << c.name;
         EXPECT_TRUE(ImportedImages(document->GetDrawing()->GetRootObject()).empty()) << c.name;
+    }
+    TheGeneralGlobal->ClearErrors();
+}
+
+// One reader serves every import of its template: a file it refused does
+// not stay in it. Each stream here lies where the one before lay, as the
+// program's streams of two imports do.
+TEST(ImageIn, APictureAfterARefusedFileIsRead)
+{
+    TheGeneralGlobal->ClearErrors();
+    d2aCanvasDocumentIOHandlerImageIn in;
+    const std::string picture = PngOf(4, 3);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool read;
+    } imports[] = {
+        {"a text file named .png", "no picture at all\n", false},
+        {"a picture", picture, true},
+        {"the picture cut off", picture.substr(0, 30), false},
+        {"the picture again", picture, true},
+    };
+    std::optional<std::istringstream> stream;
+    const void* where = nullptr;
+    for (const auto& c : imports) {
+        const d2aSmrtPtr<d2aCanvasDocument> document(new d2aCanvasDocument);
+        stream.emplace(c.bytes);
+        ASSERT_TRUE(!where || where == &*stream) << "the streams lie apart";
+        where = &*stream;
+        const bool accepted = in.CanLoad(*stream, document.Get());
+        const bool read = accepted && in.Load(*stream, document.Get());
+        EXPECT_EQ(read, c.read) << c.name;
+        EXPECT_EQ(ImportedImages(document->GetDrawing()->GetRootObject()).size(), c.read ? 1u : 0u) << c.name;
     }
     TheGeneralGlobal->ClearErrors();
 }

@@ -18,6 +18,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <cerrno>
+#include <cstring>
 
 using namespace canvastest;
 
@@ -145,7 +147,9 @@ TEST_F(DrawingFileTest, SaveIntoAMissingFolderIsReported)
 {
     d2aIOHandlerCVGOut out;
     EXPECT_FALSE(Drawing()->SaveToFile(Path("no/such/folder.cvg"), &out));
-    EXPECT_TRUE(Reported("Sorry, could not open file %s for saving"));
+    // The file and the system's reason.
+    EXPECT_TRUE(Reported(wxString::Format("The file %s could not be saved.\n%s", Path("no/such/folder.cvg"),
+                                          std::strerror(ENOENT))));
 }
 
 TEST_F(DrawingFileTest, LoadFailuresLeaveTheDrawing)

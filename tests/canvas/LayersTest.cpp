@@ -16,6 +16,8 @@
 #include <tuple>
 
 #include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 
 using pelkotest::LogCapture;
 using pelkotest::TempDir;
@@ -273,7 +275,10 @@ TEST(LayerFile, SaveToAnUnwritableFolderFailsWithoutAFile)
     layers->AddDefaultLayer();
     LogCapture log;
     EXPECT_FALSE(layers->SaveLayers("/nonexistent-folder/layers.cvg"));
-    EXPECT_TRUE(log.Contains("could not open file"));
+    // One message: the file and the system's reason.
+    EXPECT_TRUE(log.Contains("/nonexistent-folder/layers.cvg could not be saved.\n" +
+                             std::string(std::strerror(ENOENT))));
+    EXPECT_EQ(log.CountAt(wxLOG_Error), 1u);
 }
 
 TEST(LayerFile, ReservedLayerNumbersAreSkipped)

@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 using pelkotest::ExpectAsserts;
 using pelkotest::TempDir;
@@ -362,7 +364,7 @@ TEST_F(ConfigPelkoTest, FailedSaveAsksToRetry)
     cfg->Save();
     EXPECT_EQ(answers.Shown(), 2u);
     EXPECT_EQ(text, "Fehler beim Speichern der Programmeinstellungen.\nDie Datei \"" + LocalFile() +
-                        "\" konnte nicht geschrieben werden.\nNochmals versuchen?");
+                        "\" konnte nicht geschrieben werden:\n" + std::strerror(EISDIR) + "\nNochmals versuchen?");
     wxFileName::Rmdir(LocalFile());
 }
 

@@ -6,6 +6,8 @@
 #include <wx/filefn.h>
 
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 using pelkotest::TempDir;
 
@@ -100,14 +102,21 @@ TEST(TextFile, NameIsUsedAsGiven)
         EXPECT_TRUE(wxFileExists(dir.Path(name))) << name;
 }
 
-TEST(TextFile, UnwritableTargetIsLoggedAndFails)
+// The caller tells the user, once: the file logs nothing itself and
+// gives the system's reason.
+TEST(TextFile, UnwritableTargetFailsWithItsReason)
 {
     TempDir dir;
     pelkotest::LogCapture log;
     ZOTextFile file(dir.Path("missing/out.txt"));
     file.AddLine("x");
     EXPECT_FALSE(file.Write(wxTextFileType_Unix, wxFONTENCODING_UTF8));
-    EXPECT_TRUE(log.Contains("can't write buffer '" + dir.Path("missing/out.txt") + "' to disk."));
+    EXPECT_EQ(file.GetSaveReason().utf8_string(), std::strerror(ENOENT));
+    EXPECT_EQ(log.CountAt(wxLOG_Error), 0u);
+    file.Create(dir.Path("out.txt"));
+    file.AddLine("x");
+    EXPECT_TRUE(file.Write(wxTextFileType_Unix, wxFONTENCODING_UTF8));
+    EXPECT_TRUE(file.GetSaveReason().empty());
 }
 
 } // namespace

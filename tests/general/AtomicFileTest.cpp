@@ -6,7 +6,9 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <ostream>
@@ -14,6 +16,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -90,6 +93,31 @@ TEST_F(AtomicFileTest, NewFileGetsRequestedModeAndNoTemporaryStays)
     EXPECT_EQ(Read(target), "a=1\n");
     EXPECT_EQ(Mode(target), 0600);
     EXPECT_EQ(EntryCount(), 1u);
+}
+
+// Names up to the system's longest (255 bytes) are saved, new and over an
+// old file, with one byte of UTF-8 per character and with two.
+TEST_F(AtomicFileTest, TheLongestNamesAreSaved)
+{
+    std::string umlauts(121, 'n');
+    for (int i = 0; i < 65; ++i)
+        umlauts += "\xc3\xa4"; // ä
+    std::vector<std::string> names{umlauts + ".txt"};
+    for (const size_t length : {243u, 251u})
+        names.push_back(std::string(length, 'n') + ".pdw");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const std::string target = m_dir + "/" + name;
+        for (const char* text : {"first\n", "second\n"}) {
+            wxString error;
+            EXPECT_TRUE(d2aAtomicFile::WriteFile(wxString::FromUTF8(target), text, std::strlen(text),
+                                                 d2aAtomicFile::DefaultMode, &error))
+                << error;
+            EXPECT_EQ(Read(target), text);
+        }
+        EXPECT_EQ(EntryCount(), 1u);
+        ::unlink(target.c_str());
+    }
 }
 
 TEST_F(AtomicFileTest, ExistingFileKeepsItsModeAndIsCutToNewLength)
@@ -220,7 +248,9 @@ TEST_F(AtomicFileTest, RefusedWriteAfterRoomSetAsideIsReported)
             EXPECT_TRUE(Read(target) == Text(c.newLength, 'A'));
         } else {
             EXPECT_FALSE(saved);
-            EXPECT_TRUE(error.Contains("writing failed")) << error;
+            // The user is told the file and the system's reason.
+            EXPECT_TRUE(error.Contains(target)) << error;
+            EXPECT_TRUE(error.Contains(wxString::FromUTF8(std::strerror(EFBIG)))) << error;
             EXPECT_TRUE(Read(target) == old);
         }
         EXPECT_EQ(EntryCount(), 1u);

@@ -1,22 +1,22 @@
 // Writes past a size fail for a test, as on a full disk.
 #pragma once
 
-#include <csignal>
 #include <cstddef>
 #include <sys/resource.h>
 
 namespace pelkotest
 {
 
-// While it lives, files of the process cannot grow past a size, as on a
-// full disk: writes past it fail instead of ending the process.
+// While it lives, files of the process cannot grow past a size, as under a
+// user's `ulimit -f`. The signal of a write past it is left as the code
+// under test set it: by default it ends the process, as it ends a program
+// that does not turn it into a failing write.
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(size_t bytes)
     {
         ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_old;
         limit.rlim_cur = rlim_t(bytes);
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -24,14 +24,12 @@ public:
     ~FileSizeLimit()
     {
         ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
 };
 
 } // namespace pelkotest

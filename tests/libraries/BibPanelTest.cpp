@@ -975,6 +975,20 @@ TEST_F(BibPanelTest, ImportAsksBeforeReplacingAndRefusesTheFolderItself)
     EXPECT_FALSE(dir->FindLibFile("Heizung")->IsLockedForExclusiveWriteAccess());
 }
 
+// A file that is no library, imported: the refusal names it.
+TEST_F(BibPanelTest, ImportOfAFileThatIsNoLibraryNamesIt)
+{
+    TempDir outside;
+    TempDir::Put(outside.Path("Notiz.lib"), "Einkaufsliste\n");
+    MakePanel();
+    ShowPhysical();
+    pelkotest::LogCapture log;
+    m_panel->ImportLibraries(m_panel->GetUserLibDir(), wxArrayString(1, wxString(outside.Path("Notiz.lib"))));
+    EXPECT_TRUE(log.Contains("Die Datei Notiz.lib ist keine Projekt- oder Bibliotheksdatei von Pelko2."))
+        << (log.Entries().empty() ? std::string("nothing logged") : log.Entries().front().text);
+    EXPECT_FALSE(log.Contains("Die Datei  ist"));
+}
+
 TEST_F(BibPanelTest, ImportPastANameAnotherUserHoldsLogsTheHolderAndGoesOn)
 {
     TempDir outside;

@@ -83,7 +83,7 @@ TEST(IOHandlerXmlSer, BrokenInputIsReportedWithItsPosition)
     d2aIOHandlerXmlSerIn in;
     LogCapture log;
     EXPECT_FALSE(in.Load(stream, leaf));
-    EXPECT_TRUE(log.Contains("CVG parsing error: mismatched tag at line 3 column"));
+    EXPECT_TRUE(log.Contains("CVG parsing error: an end tag that does not match its start tag at line 3 column"));
     EXPECT_EQ(in.GetError(), d2aError_XMLparse);
 }
 

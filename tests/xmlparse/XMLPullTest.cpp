@@ -391,10 +391,10 @@ TEST(XMLPull, BrokenInputFailsInsteadOfHanging)
         std::string xml;
         const char* error;
     } const cases[] = {
-        {"<r><a></a>", "no element found"},
-        {"<r><a></b></r>", "mismatched tag"},
-        {"", "no element found"},
-        {"<r a=\"1\" a=\"2\"/>", "duplicate attribute"},
+        {"<r><a></a>", "the file ends too early"},
+        {"<r><a></b></r>", "an end tag that does not match its start tag"},
+        {"", "the file ends too early"},
+        {"<r a=\"1\" a=\"2\"/>", "the text is no well-formed XML"},
     };
     for (const auto& c : cases) {
         pelkotest::LogCapture log;

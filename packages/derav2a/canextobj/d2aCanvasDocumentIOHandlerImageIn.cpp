@@ -71,11 +71,20 @@ bool d2aCanvasDocumentIOHandlerImageIn::CanLoad(std::istream& stream, d2aObject*
         return false;
     if (documentClass && documentClass != m_documentClass && !documentClass->IsKindOf(m_documentClass))
         return false;
+    // A stream of another import may lie where this one lies: each probe
+    // reads its stream afresh, and what it refused is not kept.
+    m_readStream = nullptr;
     SetStream(&stream);
     const int detected = DetectImageType();
-    if (m_imageType == wxBITMAP_TYPE_ANY)
-        return detected != wxBITMAP_TYPE_ANY;
-    return detected == m_imageType && wxImage::FindHandler(static_cast<wxBitmapType>(m_imageType));
+    const bool readable =
+        m_imageType == wxBITMAP_TYPE_ANY
+            ? detected != wxBITMAP_TYPE_ANY
+            : detected == m_imageType && wxImage::FindHandler(static_cast<wxBitmapType>(m_imageType));
+    if (!readable) {
+        m_readStream = nullptr;
+        m_bytes.clear();
+    }
+    return readable;
 }
 
 int d2aCanvasDocumentIOHandlerImageIn::GetResolutionFromOptions(const wxImage& image, double* x, double* y)

@@ -540,9 +540,7 @@ bool d2aLayers::SaveLayers(const wxString& filename)
     const std::string bytes = text.str();
     wxString error;
     if (!d2aAtomicFile::WriteFile(filename, bytes.data(), bytes.size(), d2aAtomicFile::DefaultMode, &error)) {
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
-                                       _("Sorry, could not open file %s for saving"), filename);
-        wxLogError("%s", error);
+        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, error);
         return false;
     }
     return true;

@@ -391,7 +391,7 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     m_ioReason.clear();
     d2aAtomicFile file(path);
     if (!file.IsOk()) {
-        m_ioReason = file.GetError();
+        m_ioReason = file.GetSystemReason();
         return IoResult::cannotOpen;
     }
     if (!docTemplate)
@@ -413,13 +413,13 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     stream.flush();
     if (m_lastError == d2aError_NoError && !stream) {
         m_lastError = d2aError_SaveFile;
-        m_ioReason = file.GetError();
+        m_ioReason = file.GetSystemReason();
     }
     // The target is only replaced once every byte of the new content is on
     // disk; a failed writer leaves the old file as it was.
     if (m_lastError == d2aError_NoError && !file.Commit()) {
         m_lastError = d2aError_SaveFile;
-        m_ioReason = file.GetError();
+        m_ioReason = file.GetSystemReason();
     }
     return m_lastError == d2aError_NoError ? IoResult::ok : IoResult::failed;
 }
@@ -495,8 +495,13 @@ d2aDocument::IoResult d2aDocument::ReadFile(const wxString& path, d2aDocumentTem
     d2aIOHandlerStrIn* reader = docTemplate->GetDocumentIOHandlerForLoad(stream, this);
     wxBusyCursor busy;
     m_lastError = d2aError_NoError;
-    if (reader)
-        reader->SetFileName(wxFileName(path));
+    if (!reader) {
+        // The template's reader refused what the file holds: that is what
+        // the user needs to hear, not that no reader was found.
+        Fail(d2aError_IOHandler, _("The content of the file is in no format that can be read here."));
+        return IoResult::failed;
+    }
+    reader->SetFileName(wxFileName(path));
     LoadFromStream(stream, reader);
     return LoadFailed(stream) ? IoResult::failed : IoResult::ok;
 }

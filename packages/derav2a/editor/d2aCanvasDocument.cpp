@@ -276,8 +276,7 @@ bool d2aCanvasDocument::ExportToFile(const wxString& filename, d2aIOHandlerStrOu
 {
     d2aAtomicFile file(filename);
     if (!file.IsOk()) {
-        TheGeneralGlobal->ReportErrorF(d2aError_SaveFile, _("Sorry, could not open file %s for saving"),
-                                       filename);
+        TheGeneralGlobal->ReportError(d2aError_SaveFile, file.GetError());
         return false;
     }
     if (!writer) {
@@ -293,9 +292,13 @@ bool d2aCanvasDocument::ExportToFile(const wxString& filename, d2aIOHandlerStrOu
     d2aAtomicFileBuf buffer(file);
     std::ostream stream(&buffer);
     const bool written = writer->Save(stream, this) && stream.flush() && file.Commit();
+    // The file's own failure names the file and the system's reason.
     if (!written)
-        TheGeneralGlobal->ReportErrorF(
-            d2aError_SaveFile, _("template I/O handler not succeeded to save in this format to file %s"),
-            filename);
+        TheGeneralGlobal->ReportError(
+            d2aError_SaveFile,
+            !file.GetError().empty()
+                ? file.GetError()
+                : wxString::Format(_("template I/O handler not succeeded to save in this format to file %s"),
+                                   filename));
     return written;
 }

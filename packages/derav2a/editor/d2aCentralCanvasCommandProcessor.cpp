@@ -276,8 +276,7 @@ bool d2aCentralCanvasCommandProcessor::ExportImage(d2aCanvasDocument* document, 
     writer.SetArea(part->GetDrawer2D()->GetVisibleBbox());
     d2aAtomicFile file(expanded);
     if (!file.IsOk()) {
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
-                                       _("Sorry, could not open file %s for saving"), expanded);
+        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, file.GetError());
         return false;
     }
     d2aAtomicFileBuf buffer(file);
@@ -287,8 +286,11 @@ bool d2aCentralCanvasCommandProcessor::ExportImage(d2aCanvasDocument* document, 
     if (writer.GetCancelled())
         return false;
     if (!saved || !stream.flush() || !file.Commit()) {
-        TheGeneralGlobal->ReportErrorF(d2aError_SaveFile, _("Sorry, could not save document to file %s"),
-                                       filename);
+        // The file's own failure names the file and the system's reason.
+        TheGeneralGlobal->ReportError(
+            d2aError_SaveFile, !file.GetError().empty()
+                                   ? file.GetError()
+                                   : wxString::Format(_("Sorry, could not save document to file %s"), filename));
         return false;
     }
     return true;

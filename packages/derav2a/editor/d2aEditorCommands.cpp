@@ -106,8 +106,12 @@ bool d2aCommand_ViewAsImage::Do()
     const wxImage image = part->GetDrawer2D()->GetBuffer().ConvertToImage();
     d2aAtomicFile file(expanded);
     if (!image.IsOk() || !file.IsOk() || !image.SaveFile(file.Stream(), m_args.type) || !file.Commit()) {
-        TheGeneralGlobal->ReportErrorF(d2aError_SaveFile, _("Sorry, could not save document to file %s"),
-                                       m_args.file.GetFullPath());
+        // The file's own failure names the file and the system's reason.
+        TheGeneralGlobal->ReportError(
+            d2aError_SaveFile,
+            !file.GetError().empty()
+                ? file.GetError()
+                : wxString::Format(_("Sorry, could not save document to file %s"), m_args.file.GetFullPath()));
         return false;
     }
     return true;

@@ -1,12 +1,15 @@
 #include <derav2a/general/d2aAtomicFile.h>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -25,7 +28,12 @@ constexpr size_t tempSuffixLength = 6; // the XXXXXX of mkostemp
 
 wxString TempPrefix(const wxFileName& target)
 {
-    return "." + target.GetFullName() + ".";
+    // A name near the system's longest leaves no room for the additions: its
+    // start serves, so that a file of any name the system takes is saved.
+    wxString name = target.GetFullName();
+    while (!name.empty() && wxString("." + name + ".").fn_str().length() + tempSuffixLength > NAME_MAX)
+        name.RemoveLast();
+    return "." + name + ".";
 }
 
 // Names as the folder lists them: the letters and digits of mkostemp.
@@ -102,7 +110,30 @@ bool WriteAllFd(int fd, const char* p, size_t len, int& err)
     return true;
 }
 
+// Nothing to do: the write that raised the signal fails with EFBIG, which
+// its caller reports as it reports a full disk.
+void NoteFileSizeLimit(int) {}
+
 } // namespace
+
+void d2aAtomicFile::FailWritesPastTheSizeLimit()
+{
+    // By default the signal of a write past the file-size limit ends the
+    // process, and with it the unsaved work. A handler of ours (not the
+    // ignoring disposition, which programs started from here would inherit)
+    // turns it into a failing write; a handler the program set stays.
+    struct sigaction current {
+    };
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
+        (current.sa_flags & SA_SIGINFO))
+        return;
+    struct sigaction note {
+    };
+    note.sa_handler = NoteFileSizeLimit;
+    note.sa_flags = SA_RESTART;
+    sigemptyset(&note.sa_mask);
+    ::sigaction(SIGXFSZ, &note, nullptr);
+}
 
 // A plain output stream onto the temporary file's descriptor that remembers
 // the first failure instead of losing it.
@@ -127,6 +158,7 @@ private:
 
 d2aAtomicFile::d2aAtomicFile(const wxString& target, int newFileMode) : m_target(ResolveTarget(target))
 {
+    FailWritesPastTheSizeLimit();
     struct stat st;
     if (::stat(m_target.fn_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) {
@@ -172,7 +204,10 @@ void d2aAtomicFile::Fail(const wxString& what, int err)
         return; // the first failure is the one worth telling
     m_failed = true;
     m_systemReason = SysText(err);
-    m_error = wxString::Format("Could not save '%s': %s (%s)", m_target, what, m_systemReason);
+    // What the user reads: the file and the system's reason, in the user's
+    // language; the step that failed only helps the developer.
+    m_error = wxString::Format(_("The file %s could not be saved."), m_target) + "\n" + m_systemReason;
+    wxLogDebug("saving '%s': %s (%s)", m_target, what, m_systemReason);
 }
 
 void d2aAtomicFile::CloseAndRemove()

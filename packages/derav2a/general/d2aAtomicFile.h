@@ -62,7 +62,8 @@ public:
 
     // The target that is (or would be) replaced, after following links.
     const wxString& GetTarget() const { return m_target; }
-    // The reason of the last failure, with the system's error text.
+    // The message for the user: the file could not be saved, and the
+    // system's reason on a line of its own; empty while nothing failed.
     const wxString& GetError() const { return m_error; }
     // The system's own description of the first failure ("No space left on
     // device"), for the user's message; empty while nothing failed.
@@ -73,6 +74,11 @@ public:
     // lock no running save holds. Returns how many were removed.
     static int RemoveLeftovers(const wxString& target);
 
+    // A write past the process's file-size limit (ulimit -f) then fails
+    // with EFBIG as on a full disk, instead of ending the program; the
+    // constructor makes sure of it, and a program calls it at its start so
+    // that its other writes fail so too.
+    static void FailWritesPastTheSizeLimit();
     // One-call form: writes len bytes to target atomically.
     static bool WriteFile(const wxString& target, const void* data, size_t len, int newFileMode = DefaultMode,
                           wxString* error = nullptr);

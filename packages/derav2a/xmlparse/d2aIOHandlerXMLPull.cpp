@@ -416,8 +416,23 @@ wxString d2aIOHandlerXMLPullExpat::GetParserErrorString() const
     if (!m_parser)
         return wxString();
     if (m_tooDeep)
-        return "elements nested too deeply";
-    return wxString::FromUTF8(XML_ErrorString(XML_GetErrorCode(m_parser)));
+        return _("elements nested too deeply");
+    // In the user's words: the parser's own texts are English only.
+    switch (XML_GetErrorCode(m_parser)) {
+    case XML_ERROR_UNCLOSED_TOKEN:
+    case XML_ERROR_PARTIAL_CHAR:
+    case XML_ERROR_NO_ELEMENTS:
+    case XML_ERROR_UNCLOSED_CDATA_SECTION:
+        return _("the file ends too early");
+    case XML_ERROR_INVALID_TOKEN:
+        return _("a character that is not allowed there");
+    case XML_ERROR_TAG_MISMATCH:
+        return _("an end tag that does not match its start tag");
+    case XML_ERROR_JUNK_AFTER_DOC_ELEMENT:
+        return _("text after the end of the document");
+    default:
+        return _("the text is no well-formed XML");
+    }
 }
 
 void d2aIOHandlerXMLPullExpat::StartReading()

@@ -221,9 +221,7 @@ void d2aIOHandlerXmlSerOut::ClearWrittenMarks()
 
 bool d2aIOHandlerXmlSerOut::FinishStream()
 {
-    // A stream that failed on the way (a full disk) must not pass for a save.
-    if (IsOk())
-        return true;
-    TheGeneralGlobal->ReportError(d2aError_SaveFile, wxString());
-    return false;
+    // A stream that failed on the way (a full disk) must not pass for a
+    // save; who opened the file tells the user, with the system's reason.
+    return IsOk();
 }

@@ -37,6 +37,6 @@ bool r700DialogErzeug::SchreibDoku(const wxString& path, int32_t format)
     GetDokuOpt(*m_Opt);
     const bool ok = Q9()->ZuText(*m_Opt, doku) && doku.Write();
     if (!ok)
-        ZeigeFehler(path, wxString());
+        ZeigeFehler(path, doku.GetSaveReason());
     return ok;
 }

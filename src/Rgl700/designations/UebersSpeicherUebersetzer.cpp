@@ -5,6 +5,7 @@
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
 #include "common/ConfigPelko.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoSaveFailed.h"
 
 #include <derav2a/general/d2aRegularFile.h>
 
@@ -113,7 +114,7 @@ bool Uebersetzungsspeicher::ExportForTranslatorFile(const wxString& chosenPath, 
     WriteTranslatorLines(sourceCode, targetCode, includeTranslated, file);
     wxLogNull noLog;
     if (!file.Write(wxTextFileType_Dos, wxFONTENCODING_UTF16LE)) {
-        UebersetzerMeldung(wxString::Format(ZOTr("Die Datei %s konnte nicht gespeichert werden."), path));
+        UebersetzerMeldung(ZoSaveFailed(path, file.GetSaveReason()));
         return false;
     }
     return true;

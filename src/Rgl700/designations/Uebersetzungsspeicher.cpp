@@ -5,6 +5,7 @@
 #include "Rgl700/designations/BDBSprachen.h"
 #include "Rgl700/designations/BDBText.h"
 #include "common/ZOTranslation.h"
+#include "common/ZoSaveFailed.h"
 
 #include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aNumberText.h>
@@ -578,7 +579,7 @@ bool Uebersetzungsspeicher::SaveLastDesignations()
     // can read the old contents in between.
     ReleaseFile();
     if (!written) {
-        ShowError(ZOTr(kCannotCreate));
+        ShowError(ZOTr(kCannotCreate) + "\n" + GetLastDesignationsPath() + "\n" + file.GetSaveReason());
         return false;
     }
     m_Modified = false;
@@ -601,8 +602,10 @@ bool Uebersetzungsspeicher::ReplaceLastDesignations(const wxString& path)
         }
     }
     // Written while the lock stands: no other memory reads a half-made file.
-    if (!d2aAtomicFile::WriteFile(GetLastDesignationsPath(), bytes.data(), bytes.size())) {
-        ShowError(ZOTr(kCannotCreate));
+    wxString failed;
+    if (!d2aAtomicFile::WriteFile(GetLastDesignationsPath(), bytes.data(), bytes.size(),
+                                  d2aAtomicFile::DefaultMode, &failed)) {
+        ShowError(ZOTr(kCannotCreate) + "\n" + failed);
         return false;
     }
     Entries entries = m_Entries;
@@ -641,7 +644,7 @@ bool Uebersetzungsspeicher::SaveAsFile(const wxString& chosenPath)
     WriteEntries(currentFirst, file);
     wxLogNull noLog;
     if (!file.Write(wxTextFileType_Dos, wxFONTENCODING_UTF16LE)) {
-        ShowError(wxString::Format(ZOTr("Die Datei %s konnte nicht gespeichert werden."), path));
+        ShowError(ZoSaveFailed(path, file.GetSaveReason()));
         return false;
     }
     return true;

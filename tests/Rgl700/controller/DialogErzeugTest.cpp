@@ -18,6 +18,8 @@
 #include <wx/notebook.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
+#include <cerrno>
+#include <cstring>
 
 using O = r700DokuOptBase;
 using pelkotest::ModalAnswers;
@@ -281,7 +283,8 @@ TEST_F(DialogErzeug, DocumentationWrittenWithTheGridsChoices)
         [&] { EXPECT_FALSE(dlg.SchreibDoku(fehlt, DokuTextFile::FormatText)); }, "Fehler");
     EXPECT_EQ(meldung, "Die Datei \"" + fehlt.utf8_string() +
                            "\" konnte nicht gespeichert werden.\n"
-                           "Versuchen Sie es erneut unter anderem Namen oder an einem anderen Ort.\n");
+                           "Versuchen Sie es erneut unter anderem Namen oder an einem anderen Ort.\n" +
+                           std::strerror(ENOENT));
 
     ModalAnswers answers;
     answers.Then(wxID_CANCEL);

@@ -12,6 +12,8 @@
 #include "TempDir.h"
 #include "TestRegler.h"
 #include "TestSupport.h"
+#include "UserKeys.h"
+#include "common/ZoMaxLengthPaste.h"
 
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <gtest/gtest.h>
@@ -573,4 +575,44 @@ TEST_F(BezDlgTest, EscapeWhileTypingADesignationEndsTheTypingNotTheDialog)
     EXPECT_TRUE(stayed) << "Escape in the cell closed the dialog";
     EXPECT_EQ(dlg.GetGrid()->GetProperty("BDB3")->GetValueAsString(), "Dach");
     EXPECT_TRUE(shown.empty() || shown == "Dach") << shown;
+}
+
+// A designation longer than its row pasted with Ctrl+V, over the row's
+// text chosen whole: the row takes as much as typing takes (24
+// characters), and typing on adds nothing more.
+TEST_F(BezDlgTest, APastedDesignationLongerThanItsRowIsCut)
+{
+    // As the program installs it at its start.
+    ZoMaxLengthPaste::Install();
+    wxString pasted;
+    for (int i = 0; pasted.length() < 1000; ++i)
+        pasted << "Heizkreis Nord " << i << " ";
+    pasted.Truncate(1000);
+    r700BezDlg dlg(nullptr);
+    Fill(dlg, 2, 0);
+    wxString afterPaste, afterTyping;
+    ModalAnswers answers;
+    answers.Then([&](wxDialog*) {
+        dlg.CallAfter([&] {
+            wxPropertyGrid* grid = dlg.GetGrid();
+            grid->SelectProperty("BDB3", true);
+            auto* field = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+            if (field && pelkotest::UserKeys::Focus(*field)) {
+                field->SelectAll();
+                EXPECT_TRUE(pelkotest::UserKeys::Paste(pasted));
+                for (int i = 0; i < 200 && field->GetValue() == "Dach"; ++i)
+                    pelkotest::UserKeys::Settle();
+                afterPaste = field->GetValue();
+                pelkotest::UserKeys::Type("xyz");
+                afterTyping = field->GetValue();
+            } else {
+                ADD_FAILURE() << "no cell editor with the focus";
+            }
+            dlg.EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    dlg.ShowModal();
+    EXPECT_EQ(afterPaste, pasted.Left(24));
+    EXPECT_EQ(afterTyping, pasted.Left(24));
 }

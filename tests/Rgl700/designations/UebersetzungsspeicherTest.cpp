@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include <cerrno>
+#include <cstring>
 
 using pelkotest::ExpectAsserts;
 using pelkotest::ModalAnswers;
@@ -535,7 +537,8 @@ TEST_F(UebersetzungsspeicherTest, FailedSaveIsReportedAndKeepsNothingHalfWritten
     answers.Then(Note(shown, wxID_OK));
     EXPECT_FALSE(mem.SaveLastDesignations());
     EXPECT_EQ(shown, std::vector<wxString>{U("Die Datei mit den zuletzt verwendeten benutzerdefinierten "
-                                             "Bezeichnungen kann nicht erzeugt werden.")});
+                                             "Bezeichnungen kann nicht erzeugt werden.\n") +
+                                           wxString::FromUTF8(LastFile()) + "\n" + std::strerror(EISDIR)});
     wxArrayString left;
     wxDir::GetAllFiles(m_cfg, &left, "*.csv*", wxDIR_FILES);
     EXPECT_TRUE(left.empty()) << left[0];
@@ -641,8 +644,9 @@ TEST_F(UebersetzungsspeicherTest, ExportNamesGetCsvAppended)
     ModalAnswers answers;
     answers.Then(Note(shown, wxID_OK));
     EXPECT_FALSE(mem.SaveAsFile(m_dir.Path("no-folder/e.csv")));
-    EXPECT_EQ(shown, std::vector<wxString>{wxString::Format("Die Datei %s konnte nicht gespeichert werden.",
-                                                            m_dir.Path("no-folder/e.csv"))});
+    EXPECT_EQ(shown, std::vector<wxString>{wxString::Format("Die Datei %s konnte nicht gespeichert werden.\n%s",
+                                                            m_dir.Path("no-folder/e.csv"),
+                                                            std::strerror(ENOENT))});
 }
 
 // The native file chooser cannot be given a name without being shown, so
@@ -731,7 +735,8 @@ TEST_F(UebersetzungsspeicherTest, TranslatorExportHasTheFixedHeaderAndOnlyUntran
     EXPECT_FALSE(mem.ExportForTranslatorFile(m_dir.Path("fehlt/x.csv"), "de", "fr", false));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0], U("Die Ausgangssprachen \"pt\" wird nicht unterstützt."));
-    EXPECT_EQ(shown[1], "Die Datei " + m_dir.Path("fehlt/x.csv") + " konnte nicht gespeichert werden.");
+    EXPECT_EQ(shown[1], "Die Datei " + m_dir.Path("fehlt/x.csv") + " konnte nicht gespeichert werden.\n" +
+                            std::strerror(ENOENT));
 }
 
 TEST_F(UebersetzungsspeicherTest, TranslatorImportTakesFieldsByPositionIntoMatchingEntriesOnly)

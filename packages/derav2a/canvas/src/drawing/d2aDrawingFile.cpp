@@ -122,17 +122,20 @@ bool d2aDrawing::SaveToFile(const wxString& filename, d2aIOHandlerStrOut* handle
     }
     d2aAtomicFile file(filename);
     if (!file.IsOk()) {
-        TheGeneralGlobal->ReportErrorF(d2aError_SaveFile, _("Sorry, could not open file %s for saving"),
-                                       filename);
+        TheGeneralGlobal->ReportError(d2aError_SaveFile, file.GetError());
         return false;
     }
     d2aAtomicFileBuf buffer(file);
     std::ostream stream(&buffer);
     if (!handler->Save(stream, this) || !stream.good() || !file.Commit()) {
+        const wxString why = file.GetError();
         file.Discard();
-        TheGeneralGlobal->ReportErrorF(
-            d2aError_SaveFile, _("template I/O handler not succeeded to save in this format to file %s"),
-            filename);
+        // The file's own failure names the file and the system's reason.
+        TheGeneralGlobal->ReportError(
+            d2aError_SaveFile,
+            !why.empty() ? why
+                         : wxString::Format(_("template I/O handler not succeeded to save in this format to file %s"),
+                                            filename));
         return false;
     }
     return true;

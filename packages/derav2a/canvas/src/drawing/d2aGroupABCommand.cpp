@@ -149,8 +149,7 @@ bool d2aCommand_GroupAB::WalkSmall(const d2aHabitat& habitat)
         wxString error;
         if (!d2aAtomicFile::WriteFile(m_args.fileName, report.data(), report.size(),
                                       d2aAtomicFile::DefaultMode, &error))
-            TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
-                                           _("Sorry, could not open file %s for saving"), m_args.fileName);
+            TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, error);
     }
     return changed;
 }

@@ -1,0 +1,405 @@
+// Every writer of a user file, saving onto a file that exists, fails as a
+// full disk fails: under the user's file-size limit (whose signal ends a
+// program that does not catch it) and into a folder without write
+// permission. The user reads one message, in the program's language, that
+// names the file and the system's reason; the old file stays whole, no
+// temporary file is left beside it, and the program goes on with the work.
+#include "NoFileOverride.h"
+#include "ProgramJourney.h"
+
+#include "Rgl700/designations/DataGlobalBenDefBezDlg.h"
+#include "Rgl700/designations/UebersSpeicherDlg.h"
+#include "common/ConfigPelko.h"
+#include "common/ZoToolkitFunction.h"
+#include "libraries/AuiNotebookPrjBib.h"
+#include "model/ZoDialogErzeug.h"
+#include "model/ZoDocument.h"
+#include "model/ZoDrawing.h"
+#include "project/ImageResolutionDlg.h"
+#include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
+
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/display.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace programtest
+{
+namespace
+{
+
+class FailedSaves : public ProgramJourney
+{
+protected:
+    // The message boxes that come are read and closed with OK.
+    void ReadBoxes(pelkotest::ModalAnswers& answers)
+    {
+        for (int i = 0; i < 3; ++i)
+            answers.Then([this](wxDialog* shown) {
+                if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                    m_told.push_back((box->GetMessage() + "\n" + box->GetExtendedMessage()).utf8_string());
+                else
+                    m_told.push_back("another dialog: " + shown->GetTitle().utf8_string());
+                return int(shown->HasFlag(wxYES_NO) ? wxID_NO : wxID_OK);
+            });
+    }
+    // The generation dialog of the controller shown, confirmed, and its
+    // file dialog answered with path.
+    void Generate(int command, const std::string& path)
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoDialogErzeug>(answers, nullptr, wxID_OK);
+        answers.Then(Choose(path));
+        ReadBoxes(answers);
+        if (command == ID_EXPORT_FUNKTIONSDATEN) {
+            m_drive.Frame().SetFocus();
+            m_drive.Key(WXK_F7);
+        } else {
+            Menu(command);
+        }
+        ProgramDriver::Until([&] { return answers.Shown() >= 3; }, 5000);
+        ProgramDriver::Settle(30);
+    }
+
+    // The file chooser answered with path; the refusal begins then, once
+    // the toolkit's chooser is done with its own files.
+    pelkotest::ModalAnswers::Answer Choose(const std::string& path)
+    {
+        return [this, path](wxDialog* dialog) {
+            const int id = pelkotest::ChooseFile(path)(dialog);
+            if (m_arm)
+                m_arm();
+            return id;
+        };
+    }
+
+    std::vector<std::string> m_told;
+    std::function<void()> m_arm;
+};
+
+// Calls lift at the first message the user is told: a message box shown or
+// an error logged (the log shows it in a box).
+class UntilTold : public pelkotest::LogCapture, public wxModalDialogHook
+{
+public:
+    explicit UntilTold(std::function<void()> lift) : m_lift(std::move(lift)) { Register(); }
+    ~UntilTold() override { Unregister(); }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override
+    {
+        LogCapture::DoLogRecord(level, msg, info);
+        if (level <= wxLOG_Warning)
+            m_lift();
+    }
+    int Enter(wxDialog* dialog) override
+    {
+        if (dynamic_cast<wxMessageDialog*>(dialog))
+            m_lift();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void()> m_lift;
+};
+
+// What a writer is: the file it writes, made to exist before, and the
+// user's gesture that saves onto it.
+struct Writer {
+    const char* name;
+    const char* file;
+    bool chooses; // in a file chooser of its own
+    std::function<void(const std::string&)> save;
+};
+
+// Why the save fails: in force while it lives.
+struct Refusal {
+    const char* name;
+    int reason;
+    std::function<std::shared_ptr<void>(const std::string& folder)> impose;
+};
+
+TEST_F(FailedSaves, EveryWriterFailsWithOneMessageAndKeepsTheFile)
+{
+    ASSERT_TRUE(NewProject());
+    const wxPoint2DDouble mid = Middle();
+    ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", mid.m_x, mid.m_y));
+
+    const Refusal refusals[] = {
+        {"file-size limit", EFBIG,
+         [](const std::string&) { return std::make_shared<FileSizeLimit>(16); }},
+        {"folder without write permission", EACCES,
+         [](const std::string& folder) {
+             ::chmod(folder.c_str(), 0555);
+             auto modes = std::make_shared<pelkotest::NoFileOverride>();
+             return std::shared_ptr<void>(nullptr, [modes, folder](void*) mutable {
+                 modes.reset();
+                 ::chmod(folder.c_str(), 0755);
+             });
+         }},
+    };
+    const Writer writers[] = {
+        {"project (Speichern)", "p.pdw", false,
+         [this](const std::string&) {
+             pelkotest::ModalAnswers answers;
+             ReadBoxes(answers);
+             m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileSave().GetId());
+             ProgramDriver::Settle(50);
+         }},
+        {"function data (F7)", "f.dat", true,
+         [this](const std::string& path) { Generate(ID_EXPORT_FUNKTIONSDATEN, path); }},
+        {"documentation", "d.txt", true,
+         [this](const std::string& path) { Generate(ID_DOKUMENTATION, path); }},
+        {"designations' CSV export", "b.csv", true,
+         [this](const std::string& path) {
+             pelkotest::ModalAnswers answers;
+             pelkotest::Drive<r700GlobalBenDefBezDlg>(
+                 answers,
+                 [](r700GlobalBenDefBezDlg& dialog) {
+                     pelkotest::Choose(dialog.FindWindow(r700GlobalBenDefBezDlg::ID_EXPORT), wxEVT_BUTTON);
+                 },
+                 r700GlobalBenDefBezDlg::ID_SCHLIESSEN);
+             pelkotest::Drive<UebersSpeicherExpDlg>(answers, nullptr, wxID_OK);
+             answers.Then(Choose(path));
+             ReadBoxes(answers);
+             Menu(ID_GLOBAL_BEZEICHNUNGEN);
+             ProgramDriver::Until([&] { return answers.Shown() >= 4; }, 5000);
+             ProgramDriver::Settle(30);
+         }},
+        {"library export", "l.lib", true,
+         [this](const std::string& path) {
+             ASSERT_TRUE(ShowProjectPage("Hydraulik", ZoGetOutsideWorldDrawing(ZoDocument::GetCurrent())));
+             ASSERT_TRUE(m_drive.ClickTreeItem("Hydrauliksymbole"));
+             pelkotest::ModalAnswers answers;
+             answers.Then(Choose(path));
+             ReadBoxes(answers);
+             wxCommandEvent exportCommand(wxEVT_MENU, ID_BIB_EXPORT);
+             BibliothekenPanel::Get()->GetEventHandler()->ProcessEvent(exportCommand);
+             ProgramDriver::Settle(50);
+             ASSERT_TRUE(ShowProjectPage("Programmierung", Controller()->GetDrawing()));
+         }},
+        {"picture export", "i.png", true,
+         [this](const std::string& path) {
+             pelkotest::ModalAnswers answers;
+             pelkotest::Drive<ImageResolutionDlg>(answers, nullptr, wxID_OK);
+             answers.Then(Choose(path));
+             ReadBoxes(answers);
+             Menu(CmdMenu_ImageExport().GetId());
+             ProgramDriver::Until([&] { return answers.Shown() >= 3; }, 5000);
+             ProgramDriver::Settle(30);
+         }},
+        {"settings (as at the program's end)", "", false,
+         [this](const std::string&) {
+             pelkotest::ModalAnswers answers;
+             ReadBoxes(answers);
+             ConfigPelko::Get()->Save();
+             ProgramDriver::Settle(10);
+         }},
+    };
+    const std::string old = "vorher\n";
+    d2aDocument* project = ZoDocument::GetCurrent();
+    ASSERT_TRUE(project);
+    const std::string settings = ConfigPelko::Get()->GetLocalFileName().utf8_string();
+    for (const Refusal& refusal : refusals)
+        for (const Writer& writer : writers) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + refusal.name);
+            const bool ownFile = *writer.file != 0;
+            const std::string folder =
+                ownFile ? m_dir.Path(std::string(writer.file) + "-" + std::to_string(refusal.reason))
+                        : wxFileName(settings).GetPath().utf8_string();
+            const std::string path = ownFile ? folder + "/" + writer.file : settings;
+            if (ownFile) {
+                ASSERT_TRUE(wxFileName::Mkdir(folder));
+                pelkotest::TempDir::Put(path, old);
+            }
+            if (writer.file == std::string("p.pdw")) {
+                // The project saved there once; then changed.
+                pelkotest::ModalAnswers answers;
+                answers.Then(pelkotest::ChooseFile(path));
+                Menu(CmdMenu_FileSaveAs().GetId());
+                ASSERT_TRUE(ProgramDriver::Until([&] { return pelkotest::TempDir::Read(path) != old; }));
+                ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", mid.m_x + 2000, mid.m_y + 2000));
+            }
+            const std::string before = pelkotest::TempDir::Read(path);
+            wxArrayString filesBefore;
+            wxDir::GetAllFiles(folder, &filesBefore, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+            const size_t inputs = Placed<r700ZocoEingang>().size();
+            m_told.clear();
+            {
+                // The refusal holds until the user is told: what the
+                // program writes after that (the toolkit's list of recent
+                // files, the designations' own file) is written as always.
+                std::shared_ptr<void> refused;
+                bool armed = false;
+                m_arm = [&] {
+                    if (!armed)
+                        refused = refusal.impose(folder);
+                    armed = true;
+                };
+                UntilTold log([&refused] { refused.reset(); });
+                if (!writer.chooses)
+                    m_arm();
+                writer.save(path);
+                EXPECT_TRUE(armed) << "the save was not asked for";
+                refused.reset();
+                m_arm = nullptr;
+                for (const auto& entry : log.Entries())
+                    if (entry.level <= wxLOG_Warning)
+                        m_told.push_back(entry.text);
+            }
+            // One message for the file; another file that could not be
+            // written meanwhile (the designations' own) has its own.
+            size_t aboutIt = 0;
+            for (const std::string& told : m_told) {
+                aboutIt += told.find(path) != std::string::npos ? 1 : 0;
+                EXPECT_NE(told.find("/"), std::string::npos) << "no file named: " << told;
+                EXPECT_NE(told.find(std::strerror(refusal.reason)), std::string::npos) << "no reason: " << told;
+                EXPECT_NE(told.find("Die Datei"), std::string::npos) << "not in German: " << told;
+            }
+            EXPECT_EQ(aboutIt, 1u) << "not one message for the file: " << ::testing::PrintToString(m_told);
+            EXPECT_TRUE(pelkotest::TempDir::Read(path) == before) << "the old file was changed";
+            wxArrayString filesAfter;
+            wxDir::GetAllFiles(folder, &filesAfter, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+            EXPECT_EQ(filesAfter, filesBefore) << "a temporary file was left";
+            EXPECT_EQ(ZoDocument::GetCurrent(), project) << "the project is gone";
+            EXPECT_EQ(Placed<r700ZocoEingang>().size(), inputs) << "the work is gone";
+            EXPECT_TRUE(project->IsModified()) << "the change counts as saved";
+        }
+    CloseProjectUnsaved();
+}
+
+
+// A message about a file of a long name (240 wide letters) in a folder
+// without write permission: the box stays on the screen, its path broken
+// into lines; the function data's own box and the log's box.
+TEST_F(FailedSaves, AMessageAboutALongNameStaysOnTheScreen)
+{
+    ASSERT_TRUE(NewProject());
+    const std::string folder = m_dir.Path("schreibgeschuetzt");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    int (*allocatedWidth)(void*) = nullptr;
+    ZoToolkitFunction(allocatedWidth, "gtk_widget_get_allocated_width");
+    ASSERT_TRUE(allocatedWidth);
+    struct Case {
+        const char* name;
+        const char* extension;
+        int command;
+    };
+    const Case cases[] = {
+        {"function data", ".dat", ID_EXPORT_FUNKTIONSDATEN},
+        {"project, through the log", ".pdw", CmdMenu_FileSaveAs().GetId()},
+        {"picture import, the log's two messages", ".png", CmdMenu_FileImport().GetId()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "/" + std::string(240, 'm') + c.extension;
+        int width = 0, screen = 0;
+        std::string told;
+        if (c.command == CmdMenu_FileImport().GetId()) {
+            // No picture: its refusal and the reason, two messages.
+            pelkotest::TempDir::Put(path, "kein Bild\n");
+        }
+        const auto measure = [&](wxDialog* shown) {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                told = box->GetMessage().utf8_string();
+            for (wxWindow* child : shown->GetChildren())
+                if (auto* label = dynamic_cast<wxStaticText*>(child))
+                    told += label->GetLabelText().utf8_string();
+            ProgramDriver::Settle(10);
+            width = std::max(shown->GetSize().x, allocatedWidth(shown->GetHandle()));
+            screen = wxDisplay(shown).GetGeometry().width;
+            return int(wxID_OK);
+        };
+        ::chmod(folder.c_str(), 0555);
+        {
+            const pelkotest::NoFileOverride modes;
+            pelkotest::ModalAnswers answers;
+            if (c.command == ID_EXPORT_FUNKTIONSDATEN) {
+                pelkotest::Drive<ZoDialogErzeug>(answers, nullptr, wxID_OK);
+                answers.Then(pelkotest::ChooseFile(path));
+                answers.Then(measure);
+                m_drive.Frame().SetFocus();
+                m_drive.Key(WXK_F7);
+            } else {
+                // The log as the program has it: its messages in a box.
+                wxLogGui shownLog;
+                wxLog* const before = wxLog::SetActiveTarget(&shownLog);
+                answers.Then(pelkotest::ChooseFile(path));
+                answers.Then(measure);
+                Menu(c.command);
+                wxLog::FlushActive();
+                wxLog::SetActiveTarget(before);
+            }
+            ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+            ProgramDriver::Settle(20);
+        }
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_GT(width, 0) << "no message came";
+        EXPECT_LE(width, screen) << "the box is wider than the screen: " << told;
+        // The log's list of messages shows the first one shortened.
+        if (c.command != CmdMenu_FileImport().GetId()) {
+            EXPECT_NE(told.find(std::string(60, 'm')), std::string::npos) << "the name is not in it: " << told;
+        }
+    }
+    CloseProjectUnsaved();
+}
+
+
+// The log's list of messages saved (Details, Speichern): its file dialog
+// has a title in the program's words, not the toolkit's "Datei log
+// speichern".
+TEST_F(FailedSaves, TheLogsSaveDialogHasATitleOfItsOwn)
+{
+    wxString title;
+    pelkotest::ModalAnswers answers;
+    answers.Then([](wxDialog* log) {
+        log->CallAfter([log] {
+            wxCommandEvent save(wxEVT_BUTTON, wxID_SAVE);
+            save.SetEventObject(log->FindWindow(wxID_SAVE));
+            log->GetEventHandler()->ProcessEvent(save);
+            pelkotest::EndShownDialog(log, wxID_OK);
+        });
+        return int(wxID_NONE);
+    });
+    // Read once it runs, as the user sees it, then cancelled.
+    answers.ThenImmediately([&title](wxDialog* files) {
+        files->CallAfter([files, &title] {
+            if (auto* chooser = dynamic_cast<wxFileDialog*>(files))
+                title = chooser->GetMessage();
+            files->EndModal(wxID_CANCEL);
+        });
+        return int(wxID_NONE);
+    });
+    // The toolkit's chooser passes the hook a second time as it runs.
+    answers.ThenImmediately([](wxDialog*) { return int(wxID_NONE); });
+    {
+        wxLogGui shownLog;
+        wxLog* const before = wxLog::SetActiveTarget(&shownLog);
+        wxLogError("eins");
+        wxLogError("zwei");
+        wxLog::FlushActive();
+        wxLog::SetActiveTarget(before);
+    }
+    ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+    EXPECT_EQ(answers.Remaining(), 0u) << "the log or its save dialog did not come";
+    EXPECT_EQ(title, "Meldungen speichern");
+}
+
+} // namespace
+} // namespace programtest
