@@ -291,7 +291,7 @@ void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin)
     WatchSpin(spin, true, spin.GetMin() < 0);
 }
 
-void d2aRefuseNumber(wxSpinCtrlDouble& spin, const wxString& shown)
+void d2aRefuseNumber(wxWindow& spin, const wxString& shown)
 {
     // The text itself: the control's value may be the one shown already,
     // which setting it again would leave unshown.

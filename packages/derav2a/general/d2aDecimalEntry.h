@@ -60,9 +60,10 @@ bool d2aTypeDecimalMark(const wxKeyEvent& event, wxTextEntry& entry, wxUniChar s
 // stays. An emptied control stays empty and keeps its value, where the
 // toolkit would make its least value of it.
 void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin);
-// Tells the user that such a control holds no number it takes (an emptied
-// field, say), as it tells a refused text, with shown in the control again.
-void d2aRefuseNumber(wxSpinCtrlDouble& spin, const wxString& shown);
+// Tells the user that a spin control of either kind holds no number it
+// takes (an emptied field, say), as it tells a refused text, with shown in
+// the control again.
+void d2aRefuseNumber(wxWindow& spin, const wxString& shown);
 
 // Whether a spin control of either kind shows a number of its range (with
 // at most its decimals); if not, the user is told its rule, with the value
