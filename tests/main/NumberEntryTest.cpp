@@ -104,6 +104,9 @@ const NumberField EntryFields[] = {
     {"HeaderDistance", [] { return CmdMenu_ZoPrintSetup().GetId(); },
      EntryPageSetupField(ZoPageSetupDialog::ID_HEADER_POSITION), false, "2,5", "2.5", "999", "0,05", false,
      "0.0", "148.5", false},
+    {"PagesAcross", [] { return CmdMenu_ZoPrintSetup().GetId(); },
+     EntryPageSetupField(ZoPageSetupDialog::ID_PAGES_X), false, "3", "3", "16", "2,5", true, "1", "15",
+     false},
     {"LeftMargin", [] { return CmdMenu_ZoPrintSetup().GetId(); },
      EntryPageSetupField(ZoPageSetupDialog::ID_MARGIN_LEFT), false, "9,5", "9.5", "105,1", "0,05", false,
      "0.0", "105.0", false},
@@ -279,8 +282,10 @@ TEST_P(NumberEntry, ANumberOfTheFieldIsTakenAndAnyOtherTextRefusedWithTheRange)
         const char* what;
         wxString text;
     };
+    // A whole number in a text field keeps a decimal mark as typed, for
+    // Enter to refuse it; a spin control refuses it as it goes in.
     std::vector<AtEnter> atEnter = {{"out of range", field.outOfRange}};
-    if (!field.whole)
+    if (!field.whole || !field.spin)
         atEnter.push_back({"too many decimals", field.decimals});
     if (how == EntryHow::Typed)
         atEnter.push_back({"emptied", wxString()});
@@ -289,7 +294,7 @@ TEST_P(NumberEntry, ANumberOfTheFieldIsTakenAndAnyOtherTextRefusedWithTheRange)
         const EntryOutcome outcome = Entered(refused.text, how, true);
         wxString entered = refused.text;
         entered.Replace(",", ".");
-        const std::string shownAsEntered = Local(entered);
+        const std::string shownAsEntered = field.whole ? refused.text.utf8_string() : Local(entered);
         EXPECT_EQ(outcome.shownAfterEntry, shownAsEntered) << "nothing dropped or cut";
         EXPECT_FALSE(outcome.closedByEnter) << "Enter took " << refused.text;
         ExpectOneRangeMessage(outcome, refused.what);
@@ -308,7 +313,7 @@ TEST_P(NumberEntry, ANumberOfTheFieldIsTakenAndAnyOtherTextRefusedWithTheRange)
         wxString typedBefore;
     };
     std::vector<AtEntry> atEntry = {{"exponent", "1e1", "1"}};
-    if (field.whole)
+    if (field.whole && field.spin)
         atEntry.push_back({"decimal mark", field.decimals, wxString(field.decimals).BeforeFirst(',')});
     for (const AtEntry& refused : atEntry) {
         SCOPED_TRACE(refused.what);

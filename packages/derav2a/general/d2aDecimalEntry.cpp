@@ -480,6 +480,39 @@ d2aIntegerValidator::d2aIntegerValidator(const d2aIntegerValidator& other) : wxI
     Bind(wxEVT_CHAR, &d2aIntegerValidator::OnMark, this);
 }
 
+void d2aIntegerValidator::SetWindow(wxWindow* window)
+{
+    wxIntegerValidator<int>::SetWindow(window);
+    if (window)
+        d2aNumberInsertion::WatchValidated(*window);
+}
+
+bool d2aIntegerValidator::IsCharOk(const wxString&, int, wxChar) const
+{
+    // Judged as it goes in, where a paste is judged too.
+    return true;
+}
+
+bool d2aIntegerValidator::Refuses(const wxString& whole) const
+{
+    // A mark of either kind stays for the check, which tells that the field
+    // takes whole numbers.
+    return !IsNumberSoFar(d2aWithDecimalSeparator(whole, '.'), GetMin() < 0, '.');
+}
+
+void d2aIntegerValidator::Tell(wxWindow& field) const
+{
+    d2aTellRefusedNumber(field, d2aNumberRule(GetMin(), GetMax(), 0));
+}
+
+wxString d2aIntegerValidator::NormalizeString(const wxString& text) const
+{
+    // A text that is no number of the field stays for the check to refuse.
+    double number = 0;
+    return d2aReadFieldNumber(text, 0, GetMin(), GetMax(), number) ? wxString::Format("%d", int(number))
+                                                                   : text;
+}
+
 void d2aIntegerValidator::OnMark(wxKeyEvent& event)
 {
     wxTextEntry* entry = TextEntryOf(GetWindow());

@@ -141,16 +141,26 @@ private:
     int m_digits;
 };
 
-// The toolkit's integer validator, which drops a decimal mark: here the mark
-// stays, and the field's check refuses it.
-class d2aIntegerValidator : public wxIntegerValidator<int>
+// The toolkit's integer validator, which drops a decimal mark, a digit that
+// would leave the range (the 6 of 16 in a field up to 15) and any other key
+// without a word, and empties a text it cannot read when the field is left:
+// here a mark stays, and the field's check refuses it; a digit goes in,
+// typed or pasted, and the check refuses a number out of the range; any
+// other text is refused whole as it goes in, with the range.
+class d2aIntegerValidator : public wxIntegerValidator<int>, public d2aNumberInsertion::Rule
 {
 public:
     explicit d2aIntegerValidator(int* value = nullptr, int style = wxNUM_VAL_DEFAULT);
     d2aIntegerValidator(const d2aIntegerValidator& other);
 
     wxObject* Clone() const override { return new d2aIntegerValidator(*this); }
+    void SetWindow(wxWindow* window) override;
+    wxString Inserted(const wxString& inserted) const override { return inserted; }
+    bool Refuses(const wxString& whole) const override;
+    void Tell(wxWindow& field) const override;
 
 private:
+    bool IsCharOk(const wxString& val, int pos, wxChar ch) const override;
+    wxString NormalizeString(const wxString& text) const override;
     void OnMark(wxKeyEvent& event);
 };
