@@ -143,6 +143,13 @@ class NumberEntry : public programtest::GestureJourney, public ::testing::WithPa
 {
 protected:
     const NumberField& Field() const { return *GetParam().field; }
+    // The dialog's picture of this case, as the screen shows it.
+    std::string ShotName(const char* what) const
+    {
+        return std::string("number-") + Field().name + EntryHowName(GetParam().how) + "-" + what + "-" +
+               std::to_string(++m_shots);
+    }
+    mutable int m_shots = 0;
 
     void Enter(const wxString& text, EntryHow how)
     {
@@ -182,10 +189,12 @@ protected:
             drive(dialog, *field);
         }));
         for (int i = 0; i < 4; ++i)
-            answers.Then([messages](wxDialog* box) {
+            answers.Then([this, messages](wxDialog* box) {
                 auto* message = dynamic_cast<wxMessageDialog*>(box);
-                if (message && messages)
+                if (message && messages) {
                     messages->push_back(message->GetMessage());
+                    m_drive.Shot(ShotName("refusal"));
+                }
                 return int(message ? wxID_OK : wxID_CANCEL);
             });
         // The dialog runs its loop inside the command.
@@ -221,6 +230,7 @@ protected:
                                      1500);
                 ProgramDriver::Settle(10);
                 outcome.shownAfterEntry = ShownBy(field).utf8_string();
+                m_drive.Shot(ShotName("entered"), &dialog);
                 const wxWeakRef<wxDialog> open(&dialog);
                 if (enter) {
                     m_drive.Key(WXK_RETURN);
