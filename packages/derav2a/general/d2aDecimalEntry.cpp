@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <clocale>
@@ -47,10 +48,6 @@ wxString d2aWithDecimalSeparator(const wxString& text, wxUniChar separator)
 namespace
 {
 
-// Whether text, as far as it goes, can still be a number of a field that
-// takes a sign when signed and, where separator is given, one decimal mark
-// with at most digits decimals: a minus first, digits, one mark. A number
-// the user enters has no plus sign, no exponent and no blanks inside it.
 wxTextEntry* TextEntryOf(wxWindow* window)
 {
     if (auto* text = wxDynamicCast(window, wxTextCtrl))
@@ -60,6 +57,10 @@ wxTextEntry* TextEntryOf(wxWindow* window)
     return nullptr;
 }
 
+// Whether text, as far as it goes, can still be a number of a field that
+// takes a sign when signed and, where separator is given, one decimal mark
+// with at most digits decimals: a minus first, digits, one mark. A number
+// the user enters has no plus sign, no exponent and no blanks inside it.
 // No separator (0) takes no mark.
 bool IsNumberSoFar(const wxString& text, bool signed_, wxUniChar separator,
                    int digits = std::numeric_limits<int>::max())
@@ -330,8 +331,8 @@ void d2aRefuseDecimalMark(wxSpinCtrl& spin)
     if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(&spin), wxDialog))
         dialog->Bind(
             wxEVT_BUTTON,
-            [&spin](wxCommandEvent& event) {
-                if (d2aCheckNumber(spin))
+            [control = wxWeakRef<wxSpinCtrl>(&spin)](wxCommandEvent& event) {
+                if (!control || d2aCheckNumber(*control))
                     event.Skip();
             },
             wxID_OK);
