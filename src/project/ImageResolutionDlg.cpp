@@ -4,11 +4,13 @@
 
 #include <wx/button.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
+#include <optional>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ImageResolutionDlg, wxDialog);
 
@@ -97,15 +99,14 @@ void ImageResolutionDlg::SetAreaSize(double w, double h)
     h = h == 0 ? 1000 : h;
     m_areaWidth = w;
     m_areaHeight = h;
+    int maxWidth = 10000, maxHeight = 10000;
     if (w > h) {
-        m_width->SetRange(0, 10000);
         m_minWidth = 10;
-        m_height->SetRange(0, Rounded(h / (w / 10000)));
+        maxHeight = Rounded(h / (w / 10000));
         m_minHeight = Rounded(h / (w / 10));
     } else {
-        m_width->SetRange(0, Rounded(w / (h / 10000)));
+        maxWidth = Rounded(w / (h / 10000));
         m_minWidth = Rounded(w / (h / 10));
-        m_height->SetRange(0, 10000);
         m_minHeight = 10;
     }
     if (m_minHeight < 1) {
@@ -116,6 +117,10 @@ void ImageResolutionDlg::SetAreaSize(double w, double h)
         m_minWidth = 1;
         m_minHeight = Rounded(h / w);
     }
+    // Each side's range is the one its field tells and OK checks: the least
+    // image, up to the greatest.
+    m_width->SetRange(m_minWidth, std::max(m_minWidth, maxWidth));
+    m_height->SetRange(m_minHeight, std::max(m_minHeight, maxHeight));
     const ImageResolutionLast& last = ImageResolutionShared();
     m_lastEntry = last.entry;
     if (last.entry == HeightSetLast && last.height > 0) {
@@ -138,8 +143,15 @@ void ImageResolutionDlg::OnSizeChange(wxCommandEvent& event)
     if (m_updating || m_areaWidth <= 0 || m_areaHeight <= 0 || !m_width || !m_height)
         return;
     m_updating = true;
+    // Only a number of the side's range sets the other side: the toolkit
+    // would read 1000 of a 20000 on its way, or the least width of a 5.
+    const std::optional<double> shown = d2aNumberShown(event.GetId() == WidthId ? *m_width : *m_height);
+    if (!shown) {
+        m_updating = false;
+        return;
+    }
     if (event.GetId() == WidthId) {
-        const int v = m_width->GetValue();
+        const int v = int(*shown);
         m_enteredWidth = v;
         m_enteredHeight = -1;
         m_lastEntry = WidthSetLast;
@@ -147,7 +159,7 @@ void ImageResolutionDlg::OnSizeChange(wxCommandEvent& event)
         if (v > 0)
             m_height->SetValue(Rounded(m_areaHeight / (m_areaWidth / v)));
     } else if (event.GetId() == HeightId) {
-        const int v = m_height->GetValue();
+        const int v = int(*shown);
         m_enteredHeight = v;
         m_enteredWidth = -1;
         m_lastEntry = HeightSetLast;
@@ -159,13 +171,11 @@ void ImageResolutionDlg::OnSizeChange(wxCommandEvent& event)
 
 void ImageResolutionDlg::OnOK(wxCommandEvent& event)
 {
-    if (GetImageWidth() >= m_minWidth && GetImageHeight() >= m_minHeight) {
-        SetReturnCode(wxID_OK);
-        ImageResolutionShared() = {m_lastEntry, m_enteredWidth, m_enteredHeight};
-        event.Skip();
+    // A side that is no whole number of its range is told with the range,
+    // never clamped into it.
+    if (!d2aCheckNumber(*m_width) || !d2aCheckNumber(*m_height))
         return;
-    }
-    wxMessageBox(
-        wxString::Format(_("Das Bild muss mindestes %i x %i Pixel groß sein."), m_minWidth, m_minHeight),
-        "Pelko2", wxOK | wxCENTRE, this);
+    SetReturnCode(wxID_OK);
+    ImageResolutionShared() = {m_lastEntry, m_enteredWidth, m_enteredHeight};
+    event.Skip();
 }

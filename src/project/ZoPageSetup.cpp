@@ -147,18 +147,6 @@ wxSizer* ZoFieldGroup(wxWindow* parent, const wxString& title,
     return box;
 }
 
-// A page count is a whole number; a distance takes either decimal mark.
-bool ReadNumber(const wxTextCtrl* field, bool whole, double& value)
-{
-    long count = 0;
-    if (!whole)
-        return d2aReadDecimal(field->GetValue(), value);
-    if (!wxNumberFormatter::FromString(field->GetValue(), &count))
-        return false;
-    value = double(count);
-    return true;
-}
-
 } // namespace
 
 // ----------------------------------------------------------------- record
@@ -435,8 +423,10 @@ bool ZoPageSetupDialog::Validate()
         } else {
             continue;
         }
-        if (ReadNumber(field, id == ID_PAGES_X || id == ID_PAGES_Y, value) && value >= minimum &&
-            value <= maximum)
+        // A distance has one decimal, which the toolkit's filter kept as
+        // typed but a paste did not: 0,05 would be stored as 0,0.
+        const int digits = id == ID_PAGES_X || id == ID_PAGES_Y ? 0 : 1;
+        if (d2aReadFieldNumber(field->GetValue(), digits, minimum, maximum, value))
             continue;
         for (size_t page = 0; page < m_notebook->GetPageCount(); ++page)
             if (m_notebook->GetPage(page)->IsDescendant(field))

@@ -50,6 +50,18 @@ std::vector<d2aCanvasObject*> Children(d2aAppear* appearance)
     return children;
 }
 
+// The dialog with a name given and its port count selected to be typed
+// over, with the keyboard; null when the count did not get it.
+wxSpinCtrl* NamedWithPortsToType(d2aCamCreate& dialog)
+{
+    wxDynamicCast(dialog.FindWindow("d2aCameleon"), wxTextCtrl)->ChangeValue("Valve");
+    auto* ports = wxDynamicCast(dialog.FindWindow("wxSpinCtrl"), wxSpinCtrl);
+    if (!ports || !pelkotest::UserKeys::Focus(*ports))
+        return nullptr;
+    ports->SetSelection(-1, -1);
+    return ports;
+}
+
 class CamCreateTest : public sttooltest::StToolFixture
 {
 protected:
@@ -149,10 +161,9 @@ TEST_F(CamCreateTest, ADecimalMarkTypedIntoThePortCountIsRefused)
     pelkotest::Drive<d2aCamCreate>(
         answers,
         [&](d2aCamCreate& dialog) {
-            wxDynamicCast(dialog.FindWindow("d2aCameleon"), wxTextCtrl)->ChangeValue("Valve");
-            auto& ports = *wxDynamicCast(dialog.FindWindow("wxSpinCtrl"), wxSpinCtrl);
-            ASSERT_TRUE(pelkotest::UserKeys::Focus(ports));
-            ports.SetSelection(-1, -1);
+            wxSpinCtrl* found = NamedWithPortsToType(dialog);
+            ASSERT_TRUE(found);
+            wxSpinCtrl& ports = *found;
             message = pelkotest::MessageOf(
                 [&] {
                     pelkotest::UserKeys::Type("2,");
@@ -175,6 +186,36 @@ TEST_F(CamCreateTest, ADecimalMarkTypedIntoThePortCountIsRefused)
     for (d2aCanvasObject* part : Children(symbol))
         ports += wxDynamicCast(part, d2aPort) != nullptr;
     EXPECT_EQ(ports, 5u);
+}
+
+// A count past the range typed with the keys is refused at Oke with the
+// range, never taken as the toolkit's clamped 100; nothing is made.
+TEST_F(CamCreateTest, APortCountOutOfItsRangeIsRefusedAtOke)
+{
+    ModalAnswers answers;
+    std::string message;
+    wxString kept;
+    pelkotest::Drive<d2aCamCreate>(
+        answers,
+        [&](d2aCamCreate& dialog) {
+            wxSpinCtrl* found = NamedWithPortsToType(dialog);
+            ASSERT_TRUE(found);
+            wxSpinCtrl& ports = *found;
+            pelkotest::UserKeys::Type("150");
+            message = pelkotest::MessageOf(
+                [&] {
+                    wxCommandEvent oke(wxEVT_BUTTON, d2aCamCreate::ID_OKE);
+                    dialog.ProcessWindowEvent(oke);
+                },
+                "Invalid input");
+            kept = ports.GetTextValue();
+            EXPECT_TRUE(dialog.IsModal()) << "Oke took 150";
+        },
+        wxID_CANCEL);
+    Menu();
+    EXPECT_EQ(message, "Only whole numbers between 0 and 100.");
+    EXPECT_EQ(kept, "0") << "the count it keeps shown again";
+    EXPECT_TRUE(m_announced.empty());
 }
 
 TEST_F(CamCreateTest, ThePortCountStaysWithinItsRange)

@@ -180,6 +180,33 @@ TEST_F(StyleDialogFixture, DecimalMarkTypedIntoAWholeNumberIsRefused)
     }
 }
 
+// A channel typed past its range is never applied as the toolkit's clamped
+// 255: the 30 typed on the way to 300 is, as the form applies what is
+// typed, and Ok refuses the 300 with the range, the 30 shown again.
+TEST_F(StyleDialogFixture, AChannelOutOfItsRangeIsRefusedNotClamped)
+{
+    d2aStyleDialog dialog(habitat, nullptr, wxDEFAULT_DIALOG_STYLE, false, true);
+    dialog.SetFill(d2aFill(wxColour(10, 20, 30, 40), d2aFILL_SOLID));
+    dialog.Show();
+    dialog.RunIdle();
+    wxSpinCtrl& red = *dialog.GetChannelSpin(0);
+    ASSERT_TRUE(pelkotest::UserKeys::Focus(red));
+    red.SetSelection(-1, -1);
+    pelkotest::UserKeys::Type("300");
+    dialog.RunIdle();
+    EXPECT_EQ(red.GetTextValue(), "300");
+    EXPECT_EQ(int(dialog.EditedColour().Red()), 30);
+    const std::string message = pelkotest::MessageOf(
+        [&] {
+            wxCommandEvent ok(wxEVT_BUTTON, d2aStyleDialog::ID_OK);
+            dialog.ProcessWindowEvent(ok);
+        },
+        "Invalid input");
+    EXPECT_EQ(message, "Only whole numbers between 0 and 255.");
+    EXPECT_EQ(red.GetTextValue(), "30");
+    EXPECT_EQ(int(dialog.EditedColour().Red()), 30);
+}
+
 TEST_F(StyleDialogFixture, InheritAndLayerShowAsTheStylesTheyGive)
 {
     d2aStyleDialog dialog(habitat, nullptr, wxDEFAULT_DIALOG_STYLE, false, true);

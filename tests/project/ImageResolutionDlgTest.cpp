@@ -56,13 +56,29 @@ TEST(ImageResolutionDlg, KeepsTheAreasProportionAndRemembersTheSideSetLast)
         EXPECT_EQ(dialog.GetImageWidth(), 75);
         EXPECT_EQ(dialog.GetMinWidth(), 3);
         EXPECT_EQ(dialog.GetMinHeight(), 10);
-        // Too small: refused with the message, the dialog stays.
-        Enter(dialog.GetHeightControl(), 4);
+        // Each side's range is the one OK checks.
+        EXPECT_EQ(dialog.GetWidthControl()->GetMin(), 3);
+        EXPECT_EQ(dialog.GetHeightControl()->GetMin(), 10);
+        // Too small: refused with the side's range, the dialog stays and
+        // the side shows the height it keeps.
+        wxSpinCtrl& height = *dialog.GetHeightControl();
+        ASSERT_TRUE(pelkotest::UserKeys::Focus(height));
+        height.SetSelection(-1, -1);
+        pelkotest::UserKeys::Type("4");
+        for (int i = 0; i < 100 && height.GetTextValue() != "4"; ++i)
+            pelkotest::UserKeys::Settle();
         pelkotest::ModalAnswers answers;
-        answers.Then(wxID_OK);
+        wxString message;
+        answers.Then([&](wxDialog* box) {
+            if (auto* shown = dynamic_cast<wxMessageDialog*>(box))
+                message = shown->GetMessage();
+            return int(wxID_OK);
+        });
         dialog.SetReturnCode(0);
         EXPECT_FALSE(PressOk(dialog));
         EXPECT_EQ(answers.Shown(), 1u);
+        EXPECT_EQ(message, "Only whole numbers between 10 and 10000.");
+        EXPECT_EQ(height.GetTextValue(), "300");
     }
     ImageResolutionDlg::ResetLastEntry();
 }
@@ -114,7 +130,8 @@ TEST(ImageResolutionDlg, DecimalMarkTypedIntoASideIsRefused)
     });
     ASSERT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_EQ(answers.Shown(), 2u) << "the refusal is told";
-    EXPECT_EQ(message, "Only whole numbers between 0 and 1000.");
+    // The least height the image can have, up to the greatest.
+    EXPECT_EQ(message, "Only whole numbers between 1 and 1000.");
     EXPECT_EQ(afterMark, "2");
     EXPECT_EQ(widthAfterMark, 20) << "the width follows the height kept";
     EXPECT_EQ(dialog.GetImageHeight(), 5);

@@ -3,6 +3,7 @@
 #include <derav2a/general/d2aNumberText.h>
 
 #include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -12,12 +13,14 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <clocale>
 #include <cmath>
 #include <dlfcn.h>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -42,16 +45,102 @@ wxString d2aWithDecimalSeparator(const wxString& text, wxUniChar separator)
     return result;
 }
 
+namespace
+{
+
+wxTextEntry* TextEntryOf(wxWindow* window)
+{
+    if (auto* text = wxDynamicCast(window, wxTextCtrl))
+        return text;
+    if (auto* combo = wxDynamicCast(window, wxComboBox))
+        return combo;
+    return nullptr;
+}
+
+// Whether text, as far as it goes, can still be a number of a field that
+// takes a sign when signed and, where separator is given, one decimal mark
+// with at most digits decimals: a minus first, digits, one mark. A number
+// the user enters has no plus sign, no exponent and no blanks inside it.
+// No separator (0) takes no mark.
+bool IsNumberSoFar(const wxString& text, bool signed_, wxUniChar separator,
+                   int digits = std::numeric_limits<int>::max())
+{
+    bool marked = false;
+    int decimals = 0;
+    for (size_t i = 0; i < text.length(); ++i) {
+        const wxUniChar c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (marked && ++decimals > digits)
+                return false;
+            continue;
+        }
+        if (c == '-' && signed_ && i == 0)
+            continue;
+        if (separator != 0 && c == separator && !marked) {
+            marked = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool d2aReadDecimal(const wxString& text, double& value)
 {
-    const wxString stopped = d2aWithDecimalSeparator(text, '.');
-    if (stopped.Freq('.') > 1)
+    wxString stopped = d2aWithDecimalSeparator(text, '.');
+    stopped.Trim(true).Trim(false);
+    // A typed e or + never goes into a number field: a pasted 1e1 must not
+    // read as the 10 that typing it cannot give.
+    if (!IsNumberSoFar(stopped, true, '.'))
         return false;
     double number = 0;
     if (!d2aTextToNumber(stopped, number) || !std::isfinite(number))
         return false;
     value = number;
     return true;
+}
+
+bool d2aReadFieldNumber(const wxString& text, int digits, double min, double max, double& value)
+{
+    wxString stopped = d2aWithDecimalSeparator(text, '.');
+    stopped.Trim(true).Trim(false);
+    const bool negative = min < 0;
+    const wxUniChar mark = digits > 0 ? wxUniChar('.') : wxUniChar(0);
+    double number = 0;
+    if (!IsNumberSoFar(stopped, negative, mark, digits) || !d2aReadDecimal(stopped, number))
+        return false;
+    // The range as the field shows it: 5,0 is the greatest of a field of
+    // one decimal up to 5, whatever the binary digits of its bounds.
+    const double slack = 0.5 * std::pow(10.0, -std::max(digits, 0) - 3);
+    if (number < min - slack || number > max + slack)
+        return false;
+    value = number;
+    return true;
+}
+
+wxString d2aNumberRule(double min, double max, int digits)
+{
+    if (digits <= 0)
+        return wxString::Format(_("Only whole numbers between %d and %d."), int(std::lround(min)),
+                                int(std::lround(max)));
+    return wxString::Format(_("Value must be a number between %s and %s."),
+                            d2aWithDecimalSeparator(wxString::Format("%.*f", digits, min)),
+                            d2aWithDecimalSeparator(wxString::Format("%.*f", digits, max)));
+}
+
+void d2aTellRefusedNumber(wxWindow& field, const wxString& rule)
+{
+    wxBell();
+    wxMessageBox(rule, _("Invalid input"), wxOK | wxICON_WARNING, wxGetTopLevelParent(&field));
+    field.SetFocus();
+    if (wxTextEntry* entry = TextEntryOf(&field))
+        entry->SelectAll();
+    else if (auto* spin = wxDynamicCast(&field, wxSpinCtrlDouble))
+        spin->SetSelection(-1, -1);
+    else if (auto* whole = wxDynamicCast(&field, wxSpinCtrl))
+        whole->SetSelection(-1, -1);
 }
 
 void d2aTypeMarkAsSeparator(wxKeyEvent& event)
@@ -74,158 +163,179 @@ bool d2aTypeDecimalMark(const wxKeyEvent& event, wxTextEntry& entry, wxUniChar s
 namespace
 {
 
-wxTextEntry* TextEntryOf(wxWindow* window)
-{
-    if (auto* text = wxDynamicCast(window, wxTextCtrl))
-        return text;
-    if (auto* combo = wxDynamicCast(window, wxComboBox))
-        return combo;
-    return nullptr;
-}
-
-// Whether text, as far as it goes, can still be a number of a field that
-// takes a sign when signed and, where separator is given, one decimal mark.
-bool IsNumberSoFar(const wxString& text, bool signed_, std::optional<wxUniChar> separator)
-{
-    bool marked = false;
-    for (size_t i = 0; i < text.length(); ++i) {
-        const wxUniChar c = text[i];
-        if (c >= '0' && c <= '9')
-            continue;
-        if (c == '-' && signed_ && i == 0)
-            continue;
-        if (separator && c == *separator && !marked) {
-            marked = true;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
-// The insertion refused is told: the bell, and a message with the field's
-// rule; then the field has the keyboard again with its whole text selected,
-// so that it is taken as it shows or the digits typed next replace it (the
-// 5 of 2,5 typed on must not make 25).
-template <class Spin> d2aNumberInsertion::Tell TellRefused(Spin& spin, std::function<wxString()> rule)
-{
-    return [&spin, rule] {
-        wxBell();
-        wxMessageBox(rule(), _("Invalid input"), wxOK | wxICON_WARNING, wxGetTopLevelParent(&spin));
-        spin.SetFocus();
-        spin.SetSelection(-1, -1);
-    };
-}
-
-} // namespace
-
-namespace
-{
-
-wxString DecimalRule(const wxSpinCtrlDouble& spin)
-{
-    const int digits = int(spin.GetDigits());
-    return wxString::Format(_("Value must be a number between %s and %s."),
-                            wxString::Format("%.*f", digits, spin.GetMin()),
-                            wxString::Format("%.*f", digits, spin.GetMax()));
-}
-
-} // namespace
-
-namespace
-{
-
 // The toolkit's spin button reads its text as it loses the keyboard, takes
-// Enter or is asked for its value, and makes its least value of an empty
-// one (0,1 mm of an emptied stroke width, written to every object): an
-// empty text keeps the value and stays empty, for the dialog to refuse or
-// to take as no change.
-struct KeptEmpty {
+// Enter or is asked for its value, and makes a number of its range of
+// whatever it reads: its least value of an empty text (0,1 mm of an
+// emptied stroke width, written to every object), 5,0 of a typed 5,1, the
+// digits before an e. A text that is no number of the field keeps the
+// value and stays as typed, for the dialog to refuse at OK or to take an
+// emptied field as no change; a number of the field is read by the same
+// rule the dialog checks it with.
+struct SpinRule {
     using Native = void;
     const char* (*text)(Native*) = nullptr;
     void (*setText)(Native*, const char*) = nullptr;
     double (*value)(Native*) = nullptr;
+    unsigned (*digits)(Native*) = nullptr;
+    void (*range)(Native*, double*, double*) = nullptr;
+    void (*numeric)(Native*, int) = nullptr;
     unsigned long (*connect)(Native*, const char*, void (*)(), void*, void (*)(void*, void*), int) = nullptr;
     bool keep = false;
 
-    KeptEmpty()
+    template <class F> static void Find(F& function, const char* name)
     {
-        text = reinterpret_cast<decltype(text)>(dlsym(RTLD_DEFAULT, "gtk_entry_get_text"));
-        setText = reinterpret_cast<decltype(setText)>(dlsym(RTLD_DEFAULT, "gtk_entry_set_text"));
-        value = reinterpret_cast<decltype(value)>(dlsym(RTLD_DEFAULT, "gtk_spin_button_get_value"));
-        connect = reinterpret_cast<decltype(connect)>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    }
+    SpinRule()
+    {
+        Find(text, "gtk_entry_get_text");
+        Find(setText, "gtk_entry_set_text");
+        Find(value, "gtk_spin_button_get_value");
+        Find(digits, "gtk_spin_button_get_digits");
+        Find(range, "gtk_spin_button_get_range");
+        Find(numeric, "gtk_spin_button_set_numeric");
+        Find(connect, "g_signal_connect_data");
+    }
+    bool Complete() const { return text && setText && value && digits && range && numeric && connect; }
+
+    static const SpinRule& Toolkit()
+    {
+        static const SpinRule toolkit;
+        return toolkit;
+    }
+    // The number the spin button's text gives by its rule, if it is one.
+    static std::optional<double> Number(Native* spin)
+    {
+        const SpinRule& toolkit = Toolkit();
+        const char* shown = toolkit.text(spin);
+        double min = 0, max = 0, number = 0;
+        toolkit.range(spin, &min, &max);
+        if (!shown ||
+            !d2aReadFieldNumber(wxString::FromUTF8(shown), int(toolkit.digits(spin)), min, max, number))
+            return std::nullopt;
+        return number;
+    }
+    static wxString Rule(Native* spin)
+    {
+        const SpinRule& toolkit = Toolkit();
+        double min = 0, max = 0;
+        toolkit.range(spin, &min, &max);
+        return d2aNumberRule(min, max, int(toolkit.digits(spin)));
     }
     static int OnInput(Native* spin, double* newValue, void* self)
     {
-        auto* kept = static_cast<KeptEmpty*>(self);
-        const char* shown = kept->text(spin);
-        if (shown && *shown)
-            return 0; // read as the toolkit reads it
+        auto* kept = static_cast<SpinRule*>(self);
+        if (const std::optional<double> number = Number(spin)) {
+            *newValue = *number;
+            return 1;
+        }
         *newValue = kept->value(spin);
         kept->keep = true;
         return 1;
     }
     static int OnOutput(Native*, void* self)
     {
-        auto* kept = static_cast<KeptEmpty*>(self);
+        auto* kept = static_cast<SpinRule*>(self);
         const bool keep = kept->keep;
         kept->keep = false;
         return keep ? 1 : 0;
     }
-    static void Forget(void* self, void*) { delete static_cast<KeptEmpty*>(self); }
+    static void Forget(void* self, void*) { delete static_cast<SpinRule*>(self); }
 
-    static void Watch(wxSpinCtrlDouble& spin)
+    static void Watch(wxWindow& spin)
     {
-        auto* kept = new KeptEmpty;
         void* native = spin.GetHandle();
-        if (!native || !kept->text || !kept->value || !kept->connect) {
-            delete kept;
+        if (!native || !Toolkit().Complete())
             return;
-        }
+        // The native field's own filter drops a key or a paste without a
+        // word (the second decimal of 0,05 in a field of one, a whole
+        // pasted 2,55 over the selection it took out): the insertions are
+        // judged by the field's watch instead.
+        Toolkit().numeric(native, 0);
+        auto* kept = new SpinRule;
         kept->connect(native, "input", reinterpret_cast<void (*)()>(&OnInput), kept, &Forget, 0);
         kept->connect(native, "output", reinterpret_cast<void (*)()>(&OnOutput), kept, nullptr, 0);
     }
+    // The text of the value the spin button holds.
+    static wxString ValueText(Native* spin)
+    {
+        const SpinRule& toolkit = Toolkit();
+        return d2aWithDecimalSeparator(
+            wxString::Format("%.*f", int(toolkit.digits(spin)), toolkit.value(spin)));
+    }
 };
+
+// Watches what goes into a spin control: what can still become a number of
+// it is taken, anything else is refused whole at once with its rule.
+void WatchSpin(wxWindow& spin, bool decimal, bool signed_)
+{
+    SpinRule::Watch(spin);
+    const auto number = [decimal, signed_](const wxString& inserted, const wxString& text,
+                                           int pos) -> std::optional<wxString> {
+        // A whole number keeps a mark as it came, to refuse it.
+        const wxString shown = decimal ? d2aWithDecimalSeparator(inserted, d2aDecimalSeparator()) : inserted;
+        const wxString whole = text.Left(size_t(pos)) + shown + text.Mid(size_t(pos));
+        if (!IsNumberSoFar(whole, signed_, decimal ? d2aDecimalSeparator() : wxUniChar(0)))
+            return std::nullopt;
+        return shown;
+    };
+    d2aNumberInsertion::Watch(spin, number, [&spin] {
+        if (void* native = spin.GetHandle())
+            d2aTellRefusedNumber(spin, SpinRule::Rule(native));
+    });
+}
 
 } // namespace
 
 void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin)
 {
-    KeptEmpty::Watch(spin);
-    const auto number = [&spin](const wxString& inserted, const wxString& text,
-                                int pos) -> std::optional<wxString> {
-        const wxString shown = d2aWithDecimalSeparator(inserted, d2aDecimalSeparator());
-        const wxString whole = text.Left(size_t(pos)) + shown + text.Mid(size_t(pos));
-        if (!IsNumberSoFar(whole, spin.GetMin() < 0, d2aDecimalSeparator()))
-            return std::nullopt;
-        return shown;
-    };
-    d2aNumberInsertion::Watch(spin, number, TellRefused(spin, [&spin] { return DecimalRule(spin); }));
+    WatchSpin(spin, true, spin.GetMin() < 0);
 }
 
-void d2aRefuseNumber(wxSpinCtrlDouble& spin, const wxString& shown)
+void d2aRefuseNumber(wxWindow& spin, const wxString& shown)
 {
     // The text itself: the control's value may be the one shown already,
     // which setting it again would leave unshown.
-    static const KeptEmpty toolkit;
-    if (toolkit.setText && spin.GetHandle())
-        toolkit.setText(spin.GetHandle(), shown.utf8_str());
-    TellRefused(spin, [&spin] { return DecimalRule(spin); })();
+    void* native = spin.GetHandle();
+    if (!native || !SpinRule::Toolkit().Complete())
+        return;
+    SpinRule::Toolkit().setText(native, shown.utf8_str());
+    d2aTellRefusedNumber(spin, SpinRule::Rule(native));
+}
+
+bool d2aCheckNumber(wxWindow& spin)
+{
+    void* native = spin.GetHandle();
+    if (!native || !SpinRule::Toolkit().Complete() || SpinRule::Number(native))
+        return true;
+    // Told with the value it keeps shown again.
+    SpinRule::Toolkit().setText(native, SpinRule::ValueText(native).utf8_str());
+    d2aTellRefusedNumber(spin, SpinRule::Rule(native));
+    return false;
+}
+
+std::optional<double> d2aNumberShown(const wxWindow& spin)
+{
+    void* native = spin.GetHandle();
+    if (!native || !SpinRule::Toolkit().Complete())
+        return std::nullopt;
+    return SpinRule::Number(native);
 }
 
 void d2aRefuseDecimalMark(wxSpinCtrl& spin)
 {
-    const auto number = [&spin](const wxString& inserted, const wxString& text,
-                                int pos) -> std::optional<wxString> {
-        const wxString whole = text.Left(size_t(pos)) + inserted + text.Mid(size_t(pos));
-        if (!IsNumberSoFar(whole, spin.GetMin() < 0, std::nullopt))
-            return std::nullopt;
-        return inserted;
-    };
-    const auto rule = [&spin] {
-        return wxString::Format(_("Only whole numbers between %d and %d."), spin.GetMin(), spin.GetMax());
-    };
-    d2aNumberInsertion::Watch(spin, number, TellRefused(spin, rule));
+    WatchSpin(spin, false, spin.GetMin() < 0);
+    // OK of its dialog (the toolkit's number question too) would read the
+    // value the toolkit makes of the text, clamped into the range: it is
+    // refused with the range instead, before the dialog's own handler.
+    if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(&spin), wxDialog))
+        dialog->Bind(
+            wxEVT_BUTTON,
+            [control = wxWeakRef<wxSpinCtrl>(&spin)](wxCommandEvent& event) {
+                if (!control || d2aCheckNumber(*control))
+                    event.Skip();
+            },
+            wxID_OK);
 }
 
 void d2aRefuseDecimalMarks(wxWindow& window)
@@ -285,14 +395,61 @@ void d2aDecimalTextValidator::OnMark(wxKeyEvent& event)
 }
 
 d2aFloatValidator::d2aFloatValidator(int precision, double* value, int style)
-    : wxFloatingPointValidator<double>(precision, value, style)
+    : wxFloatingPointValidator<double>(precision, value, style), m_digits(precision)
 {
     Bind(wxEVT_CHAR, &d2aFloatValidator::OnMark, this);
 }
 
-d2aFloatValidator::d2aFloatValidator(const d2aFloatValidator& other) : wxFloatingPointValidator<double>(other)
+d2aFloatValidator::d2aFloatValidator(const d2aFloatValidator& other)
+    : wxFloatingPointValidator<double>(other), m_digits(other.m_digits)
 {
     Bind(wxEVT_CHAR, &d2aFloatValidator::OnMark, this);
+}
+
+bool d2aFloatValidator::IsCharOk(const wxString&, int, wxChar) const
+{
+    // Judged as it goes in, where a paste is judged too.
+    return true;
+}
+
+wxString d2aFloatValidator::NormalizeString(const wxString& text) const
+{
+    // Leaving the field shows a number of it as the field writes it; any
+    // other text stays as it is for OK to refuse, where the toolkit would
+    // empty it.
+    double number = 0;
+    return d2aReadFieldNumber(text, m_digits, GetMin(), GetMax(), number)
+               ? wxNumberFormatter::ToString(number, m_digits, wxNumberFormatter::Style_None)
+               : text;
+}
+
+bool d2aFloatValidator::Refuses(const wxString& whole) const
+{
+    // The decimals and the range are checked once the number is whole.
+    return !IsNumberSoFar(whole, GetMin() < 0,
+                          m_digits > 0 ? wxUniChar(wxNumberFormatter::GetDecimalSeparator()) : wxUniChar(0));
+}
+
+void d2aFloatValidator::Tell(wxWindow& field) const
+{
+    d2aTellRefusedNumber(field, d2aNumberRule(GetMin(), GetMax(), m_digits));
+}
+
+std::optional<double> d2aFloatValidator::Number() const
+{
+    const wxTextEntry* entry = TextEntryOf(GetWindow());
+    double value = 0;
+    if (!entry || !d2aReadFieldNumber(entry->GetValue(), m_digits, GetMin(), GetMax(), value))
+        return std::nullopt;
+    return value;
+}
+
+bool d2aFloatValidator::Validate(wxWindow*)
+{
+    if (!GetWindow() || !GetWindow()->IsEnabled() || Number())
+        return true;
+    Tell(*GetWindow());
+    return false;
 }
 
 void d2aFloatValidator::SetWindow(wxWindow* window)
@@ -322,6 +479,39 @@ d2aIntegerValidator::d2aIntegerValidator(int* value, int style) : wxIntegerValid
 d2aIntegerValidator::d2aIntegerValidator(const d2aIntegerValidator& other) : wxIntegerValidator<int>(other)
 {
     Bind(wxEVT_CHAR, &d2aIntegerValidator::OnMark, this);
+}
+
+void d2aIntegerValidator::SetWindow(wxWindow* window)
+{
+    wxIntegerValidator<int>::SetWindow(window);
+    if (window)
+        d2aNumberInsertion::WatchValidated(*window);
+}
+
+bool d2aIntegerValidator::IsCharOk(const wxString&, int, wxChar) const
+{
+    // Judged as it goes in, where a paste is judged too.
+    return true;
+}
+
+bool d2aIntegerValidator::Refuses(const wxString& whole) const
+{
+    // A mark of either kind stays for the check, which tells that the field
+    // takes whole numbers.
+    return !IsNumberSoFar(d2aWithDecimalSeparator(whole, '.'), GetMin() < 0, '.');
+}
+
+void d2aIntegerValidator::Tell(wxWindow& field) const
+{
+    d2aTellRefusedNumber(field, d2aNumberRule(GetMin(), GetMax(), 0));
+}
+
+wxString d2aIntegerValidator::NormalizeString(const wxString& text) const
+{
+    // A text that is no number of the field stays for the check to refuse.
+    double number = 0;
+    return d2aReadFieldNumber(text, 0, GetMin(), GetMax(), number) ? wxString::Format("%d", int(number))
+                                                                   : text;
 }
 
 void d2aIntegerValidator::OnMark(wxKeyEvent& event)

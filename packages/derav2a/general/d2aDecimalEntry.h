@@ -12,6 +12,8 @@
 #include <wx/valnum.h>
 #include <wx/valtext.h>
 
+#include <optional>
+
 class wxKeyEvent;
 class wxSpinCtrl;
 class wxSpinCtrlDouble;
@@ -27,6 +29,19 @@ wxString d2aWithDecimalSeparator(const wxString& text, wxUniChar separator = d2a
 // The whole text (blanks around it allowed) as a finite number with at most
 // one decimal mark of either kind; value is only written on success.
 bool d2aReadDecimal(const wxString& text, double& value);
+
+// Whether the whole text (blanks around it allowed) is a number of a field
+// with at most digits decimals (none: a whole number) within min and max;
+// value is only written on success.
+bool d2aReadFieldNumber(const wxString& text, int digits, double min, double max, double& value);
+// The field's rule as the user is told it: the range, in whole numbers or
+// with the field's decimals.
+wxString d2aNumberRule(double min, double max, int digits);
+// Tells the user that field refused what was entered: the bell, a message
+// with the rule, and the field has the keyboard again with its whole text
+// selected, so that it is taken as it shows or the digits typed next
+// replace it (the 5 of 2,5 typed on must not make 25).
+void d2aTellRefusedNumber(wxWindow& field, const wxString& rule);
 
 // A key whose character is a decimal mark, made the locale's separator for
 // whoever handles it next: a list that finds a typed value among its texts
@@ -45,9 +60,18 @@ bool d2aTypeDecimalMark(const wxKeyEvent& event, wxTextEntry& entry, wxUniChar s
 // stays. An emptied control stays empty and keeps its value, where the
 // toolkit would make its least value of it.
 void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin);
-// Tells the user that such a control holds no number it takes (an emptied
-// field, say), as it tells a refused text, with shown in the control again.
-void d2aRefuseNumber(wxSpinCtrlDouble& spin, const wxString& shown);
+// Tells the user that a spin control of either kind holds no number it
+// takes (an emptied field, say), as it tells a refused text, with shown in
+// the control again.
+void d2aRefuseNumber(wxWindow& spin, const wxString& shown);
+
+// Whether a spin control of either kind shows a number of its range (with
+// at most its decimals); if not, the user is told its rule, with the value
+// it keeps shown again: for OK, which must not take a value the toolkit
+// made of the text by clamping or cutting it.
+bool d2aCheckNumber(wxWindow& spin);
+// The number a spin control shows, if its text is one of its range.
+std::optional<double> d2aNumberShown(const wxWindow& spin);
 
 // A whole-number spin control refuses a decimal mark, typed or pasted, and
 // every other text that is no whole number. Its native field drops the mark
@@ -85,7 +109,12 @@ private:
 };
 
 // The toolkit's floating-point validator, which takes only the mark of its
-// number formatter, with the other mark typed as that one.
+// number formatter, with the other mark typed as that one. Its own filter
+// drops a key without a word where the text would leave the range or have
+// more decimals than precision (99 of a typed 999, "," of a typed 0.5 in a
+// field from 1): here what can still become a number goes in, typed or
+// pasted, anything else is refused whole with the field's range, and
+// Validate refuses a text that is no number of the range.
 class d2aFloatValidator : public wxFloatingPointValidator<double>, public d2aNumberInsertion::Rule
 {
 public:
@@ -95,21 +124,43 @@ public:
     wxObject* Clone() const override { return new d2aFloatValidator(*this); }
     void SetWindow(wxWindow* window) override;
     wxString Inserted(const wxString& inserted) const override;
+    bool Refuses(const wxString& whole) const override;
+    void Tell(wxWindow& field) const override;
+    // The field's text as a number of its range, with the rule told when
+    // it is none.
+    bool Validate(wxWindow* parent) override;
+    // The number the field shows, if it is one of its range.
+    std::optional<double> Number() const;
+    int GetDigits() const { return m_digits; }
 
 private:
+    bool IsCharOk(const wxString& val, int pos, wxChar ch) const override;
+    wxString NormalizeString(const wxString& text) const override;
     void OnMark(wxKeyEvent& event);
+
+    int m_digits;
 };
 
-// The toolkit's integer validator, which drops a decimal mark: here the mark
-// stays, and the field's check refuses it.
-class d2aIntegerValidator : public wxIntegerValidator<int>
+// The toolkit's integer validator, which drops a decimal mark, a digit that
+// would leave the range (the 6 of 16 in a field up to 15) and any other key
+// without a word, and empties a text it cannot read when the field is left:
+// here a mark stays, and the field's check refuses it; a digit goes in,
+// typed or pasted, and the check refuses a number out of the range; any
+// other text is refused whole as it goes in, with the range.
+class d2aIntegerValidator : public wxIntegerValidator<int>, public d2aNumberInsertion::Rule
 {
 public:
     explicit d2aIntegerValidator(int* value = nullptr, int style = wxNUM_VAL_DEFAULT);
     d2aIntegerValidator(const d2aIntegerValidator& other);
 
     wxObject* Clone() const override { return new d2aIntegerValidator(*this); }
+    void SetWindow(wxWindow* window) override;
+    wxString Inserted(const wxString& inserted) const override { return inserted; }
+    bool Refuses(const wxString& whole) const override;
+    void Tell(wxWindow& field) const override;
 
 private:
+    bool IsCharOk(const wxString& val, int pos, wxChar ch) const override;
+    wxString NormalizeString(const wxString& text) const override;
     void OnMark(wxKeyEvent& event);
 };

@@ -116,9 +116,19 @@ void d2aNumberInsertion::Watch(wxWindow& control, Take take, Tell tell)
 
 void d2aNumberInsertion::WatchValidated(wxWindow& field)
 {
-    Watch(field, [&field](const wxString& inserted, const wxString&, int) -> std::optional<wxString> {
+    const auto take = [&field](const wxString& inserted, const wxString& text,
+                               int pos) -> std::optional<wxString> {
         const auto* rule = dynamic_cast<const Rule*>(field.GetValidator());
-        return rule ? rule->Inserted(inserted) : inserted;
+        if (!rule)
+            return inserted;
+        const wxString shown = rule->Inserted(inserted);
+        if (rule->Refuses(text.Left(size_t(pos)) + shown + text.Mid(size_t(pos))))
+            return std::nullopt;
+        return shown;
+    };
+    Watch(field, take, [&field] {
+        if (const auto* rule = dynamic_cast<const Rule*>(field.GetValidator()))
+            rule->Tell(field);
     });
 }
 
@@ -151,7 +161,11 @@ void d2aNumberInsertion::OnInsert(void* editable, char* text, int length, int* p
     watch->m_replacedAt = -1;
 
     const wxString inserted = wxString::FromUTF8(text, length < 0 ? std::strlen(text) : size_t(length));
-    const std::optional<wxString> taken = watch->m_take(inserted, toolkit.Text(editable, 0, -1), *position);
+    // Keys typed on before the refusal shows belong behind the refused
+    // text: they go nowhere, as the refused text does, and the field keeps
+    // what it had before it.
+    const std::optional<wxString> taken =
+        watch->m_telling ? std::nullopt : watch->m_take(inserted, toolkit.Text(editable, 0, -1), *position);
     if (taken && *taken == inserted)
         return;
     toolkit.stop(editable, "insert-text");
@@ -163,9 +177,13 @@ void d2aNumberInsertion::OnInsert(void* editable, char* text, int length, int* p
         toolkit.Insert(editable, replaced, &at);
     }
     toolkit.unblock(editable, watch->m_insertHandler);
-    if (taken || !watch->m_tell)
+    if (taken || !watch->m_tell || watch->m_telling)
         return;
     // Told once the toolkit is done with the gesture: a message shown from
     // inside the insertion would run its loop in the middle of it.
-    watch->m_control.CallAfter([tell = watch->m_tell] { tell(); });
+    watch->m_telling = true;
+    watch->m_control.CallAfter([watch] {
+        watch->m_tell();
+        watch->m_telling = false;
+    });
 }

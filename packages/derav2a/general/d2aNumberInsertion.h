@@ -38,6 +38,11 @@ public:
         virtual ~Rule() = default;
         // The inserted text as the field shows it.
         virtual wxString Inserted(const wxString& inserted) const = 0;
+        // Whether the field's whole text, with the insertion shown, can no
+        // longer become a number of the field: the insertion is then refused
+        // whole, and Tell tells the user the field's rule.
+        virtual bool Refuses(const wxString& /*whole*/) const { return false; }
+        virtual void Tell(wxWindow& /*field*/) const {}
     };
     // Watches a text field whose validator, whichever it has at the time,
     // decides when it is a rule; a field can be given another validator

@@ -300,7 +300,10 @@ void d2aDialogStyle::OnOK(wxCommandEvent&)
     // An emptied width is no width: refused as a text that is no number is,
     // with the width shown before back in the field. A field that came
     // empty (objects of different widths) may stay so.
-    if (m_width->GetTextValue().empty() && !m_shownWidth.empty()) {
+    // So is a width the field does not take (5,1 in a field up to 5,0;
+    // 0,05 in one of one decimal), which the toolkit would clamp or cut.
+    const bool empty = m_width->GetTextValue().empty();
+    if ((empty && !m_shownWidth.empty()) || (!empty && !d2aNumberShown(*m_width))) {
         d2aRefuseNumber(*m_width, m_shownWidth);
         return;
     }

@@ -326,7 +326,12 @@ void d2aStyleDialog::OnSpinText(wxCommandEvent& event)
     const int channel = ChannelOf(spinIds, event.GetId());
     if (channel < 0)
         return;
-    SetChannel(channel, m_spins[size_t(channel)]->GetValue());
+    // Only a number of the channel's range is applied: the toolkit reads
+    // 255 of a 300 on its way, or 0 of an emptied field.
+    const std::optional<double> shown = d2aNumberShown(*m_spins[size_t(channel)]);
+    if (!shown)
+        return;
+    SetChannel(channel, int(*shown));
     ApplyEdited();
 }
 
@@ -407,8 +412,12 @@ void d2aStyleDialog::OnStrokeStyle(wxCommandEvent& event)
 
 void d2aStyleDialog::OnStrokeWidth(wxCommandEvent&)
 {
+    // The width's range starts at 0: -1 is no number of it.
+    const double width = d2aNumberShown(*m_width).value_or(-1);
+    if (width < 0)
+        return;
     if (m_stroke.GetData())
-        m_stroke.SetWidth(float(m_width->GetValue()));
+        m_stroke.SetWidth(float(width));
     ApplyColours(false, true);
 }
 
@@ -436,6 +445,18 @@ void d2aStyleDialog::OnPatternButton(wxCommandEvent&)
 
 void d2aStyleDialog::OnOk(wxCommandEvent&)
 {
+    // A channel or width that is no number of its range is told with the
+    // range before the dialog ends, with the value it has shown again.
+    const wxColour& edited = Edited();
+    for (size_t c = 0; c < m_spins.size(); ++c)
+        if (!d2aNumberShown(*m_spins[c])) {
+            d2aRefuseNumber(*m_spins[c], wxString::Format("%d", Channel(edited, int(c))));
+            return;
+        }
+    if (!d2aNumberShown(*m_width)) {
+        d2aRefuseNumber(*m_width, wxString::Format("%d", m_stroke.GetData() ? int(m_stroke.GetWidth()) : 0));
+        return;
+    }
     if (IsModal())
         EndModal(wxID_OK);
 }
@@ -538,14 +559,21 @@ void d2aStyleDialog::PaintStipple(wxBitmap& bitmap) const
 void d2aStyleDialog::RefreshControls()
 {
     const wxColour& edited = Edited();
+    // The field being typed in keeps what the user typed: it holds the value
+    // applied already, or a text Ok refuses, never the last value written
+    // over it (30 of a 300 typed on).
+    const wxWindow* typedIn = wxWindow::FindFocus();
     for (size_t c = 0; c < 4; ++c) {
         m_sliders[c]->SetValue(Channel(edited, int(c)));
+        if (m_spins[c] == typedIn)
+            continue;
         // Setting a spin control reports a text change that is not the user's.
         m_ignoreSpinText = true;
         m_spins[c]->SetValue(Channel(edited, int(c)));
         m_ignoreSpinText = false;
     }
-    m_width->SetValue(m_stroke.GetData() ? int(m_stroke.GetWidth()) : 0);
+    if (m_width != typedIn)
+        m_width->SetValue(m_stroke.GetData() ? int(m_stroke.GetWidth()) : 0);
     m_pixelStroke->SetValue(m_stroke.GetData() && m_stroke.GetPixelStroke());
     m_solidFill.SetColour(m_fillColour1);
     for (d2aFill* fill : {&m_hatchFill, &m_patternFill, &m_linearFill, &m_radialFill, &m_dropFill}) {

@@ -399,14 +399,13 @@ void d2aTextPropDlgExt::FillTypes()
 
 bool d2aTextPropDlgExt::TypedPoints(double& points) const
 {
-    double value = 0;
-    wxString text = m_size->GetValue();
-    text.Trim(true).Trim(false);
-    if (!d2aReadDecimal(text, value))
+    // By the field's own rule, which OK checks: its range and its one
+    // decimal.
+    auto* rule = dynamic_cast<d2aFloatValidator*>(m_size->GetValidator());
+    const std::optional<double> value = rule ? rule->Number() : std::nullopt;
+    if (!value)
         return false;
-    if (value < 1 || value > 300)
-        return false;
-    points = value;
+    points = *value;
     return true;
 }
 
@@ -734,6 +733,12 @@ void d2aTextPropDlgExt::OnSearchPath(wxCommandEvent&)
 
 void d2aTextPropDlgExt::OnOK(wxCommandEvent&)
 {
+    // A size that is no number of the field is refused with its range, not
+    // replaced by the size the texts had; a field that came empty (texts of
+    // different sizes) may stay so.
+    const bool noChange = m_size->GetValue().empty() && !m_textChanges.GetSameSize();
+    if (!noChange && m_size->GetValidator() && !m_size->GetValidator()->Validate(this))
+        return;
     if (!m_fontFound && m_fontList) {
         const wxString type = SelectedText(*m_types);
         const wxString name = SelectedText(*m_names);
