@@ -43,6 +43,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,6 +350,91 @@ TEST_F(StandardSymbols, ANewUserPlacesAPumpOnTheHydraulikPage)
     RunAgainInEnglish("StandardSymbols.ANewUserPlacesAPumpOnTheHydraulikPage", StandardSymbolsEnglishDir);
 }
 
+// Every menu of a menu bar has a letter of its own for Alt, in the main
+// window and in the symbol editor, in German and again in English: two
+// menus of one letter leave the second one out of reach of the keyboard.
+constexpr char MenuLettersEnglishDir[] = "PELKO_MENU_LETTERS_ENGLISH_DIR";
+
+std::string SharedMenuLetters(const wxMenuBar& bar)
+{
+    std::string shared;
+    std::map<wxUniChar, wxString> seen;
+    for (size_t i = 0; i < bar.GetMenuCount(); ++i) {
+        const wxString title = bar.GetMenuLabel(i);
+        for (size_t at = title.find('&'); at != wxString::npos && at + 1 < title.length();
+             at = title.find('&', at + 2)) {
+            if (title[at + 1] == '&')
+                continue;
+            const wxUniChar letter = wxString(title[at + 1]).Lower()[0];
+            if (const auto found = seen.find(letter); found != seen.end())
+                shared += (found->second + " and " + title + "; ").utf8_string();
+            else
+                seen.emplace(letter, title);
+            break;
+        }
+    }
+    return shared;
+}
+
+TEST_F(SymbolEditor, EveryMenuOfABarHasALetterOfItsOwn)
+{
+    const bool english = std::getenv(MenuLettersEnglishDir) != nullptr;
+    ASSERT_TRUE(ShowHydraulik());
+    ASSERT_TRUE(m_drive.Frame().GetMenuBar());
+    EXPECT_EQ(SharedMenuLetters(*m_drive.Frame().GetMenuBar()), "") << "in the main window";
+    InNewSymbol("Buchstaben", [](ZoDrawingEditorModal& editor) {
+        ASSERT_TRUE(editor.GetMenuBar());
+        EXPECT_EQ(SharedMenuLetters(*editor.GetMenuBar()), "") << "in the symbol editor";
+    });
+    CloseProjectUnsaved();
+    if (!english)
+        RunAgainInEnglish("SymbolEditor.EveryMenuOfABarHasALetterOfItsOwn", MenuLettersEnglishDir);
+}
+
+// Escape in the symbol editor ends a tool first, as before; with no tool to
+// end it does what the close box does: the editor ends at once when nothing
+// changed, and asks first when something did.
+TEST_F(SymbolEditor, EscapeEndsTheEditorAsItsCloseBox)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    InNewSymbol("Escape", [this](ZoDrawingEditorModal& editor) {
+        const d2aStToolContr* tools = editor.GetToolController();
+        ASSERT_TRUE(tools);
+        ClickEditorTool(editor, CmdMenu_PushTool_DrawRectangle().GetId());
+        const wxRect2DDouble view = Visible();
+        m_drive.MoveTo(view.m_x + view.m_width / 2, view.m_y + view.m_height / 2);
+        ASSERT_GT(tools->GetToolStack().size(), 1u) << "the rectangle tool did not start";
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        ProgramDriver::Settle();
+        EXPECT_EQ(RunningSymbolEditor(), &editor) << "Escape ended the editor, not the rectangle tool";
+        EXPECT_EQ(tools->GetToolStack().size(), 1u) << "Escape did not end the rectangle tool";
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        EXPECT_TRUE(ProgramDriver::Until([] { return RunningSymbolEditor() == nullptr; }, 3000))
+            << "Escape left the unchanged editor open";
+        // As the close box ends an editor without changes: with no code set.
+        EXPECT_EQ(editor.GetReturnCode(), 0);
+    });
+    CloseProjectUnsaved();
+}
+
+TEST_F(SymbolEditor, EscapeAsksAboutTheChangesAsTheCloseBox)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    InNewSymbol("Escape geändert", [this](ZoDrawingEditorModal& editor) {
+        const wxRect2DDouble view = Visible();
+        ASSERT_TRUE(DrawRectangle(editor, {view.m_x + view.m_width * 0.4, view.m_y + view.m_height * 0.4},
+                                  {view.m_x + view.m_width * 0.6, view.m_y + view.m_height * 0.6}));
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        EXPECT_TRUE(ProgramDriver::Until([] { return RunningSymbolEditor() == nullptr; }, 3000))
+            << "Escape left the changed editor open";
+        EXPECT_EQ(answers.Shown(), 1u) << "the changes were not asked about";
+        EXPECT_EQ(editor.GetReturnCode(), wxID_CANCEL);
+    });
+    CloseProjectUnsaved();
+}
+
 // Back from the symbol editor, the drawing takes the library entry chosen
 // by a single click when the pointer comes in, and a click places it.
 TEST_F(StandardSymbols, AfterTheSymbolEditorASingleClickChoosesTheElement)
@@ -577,7 +663,7 @@ TEST_F(StandardSymbols, TheArrowEndsThePinToolAtItsClick)
 
         ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
         EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); },
-                                     [&](ZoDrawingEditorModal& editor) { pinThenArrow(editor, jump); }))
+                                           [&](ZoDrawingEditorModal& editor) { pinThenArrow(editor, jump); }))
             << "no symbol editor came";
         EXPECT_TRUE(ended) << "in a placed pump";
     }
