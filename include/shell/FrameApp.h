@@ -233,6 +233,7 @@ private:
     // The title and status bar of a main window with no project open.
     void ShowWithoutProject();
     void OnMenuHighlight(wxMenuEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnUpdateControllerCommand(wxUpdateUIEvent& event);
 
@@ -241,6 +242,10 @@ private:
     wxMenu* m_importMenu = nullptr;
     wxMenu* m_exportMenu = nullptr;
     wxMenu* m_historyMenu = nullptr;
+    // While a menu shows the help of its entries in the status bar, and
+    // the field's text before it.
+    bool m_helpShown = false;
+    wxString m_textBeforeHelp;
     d2aDrawingId m_menuDrawingId;
     wxAuiNotebook* m_nbPrjBib = nullptr;
     wxAuiNotebook* m_nbRegelungen = nullptr;

@@ -124,6 +124,7 @@ FrameApp::FrameApp()
 
     Bind(wxEVT_CLOSE_WINDOW, &FrameApp::OnCloseWindow, this);
     Bind(wxEVT_MENU_HIGHLIGHT, &FrameApp::OnMenuHighlight, this);
+    Bind(wxEVT_MENU_CLOSE, &FrameApp::OnMenuClose, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         CallAfter([this] { FlowToolBars(); });
@@ -313,8 +314,24 @@ void FrameApp::OnMenuHighlight(wxMenuEvent& event)
     if (wxMenuBar* bar = GetMenuBar())
         if (wxMenuItem* item = bar->FindItem(id))
             help = item->GetHelp();
-    if (m_statusBar)
-        m_statusBar->SetStatusText(help, 3);
+    if (!m_statusBar)
+        return;
+    if (!m_helpShown)
+        m_textBeforeHelp = m_statusBar->GetStatusText(3);
+    m_helpShown = true;
+    m_statusBar->SetStatusText(help, 3);
+}
+
+void FrameApp::OnMenuClose(wxMenuEvent& event)
+{
+    event.Skip();
+    // The help of the menu's entries goes with the menu, and the field shows
+    // again what it showed before: a command that opens a window of its
+    // own, the print preview say, left the help there for as long as that
+    // window was open, and after.
+    if (m_helpShown && m_statusBar)
+        m_statusBar->SetStatusText(m_textBeforeHelp, 3);
+    m_helpShown = false;
 }
 
 void FrameApp::OnPassOn(wxCommandEvent& event)
