@@ -234,6 +234,7 @@ private:
     void ShowWithoutProject();
     void OnMenuHighlight(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
+    void OnFirstShow(wxShowEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnUpdateControllerCommand(wxUpdateUIEvent& event);
 

@@ -107,8 +107,12 @@ FrameApp::FrameApp()
     const wxRect rect = config->m_mainFrame.FitToDisplays();
     Create(true, nullptr, nullptr, wxID_ANY, "Pelko2", rect.GetPosition(), rect.GetSize(),
            wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN, "frame");
+    // Maximised only once it is on the screen at its stored size: a window
+    // mapped maximised leaves the window manager no size to restore it to
+    // but the least its menu bar needs, and a double-click on the title bar
+    // then shrank it to that.
     if (config->m_mainFrame.m_maximised)
-        Maximize(true);
+        Bind(wxEVT_SHOW, &FrameApp::OnFirstShow, this);
 
     CreateLayout();
 
@@ -320,6 +324,23 @@ void FrameApp::OnMenuHighlight(wxMenuEvent& event)
         m_textBeforeHelp = m_statusBar->GetStatusText(3);
     m_helpShown = true;
     m_statusBar->SetStatusText(help, 3);
+}
+
+void FrameApp::OnFirstShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    Unbind(wxEVT_SHOW, &FrameApp::OnFirstShow, this);
+    // A window manager may map the window at a few pixels first: the stored
+    // size is asked for again before the window is maximised, so that it is
+    // the size the manager restores.
+    const wxRect normal = ConfigPelko::Get()->m_mainFrame.FitToDisplays();
+    CallAfter([this, normal] {
+        if (normal.width > 0 && normal.height > 0)
+            SetSize(normal.GetSize());
+        Maximize(true);
+    });
 }
 
 void FrameApp::OnMenuClose(wxMenuEvent& event)
