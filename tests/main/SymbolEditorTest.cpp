@@ -520,6 +520,52 @@ TEST_F(SymbolEditor, DeleteKeyDeletesAndCtrlZBringsBack)
     CloseProjectUnsaved();
 }
 
+// The symbol editor's buttons say what its menu says and what its drawing
+// runs: after a rectangle is drawn the Undo button is offered as
+// Bearbeiten > Rückgängig is, and while the editor's rectangle tool runs,
+// the main window's rectangle button below stays up.
+TEST_F(SymbolEditor, ButtonsFollowTheEditorsOwnState)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    // The state of the tool of that id on the window's tool bars: -1 when
+    // none has it, else whether it is enabled, plus 2 when it shows pressed.
+    const auto toolState = [](wxWindow& window, int id) {
+        for (wxWindow* child : DescendantsOf(&window))
+            if (auto* bar = wxDynamicCast(child, wxAuiToolBar))
+                if (wxAuiToolBarItem* tool = bar->FindTool(id))
+                    return int(tool->GetState() & wxAUI_BUTTON_STATE_DISABLED ? 0 : 1) +
+                           int(tool->GetState() & wxAUI_BUTTON_STATE_CHECKED ? 2 : 0);
+        return -1;
+    };
+    InNewSymbol("Knöpfe", [&](ZoDrawingEditorModal& editor) {
+        const wxRect2DDouble view = Visible();
+        ASSERT_TRUE(DrawRectangle(editor, {view.m_x + view.m_width * 0.4, view.m_y + view.m_height * 0.4},
+                                  {view.m_x + view.m_width * 0.6, view.m_y + view.m_height * 0.6}));
+        ProgramDriver::Settle();
+        wxMenuBar* bar = editor.GetMenuBar();
+        ASSERT_TRUE(bar && bar->FindItem(wxID_UNDO));
+        editor.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        ProgramDriver::Settle();
+        EXPECT_TRUE(bar->FindItem(wxID_UNDO)->IsEnabled()) << "Bearbeiten > Rückgängig is greyed";
+        EXPECT_EQ(toolState(editor, wxID_UNDO) & 1, 1)
+            << "the Undo button is greyed while its menu entry is not";
+
+        const int rectangle = CmdMenu_PushTool_DrawRectangle().GetId();
+        ClickEditorTool(editor, rectangle);
+        m_drive.MoveTo(view.m_x + view.m_width / 2, view.m_y + view.m_height / 2);
+        ProgramDriver::Settle();
+        m_drive.Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        ProgramDriver::Settle();
+        EXPECT_GE(toolState(editor, rectangle), 2) << "the editor's rectangle button does not show its tool";
+        const int main = toolState(m_drive.Frame(), rectangle);
+        ASSERT_GE(main, 0) << "the main window has no rectangle button";
+        EXPECT_LT(main, 2) << "the main window's rectangle button shows the editor's tool";
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        ProgramDriver::Settle();
+    });
+    CloseProjectUnsaved();
+}
+
 // What the symbol editor stores carries nothing of the editing: a polyline
 // picked before the green tick, in a new element and again through
 // "Element bearbeiten", is stored neither chosen nor with its vertex
