@@ -234,7 +234,7 @@ private:
     void ShowWithoutProject();
     void OnMenuHighlight(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
-    void OnFirstShow(wxShowEvent& event);
+    void OnSizeWhileStartMaximised(wxSizeEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnUpdateControllerCommand(wxUpdateUIEvent& event);
 
@@ -247,6 +247,10 @@ private:
     // the field's text before it.
     bool m_helpShown = false;
     wxString m_textBeforeHelp;
+    // The stored size the first restore of a window started maximised
+    // takes (wxDefaultSize once taken), and whether it was seen maximised.
+    wxSize m_restoreToStored = wxDefaultSize;
+    bool m_seenMaximised = false;
     d2aDrawingId m_menuDrawingId;
     wxAuiNotebook* m_nbPrjBib = nullptr;
     wxAuiNotebook* m_nbRegelungen = nullptr;

@@ -107,12 +107,14 @@ FrameApp::FrameApp()
     const wxRect rect = config->m_mainFrame.FitToDisplays();
     Create(true, nullptr, nullptr, wxID_ANY, "Pelko2", rect.GetPosition(), rect.GetSize(),
            wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN, "frame");
-    // Maximised only once it is on the screen at its stored size: a window
-    // mapped maximised leaves the window manager no size to restore it to
-    // but the least its menu bar needs, and a double-click on the title bar
-    // then shrank it to that.
-    if (config->m_mainFrame.m_maximised)
-        Bind(wxEVT_SHOW, &FrameApp::OnFirstShow, this);
+    // A window mapped maximised leaves the window manager no size to restore
+    // it to but the least its menu bar needs: a double-click on the title
+    // bar shrank it to that. The first restore takes the stored size.
+    if (config->m_mainFrame.m_maximised) {
+        Maximize(true);
+        m_restoreToStored = config->m_mainFrame.FitToDisplays().GetSize();
+        Bind(wxEVT_SIZE, &FrameApp::OnSizeWhileStartMaximised, this);
+    }
 
     CreateLayout();
 
@@ -326,20 +328,25 @@ void FrameApp::OnMenuHighlight(wxMenuEvent& event)
     m_statusBar->SetStatusText(help, 3);
 }
 
-void FrameApp::OnFirstShow(wxShowEvent& event)
+void FrameApp::OnSizeWhileStartMaximised(wxSizeEvent& event)
 {
     event.Skip();
-    if (!event.IsShown())
-        return;
-    Unbind(wxEVT_SHOW, &FrameApp::OnFirstShow, this);
-    // A window manager may map the window at a few pixels first: the stored
-    // size is asked for again before the window is maximised, so that it is
-    // the size the manager restores.
-    const wxRect normal = ConfigPelko::Get()->m_mainFrame.FitToDisplays();
-    CallAfter([this, normal] {
-        if (normal.width > 0 && normal.height > 0)
-            SetSize(normal.GetSize());
-        Maximize(true);
+    // The state follows the size in the toolkit's events: looked at once
+    // both are in.
+    CallAfter([this] {
+        if (m_restoreToStored == wxDefaultSize || IsIconized())
+            return;
+        if (IsMaximized()) {
+            m_seenMaximised = true;
+            return;
+        }
+        if (!m_seenMaximised)
+            return;
+        const wxSize stored = m_restoreToStored;
+        m_restoreToStored = wxDefaultSize;
+        Unbind(wxEVT_SIZE, &FrameApp::OnSizeWhileStartMaximised, this);
+        if (stored.x > 0 && stored.y > 0 && GetSize() != stored)
+            SetSize(stored);
     });
 }
 

@@ -27,7 +27,7 @@ using programtest::ProgramDriver;
 namespace
 {
 
-constexpr char FreshStartDir[] = "PELKO_RESTORE_FRESH_START_DIR";
+constexpr char RestoreFreshStartDir[] = "PELKO_RESTORE_FRESH_START_DIR";
 
 bool UnderWindowManager()
 {
@@ -69,7 +69,7 @@ TEST_F(WindowRestore, ADoubleClickOnTheTitleBarRestoresTheStoredSize)
 {
     if (!UnderWindowManager())
         GTEST_SKIP() << "a title bar to double-click needs a window manager";
-    if (!std::getenv(FreshStartDir)) {
+    if (!std::getenv(RestoreFreshStartDir)) {
         // Settings of a new user who chose the language, and nothing else.
         const std::string dir = m_dir.Path("fresh");
         const std::string settings = dir + "/XDG_CONFIG_HOME/Zorvant/Pelko2";
@@ -77,7 +77,7 @@ TEST_F(WindowRestore, ADoubleClickOnTheTitleBarRestoresTheStoredSize)
         std::ofstream(settings + "/Pelko2.ini") << "[Sprache]\nLang=de\n";
         const std::string log = dir + "/run.log";
         const pid_t child = ProgramDriver::StartSelf(
-            "WindowRestore.ADoubleClickOnTheTitleBarRestoresTheStoredSize", FreshStartDir, dir, log);
+            "WindowRestore.ADoubleClickOnTheTitleBarRestoresTheStoredSize", RestoreFreshStartDir, dir, log);
         ASSERT_GT(child, 0);
         int status = -1;
         const bool ended = ProgramDriver::AwaitEnd(child, status);
