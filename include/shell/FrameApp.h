@@ -235,6 +235,8 @@ private:
     // The title and status bar of a main window with no project open.
     void ShowWithoutProject();
     void OnMenuHighlight(wxMenuEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
+    void OnSizeWhileStartMaximised(wxSizeEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnUpdateControllerCommand(wxUpdateUIEvent& event);
 
@@ -243,6 +245,14 @@ private:
     wxMenu* m_importMenu = nullptr;
     wxMenu* m_exportMenu = nullptr;
     wxMenu* m_historyMenu = nullptr;
+    // While a menu shows the help of its entries in the status bar, and
+    // the field's text before it.
+    bool m_helpShown = false;
+    wxString m_textBeforeHelp;
+    // The stored size the first restore of a window started maximised
+    // takes (wxDefaultSize once taken), and whether it was seen maximised.
+    wxSize m_restoreToStored = wxDefaultSize;
+    bool m_seenMaximised = false;
     d2aDrawingId m_menuDrawingId;
     wxAuiNotebook* m_nbPrjBib = nullptr;
     wxAuiNotebook* m_nbRegelungen = nullptr;

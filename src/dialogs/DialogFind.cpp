@@ -1,5 +1,6 @@
 #include "dialogs/DialogFind.h"
 
+#include "common/ZOTreeKeys.h"
 #include "model/RGLGeneric.h"
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
@@ -109,6 +110,7 @@ void DialogFind::CreateControls()
     top->Add(row, 0, wxEXPAND | wxALL, border);
     m_tree = new wxTreeCtrl(this, ID_TREE, wxDefaultPosition, wxSize(50, 50),
                             wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT);
+    ZOTreeTakesKeys(*m_tree);
     top->Add(m_tree, 1, wxEXPAND | wxALL, border);
     auto* buttons = new wxStdDialogButtonSizer;
     m_ok = new wxButton(this, wxID_OK, _("Suchen und Markieren"));

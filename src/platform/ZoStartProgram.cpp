@@ -1,7 +1,9 @@
 #include "platform/ZoStartProgram.h"
 
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/process.h>
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 #include <utility>
@@ -27,9 +29,30 @@ private:
 
 } // namespace
 
+bool ZoProgramFound(const wxString& program)
+{
+    if (program.empty())
+        return false;
+    if (program.Contains("/"))
+        return wxFileName::IsFileExecutable(program);
+    wxString path;
+    if (!wxGetEnv("PATH", &path))
+        return false;
+    wxStringTokenizer folders(path, ":", wxTOKEN_RET_EMPTY_ALL);
+    while (folders.HasMoreTokens()) {
+        // An empty entry of the path is the working folder.
+        const wxString folder = folders.GetNextToken();
+        if (wxFileName::IsFileExecutable(wxFileName(folder.empty() ? "." : folder, program).GetFullPath()))
+            return true;
+    }
+    return false;
+}
+
 long ZoStartProgram(const std::vector<wxString>& args, ZoProgramEnded ended)
 {
-    if (args.empty())
+    // A program that is not there is found so before a process is made for
+    // it: the child's own complaint about it would only reach the terminal.
+    if (args.empty() || !ZoProgramFound(args.front()))
         return 0;
     std::vector<const wchar_t*> argv;
     for (const wxString& a : args)
@@ -55,6 +78,11 @@ void ZoOpenInViewer(const wxString& path, std::function<void()> failed)
         else
             failed();
     };
+    // A file that is not there is no job for the launcher.
+    if (!wxFileName::Exists(path)) {
+        tell();
+        return;
+    }
     if (ZoStartProgram({"xdg-open", path}, [tell](int status) {
             if (status != 0)
                 tell();

@@ -107,8 +107,14 @@ FrameApp::FrameApp()
     const wxRect rect = config->m_mainFrame.FitToDisplays();
     Create(true, nullptr, nullptr, wxID_ANY, "Pelko2", rect.GetPosition(), rect.GetSize(),
            wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN, "frame");
-    if (config->m_mainFrame.m_maximised)
+    // A window mapped maximised leaves the window manager no size to restore
+    // it to but the least its menu bar needs: a double-click on the title
+    // bar shrank it to that. The first restore takes the stored size.
+    if (config->m_mainFrame.m_maximised) {
         Maximize(true);
+        m_restoreToStored = config->m_mainFrame.FitToDisplays().GetSize();
+        Bind(wxEVT_SIZE, &FrameApp::OnSizeWhileStartMaximised, this);
+    }
 
     CreateLayout();
 
@@ -124,6 +130,7 @@ FrameApp::FrameApp()
 
     Bind(wxEVT_CLOSE_WINDOW, &FrameApp::OnCloseWindow, this);
     Bind(wxEVT_MENU_HIGHLIGHT, &FrameApp::OnMenuHighlight, this);
+    Bind(wxEVT_MENU_CLOSE, &FrameApp::OnMenuClose, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         CallAfter([this] { FlowToolBars(); });
@@ -313,8 +320,46 @@ void FrameApp::OnMenuHighlight(wxMenuEvent& event)
     if (wxMenuBar* bar = GetMenuBar())
         if (wxMenuItem* item = bar->FindItem(id))
             help = item->GetHelp();
-    if (m_statusBar)
-        m_statusBar->SetStatusText(help, 3);
+    if (!m_statusBar)
+        return;
+    if (!m_helpShown)
+        m_textBeforeHelp = m_statusBar->GetStatusText(3);
+    m_helpShown = true;
+    m_statusBar->SetStatusText(help, 3);
+}
+
+void FrameApp::OnSizeWhileStartMaximised(wxSizeEvent& event)
+{
+    event.Skip();
+    // The state follows the size in the toolkit's events: looked at once
+    // both are in.
+    CallAfter([this] {
+        if (m_restoreToStored == wxDefaultSize || IsIconized())
+            return;
+        if (IsMaximized()) {
+            m_seenMaximised = true;
+            return;
+        }
+        if (!m_seenMaximised)
+            return;
+        const wxSize stored = m_restoreToStored;
+        m_restoreToStored = wxDefaultSize;
+        Unbind(wxEVT_SIZE, &FrameApp::OnSizeWhileStartMaximised, this);
+        if (stored.x > 0 && stored.y > 0 && GetSize() != stored)
+            SetSize(stored);
+    });
+}
+
+void FrameApp::OnMenuClose(wxMenuEvent& event)
+{
+    event.Skip();
+    // The help of the menu's entries goes with the menu, and the field shows
+    // again what it showed before: a command that opens a window of its
+    // own, the print preview say, left the help there for as long as that
+    // window was open, and after.
+    if (m_helpShown && m_statusBar)
+        m_statusBar->SetStatusText(m_textBeforeHelp, 3);
+    m_helpShown = false;
 }
 
 void FrameApp::OnPassOn(wxCommandEvent& event)

@@ -58,8 +58,14 @@ bool FrameCtrlRearrange(wxWindow* parent, Regler& regler, const char* title, con
                         const std::function<d2aCommand*(const std::vector<int>&)>& makeCommand)
 {
     d2aCommandProcessor* processor = FrameCtrlProcessor(regler);
-    if (!processor || indexes.empty())
+    if (!processor)
         return false;
+    if (indexes.empty()) {
+        // A list without entries is told, not shown empty or left unsaid.
+        wxMessageBox(ZOTr("In diesem Projekt gibt es nichts zu ordnen."), ZOTr(title),
+                     wxOK | wxICON_INFORMATION, parent);
+        return false;
+    }
     std::vector<int32_t> rows(indexes.size());
     for (size_t k = 0; k < rows.size(); ++k)
         rows[k] = int32_t(k);

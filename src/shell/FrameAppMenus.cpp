@@ -144,7 +144,13 @@ void FrameApp::CreateMenuBar()
     file->AppendSubMenu(m_exportMenu, _("Exportieren"));
     file->AppendSeparator();
     m_historyMenu = new wxMenu;
-    file->AppendSubMenu(m_historyMenu, _("Zuletzt geöffnete Dateien"));
+    wxMenuItem* history = file->AppendSubMenu(m_historyMenu, _("Zuletzt geöffnete Dateien"));
+    // Without a file opened before, the entry is greyed: its list would
+    // open empty.
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) { event.Enable(m_historyMenu->GetMenuItemCount() > 0); },
+        history->GetId());
     if (d2aDocumentCommandProcessor* processor = d2aDocviewProcessor())
         processor->HistoryUseMenu(m_historyMenu);
     file->AppendSeparator();

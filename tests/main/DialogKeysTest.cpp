@@ -7,19 +7,25 @@
 #include "ToolkitMessages.h"
 #include "UserKeys.h"
 
+#include "Rgl700/fixed/DataDatLogDlg.h"
+#include "dialogs/DialogFind.h"
 #include "model/ZoDrawing.h"
 #include "project/ZoPageSetup.h"
+#include "shell/FrameApp.h"
 #include "shell/ZoCommandProcessor.h"
 
 #include <derav2a/canvas/src/dialogs/fontdlg2.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -160,6 +166,182 @@ TEST_P(DialogEnter, ConfirmsThePageSetupAndTheFontDialog)
     EXPECT_EQ(font, wxID_OK) << "the font dialog";
     CloseProjectUnsaved();
 }
+
+// The small boxes that show a link above their OK: the keyboard starts on
+// OK, so that Enter ends them as it ends every message box.
+struct LinkBoxCase {
+    const char* name;
+    // The gesture that opens the box.
+    std::function<void(ProgramDriver&)> open;
+
+    friend void PrintTo(const LinkBoxCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const LinkBoxCase LinkBoxCases[] = {
+    {"MissingSimulator",
+     [](ProgramDriver& drive) { drive.ClickTool(drive.Frame().GetFileToolBar(), ID_SIMULATION); }},
+    {"About", [](ProgramDriver& drive) {
+         wxCommandEvent about(wxEVT_MENU, wxID_ABOUT);
+         drive.Frame().GetEventHandler()->ProcessEvent(about);
+     }}};
+
+class LinkBoxEnter : public DialogKeys, public ::testing::WithParamInterface<LinkBoxCase>
+{
+};
+
+TEST_P(LinkBoxEnter, EndsTheBoxAsItsOk)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProject());
+    DialogEndings endings;
+    pelkotest::ModalAnswers answers;
+    answers.Then(Driven([this](wxDialog& dialog) {
+        PointerOver(dialog);
+        wxWindow* focus = wxWindow::FindFocus();
+        EXPECT_TRUE(focus && focus->GetId() == wxID_OK)
+            << "the keyboard starts on " << (focus ? focus->GetClassInfo()->GetClassName() : L"nothing");
+        UserKeys::Press(WXK_RETURN);
+    }));
+    GetParam().open(m_drive);
+    ProgramDriver::Until([&] { return !endings.Codes().empty(); }, 5000);
+    ASSERT_EQ(endings.Codes().size(), 1u) << "no box came";
+    EXPECT_EQ(endings.Codes().back(), wxID_OK);
+    CloseProjectUnsaved();
+}
+
+// The trees of several selections with a hidden root, reached by the
+// keyboard, after a search typed first built the tree anew: Tab into the
+// tree, then Down, Home and Right (then Down) choose rows as clicks would,
+// what the dialog offers for a chosen row follows, and the last key ends
+// the dialog from the tree.
+struct TreeCase {
+    const char* name;
+    int command;
+    wxTreeCtrl* (*tree)(wxDialog&);
+    // The control the keyboard is in before Tab, or null for the tree
+    // taking it at once.
+    wxWindow* (*before)(wxDialog&);
+    // Whether the dialog offers its action for the rows chosen, where it
+    // needs no more than a row.
+    bool (*offered)(wxDialog&);
+    int lastKey;
+    int ending;
+
+    friend void PrintTo(const TreeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+const TreeCase TreeCases[] = {
+    {"Find", wxID_FIND, [](wxDialog& d) { return dynamic_cast<DialogFind&>(d).GetTree(); },
+     [](wxDialog& d) -> wxWindow* { return dynamic_cast<DialogFind&>(d).GetSearchField(); },
+     [](wxDialog& d) { return dynamic_cast<DialogFind&>(d).GetOkButton()->IsEnabled(); }, WXK_RETURN,
+     wxID_OK},
+    {"DataLogging", ID_DATENLOGGING, [](wxDialog& d) { return dynamic_cast<r700DatLogDlg&>(d).GetTree(); },
+     nullptr, nullptr, WXK_ESCAPE, wxID_CANCEL},
+};
+
+class TreeKeys : public DialogKeys, public ::testing::WithParamInterface<TreeCase>
+{
+protected:
+    static wxTreeItemId Chosen(wxTreeCtrl& tree)
+    {
+        wxArrayTreeItemIds chosen;
+        return tree.GetSelections(chosen) == 1 ? chosen[0] : wxTreeItemId();
+    }
+};
+
+TEST_P(TreeKeys, ChooseRowsWithoutAClick)
+{
+    const TreeCase& c = GetParam();
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProject());
+    ASSERT_TRUE(PlaceEntry(wxGetTranslation("Eingang"), Middle()));
+    const int ending = ThroughMenu(c.command, [this, &c](wxDialog& dialog) {
+        wxTreeCtrl& tree = *c.tree(dialog);
+        PointerOver(dialog);
+        if (c.before) {
+            ASSERT_TRUE(UserKeys::Focus(*c.before(dialog)));
+            // A search typed first builds the tree anew.
+            UserKeys::Type(wxGetTranslation("Eingang"));
+            ProgramDriver::Settle();
+            UserKeys::Press(WXK_TAB);
+            ASSERT_TRUE(ProgramDriver::Until([&] { return wxWindow::FindFocus() == &tree; }, 2000))
+                << "Tab did not reach the tree";
+        } else
+            ASSERT_TRUE(UserKeys::Focus(tree));
+        const wxTreeItemId first = tree.GetFirstVisibleItem();
+        ASSERT_TRUE(first.IsOk());
+        const auto press = [](int key) {
+            UserKeys::Press(key);
+            ProgramDriver::Settle(5);
+        };
+        press(WXK_DOWN);
+        EXPECT_EQ(Chosen(tree), tree.GetNextVisible(first)) << "Down chose no row";
+        press(WXK_HOME);
+        EXPECT_EQ(Chosen(tree), first) << "Home chose no row";
+        // Right opens a closed row, or goes into an open one.
+        press(WXK_RIGHT);
+        if (Chosen(tree) == first)
+            press(WXK_DOWN);
+        wxTreeItemIdValue cookie;
+        EXPECT_EQ(Chosen(tree), tree.GetFirstChild(first, cookie)) << "Right chose no entry";
+        EXPECT_TRUE(!c.offered || c.offered(dialog))
+            << "the dialog does not offer its action for the entry chosen";
+        UserKeys::Press(c.lastKey);
+    });
+    EXPECT_EQ(ending, c.ending);
+    CloseProjectUnsaved();
+}
+
+// Every dialog of a block or peripheral device of the current controller,
+// whose pages are property grids, opens with the keyboard on OK, where the
+// focus shows, so that the first Enter confirms it. The catalogue's entries
+// are dealt out over a few runs.
+constexpr int gridDialogSlices = 4;
+
+class GridDialogEnter : public DialogKeys, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(GridDialogEnter, ConfirmsTheBlockDialogsFromTheStart)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProject());
+    wxTreeCtrl* tree = m_drive.CatalogueTree();
+    ASSERT_TRUE(tree);
+    size_t row = 0, ran = 0;
+    for (const programtest::CatalogueEntry& entry : programtest::CatalogueEntries(*tree)) {
+        if (entry.kind != "block" && entry.kind != "device")
+            continue;
+        if (int(row++ % gridDialogSlices) != GetParam())
+            continue;
+        SCOPED_TRACE(entry.label.utf8_string());
+        d2aCanvasObject* element = PlaceEntry(entry.label, Middle());
+        ASSERT_TRUE(element) << "nothing was placed";
+        DialogEndings endings;
+        std::string focused;
+        DriveDialog(*element, [&](wxDialog& dialog) {
+            PointerOver(dialog);
+            wxWindow* focus = wxWindow::FindFocus();
+            if (!focus || focus->GetId() != wxID_OK)
+                focused = focus ? wxString(focus->GetClassInfo()->GetClassName()).utf8_string() : "nothing";
+            UserKeys::Press(WXK_RETURN);
+        });
+        EXPECT_EQ(focused, "") << "the keyboard starts not on OK";
+        ASSERT_FALSE(endings.Codes().empty()) << "no dialog came";
+        EXPECT_EQ(endings.Codes().back(), wxID_OK) << "the first Enter did not confirm the dialog";
+        ++ran;
+    }
+    EXPECT_GT(ran, 0u);
+    CloseProjectUnsaved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridDialogEnter, ::testing::Range(0, gridDialogSlices));
+
+INSTANTIATE_TEST_SUITE_P(Keys, TreeKeys, ::testing::ValuesIn(TreeCases),
+                         [](const ::testing::TestParamInfo<TreeCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Keys, LinkBoxEnter, ::testing::ValuesIn(LinkBoxCases),
+                         [](const ::testing::TestParamInfo<LinkBoxCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Keys, DialogEnter, ::testing::ValuesIn(EnterCases),
                          [](const ::testing::TestParamInfo<EnterCase>& info) { return info.param.name; });

@@ -56,6 +56,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -396,6 +397,91 @@ TEST_F(StandardSymbols, ANewUserPlacesAPumpOnTheHydraulikPage)
     RunAgainInEnglish("StandardSymbols.ANewUserPlacesAPumpOnTheHydraulikPage", StandardSymbolsEnglishDir);
 }
 
+// Every menu of a menu bar has a letter of its own for Alt, in the main
+// window and in the symbol editor, in German and again in English: two
+// menus of one letter leave the second one out of reach of the keyboard.
+constexpr char MenuLettersEnglishDir[] = "PELKO_MENU_LETTERS_ENGLISH_DIR";
+
+std::string SharedMenuLetters(const wxMenuBar& bar)
+{
+    std::string shared;
+    std::map<wxUniChar, wxString> seen;
+    for (size_t i = 0; i < bar.GetMenuCount(); ++i) {
+        const wxString title = bar.GetMenuLabel(i);
+        for (size_t at = title.find('&'); at != wxString::npos && at + 1 < title.length();
+             at = title.find('&', at + 2)) {
+            if (title[at + 1] == '&')
+                continue;
+            const wxUniChar letter = wxString(title[at + 1]).Lower()[0];
+            if (const auto found = seen.find(letter); found != seen.end())
+                shared += (found->second + " and " + title + "; ").utf8_string();
+            else
+                seen.emplace(letter, title);
+            break;
+        }
+    }
+    return shared;
+}
+
+TEST_F(SymbolEditor, EveryMenuOfABarHasALetterOfItsOwn)
+{
+    const bool english = std::getenv(MenuLettersEnglishDir) != nullptr;
+    ASSERT_TRUE(ShowHydraulik());
+    ASSERT_TRUE(m_drive.Frame().GetMenuBar());
+    EXPECT_EQ(SharedMenuLetters(*m_drive.Frame().GetMenuBar()), "") << "in the main window";
+    InNewSymbol("Buchstaben", [](ZoDrawingEditorModal& editor) {
+        ASSERT_TRUE(editor.GetMenuBar());
+        EXPECT_EQ(SharedMenuLetters(*editor.GetMenuBar()), "") << "in the symbol editor";
+    });
+    CloseProjectUnsaved();
+    if (!english)
+        RunAgainInEnglish("SymbolEditor.EveryMenuOfABarHasALetterOfItsOwn", MenuLettersEnglishDir);
+}
+
+// Escape in the symbol editor ends a tool first, as before; with no tool to
+// end it does what the close box does: the editor ends at once when nothing
+// changed, and asks first when something did.
+TEST_F(SymbolEditor, EscapeEndsTheEditorAsItsCloseBox)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    InNewSymbol("Escape", [this](ZoDrawingEditorModal& editor) {
+        const d2aStToolContr* tools = editor.GetToolController();
+        ASSERT_TRUE(tools);
+        ClickEditorTool(editor, CmdMenu_PushTool_DrawRectangle().GetId());
+        const wxRect2DDouble view = Visible();
+        m_drive.MoveTo(view.m_x + view.m_width / 2, view.m_y + view.m_height / 2);
+        ASSERT_GT(tools->GetToolStack().size(), 1u) << "the rectangle tool did not start";
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        ProgramDriver::Settle();
+        EXPECT_EQ(RunningSymbolEditor(), &editor) << "Escape ended the editor, not the rectangle tool";
+        EXPECT_EQ(tools->GetToolStack().size(), 1u) << "Escape did not end the rectangle tool";
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        EXPECT_TRUE(ProgramDriver::Until([] { return RunningSymbolEditor() == nullptr; }, 3000))
+            << "Escape left the unchanged editor open";
+        // As the close box ends an editor without changes: with no code set.
+        EXPECT_EQ(editor.GetReturnCode(), 0);
+    });
+    CloseProjectUnsaved();
+}
+
+TEST_F(SymbolEditor, EscapeAsksAboutTheChangesAsTheCloseBox)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    InNewSymbol("Escape geändert", [this](ZoDrawingEditorModal& editor) {
+        const wxRect2DDouble view = Visible();
+        ASSERT_TRUE(DrawRectangle(editor, {view.m_x + view.m_width * 0.4, view.m_y + view.m_height * 0.4},
+                                  {view.m_x + view.m_width * 0.6, view.m_y + view.m_height * 0.6}));
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_NO);
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        EXPECT_TRUE(ProgramDriver::Until([] { return RunningSymbolEditor() == nullptr; }, 3000))
+            << "Escape left the changed editor open";
+        EXPECT_EQ(answers.Shown(), 1u) << "the changes were not asked about";
+        EXPECT_EQ(editor.GetReturnCode(), wxID_CANCEL);
+    });
+    CloseProjectUnsaved();
+}
+
 // Back from the symbol editor, the drawing takes the library entry chosen
 // by a single click when the pointer comes in, and a click places it.
 TEST_F(StandardSymbols, AfterTheSymbolEditorASingleClickChoosesTheElement)
@@ -477,6 +563,52 @@ TEST_F(SymbolEditor, DeleteKeyDeletesAndCtrlZBringsBack)
         m_drive.Shot("symbol-editor-deleted-by-key", &editor);
         m_drive.Key('Z', wxMOD_CONTROL);
         EXPECT_EQ(Shapes().size(), 1u) << "Ctrl+Z did not bring the rectangle back";
+    });
+    CloseProjectUnsaved();
+}
+
+// The symbol editor's buttons say what its menu says and what its drawing
+// runs: after a rectangle is drawn the Undo button is offered as
+// Bearbeiten > Rückgängig is, and while the editor's rectangle tool runs,
+// the main window's rectangle button below stays up.
+TEST_F(SymbolEditor, ButtonsFollowTheEditorsOwnState)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    // The state of the tool of that id on the window's tool bars: -1 when
+    // none has it, else whether it is enabled, plus 2 when it shows pressed.
+    const auto toolState = [](wxWindow& window, int id) {
+        for (wxWindow* child : DescendantsOf(&window))
+            if (auto* bar = wxDynamicCast(child, wxAuiToolBar))
+                if (wxAuiToolBarItem* tool = bar->FindTool(id))
+                    return int(tool->GetState() & wxAUI_BUTTON_STATE_DISABLED ? 0 : 1) +
+                           int(tool->GetState() & wxAUI_BUTTON_STATE_CHECKED ? 2 : 0);
+        return -1;
+    };
+    InNewSymbol("Knöpfe", [&](ZoDrawingEditorModal& editor) {
+        const wxRect2DDouble view = Visible();
+        ASSERT_TRUE(DrawRectangle(editor, {view.m_x + view.m_width * 0.4, view.m_y + view.m_height * 0.4},
+                                  {view.m_x + view.m_width * 0.6, view.m_y + view.m_height * 0.6}));
+        ProgramDriver::Settle();
+        wxMenuBar* bar = editor.GetMenuBar();
+        ASSERT_TRUE(bar && bar->FindItem(wxID_UNDO));
+        editor.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        ProgramDriver::Settle();
+        EXPECT_TRUE(bar->FindItem(wxID_UNDO)->IsEnabled()) << "Bearbeiten > Rückgängig is greyed";
+        EXPECT_EQ(toolState(editor, wxID_UNDO) & 1, 1)
+            << "the Undo button is greyed while its menu entry is not";
+
+        const int rectangle = CmdMenu_PushTool_DrawRectangle().GetId();
+        ClickEditorTool(editor, rectangle);
+        m_drive.MoveTo(view.m_x + view.m_width / 2, view.m_y + view.m_height / 2);
+        ProgramDriver::Settle();
+        m_drive.Frame().UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        ProgramDriver::Settle();
+        EXPECT_GE(toolState(editor, rectangle), 2) << "the editor's rectangle button does not show its tool";
+        const int main = toolState(m_drive.Frame(), rectangle);
+        ASSERT_GE(main, 0) << "the main window has no rectangle button";
+        EXPECT_LT(main, 2) << "the main window's rectangle button shows the editor's tool";
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        ProgramDriver::Settle();
     });
     CloseProjectUnsaved();
 }
@@ -624,7 +756,7 @@ TEST_F(StandardSymbols, TheArrowEndsThePinToolAtItsClick)
 
         ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
         EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); },
-                                     [&](ZoDrawingEditorModal& editor) { pinThenArrow(editor, jump); }))
+                                           [&](ZoDrawingEditorModal& editor) { pinThenArrow(editor, jump); }))
             << "no symbol editor came";
         EXPECT_TRUE(ended) << "in a placed pump";
     }

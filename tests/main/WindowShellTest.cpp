@@ -5,6 +5,7 @@
 // documentation dialog's labels and a device dialog's designation list.
 #include "ProgramDriver.h"
 #include "ProgramJourney.h"
+#include "UserKeys.h"
 
 #include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/DialogErzeug.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/odcombo.h>
 #include <wx/propgrid/propgrid.h>
@@ -33,11 +35,15 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using programtest::ProgramDriver;
 
@@ -156,51 +162,125 @@ TEST_F(WindowShell, TheAboutDialogShowsTheProgramsIcon)
 }
 
 // Hilfe > Manual with the desktop's launcher failing, as it does without a
-// PDF viewer or without the file: the user is told, whether the manual is
-// missing or cannot be shown.
+// PDF viewer, without the file, or without a launcher at all: the user is
+// told, whether the manual is missing or cannot be shown, and the program
+// looks before it launches: a missing manual starts no launcher, and a
+// missing launcher leaves no complaint of a child process on the terminal.
 TEST_F(WindowShell, AManualThatCannotBeShownIsTold)
 {
     // A launcher of the desktop's name that fails as it does when it finds
-    // no viewer.
+    // no viewer, and notes that it ran.
     const std::string bin = m_dir.Path("bin");
+    const std::string ran = m_dir.Path("launched");
     ASSERT_TRUE(wxFileName::Mkdir(bin));
     const std::string launcher = bin + "/xdg-open";
-    std::ofstream(launcher) << "#!/bin/sh\nexit 3\n";
+    std::ofstream(launcher) << "#!/bin/sh\necho \"$1\" >> '" << ran << "'\nexit 3\n";
     ASSERT_EQ(chmod(launcher.c_str(), 0755), 0);
+    const std::string empty = m_dir.Path("nobin");
+    ASSERT_TRUE(wxFileName::Mkdir(empty));
     wxString path;
     wxGetEnv("PATH", &path);
-    ASSERT_TRUE(wxSetEnv("PATH", wxString::FromUTF8(bin) + ":" + path));
 
     const wxString program = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     const wxString manual = FrameAppManualPath(program, ConfigPelko::Get()->GetLanguageIso639());
     ASSERT_FALSE(wxFileExists(manual)) << manual;
-    const auto told = [&] {
+    // What Hilfe > Manual tells with that search path, and what went to the
+    // terminal meanwhile.
+    const auto told = [&](const std::string& folder, std::string& terminal) {
+        wxSetEnv("PATH", wxString::FromUTF8(folder));
+        const std::string caught = m_dir.Path("stderr");
+        std::fflush(stderr);
+        const int saved = dup(2);
+        const int into = open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(into, 2);
+        close(into);
         wxString message = "(nothing told)";
-        pelkotest::ModalAnswers answers;
-        answers.Then([&](wxDialog* shown) {
-            if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
-                message = box->GetMessage();
-            return int(wxID_OK);
-        });
-        Menu(wxID_HELP);
-        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
-        ProgramDriver::Settle();
+        {
+            pelkotest::ModalAnswers answers;
+            answers.Then([&](wxDialog* shown) {
+                if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                    message = box->GetMessage();
+                return int(wxID_OK);
+            });
+            Menu(wxID_HELP);
+            ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 5000);
+            ProgramDriver::Settle();
+        }
+        std::fflush(stderr);
+        dup2(saved, 2);
+        close(saved);
+        wxSetEnv("PATH", path);
+        std::ifstream in(caught);
+        terminal.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return message.utf8_string();
     };
-    const std::string missing = told();
+    const std::string notThere =
+        wxGetTranslation(wxString::FromUTF8("Das Manual ist nicht verfügbar. Möglicherweise wurden "
+                                            "nicht alle erforderlichen Komponenten installiert."))
+            .utf8_string();
+    const std::string notShown =
+        wxGetTranslation(wxString::FromUTF8("Das Manual konnte nicht geöffnet werden. Ein Programm "
+                                            "zum Anzeigen von pdf Dateien ist dafür erforderlich."))
+            .utf8_string();
+    std::string terminal;
+    EXPECT_EQ(told(bin, terminal), notThere);
+    EXPECT_FALSE(wxFileExists(ran)) << "the launcher was started for a manual that is not there";
+    EXPECT_EQ(told(empty, terminal), notThere);
+    EXPECT_EQ(terminal.find("execvp"), std::string::npos) << terminal;
+
     ASSERT_TRUE(wxFileName::Mkdir(wxFileName(manual).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     std::ofstream(manual.utf8_string()) << "%PDF-1.4\n";
-    const std::string unshown = told();
+    EXPECT_EQ(told(bin, terminal), notShown);
+    EXPECT_TRUE(wxFileExists(ran)) << "no launcher was started for the manual";
+    EXPECT_EQ(told(empty, terminal), notShown);
+    EXPECT_EQ(terminal.find("execvp"), std::string::npos) << terminal;
     wxRemoveFile(manual);
-    wxSetEnv("PATH", path);
-    EXPECT_EQ(missing, wxGetTranslation(wxString::FromUTF8("Das Manual ist nicht verfügbar. Möglicherweise "
-                                                           "wurden nicht alle erforderlichen Komponenten "
-                                                           "installiert."))
-                           .utf8_string());
-    EXPECT_EQ(unshown, wxGetTranslation(wxString::FromUTF8("Das Manual konnte nicht geöffnet werden. Ein "
-                                                           "Programm zum Anzeigen von pdf Dateien ist dafür "
-                                                           "erforderlich."))
-                           .utf8_string());
+}
+
+// Einstellungen > VEXA-Geräte ordnen and Funktionen ordnen in a new project,
+// which has neither: the user is told that there is nothing to arrange,
+// instead of nothing happening.
+TEST_F(WindowShell, ArrangingAnEmptyListIsTold)
+{
+    ASSERT_TRUE(NewProject());
+    for (const int command : {int(ID_VEXA_ORDNEN), int(ID_FUNKTIONEN_ORDNEN)}) {
+        SCOPED_TRACE(command);
+        std::string told;
+        pelkotest::ModalAnswers answers;
+        answers.Then([&told](wxDialog* shown) {
+            auto* box = dynamic_cast<wxMessageDialog*>(shown);
+            told =
+                box ? box->GetMessage().utf8_string() : "another dialog: " + shown->GetTitle().utf8_string();
+            return int(wxID_OK);
+        });
+        Menu(command);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        EXPECT_EQ(told, wxGetTranslation("In diesem Projekt gibt es nichts zu ordnen.").utf8_string());
+    }
+}
+
+// Without a file opened before, Datei > Zuletzt geöffnete Dateien is greyed
+// when the user opens the menu, instead of opening an empty list.
+TEST_F(WindowShell, AnEmptyHistoryIsGreyed)
+{
+    ASSERT_TRUE(NewProject());
+    d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    ASSERT_TRUE(processor);
+    while (processor->GetHistoryFilesCount() > 0)
+        processor->RemoveFileFromHistory(0);
+    wxMenuBar* bar = m_drive.Frame().GetMenuBar();
+    ASSERT_TRUE(bar);
+    wxMenuItem* history = nullptr;
+    for (wxMenuItem* item : bar->GetMenu(0)->GetMenuItems())
+        if (item->GetSubMenu() == m_drive.Frame().GetHistoryMenu())
+            history = item;
+    ASSERT_TRUE(history);
+    const wxRect title = bar->GetScreenRect();
+    m_drive.ClickScreen(wxPoint(title.x + 20, title.y + title.height / 2));
+    ProgramDriver::Settle();
+    EXPECT_FALSE(history->IsEnabled()) << "the entry of an empty list of files is offered";
+    pelkotest::UserKeys::Press(WXK_ESCAPE);
+    ProgramDriver::Settle();
 }
 
 // Typing a label in the catalogue selects the entry that starts with the

@@ -43,6 +43,8 @@ public:
     void OnStoreAndExit(wxCommandEvent& event);
     void OnSaveAsLibraryElement(wxCommandEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
+    // Escape with no tool to end does what the close box does.
+    void OnCharHook(wxKeyEvent& event);
 
     // The save-as dialog of the libraries, shown modally without parent:
     // it lets the user pick a library folder, file and name and stores the

@@ -2,6 +2,7 @@
 #include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
+#include <derav2a/docview/d2aPreviewFrame.h>
 #include <derav2a/docview/d2aView.h>
 
 #include <wx/app.h>
@@ -76,12 +77,7 @@ bool d2aDocumentCommandProcessor::Preview(std::uint16_t what)
                      wxOK | wxCENTRE, nullptr);
         return false;
     }
-    auto* frame = new wxPreviewFrame(preview, wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
-                                     _("Print Preview"), wxDefaultPosition, wxDefaultSize,
-                                     wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
-    frame->Initialize();
-    frame->Centre(wxBOTH);
-    frame->Show(true);
+    d2aShowPreviewFrame(preview, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     return true;
 }
 

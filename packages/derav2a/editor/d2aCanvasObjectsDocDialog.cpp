@@ -49,9 +49,12 @@ wxEND_EVENT_TABLE()
     sizer->Add(m_list, 1, wxEXPAND | wxALL, 1);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_first = new wxButton(this, ID_FIRST, modal ? _("Ok") : _("Hide"));
-    // Enter confirms the modal form as its OK does.
-    if (modal)
+    // Enter confirms the modal form as its OK does, Escape ends it as its
+    // Cancel (of an id of its own) does.
+    if (modal) {
         m_first->SetDefault();
+        SetEscapeId(ID_SECOND);
+    }
     m_first->SetToolTip(_("Hide this dialog"));
     m_first->SetHelpText(_("Hide this dialog"));
     m_second = new wxButton(this, ID_SECOND, modal ? _("Cancel") : _("Apply"));

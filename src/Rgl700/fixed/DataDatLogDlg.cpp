@@ -11,6 +11,7 @@
 #include "common/ZODatLogRows.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
+#include "common/ZOTreeKeys.h"
 #include "common/ZoNotebook.h"
 
 #include <derav2a/general/d2aCommandProcessor.h>
@@ -175,6 +176,7 @@ void r700DatLogDlg::CreateControls()
     links->SetMinSize(FromDIP(wxSize(185, -1)));
     m_Tree = new wxTreeCtrl(links->GetStaticBox(), IdTree, wxDefaultPosition, wxDefaultSize,
                             wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_MULTIPLE | wxTR_HIDE_ROOT);
+    ZOTreeTakesKeys(*m_Tree);
     links->Add(m_Tree, 1, wxEXPAND | wxALL, b);
     oben->Add(links, 0, wxEXPAND | wxALL, b);
 

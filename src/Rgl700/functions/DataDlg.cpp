@@ -224,8 +224,9 @@ int r700DlgZocoModul::ShowModal()
         simulation->SetOpenModuleDialog(this);
         m_SimRegistriert = true;
     }
-    // No initial focus: the grids keep their own.
-    return wxDialog::ShowModal();
+    // The keyboard starts where every parameter dialog starts it, on OK
+    // unless the dialog chose another control: Enter confirms.
+    return r700DataDlg::ShowModal();
 }
 
 wxPanel* r700DlgZocoModul::CreateVarPage(const wxString& title, wxWindowID gridId, wxWindowID keineId,

@@ -33,6 +33,9 @@ ZoSimHyperlinkDlg::ZoSimHyperlinkDlg(wxWindow* parent, const wxString& message, 
     auto* buttons = new wxStdDialogButtonSizer();
     auto* ok = new wxButton(this, wxID_OK, _("OK"));
     ok->SetDefault();
+    // The keyboard starts on OK, not on the link before it: Enter ends the
+    // notice as in every other message box.
+    ok->SetFocus();
     buttons->AddButton(ok);
     buttons->Realize();
     top->Add(buttons, 0, wxALIGN_RIGHT | wxTOP | wxBOTTOM, b);

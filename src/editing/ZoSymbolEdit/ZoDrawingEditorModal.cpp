@@ -3,6 +3,7 @@
 #include "editing/ZoSymbolEdit/ZoShapeClipboard.h"
 #include "model/ZoDrawing.h"
 
+#include <derav2a/canvas/d2aBaseTool.h>
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/src/canvas/d2aCanvas.h>
@@ -18,9 +19,10 @@ wxBEGIN_EVENT_TABLE(ZoDrawingEditorModal, ZoDrawingEditor)
     EVT_MENU(ID_EDITOR_DISCARD_EXIT, ZoDrawingEditorModal::OnDiscardAndExit)
         EVT_MENU(ID_EDITOR_STORE_EXIT, ZoDrawingEditorModal::OnStoreAndExit)
             EVT_MENU(ID_EDITOR_SAVEAS_EXIT, ZoDrawingEditorModal::OnSaveAsLibraryElement)
-                EVT_CLOSE(ZoDrawingEditorModal::OnCloseWindow) wxEND_EVENT_TABLE()
+                EVT_CLOSE(ZoDrawingEditorModal::OnCloseWindow) EVT_CHAR_HOOK(ZoDrawingEditorModal::OnCharHook)
+                    wxEND_EVENT_TABLE()
 
-                    ZoDrawingEditorModal::SaveAsDialog& ZoDrawingEditorModal::SaveAs()
+                        ZoDrawingEditorModal::SaveAsDialog& ZoDrawingEditorModal::SaveAs()
 {
     static SaveAsDialog dialog;
     return dialog;
@@ -132,6 +134,21 @@ void ZoDrawingEditorModal::OnCloseWindow(wxCloseEvent& event)
     // The stored drawing carries no selection.
     StopToolsAndDeselect(false);
     EndModal(m_returnCode);
+}
+
+void ZoDrawingEditorModal::OnCharHook(wxKeyEvent& event)
+{
+    // A tool above the selection mode, or one in the middle of a shape or
+    // a text, takes Escape for itself; with none, Escape ends the editor as
+    // its close box does, asking about changes first.
+    const d2aStToolContr* tools = GetToolController();
+    const d2aBaseTool* first = tools ? tools->GetFirstTool() : nullptr;
+    const bool toolTakesIt = tools && (tools->GetToolStack().size() > 1 || (first && first->GetBusy()));
+    if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers() || toolTakesIt || !m_modal) {
+        event.Skip();
+        return;
+    }
+    Close();
 }
 
 void ZoDrawingEditorModal::OnSaveAsLibraryElement(wxCommandEvent&)

@@ -62,9 +62,13 @@ void d2aObjectListDialog::CreateControls(wxWindow* parent, wxWindowID id, const 
                                wxDefaultSize, 0, wxDefaultValidator, "button");
     auto* second = new wxButton(this, ids.second, okCancel ? _("Cancel") : _("Apply"), wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, "button");
-    // Enter confirms the modal form as its OK does.
-    if (okCancel)
+    // Enter confirms the modal form as its OK does, Escape ends it as its
+    // Cancel does: the toolkit looks for its own cancel id, which Cancel
+    // does not carry here.
+    if (okCancel) {
         first->SetDefault();
+        SetEscapeId(ids.second);
+    }
     WithTip(first, _("Hide this dialog"));
     WithTip(second, _("Set this object as top in canvas"));
     buttons->Add(first, 0, wxALL | wxALIGN_CENTER_VERTICAL, 1);

@@ -111,6 +111,8 @@ wxEND_EVENT_TABLE()
     ok->SetDefault();
     buttons->Add(ok);
     buttons->Add(new wxButton(this, ID_CANCEL, _("Cancel")));
+    // Escape does what Cancel does; the toolkit only knows its own cancel id.
+    SetEscapeId(ID_CANCEL);
     top->Add(buttons, 0, wxALIGN_CENTER);
     Fill();
     for (wxListCtrl* list : {m_layersList, m_groupA, m_groupB})

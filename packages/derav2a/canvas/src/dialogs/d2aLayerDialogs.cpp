@@ -119,6 +119,8 @@ wxEND_EVENT_TABLE()
     buttons->Add(LayerButton(this, ID_CANCEL, _("Cancel")), 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
     buttons->Add(5, 5, 0, wxALL, 5);
     top->Add(buttons, 0, wxALL | wxALIGN_CENTER_VERTICAL, 0);
+    // Escape does what Cancel does; the toolkit only knows its own cancel id.
+    SetEscapeId(ID_CANCEL);
     SetSizer(top);
     top->SetSizeHints(this);
     Centre(wxBOTH);
@@ -210,6 +212,8 @@ wxEND_EVENT_TABLE()
     buttons->Add(LayerButton(this, ID_DOWN, _("Down")), 0, flags, 0);
     buttons->Add(LayerButton(this, ID_APPLY, _("Apply")), 0, flags, 0);
     top->Add(buttons, 0, wxALL | wxALIGN_CENTER_VERTICAL, 0);
+    // Escape does what Cancel does; the toolkit only knows its own cancel id.
+    SetEscapeId(ID_CANCEL);
     SetSizer(top);
     top->SetSizeHints(this);
     Centre(wxBOTH);

@@ -181,6 +181,8 @@ wxEND_EVENT_TABLE()
         new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(200, 2), wxLI_HORIZONTAL, "staticLine"), 0,
         wxALL, 2);
     buttons({{ID_HIDE, "Hide"}, {ID_CANCEL, "Cancel"}}, true);
+    // Escape does what Cancel does; the toolkit only knows its own cancel id.
+    SetEscapeId(ID_CANCEL);
     buttons({{ID_RESTORE, "Restore"}, {ID_SAVE, "Save File"}, {ID_LOAD, "Load File"}, {ID_ADD, "Add Layer"}},
             false);
     SetSizer(top);

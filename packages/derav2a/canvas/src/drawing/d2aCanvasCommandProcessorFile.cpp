@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aPreviewFrame.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aPathList.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
@@ -119,14 +120,7 @@ bool d2aCanvasCommandProcessor::PrintPreview(std::int16_t printWhat)
                      wxOK | wxCENTRE);
         return false;
     }
-    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    // Floating on a parent needs one.
-    const long style = wxDEFAULT_FRAME_STYLE | (top ? wxFRAME_FLOAT_ON_PARENT : 0);
-    auto* frame = new wxPreviewFrame(preview, top, _("Print Preview"), wxDefaultPosition, wxDefaultSize,
-                                     style, "frame");
-    frame->Initialize();
-    frame->Centre(wxBOTH);
-    frame->Show();
+    d2aShowPreviewFrame(preview, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     return true;
 }
 

@@ -43,6 +43,8 @@
 #include <derav2a/canvas/src/sttool2/d2aSelectTool.h>
 
 #include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/toplevel.h>
 
 #include <iterator>
 #include <typeinfo>
@@ -400,6 +402,23 @@ void d2aAddMenuUpdateRules(d2aUpdateTable& table)
     AddSelectionRules(table);
 }
 
+namespace
+{
+
+// Whether the window that asks for the update (a tool bar, or the window of
+// a menu) lies in the top-level window of the part's display; true when the
+// asker is not known.
+bool d2aAskedFromWindowOf(const wxUpdateUIEvent& event, const d2aDrawingPart& part)
+{
+    wxWindow* asker = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu))
+        asker = menu->GetWindow();
+    wxWindow* display = part.GetDisplayWindow();
+    return !asker || !display || wxGetTopLevelParent(asker) == wxGetTopLevelParent(display);
+}
+
+} // namespace
+
 void d2aCanvasCommandProcessor::OnUpdatePushToolMenu(wxUpdateUIEvent& event)
 {
     const auto found = PushToolMatches().find(event.GetId());
@@ -414,6 +433,11 @@ void d2aCanvasCommandProcessor::OnUpdatePushToolMenu(wxUpdateUIEvent& event)
     if (!contr)
         return;
     event.Enable(true);
+    // A tool shows pressed only in the window whose drawing runs it: the
+    // main window's button stays up while an editor's drawing, active
+    // meanwhile, runs the same tool.
+    if (!d2aAskedFromWindowOf(event, *part))
+        return;
     d2aBaseTool* top = contr->GetFirstTool();
     for (const d2aMenuIdAccessor accessor : d2aCanvasMenuIdAccessors())
         if (accessor().GetId() == event.GetId()) {

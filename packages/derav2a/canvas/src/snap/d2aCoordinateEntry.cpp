@@ -107,6 +107,8 @@ void d2aCoordinateEntry::BuildControls()
         apply->SetDefault();
     buttons->Add(apply, 0, wxALIGN_CENTER_VERTICAL);
     buttons->Add(new wxButton(this, ID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL);
+    // Escape does what Cancel does; the toolkit only knows its own cancel id.
+    SetEscapeId(ID_CANCEL);
 }
 
 void d2aCoordinateEntry::CalcCoord()

@@ -117,6 +117,9 @@ void d2aTransDlg::CreateControls()
         button(ID_APPLY, _("Apply"), _("Apply transform"), _("Apply transform"), "apply");
     }
     top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // Escape does what the button of this id does (Cancel, or Hide in the
+    // modeless form); the toolkit only knows its own cancel id.
+    SetEscapeId(ID_HIDE);
 }
 
 bool d2aTransDlg::BuildTransform()
