@@ -64,9 +64,10 @@ TEST_F(SvgViewFixture, FailuresAreReportedAndLeaveTheOldFile)
     EXPECT_FALSE(Export(""));
     EXPECT_EQ(pelkotest::TakeReportedMessages().size(), 1u);
     EXPECT_FALSE(Export(dir.Path("missing/view.svg")));
+    // One message with the file and the system's reason.
     EXPECT_EQ(pelkotest::TakeReportedMessages(),
-              (std::vector<wxString>{"Sorry, could not open file " + dir.Path("missing/view.svg") +
-                                     " for saving"}));
+              (std::vector<wxString>{"The file " + dir.Path("missing/view.svg") +
+                                     " could not be saved.\nNo such file or directory"}));
     // A view without a drawing part writes nothing and keeps the old file.
     std::ofstream(dir.Path("old.svg")) << "old";
     view->SetDisplayWindow(nullptr);
