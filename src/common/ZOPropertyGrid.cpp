@@ -1,4 +1,5 @@
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOButtonLetter.h"
 
 #include <derav2a/general/d2aOpenList.h>
 
@@ -99,6 +100,10 @@ void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
     const int modifiers = event.GetModifiers();
+    // Alt with a button's letter belongs to the button, not to the cell
+    // editor's list, which would take the letter as the start of an entry.
+    if (ZOPressButtonOfLetter(*this, event))
+        return;
     if (key == WXK_ESCAPE && modifiers == wxMOD_NONE) {
         if (d2aCloseOpenList(FindFocus()))
             return;
@@ -252,6 +257,8 @@ void ZODiscardCellEdit(wxPropertyGrid& grid)
 void ZOEndTypingOnEscape(wxPropertyGrid& grid)
 {
     grid.Bind(wxEVT_CHAR_HOOK, [&grid](wxKeyEvent& event) {
+        if (ZOPressButtonOfLetter(grid, event))
+            return;
         if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
             // The key comes from the window it was pressed in: the focus.
             auto* at = wxDynamicCast(event.GetEventObject(), wxWindow);

@@ -584,3 +584,57 @@ TEST_F(GridKeys, TabLeavesTheGridForTheOtherControls)
 }
 
 } // namespace
+
+// A value chosen in the open list of a grid's row, then Alt with a button's
+// letter: the button is pressed (Abbrechen, OK), and the letter chooses no
+// entry of the row.
+TEST_F(GridKeys, AltWithAButtonsLetterPressesTheButton)
+{
+    const struct {
+        const char* entry;
+        const char* row;
+        int key;
+        int pressed;
+        // Whether the first output is chosen first, in the list that has
+        // the keyboard as the dialog opens: an unused one has no type.
+        bool choose;
+    } cases[] = {
+        {"Ausgang", "Typ", 'A', wxID_CANCEL, true},
+        {"Ausgang", "Typ", 'O', wxID_OK, true},
+        {"BRENVIK3", "Bezeichnung", 'A', wxID_CANCEL, false},
+    };
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry << ", " << c.row << ", Alt+" << char(c.key));
+        d2aCanvasObject* element = PlaceEntry(c.entry, Middle() + wxPoint2DDouble(0, y));
+        y += 8000;
+        ASSERT_TRUE(element) << "not placed";
+        std::string chosen, afterKey;
+        int ended = wxID_NONE;
+        InDialogOf(*element, [&](wxDialog& dialog) {
+            if (c.choose) {
+                m_drive.Key(WXK_DOWN);
+                ProgramDriver::Settle(10);
+            }
+            wxPropertyGrid* grid = nullptr;
+            ASSERT_TRUE(RowLabelled(dialog, c.row, grid));
+            ASSERT_TRUE(ShowPageOf(*grid));
+            ASSERT_TRUE(OpenRowList(dialog, c.row)) << "a click did not open the list";
+            m_drive.Key(WXK_DOWN);
+            m_drive.Key(WXK_RETURN);
+            ProgramDriver::Settle(10);
+            chosen = Shown(dialog, c.row);
+            m_drive.Key(c.key, wxMOD_ALT);
+            ProgramDriver::Until([&] { return !dialog.IsModal(); }, 2000);
+            afterKey = Shown(dialog, c.row);
+            ended = dialog.IsModal() ? wxID_NONE : dialog.GetReturnCode();
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(ended, c.pressed) << "the button was not pressed";
+        EXPECT_EQ(afterKey, chosen) << "the letter went into the row";
+    }
+    CloseDeviceProject();
+}
