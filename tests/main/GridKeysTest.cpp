@@ -446,7 +446,8 @@ TEST_F(GridKeys, AValueTakenAfterARefusalIsShownAtOnce)
         ClickRow(dialog, address->GetLabel());
         TypeOver("70000");
         const std::string message = RefusedEnter(WXK_TAB);
-        EXPECT_NE(message.find("Wertebereich"), std::string::npos) << message;
+        // The address takes whole numbers, and says so.
+        EXPECT_NE(message.find("Nur ganze Zahlen von 0 bis 65535"), std::string::npos) << message;
         EXPECT_EQ(DarkestOfLabel(grid, locked, "refusal-red"), grey)
             << "the label of \"" << locked->GetLabel() << "\" changed while a row was refused";
 
