@@ -4,6 +4,7 @@
 
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/weakref.h>
 
 class wxDialog;
 
@@ -41,11 +42,14 @@ private:
     // the focus.
     void DiscardEdit();
     void MoveFocusOn(bool forward);
+    // A right-click into the cell editor made last stays the editor's.
+    void WatchCellEditor();
 
     // The dialog whose buttons the grid watches, if it is in one.
     wxDialog* m_dialog = nullptr;
     // While the message of a refused value is on screen.
     bool m_telling = false;
+    wxWeakRef<wxWindow> m_watchedEditor;
 };
 
 // The value being typed into the cell editor of grid, taken as Enter takes

@@ -83,12 +83,32 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
         AddActionTrigger(wxPG_ACTION_NEXT_PROPERTY, key);
     // The key comes here from the cell editors too, before the dialog.
     Bind(wxEVT_CHAR_HOOK, &ZOPropertyGrid::OnCharHook, this);
+    // A cell editor that gets the focus is made, and the grid has bound its
+    // own mouse handlers to it.
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        WatchCellEditor();
+        event.Skip();
+    });
 
     // Bound on the dialog, the grid sees its buttons before any handler of
     // the dialog's own table does.
     m_dialog = wxDynamicCast(wxGetTopLevelParent(parent), wxDialog);
     if (m_dialog)
         m_dialog->Bind(wxEVT_BUTTON, &ZOPropertyGrid::OnDialogButton, this);
+}
+
+void ZOPropertyGrid::WatchCellEditor()
+{
+    auto* editor = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    if (!editor || editor == m_watchedEditor.get())
+        return;
+    m_watchedEditor = editor;
+    // The toolkit's grid takes a right-click into the cell editor as one on
+    // its row, which ends the edit: the text being typed is taken or let go
+    // and the entry's own menu (Einfügen) acts on no edit. The right-click
+    // is the entry's. Bound after the grid's own handler, this one runs
+    // first.
+    editor->Bind(wxEVT_RIGHT_UP, [](wxMouseEvent&) {});
 }
 
 bool ZOPropertyGrid::IsEditing() const

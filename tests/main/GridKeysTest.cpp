@@ -219,6 +219,18 @@ protected:
         m_drive.Simulator().MouseClick();
         return ProgramDriver::Until([&] { return box.IsPopupShown(); }, 2000);
     }
+    // A right-click into the middle of the grid's cell editor, which then
+    // shows its menu.
+    void RightClickInto(wxPropertyGrid& grid)
+    {
+        wxWindow* editor = grid.GetEditorControl();
+        ASSERT_TRUE(editor) << "no cell editor";
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseMove(editor->GetScreenRect().GetPosition() + editor->GetSize() / 2);
+        ProgramDriver::Settle(5);
+        m_drive.Simulator().MouseClick(wxMOUSE_BTN_RIGHT);
+        ProgramDriver::Settle(30);
+    }
     // The focused window or one of its parents is that one.
     static bool FocusIn(const wxWindow* window)
     {
@@ -636,6 +648,98 @@ TEST_F(GridKeys, AltWithAButtonsLetterPressesTheButton)
         });
         EXPECT_EQ(ended, c.pressed) << "the button was not pressed";
         EXPECT_EQ(afterKey, chosen) << "the letter went into the row";
+    }
+    CloseDeviceProject();
+}
+// A cell being edited, of each kind of text cell: a right-click into it
+// leaves the edit open with the entry's own menu, whose Einfügen puts
+// another program's text in at the caret; the cell emptied and left by a
+// click on another row is refused with the range, as Enter refuses it.
+TEST_F(GridKeys, ATextCellKeepsItsEditForTheMenuAndRefusesBeingEmptied)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    const Script digitalChannel = [&](wxDialog& dialog) {
+        wxComboCtrl* kind = FirstComboOf(dialog);
+        ASSERT_TRUE(kind && ClickOpen(*kind)) << "a click did not open the kind list";
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+        ClickRow(dialog, "Knotennummer");
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+    };
+    const struct {
+        const char* entry;
+        Script prepare;
+        const char* label;
+        // Another row a click goes to.
+        const char* other;
+        const char* typed;
+        const char* offered;
+        const char* shown;
+        const char* range;
+    } cases[] = {
+        {"Heizkreisregelung", nullptr, "T.Raum Normal", "T.Raum Absenk", "1", "5", "15.0",
+         "Wertebereich von 0.0 bis 45.0"},
+        {"CAN-Eingang", digitalChannel, "CAN-Bus Timeout", "Knotennummer", "01:3", "0", "01:30",
+         "Wertebereich von 00:05 bis 03:59"},
+    };
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        d2aCanvasObject* element = PlaceEntry(c.entry, Middle() + wxPoint2DDouble(0, y));
+        y += 8000;
+        ASSERT_TRUE(element) << "not placed";
+        InDialogOf(*element, [&](wxDialog& dialog) {
+            if (c.prepare)
+                c.prepare(dialog);
+            wxPropertyGrid* grid = nullptr;
+            ASSERT_TRUE(RowLabelled(dialog, c.label, grid));
+            ASSERT_TRUE(pelkotest::UserKeys::Offer(pelkotest::UserKeys::Selection::Clipboard, c.offered));
+            ClickRow(dialog, c.label);
+            TypeOver(c.typed);
+            auto* editor = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+            ASSERT_TRUE(editor) << "no text editor in the cell";
+            RightClickInto(*grid);
+            EXPECT_EQ(grid->GetEditorControl(), editor) << "the right-click ended the edit";
+            // The menu's first item that can be chosen: Einfügen.
+            m_drive.Key(WXK_DOWN);
+            m_drive.Key(WXK_RETURN);
+            ProgramDriver::Settle(30);
+            const std::string expected = std::string(c.typed) + c.offered;
+            EXPECT_EQ(InCell(*grid, grid->GetSelection()), expected) << "Einfügen of the entry's menu";
+            m_drive.Key(WXK_RETURN);
+            ProgramDriver::Settle(10);
+            EXPECT_EQ(Shown(dialog, c.label), c.shown);
+
+            const std::string before = Shown(dialog, c.label);
+            ClickRow(dialog, c.label);
+            m_drive.Key('A', wxMOD_CONTROL);
+            m_drive.Key(WXK_DELETE);
+            ProgramDriver::Settle(10);
+            // The menu opened on the emptied cell and closed with Escape:
+            // the cell stays empty, nothing is taken or put back.
+            RightClickInto(*grid);
+            m_drive.Key(WXK_ESCAPE);
+            ProgramDriver::Settle(20);
+            EXPECT_EQ(InCell(*grid, grid->GetSelection()), "") << "the emptied cell got a value back";
+            EXPECT_EQ(Shown(dialog, c.label), before);
+            std::string told = "(no message)";
+            pelkotest::ModalAnswers answers;
+            answers.Then([&told](wxDialog* shown) {
+                auto* message = dynamic_cast<wxMessageDialogBase*>(shown);
+                told = message ? message->GetMessage().utf8_string() : shown->GetTitle().utf8_string();
+                return int(wxID_OK);
+            });
+            ClickRow(dialog, c.other);
+            ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
+            ProgramDriver::Settle(10);
+            EXPECT_NE(told.find(c.range), std::string::npos) << "an emptied cell left: " << told;
+            EXPECT_EQ(Shown(dialog, c.label), before);
+            Press(dialog, wxID_CANCEL);
+        });
     }
     CloseDeviceProject();
 }
