@@ -118,6 +118,11 @@ protected:
     // Enter that the grid refuses: the message it shows, answered OK.
     std::string RefusedEnter(int key = WXK_RETURN)
     {
+        return ToldAfter([&] { m_drive.Key(key); });
+    }
+    // The message a gesture brings, answered OK.
+    std::string ToldAfter(const std::function<void()>& gesture)
+    {
         pelkotest::ModalAnswers answers;
         std::string message;
         answers.Then([&message](wxDialog* dialog) {
@@ -125,7 +130,7 @@ protected:
                 message = box->GetMessage().utf8_string();
             return int(wxID_OK);
         });
-        m_drive.Key(key);
+        gesture();
         ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
         return answers.Remaining() == 0 ? message : std::string("(no message)");
     }
@@ -219,6 +224,20 @@ protected:
         m_drive.Simulator().MouseClick();
         return ProgramDriver::Until([&] { return box.IsPopupShown(); }, 2000);
     }
+    // In a CAN input's dialog: the kind Digital and the first node chosen,
+    // so that the channel's time-out can be edited.
+    void ChooseDigitalChannel(wxDialog& dialog)
+    {
+        wxComboCtrl* kind = FirstComboOf(dialog);
+        ASSERT_TRUE(kind && ClickOpen(*kind)) << "a click did not open the kind list";
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+        ClickRow(dialog, "Knotennummer");
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+    }
     // A right-click into the middle of the grid's cell editor, which then
     // shows its menu.
     void RightClickInto(wxPropertyGrid& grid)
@@ -299,17 +318,7 @@ TEST_F(GridKeys, APastedTextThatIsNoNumberIsRefusedWithOneMessage)
     ASSERT_TRUE(NewProjectWith(Rgl700));
     // The time-out of a CAN input is edited once the channel has a kind
     // and a node.
-    const Script digitalChannel = [&](wxDialog& dialog) {
-        wxComboCtrl* kind = FirstComboOf(dialog);
-        ASSERT_TRUE(kind && ClickOpen(*kind)) << "a click did not open the kind list";
-        m_drive.Key(WXK_DOWN);
-        m_drive.Key(WXK_RETURN);
-        ProgramDriver::Settle(10);
-        ClickRow(dialog, "Knotennummer");
-        m_drive.Key(WXK_DOWN);
-        m_drive.Key(WXK_RETURN);
-        ProgramDriver::Settle(10);
-    };
+    const Script digitalChannel = [&](wxDialog& dialog) { ChooseDigitalChannel(dialog); };
     const struct {
         const char* entry;
         Script prepare;
@@ -659,17 +668,7 @@ TEST_F(GridKeys, ATextCellKeepsItsEditForTheMenuAndRefusesBeingEmptied)
 {
     m_drive.Frame().Raise();
     ASSERT_TRUE(NewProjectWith(Rgl700));
-    const Script digitalChannel = [&](wxDialog& dialog) {
-        wxComboCtrl* kind = FirstComboOf(dialog);
-        ASSERT_TRUE(kind && ClickOpen(*kind)) << "a click did not open the kind list";
-        m_drive.Key(WXK_DOWN);
-        m_drive.Key(WXK_RETURN);
-        ProgramDriver::Settle(10);
-        ClickRow(dialog, "Knotennummer");
-        m_drive.Key(WXK_DOWN);
-        m_drive.Key(WXK_RETURN);
-        ProgramDriver::Settle(10);
-    };
+    const Script digitalChannel = [&](wxDialog& dialog) { ChooseDigitalChannel(dialog); };
     const struct {
         const char* entry;
         Script prepare;
@@ -726,16 +725,7 @@ TEST_F(GridKeys, ATextCellKeepsItsEditForTheMenuAndRefusesBeingEmptied)
             ProgramDriver::Settle(20);
             EXPECT_EQ(InCell(*grid, grid->GetSelection()), "") << "the emptied cell got a value back";
             EXPECT_EQ(Shown(dialog, c.label), before);
-            std::string told = "(no message)";
-            pelkotest::ModalAnswers answers;
-            answers.Then([&told](wxDialog* shown) {
-                auto* message = dynamic_cast<wxMessageDialogBase*>(shown);
-                told = message ? message->GetMessage().utf8_string() : shown->GetTitle().utf8_string();
-                return int(wxID_OK);
-            });
-            ClickRow(dialog, c.other);
-            ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
-            ProgramDriver::Settle(10);
+            const std::string told = ToldAfter([&] { ClickRow(dialog, c.other); });
             EXPECT_NE(told.find(c.range), std::string::npos) << "an emptied cell left: " << told;
             EXPECT_EQ(Shown(dialog, c.label), before);
             Press(dialog, wxID_CANCEL);
