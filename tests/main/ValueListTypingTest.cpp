@@ -345,3 +345,42 @@ TEST_F(ComparisonFigures, TypedDifferentialsAreTakenOrRefusedWhole)
     }
     CloseDeviceProject();
 }
+
+// A text that is no value, and at once a click on OK, as a quick hand does:
+// the dialog stays with the balloon, and nothing is stored.
+TEST_F(ComparisonFigures, OkClickedAtOnceAfterARefusedTextKeepsTheDialog)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(kOlderDevice));
+    d2aCanvasObject* element = PlaceEntry(wxGetTranslation("Vergleich"), Middle());
+    ASSERT_TRUE(element);
+    std::pair<wxString, wxString> before, shown, kept;
+    bool stayed = false, told = false;
+    DriveDialog(*element, [&](wxDialog& dialog) {
+        before = Differentials(dialog);
+        if (!TypeInto(dialog, r500DlgVergleich::IdDAus, "99")) {
+            ADD_FAILURE() << "Diff. Aus did not get the keyboard";
+            EndDialogBy(dialog, Ending::Cancel);
+            return;
+        }
+        const wxWeakRef<wxDialog> open(&dialog);
+        wxWindow* ok = dialog.FindWindow(wxID_OK);
+        m_drive.ClickScreen(ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
+        told = ProgramDriver::Until([&] { return open && ListBalloonSays(dialog, "keine Wahl"); }, 1500);
+        ProgramDriver::Settle(10);
+        stayed = open && open->IsModal();
+        if (!stayed)
+            return;
+        shown = Differentials(dialog);
+        EndDialogBy(dialog, Ending::Cancel);
+    });
+    DriveDialog(*element, [&](wxDialog& dialog) {
+        kept = Differentials(dialog);
+        EndDialogBy(dialog, Ending::Cancel);
+    });
+    EXPECT_TRUE(stayed) << "OK closed the dialog";
+    EXPECT_TRUE(told) << "refused without a word";
+    EXPECT_EQ(shown, before);
+    EXPECT_EQ(kept, before);
+    CloseDeviceProject();
+}
