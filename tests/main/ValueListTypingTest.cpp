@@ -207,7 +207,7 @@ TEST_P(CoupledValueList, ATextThatIsNoEntryIsRefused)
     d2aCanvasObject* element = PlaceEntry(wxGetTranslation(wxString::FromUTF8(pair.block)), Middle());
     ASSERT_TRUE(element);
     const std::pair<wxString, wxString> before = Shown(*element);
-    for (const char* text : {"1 000", "1e3", "99"}) {
+    for (const char* text : {"1 000", "1e3", "999"}) {
         bool stayed = false, told = false;
         std::pair<wxString, wxString> shown;
         DriveDialog(*element, [&](wxDialog& dialog) {
@@ -224,8 +224,15 @@ TEST_P(CoupledValueList, ATextThatIsNoEntryIsRefused)
             ProgramDriver::Settle(10);
             stayed = dialog.IsModal();
             shown = {upper->GetValue(), lower->GetValue()};
-            if (stayed)
+            // The balloon may lie over the button: a click beside the
+            // controls sends it away first, then OK.
+            if (stayed) {
+                m_drive.AwaitClickOfItsOwn();
+                m_drive.ClickScreen(dialog.ClientToScreen(wxPoint(2, 2)));
+                ProgramDriver::Until([&] { return !ListBalloonSays(dialog, "keine Wahl"); }, 1500);
+                m_drive.AwaitClickOfItsOwn();
                 EndDialogBy(dialog, Ending::Ok);
+            }
         });
         EXPECT_TRUE(told) << text;
         EXPECT_TRUE(stayed) << text << ": Enter closed the dialog";
