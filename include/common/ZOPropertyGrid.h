@@ -42,7 +42,8 @@ private:
     // the focus.
     void DiscardEdit();
     void MoveFocusOn(bool forward);
-    // A right-click into the cell editor made last stays the editor's.
+    // A right-click into the text editor made last stays the editor's; a
+    // list editor finds what is typed into it.
     void WatchCellEditor();
 
     // The dialog whose buttons the grid watches, if it is in one.

@@ -9,6 +9,7 @@
 #include <wx/event.h>
 #include <wx/string.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <optional>
 
@@ -60,11 +61,12 @@ private:
 
     wxOwnerDrawnComboBox& m_list;
     wxDialog* m_dialog = nullptr;
+    // The open list, once its keys are watched.
+    wxWeakRef<wxWindow> m_openList;
     wxTimer m_pause;
     wxString m_typed;
     bool m_typing = false;
     bool m_refused = false;
-    bool m_watchingOpenList = false;
     // The choice before the text, which a refused text leaves.
     int m_before = -1;
     // A text refused as the focus left, not yet told: a click on a button

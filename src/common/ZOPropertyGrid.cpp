@@ -1,15 +1,18 @@
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOButtonLetter.h"
+#include "common/ZOTypedChoice.h"
 
 #include <derav2a/general/d2aOpenList.h>
 
 #include <wx/combo.h>
 #include <wx/dialog.h>
+#include <wx/odcombo.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -99,16 +102,30 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
 
 void ZOPropertyGrid::WatchCellEditor()
 {
-    auto* editor = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    wxWindow* editor = GetEditorControl();
     if (!editor || editor == m_watchedEditor.get())
         return;
     m_watchedEditor = editor;
-    // The toolkit's grid takes a right-click into the cell editor as one on
-    // its row, which ends the edit: the text being typed is taken or let go
-    // and the entry's own menu (Einfügen) acts on no edit. The right-click
-    // is the entry's. Bound after the grid's own handler, this one runs
-    // first.
-    editor->Bind(wxEVT_RIGHT_UP, [](wxMouseEvent&) {});
+    if (auto* text = wxDynamicCast(editor, wxTextCtrl)) {
+        // The toolkit's grid takes a right-click into the cell editor as one
+        // on its row, which ends the edit: the text being typed is taken or
+        // let go and the entry's own menu (Einfügen) acts on no edit. The
+        // right-click is the entry's. Bound after the grid's own handler,
+        // this one runs first.
+        text->Bind(wxEVT_RIGHT_UP, [](wxMouseEvent&) {});
+        return;
+    }
+    // A row's list finds what is typed into it as the program's other lists
+    // do, for as long as the grid keeps this editor.
+    auto* list = wxDynamicCast(editor, wxOwnerDrawnComboBox);
+    if (!list || !list->HasFlag(wxCB_READONLY))
+        return;
+    auto typing = std::make_shared<std::unique_ptr<ZOTypedChoice>>(std::make_unique<ZOTypedChoice>(*list));
+    list->Bind(wxEVT_DESTROY, [typing, list](wxWindowDestroyEvent& event) {
+        if (event.GetWindow() == list)
+            typing->reset();
+        event.Skip();
+    });
 }
 
 bool ZOPropertyGrid::IsEditing() const

@@ -125,11 +125,12 @@ ZOTypedChoice::~ZOTypedChoice()
         m_dialog->Unbind(wxEVT_BUTTON, &ZOTypedChoice::OnDialogButton, this);
     m_list.Unbind(wxEVT_CHAR, &ZOTypedChoice::OnChar, this);
     m_list.Unbind(wxEVT_KEY_DOWN, &ZOTypedChoice::OnKeyDown, this);
-    if (m_watchingOpenList)
-        if (wxComboPopup* popup = m_list.GetPopupControl(); popup && popup->GetControl()) {
-            popup->GetControl()->Unbind(wxEVT_CHAR, &ZOTypedChoice::OnChar, this);
-            popup->GetControl()->Unbind(wxEVT_KEY_DOWN, &ZOTypedChoice::OnKeyDown, this);
-        }
+    // A list that goes with its editor in a grid has lost its open list by
+    // now.
+    if (wxWindow* open = m_openList.get()) {
+        open->Unbind(wxEVT_CHAR, &ZOTypedChoice::OnChar, this);
+        open->Unbind(wxEVT_KEY_DOWN, &ZOTypedChoice::OnKeyDown, this);
+    }
 }
 
 std::optional<int> ZOTypedChoice::Match(const wxArrayString& entries, const wxString& typed)
@@ -166,7 +167,7 @@ wxArrayString ZOTypedChoice::Entries() const
 void ZOTypedChoice::WatchOpenList()
 {
     wxComboPopup* popup = m_list.GetPopupControl();
-    if (m_watchingOpenList || !popup || !popup->GetControl())
+    if (m_openList || !popup || !popup->GetControl())
         return;
     wxWindow* open = popup->GetControl();
     open->Bind(wxEVT_CHAR, &ZOTypedChoice::OnChar, this);
@@ -177,7 +178,7 @@ void ZOTypedChoice::WatchOpenList()
         m_typing = false;
         event.Skip();
     });
-    m_watchingOpenList = true;
+    m_openList = open;
 }
 
 void ZOTypedChoice::Show(int index)

@@ -733,3 +733,35 @@ TEST_F(GridKeys, ATextCellKeepsItsEditForTheMenuAndRefusesBeingEmptied)
     }
     CloseDeviceProject();
 }
+
+// A number typed into the list of a grid's row: the entry of that number,
+// or, where the list has none, a refusal with the balloon and the row's
+// value kept, never an entry that starts with some of its digits.
+TEST_F(GridKeys, ANumberTypedIntoARowsListIsItsEntryOrRefused)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    d2aCanvasObject* input = PlaceEntry("CAN-Eingang", Middle());
+    ASSERT_TRUE(input) << "not placed";
+    InDialogOf(*input, [&](wxDialog& dialog) {
+        ChooseDigitalChannel(dialog);
+        const std::string before = Shown(dialog, "Knotennummer");
+        ClickRow(dialog, "Knotennummer");
+        wxPropertyGrid* grid = nullptr;
+        ASSERT_TRUE(RowLabelled(dialog, "Knotennummer", grid));
+        wxWindow* editor = grid->GetEditorControl();
+        ASSERT_TRUE(editor && wxDynamicCast(editor, wxComboCtrl)) << "no list in the cell";
+        if (!FocusIn(editor))
+            pelkotest::UserKeys::Focus(*editor);
+        pelkotest::UserKeys::Type("999");
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(20);
+        EXPECT_EQ(Shown(dialog, "Knotennummer"), before) << "999 chose another entry";
+        pelkotest::UserKeys::Type("12");
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(20);
+        EXPECT_EQ(Shown(dialog, "Knotennummer"), "12");
+        Press(dialog, wxID_CANCEL);
+    });
+    CloseDeviceProject();
+}
