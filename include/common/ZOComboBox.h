@@ -5,6 +5,9 @@
 #include <wx/odcombo.h>
 
 #include <cstdint>
+#include <memory>
+
+class ZOTypedChoice;
 
 // The program's combo box: fixed width, drop-down list of limited height.
 class ZOComboBox : public wxOwnerDrawnComboBox
@@ -16,6 +19,10 @@ public:
     // At least as wide as its widest entry, so that no choice shows cut;
     // true when it grew (its dialog lays out again then).
     bool FitEntries();
+
+private:
+    // A read-only box finds the entry typed into it.
+    std::unique_ptr<ZOTypedChoice> m_typing;
 };
 
 // Source of the choice texts of a just-in-time combo box.
@@ -67,16 +74,13 @@ private:
     void FitText(const wxString& text);
     // Fills the empty list from the provider and selects the choice.
     void FillList();
-    // A value typed into the box or its open list, either decimal mark as
-    // the locale's.
-    void OnValueTyped(wxKeyEvent& event);
 
     ZOAuswahlProvider* m_provider = nullptr;
     wxString m_disabledText;
     bool m_enabled = true;
     int32_t m_choice = -1;
-    // Whether the open list's own keys are looked at.
-    bool m_listTyping = false;
+    // The entry typed into the box or its open list.
+    std::unique_ptr<ZOTypedChoice> m_typing;
 };
 
 // Standard text widths, measured once with the main frame's font.

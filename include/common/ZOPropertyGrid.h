@@ -4,6 +4,7 @@
 
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/weakref.h>
 
 class wxDialog;
 
@@ -11,7 +12,9 @@ class wxDialog;
 // and keys in every parameter dialog: Enter edits the selected row, and
 // when it is already being edited, moves on to the next row; Escape ends an
 // open list or edit before it reaches the dialog; Tab and Shift+Tab move on
-// to the dialog's next or previous control, taking a typed value first.
+// to the dialog's next or previous control, taking a typed value first;
+// Alt with the letter of one of the dialog's buttons presses that button,
+// also from a cell editor's list.
 // A value still being typed into a cell is never lost nor taken by chance:
 // the dialog's OK (or "OK, ohne Zuweisen") takes it as Enter does, and a
 // value the row refuses keeps the dialog open and is told each time it is
@@ -39,11 +42,15 @@ private:
     // the focus.
     void DiscardEdit();
     void MoveFocusOn(bool forward);
+    // A right-click into the text editor made last stays the editor's; a
+    // list editor finds what is typed into it.
+    void WatchCellEditor();
 
     // The dialog whose buttons the grid watches, if it is in one.
     wxDialog* m_dialog = nullptr;
     // While the message of a refused value is on screen.
     bool m_telling = false;
+    wxWeakRef<wxWindow> m_watchedEditor;
 };
 
 // The value being typed into the cell editor of grid, taken as Enter takes
@@ -58,7 +65,8 @@ bool ZOCommitCellEdits(wxWindow& window);
 void ZODiscardCellEdits(wxWindow& window);
 // For a grid that is no ZOPropertyGrid: Escape pressed while a value is
 // being typed into its cell drops the typing (an open list closes) and goes
-// no further, so that the dialog stays open with its other changes.
+// no further, so that the dialog stays open with its other changes. Alt
+// with a button's letter presses the button there too.
 void ZOEndTypingOnEscape(wxPropertyGrid& grid);
 
 // Shows the property's text, creates no editing control, and paints a

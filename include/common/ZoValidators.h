@@ -62,6 +62,8 @@ public:
     // The text read as a number and written back in the current locale;
     // empty when it is no number.
     virtual wxString NormalizeString(const wxString& text) const = 0;
+    // What the warning balloon says of a text that is refused.
+    virtual wxString RangeMessage() const;
 
     // The validated window's text entry; asserts for other windows.
     wxTextEntry* GetTextEntry() const;
@@ -88,6 +90,9 @@ public:
     wxString GetMinText() const override;
     wxString GetMaxText() const override;
     wxString NormalizeString(const wxString& text) const override;
+    // A whole-number field says that it takes whole numbers only: 2,5 is
+    // refused for its mark, not for its size.
+    wxString RangeMessage() const override;
 
     void SetRange(int64_t min, int64_t max);
 
@@ -130,3 +135,5 @@ private:
 
 // The text of the warning balloon for a value outside [min, max].
 wxString ZORangeMessage(const wxString& minText, const wxString& maxText);
+// The same for a field of whole numbers.
+wxString ZOWholeRangeMessage(const wxString& minText, const wxString& maxText);

@@ -1,7 +1,7 @@
 #include "common/ZOComboBox.h"
 #include "common/ZOTranslation.h"
+#include "common/ZOTypedChoice.h"
 
-#include <derav2a/general/d2aDecimalEntry.h>
 #include <derav2a/general/d2aOpenList.h>
 
 #include <array>
@@ -40,11 +40,14 @@ ZOComboBox::ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArray
 {
     SetPopupMaxHeight(FromDIP(kPopupMaxHeightDip));
     d2aCloseListOnEscape(*this);
+    if (style & wxCB_READONLY)
+        m_typing = std::make_unique<ZOTypedChoice>(*this);
 }
 
 ZOComboBox::~ZOComboBox()
 {
     d2aCloseListBeforeGoing(*this);
+    m_typing.reset();
 }
 
 bool ZOComboBox::FitEntries()
@@ -68,21 +71,13 @@ ZOJitComboBox::ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const w
             FillList();
         event.Skip();
     });
-    // The list finds a value typed into it among its texts, which show the
-    // locale's decimal mark: 2,5 typed in a program that writes 2.5 K went
-    // on to the first text starting with 5.
-    Bind(wxEVT_CHAR, &ZOJitComboBox::OnValueTyped, this);
-}
-
-void ZOJitComboBox::OnValueTyped(wxKeyEvent& event)
-{
-    d2aTypeMarkAsSeparator(event);
-    event.Skip();
+    m_typing = std::make_unique<ZOTypedChoice>(*this);
 }
 
 ZOJitComboBox::~ZOJitComboBox()
 {
     d2aCloseListBeforeGoing(*this);
+    m_typing.reset();
 }
 
 wxString ZOJitComboBox::ChoiceText(int index) const
@@ -189,11 +184,6 @@ void ZOJitComboBox::ShowPopup()
         return;
     FillList();
     wxOwnerDrawnComboBox::ShowPopup();
-    // The open list takes the keys itself.
-    if (wxComboPopup* popup = GetPopupControl(); popup && popup->GetControl() && !m_listTyping) {
-        popup->GetControl()->Bind(wxEVT_CHAR, &ZOJitComboBox::OnValueTyped, this);
-        m_listTyping = true;
-    }
 }
 
 wxArrayString ZOTextWidthSamples(int index)

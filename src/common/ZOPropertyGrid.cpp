@@ -1,14 +1,18 @@
 #include "common/ZOPropertyGrid.h"
+#include "common/ZOButtonLetter.h"
+#include "common/ZOTypedChoice.h"
 
 #include <derav2a/general/d2aOpenList.h>
 
 #include <wx/combo.h>
 #include <wx/dialog.h>
+#include <wx/odcombo.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -82,12 +86,46 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
         AddActionTrigger(wxPG_ACTION_NEXT_PROPERTY, key);
     // The key comes here from the cell editors too, before the dialog.
     Bind(wxEVT_CHAR_HOOK, &ZOPropertyGrid::OnCharHook, this);
+    // A cell editor that gets the focus is made, and the grid has bound its
+    // own mouse handlers to it.
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        WatchCellEditor();
+        event.Skip();
+    });
 
     // Bound on the dialog, the grid sees its buttons before any handler of
     // the dialog's own table does.
     m_dialog = wxDynamicCast(wxGetTopLevelParent(parent), wxDialog);
     if (m_dialog)
         m_dialog->Bind(wxEVT_BUTTON, &ZOPropertyGrid::OnDialogButton, this);
+}
+
+void ZOPropertyGrid::WatchCellEditor()
+{
+    wxWindow* editor = GetEditorControl();
+    if (!editor || editor == m_watchedEditor.get())
+        return;
+    m_watchedEditor = editor;
+    if (auto* text = wxDynamicCast(editor, wxTextCtrl)) {
+        // The toolkit's grid takes a right-click into the cell editor as one
+        // on its row, which ends the edit: the text being typed is taken or
+        // let go and the entry's own menu (Einfügen) acts on no edit. The
+        // right-click is the entry's. Bound after the grid's own handler,
+        // this one runs first.
+        text->Bind(wxEVT_RIGHT_UP, [](wxMouseEvent&) {});
+        return;
+    }
+    // A row's list finds what is typed into it as the program's other lists
+    // do, for as long as the grid keeps this editor.
+    auto* list = wxDynamicCast(editor, wxOwnerDrawnComboBox);
+    if (!list || !list->HasFlag(wxCB_READONLY))
+        return;
+    auto typing = std::make_shared<std::unique_ptr<ZOTypedChoice>>(std::make_unique<ZOTypedChoice>(*list));
+    list->Bind(wxEVT_DESTROY, [typing, list](wxWindowDestroyEvent& event) {
+        if (event.GetWindow() == list)
+            typing->reset();
+        event.Skip();
+    });
 }
 
 bool ZOPropertyGrid::IsEditing() const
@@ -99,6 +137,10 @@ void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
     const int modifiers = event.GetModifiers();
+    // Alt with a button's letter belongs to the button, not to the cell
+    // editor's list, which would take the letter as the start of an entry.
+    if (ZOPressButtonOfLetter(*this, event))
+        return;
     if (key == WXK_ESCAPE && modifiers == wxMOD_NONE) {
         if (d2aCloseOpenList(FindFocus()))
             return;
@@ -252,6 +294,8 @@ void ZODiscardCellEdit(wxPropertyGrid& grid)
 void ZOEndTypingOnEscape(wxPropertyGrid& grid)
 {
     grid.Bind(wxEVT_CHAR_HOOK, [&grid](wxKeyEvent& event) {
+        if (ZOPressButtonOfLetter(grid, event))
+            return;
         if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
             // The key comes from the window it was pressed in: the focus.
             auto* at = wxDynamicCast(event.GetEventObject(), wxWindow);

@@ -37,8 +37,7 @@ void NormaliseField(wxWindow* window, wxTextEntry* entry, const NormalForm& norm
         ChangeKeepingMark(window, entry, *text);
 }
 
-bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& normal, const wxString& minText,
-                   const wxString& maxText)
+bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& normal, const wxString& message)
 {
     if (!entry)
         return false;
@@ -48,7 +47,7 @@ bool ValidateField(wxWindow* window, wxTextEntry* entry, const NormalForm& norma
         return true;
     std::optional<wxString> text = normal(entry->GetValue());
     if (!text) {
-        ZOShowWarningBalloon(window, ZOTr("Ungültige Eingabe"), ZORangeMessage(minText, maxText));
+        ZOShowWarningBalloon(window, ZOTr("Ungültige Eingabe"), message);
         return false;
     }
     ChangeKeepingMark(window, entry, *text);
@@ -85,6 +84,11 @@ bool ReadTimeField(const wxString& text, int limit, int& value)
 wxString ZORangeMessage(const wxString& minText, const wxString& maxText)
 {
     return wxString::Format(_("Wert muss zwischen %s und %s liegen."), minText, maxText);
+}
+
+wxString ZOWholeRangeMessage(const wxString& minText, const wxString& maxText)
+{
+    return wxString::Format(_("Nur ganze Zahlen zwischen %s und %s."), minText, maxText);
 }
 
 // ---------------------------------------------------------------- time of day
@@ -145,8 +149,8 @@ std::optional<wxString> ZOUhrValidator::NormalText(const wxString& text) const
 bool ZOUhrValidator::Validate(wxWindow*)
 {
     return ValidateField(
-        GetWindow(), GetTextEntry(), [this](const wxString& text) { return NormalText(text); }, GetMinText(),
-        GetMaxText());
+        GetWindow(), GetTextEntry(), [this](const wxString& text) { return NormalText(text); },
+        ZORangeMessage(GetMinText(), GetMaxText()));
 }
 
 void ZOUhrValidator::OnKillFocus(wxFocusEvent& event)
@@ -205,8 +209,13 @@ std::optional<wxString> ZONumberValidator::NormalText(const wxString& text) cons
 bool ZONumberValidator::Validate(wxWindow*)
 {
     return ValidateField(
-        GetWindow(), GetTextEntry(), [this](const wxString& text) { return NormalText(text); }, GetMinText(),
-        GetMaxText());
+        GetWindow(), GetTextEntry(), [this](const wxString& text) { return NormalText(text); },
+        RangeMessage());
+}
+
+wxString ZONumberValidator::RangeMessage() const
+{
+    return ZORangeMessage(GetMinText(), GetMaxText());
 }
 
 void ZONumberValidator::OnKillFocus(wxFocusEvent& event)
@@ -221,6 +230,11 @@ void ZONumberValidator::OnKillFocus(wxFocusEvent& event)
 ZOIntValidator::ZOIntValidator(const ZOIntValidator& other)
     : ZONumberValidator(), m_min(other.m_min), m_max(other.m_max)
 {
+}
+
+wxString ZOIntValidator::RangeMessage() const
+{
+    return ZOWholeRangeMessage(GetMinText(), GetMaxText());
 }
 
 void ZOIntValidator::SetRange(int64_t min, int64_t max)

@@ -431,10 +431,12 @@ bool ZoPageSetupDialog::Validate()
         for (size_t page = 0; page < m_notebook->GetPageCount(); ++page)
             if (m_notebook->GetPage(page)->IsDescendant(field))
                 m_notebook->SetSelection(page);
-        wxMessageBox(wxString::Format(
-                         _("Der Wert muss zwischen %s und %s liegen."),
-                         wxNumberFormatter::ToString(minimum, id == ID_PAGES_X || id == ID_PAGES_Y ? 0 : 1),
-                         wxNumberFormatter::ToString(maximum, id == ID_PAGES_X || id == ID_PAGES_Y ? 0 : 1)),
+        // The page counts take whole numbers, and say so.
+        const bool whole = id == ID_PAGES_X || id == ID_PAGES_Y;
+        wxMessageBox(wxString::Format(whole ? _("Nur ganze Zahlen zwischen %s und %s.")
+                                            : _("Der Wert muss zwischen %s und %s liegen."),
+                                      wxNumberFormatter::ToString(minimum, whole ? 0 : 1),
+                                      wxNumberFormatter::ToString(maximum, whole ? 0 : 1)),
                      _("Seite einrichten"), wxOK | wxICON_ERROR, this);
         field->SetFocus();
         field->SelectAll();

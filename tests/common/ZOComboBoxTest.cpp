@@ -1,8 +1,12 @@
 #include "common/ZOComboBox.h"
 #include "TestSupport.h"
+#include "common/ZOTypedChoice.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+
+#include <initializer_list>
+#include <optional>
 
 namespace
 {
@@ -211,4 +215,79 @@ TEST(ZOTextWidths, MeasuredFromSamples)
     pelkotest::ExpectAsserts expect;
     EXPECT_EQ(ZOTextWidth(ZOTW_COUNT), 0);
     EXPECT_EQ(expect.Count(), 1u);
+}
+
+namespace
+{
+
+struct TypedCase {
+    const char* typed;
+    // The entry chosen, or null where the text is refused.
+    const char* chosen;
+};
+
+wxArrayString Entries(std::initializer_list<const char*> texts)
+{
+    wxArrayString entries;
+    for (const char* text : texts)
+        entries.push_back(wxString::FromUTF8(text));
+    return entries;
+}
+
+void ExpectChoices(const wxArrayString& entries, std::initializer_list<TypedCase> cases)
+{
+    for (const TypedCase& each : cases) {
+        const std::optional<int> found = ZOTypedChoice::Match(entries, wxString::FromUTF8(each.typed));
+        const wxString chosen = found ? entries[size_t(*found)] : wxString("(refused)");
+        EXPECT_EQ(chosen, each.chosen ? wxString::FromUTF8(each.chosen) : wxString("(refused)"))
+            << each.typed;
+    }
+}
+
+} // namespace
+
+// A differential of the older controller's comparison block, in the German
+// program: a typed number chooses its own entry or none, whatever entry
+// starts with its first digits.
+TEST(ZOTypedChoice, ANumberChoosesItsOwnEntryOrNone)
+{
+    ExpectChoices(Entries({"-0,9 K", "-0,5 K", "0,0 K", "0,5 K", "1,0 K", "2,5 K", "3,0 K", "3,1 K", "9,9 K",
+                           "10 K", "11 K", "25 K"}),
+                  {{"1 000", nullptr},
+                   {"1e3", nullptr},
+                   {"99", nullptr},
+                   {"-0", "0,0 K"},
+                   {"-0,5", "-0,5 K"},
+                   {"-", "-0,9 K"},
+                   {"2.5", "2,5 K"},
+                   {"2,5", "2,5 K"},
+                   {"3", "3,0 K"},
+                   {"10", "10 K"},
+                   {"1", "1,0 K"},
+                   {"2,5 K", "2,5 K"},
+                   {"x", nullptr}});
+    ExpectChoices(Entries({"0.0 K", "2.5 K", "3.0 K"}),
+                  {{"2,5", "2.5 K"}, {"2.5", "2.5 K"}, {"2,50", "2.5 K"}});
+}
+
+// Designations hold either mark as their own letters: the text as typed
+// comes first, the other mark only where nothing starts with it.
+TEST(ZOTypedChoice, ADesignationIsFoundAsTyped)
+{
+    ExpectChoices(Entries({"Bad, WC", "Bad.WC", "HK 1,5", "HK 1.OG"}), {{"HK 1.O", "HK 1.OG"},
+                                                                        {"hk 1.og", "HK 1.OG"},
+                                                                        {"HK 1,5", "HK 1,5"},
+                                                                        {"HK 1.5", "HK 1,5"},
+                                                                        {"Bad, W", "Bad, WC"},
+                                                                        {"Bad.W", "Bad.WC"},
+                                                                        {"HK 9", nullptr}});
+    ExpectChoices(Entries({"Aus", "1 K", "2 K", "3 K"}), {{"a", "Aus"}, {"2", "2 K"}, {"4", nullptr}});
+}
+
+TEST(ZOTypedChoice, TheRefusalNamesTheTextAndTheRange)
+{
+    EXPECT_EQ(ZOTypedChoice::RefusalMessage(Entries({"-0,9 K", "0,0 K", "25 K"}), "1 000"),
+              wxString::FromUTF8("„1 000“ ist keine Wahl dieser Liste: wählbar ist -0,9 K bis 25 K."));
+    EXPECT_EQ(ZOTypedChoice::RefusalMessage(Entries({"HK 1,5", "Bad.WC"}), "HK 9"),
+              wxString::FromUTF8("„HK 9“ ist keine Wahl dieser Liste."));
 }

@@ -5,8 +5,8 @@
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
-#include <wx/image.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/popupwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -150,7 +150,8 @@ double Luminance(const wxColour& colour)
         const double v = c / 255.0;
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+    return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) +
+           0.0722 * channel(colour.Blue());
 }
 
 // The contrast of two colours as the accessibility guidelines measure it
@@ -220,12 +221,13 @@ TEST(ZOUhrValidator, TheWarningBalloonIsReadable)
                 ++counts[(unsigned long)(pixels.GetRed(x, y)) << 16 | pixels.GetGreen(x, y) << 8 |
                          pixels.GetBlue(x, y)];
         ASSERT_FALSE(counts.empty());
-        const auto ground = std::max_element(counts.begin(), counts.end(),
-                                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        const auto ground = std::max_element(
+            counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
         const wxColour back((ground->first >> 16) & 0xFF, (ground->first >> 8) & 0xFF, ground->first & 0xFF);
         double best = 1;
         for (const auto& [rgb, count] : counts)
-            best = std::max(best, Contrast(back, wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF)));
+            best =
+                std::max(best, Contrast(back, wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF)));
         EXPECT_GE(best, 4.5) << label->GetLabel() << " on " << back.GetAsString(wxC2S_HTML_SYNTAX);
     }
 }
@@ -269,8 +271,13 @@ TEST(ZOIntValidator, RangeAndNormalForm)
         EXPECT_EQ(validator.IsValueValid(), c.valid) << c.text;
         EXPECT_EQ(validator.Validate(field.frame), c.valid) << c.text;
     }
-    EXPECT_EQ(ZORangeMessage(validator.GetMinText(), validator.GetMaxText()),
-              "Wert muss zwischen 0 und 32767 liegen.");
+    // 2.5 is refused for its mark: the balloon says that whole numbers only
+    // are taken.
+    EXPECT_EQ(validator.RangeMessage(), "Nur ganze Zahlen zwischen 0 und 32767.");
+    field.text->ChangeValue("2.5");
+    EXPECT_FALSE(validator.Validate(field.frame));
+    EXPECT_NE(field.BalloonText().Find("Nur ganze Zahlen zwischen 0 und 32767."), wxNOT_FOUND)
+        << field.BalloonText();
     EXPECT_EQ(validator.NormalizeString("0042"), "42");
     EXPECT_EQ(validator.NormalizeString("x"), "");
     // Transfers never touch the field.

@@ -118,6 +118,11 @@ protected:
     // Enter that the grid refuses: the message it shows, answered OK.
     std::string RefusedEnter(int key = WXK_RETURN)
     {
+        return ToldAfter([&] { m_drive.Key(key); });
+    }
+    // The message a gesture brings, answered OK.
+    std::string ToldAfter(const std::function<void()>& gesture)
+    {
         pelkotest::ModalAnswers answers;
         std::string message;
         answers.Then([&message](wxDialog* dialog) {
@@ -125,7 +130,7 @@ protected:
                 message = box->GetMessage().utf8_string();
             return int(wxID_OK);
         });
-        m_drive.Key(key);
+        gesture();
         ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 1500);
         return answers.Remaining() == 0 ? message : std::string("(no message)");
     }
@@ -219,6 +224,32 @@ protected:
         m_drive.Simulator().MouseClick();
         return ProgramDriver::Until([&] { return box.IsPopupShown(); }, 2000);
     }
+    // In a CAN input's dialog: the kind Digital and the first node chosen,
+    // so that the channel's time-out can be edited.
+    void ChooseDigitalChannel(wxDialog& dialog)
+    {
+        wxComboCtrl* kind = FirstComboOf(dialog);
+        ASSERT_TRUE(kind && ClickOpen(*kind)) << "a click did not open the kind list";
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+        ClickRow(dialog, "Knotennummer");
+        m_drive.Key(WXK_DOWN);
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(10);
+    }
+    // A right-click into the middle of the grid's cell editor, which then
+    // shows its menu.
+    void RightClickInto(wxPropertyGrid& grid)
+    {
+        wxWindow* editor = grid.GetEditorControl();
+        ASSERT_TRUE(editor) << "no cell editor";
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseMove(editor->GetScreenRect().GetPosition() + editor->GetSize() / 2);
+        ProgramDriver::Settle(5);
+        m_drive.Simulator().MouseClick(wxMOUSE_BTN_RIGHT);
+        ProgramDriver::Settle(30);
+    }
     // The focused window or one of its parents is that one.
     static bool FocusIn(const wxWindow* window)
     {
@@ -287,17 +318,7 @@ TEST_F(GridKeys, APastedTextThatIsNoNumberIsRefusedWithOneMessage)
     ASSERT_TRUE(NewProjectWith(Rgl700));
     // The time-out of a CAN input is edited once the channel has a kind
     // and a node.
-    const Script digitalChannel = [&](wxDialog& dialog) {
-        wxComboCtrl* kind = FirstComboOf(dialog);
-        ASSERT_TRUE(kind && ClickOpen(*kind)) << "a click did not open the kind list";
-        m_drive.Key(WXK_DOWN);
-        m_drive.Key(WXK_RETURN);
-        ProgramDriver::Settle(10);
-        ClickRow(dialog, "Knotennummer");
-        m_drive.Key(WXK_DOWN);
-        m_drive.Key(WXK_RETURN);
-        ProgramDriver::Settle(10);
-    };
+    const Script digitalChannel = [&](wxDialog& dialog) { ChooseDigitalChannel(dialog); };
     const struct {
         const char* entry;
         Script prepare;
@@ -446,7 +467,8 @@ TEST_F(GridKeys, AValueTakenAfterARefusalIsShownAtOnce)
         ClickRow(dialog, address->GetLabel());
         TypeOver("70000");
         const std::string message = RefusedEnter(WXK_TAB);
-        EXPECT_NE(message.find("Wertebereich"), std::string::npos) << message;
+        // The address takes whole numbers, and says so.
+        EXPECT_NE(message.find("Nur ganze Zahlen von 0 bis 65535"), std::string::npos) << message;
         EXPECT_EQ(DarkestOfLabel(grid, locked, "refusal-red"), grey)
             << "the label of \"" << locked->GetLabel() << "\" changed while a row was refused";
 
@@ -584,3 +606,162 @@ TEST_F(GridKeys, TabLeavesTheGridForTheOtherControls)
 }
 
 } // namespace
+
+// A value chosen in the open list of a grid's row, then Alt with a button's
+// letter: the button is pressed (Abbrechen, OK), and the letter chooses no
+// entry of the row.
+TEST_F(GridKeys, AltWithAButtonsLetterPressesTheButton)
+{
+    const struct {
+        const char* entry;
+        const char* row;
+        int key;
+        int pressed;
+        // Whether the first output is chosen first, in the list that has
+        // the keyboard as the dialog opens: an unused one has no type.
+        bool choose;
+    } cases[] = {
+        {"Ausgang", "Typ", 'A', wxID_CANCEL, true},
+        {"Ausgang", "Typ", 'O', wxID_OK, true},
+        {"BRENVIK3", "Bezeichnung", 'A', wxID_CANCEL, false},
+    };
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry << ", " << c.row << ", Alt+" << char(c.key));
+        d2aCanvasObject* element = PlaceEntry(c.entry, Middle() + wxPoint2DDouble(0, y));
+        y += 8000;
+        ASSERT_TRUE(element) << "not placed";
+        std::string chosen, afterKey;
+        int ended = wxID_NONE;
+        InDialogOf(*element, [&](wxDialog& dialog) {
+            if (c.choose) {
+                m_drive.Key(WXK_DOWN);
+                ProgramDriver::Settle(10);
+            }
+            wxPropertyGrid* grid = nullptr;
+            ASSERT_TRUE(RowLabelled(dialog, c.row, grid));
+            ASSERT_TRUE(ShowPageOf(*grid));
+            ASSERT_TRUE(OpenRowList(dialog, c.row)) << "a click did not open the list";
+            m_drive.Key(WXK_DOWN);
+            m_drive.Key(WXK_RETURN);
+            ProgramDriver::Settle(10);
+            chosen = Shown(dialog, c.row);
+            m_drive.Key(c.key, wxMOD_ALT);
+            ProgramDriver::Until([&] { return !dialog.IsModal(); }, 2000);
+            afterKey = Shown(dialog, c.row);
+            ended = dialog.IsModal() ? wxID_NONE : dialog.GetReturnCode();
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(ended, c.pressed) << "the button was not pressed";
+        EXPECT_EQ(afterKey, chosen) << "the letter went into the row";
+    }
+    CloseDeviceProject();
+}
+// A cell being edited, of each kind of text cell: a right-click into it
+// leaves the edit open with the entry's own menu, whose Einfügen puts
+// another program's text in at the caret; the cell emptied and left by a
+// click on another row is refused with the range, as Enter refuses it.
+TEST_F(GridKeys, ATextCellKeepsItsEditForTheMenuAndRefusesBeingEmptied)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    const Script digitalChannel = [&](wxDialog& dialog) { ChooseDigitalChannel(dialog); };
+    const struct {
+        const char* entry;
+        Script prepare;
+        const char* label;
+        // Another row a click goes to.
+        const char* other;
+        const char* typed;
+        const char* offered;
+        const char* shown;
+        const char* range;
+    } cases[] = {
+        {"Heizkreisregelung", nullptr, "T.Raum Normal", "T.Raum Absenk", "1", "5", "15.0",
+         "Wertebereich von 0.0 bis 45.0"},
+        {"CAN-Eingang", digitalChannel, "CAN-Bus Timeout", "Knotennummer", "01:3", "0", "01:30",
+         "Wertebereich von 00:05 bis 03:59"},
+    };
+    double y = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        d2aCanvasObject* element = PlaceEntry(c.entry, Middle() + wxPoint2DDouble(0, y));
+        y += 8000;
+        ASSERT_TRUE(element) << "not placed";
+        InDialogOf(*element, [&](wxDialog& dialog) {
+            if (c.prepare)
+                c.prepare(dialog);
+            wxPropertyGrid* grid = nullptr;
+            ASSERT_TRUE(RowLabelled(dialog, c.label, grid));
+            ASSERT_TRUE(pelkotest::UserKeys::Offer(pelkotest::UserKeys::Selection::Clipboard, c.offered));
+            ClickRow(dialog, c.label);
+            TypeOver(c.typed);
+            auto* editor = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+            ASSERT_TRUE(editor) << "no text editor in the cell";
+            RightClickInto(*grid);
+            EXPECT_EQ(grid->GetEditorControl(), editor) << "the right-click ended the edit";
+            // The menu's first item that can be chosen: Einfügen.
+            m_drive.Key(WXK_DOWN);
+            m_drive.Key(WXK_RETURN);
+            ProgramDriver::Settle(30);
+            const std::string expected = std::string(c.typed) + c.offered;
+            EXPECT_EQ(InCell(*grid, grid->GetSelection()), expected) << "Einfügen of the entry's menu";
+            m_drive.Key(WXK_RETURN);
+            ProgramDriver::Settle(10);
+            EXPECT_EQ(Shown(dialog, c.label), c.shown);
+
+            const std::string before = Shown(dialog, c.label);
+            ClickRow(dialog, c.label);
+            m_drive.Key('A', wxMOD_CONTROL);
+            m_drive.Key(WXK_DELETE);
+            ProgramDriver::Settle(10);
+            // The menu opened on the emptied cell and closed with Escape:
+            // the cell stays empty, nothing is taken or put back.
+            RightClickInto(*grid);
+            m_drive.Key(WXK_ESCAPE);
+            ProgramDriver::Settle(20);
+            EXPECT_EQ(InCell(*grid, grid->GetSelection()), "") << "the emptied cell got a value back";
+            EXPECT_EQ(Shown(dialog, c.label), before);
+            const std::string told = ToldAfter([&] { ClickRow(dialog, c.other); });
+            EXPECT_NE(told.find(c.range), std::string::npos) << "an emptied cell left: " << told;
+            EXPECT_EQ(Shown(dialog, c.label), before);
+            Press(dialog, wxID_CANCEL);
+        });
+    }
+    CloseDeviceProject();
+}
+
+// A number typed into the list of a grid's row: the entry of that number,
+// or, where the list has none, a refusal with the balloon and the row's
+// value kept, never an entry that starts with some of its digits.
+TEST_F(GridKeys, ANumberTypedIntoARowsListIsItsEntryOrRefused)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    d2aCanvasObject* input = PlaceEntry("CAN-Eingang", Middle());
+    ASSERT_TRUE(input) << "not placed";
+    InDialogOf(*input, [&](wxDialog& dialog) {
+        ChooseDigitalChannel(dialog);
+        const std::string before = Shown(dialog, "Knotennummer");
+        ClickRow(dialog, "Knotennummer");
+        wxPropertyGrid* grid = nullptr;
+        ASSERT_TRUE(RowLabelled(dialog, "Knotennummer", grid));
+        wxWindow* editor = grid->GetEditorControl();
+        ASSERT_TRUE(editor && wxDynamicCast(editor, wxComboCtrl)) << "no list in the cell";
+        if (!FocusIn(editor))
+            pelkotest::UserKeys::Focus(*editor);
+        pelkotest::UserKeys::Type("999");
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(20);
+        EXPECT_EQ(Shown(dialog, "Knotennummer"), before) << "999 chose another entry";
+        pelkotest::UserKeys::Type("12");
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(20);
+        EXPECT_EQ(Shown(dialog, "Knotennummer"), "12");
+        Press(dialog, wxID_CANCEL);
+    });
+    CloseDeviceProject();
+}

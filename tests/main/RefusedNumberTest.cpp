@@ -71,7 +71,7 @@ protected:
             if (auto* popup = wxDynamicCast(child, wxPopupWindow); popup && popup->IsShown())
                 for (wxWindow* inside : popup->GetChildren())
                     if (auto* text = wxDynamicCast(inside, wxStaticText);
-                        text && text->GetLabel().Contains("Wert muss zwischen"))
+                        text && text->GetLabel().Contains("zwischen"))
                         return popup;
         return nullptr;
     }

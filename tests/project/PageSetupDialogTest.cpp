@@ -16,6 +16,7 @@
 #include <derav2a/editor/d2aCanvasDocument.h>
 
 #include <gtest/gtest.h>
+#include <wx/msgdlg.h>
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/dataobj.h>
@@ -159,6 +160,17 @@ TEST(PageSetupDialog, PageCountsFromOneToFifteen)
     EXPECT_EQ(Text(dialog, Dialog::ID_PAGES_Y), "2");
     EXPECT_FALSE(Accepts(dialog, Dialog::ID_PAGES_X, "0"));
     EXPECT_FALSE(Accepts(dialog, Dialog::ID_PAGES_X, "16"));
+    // 2.5 is refused for its mark: the message says that the count is whole.
+    Type(dialog, Dialog::ID_PAGES_X, "2.5");
+    wxString told;
+    pelkotest::ModalAnswers answers;
+    answers.Then([&told](wxDialog* box) {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(box))
+            told = message->GetMessage();
+        return int(wxID_OK);
+    });
+    EXPECT_FALSE(dialog.Validate());
+    EXPECT_EQ(told, "Nur ganze Zahlen zwischen 1 und 15.");
     EXPECT_TRUE(Accepts(dialog, Dialog::ID_PAGES_X, "15"));
     EXPECT_TRUE(Accepts(dialog, Dialog::ID_PAGES_Y, "1"));
     ASSERT_TRUE(dialog.TransferDataFromWindow());

@@ -242,6 +242,9 @@ public:
     // Parses a typed text in the value's form; v is written on success only.
     // No range test.
     bool GetWertFromString(const wxString& text, int32_t& v) const;
+    // Whether the value is typed as a plain whole number (no decimals, no
+    // time, date or hexadecimal form).
+    bool IstGanzzahl() const;
     // Parses and tests the range; the value changes on success only.
     bool SetWertFromString(const wxString& text);
     bool GetWertDauerFromString(const wxString& text, int32_t& v) const;

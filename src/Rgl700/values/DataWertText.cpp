@@ -469,6 +469,21 @@ bool Wert::GetWertFromString(const wxString& text, int32_t& v) const
     return true;
 }
 
+bool Wert::IstGanzzahl() const
+{
+    if (IsDauer())
+        return false;
+    switch (m_Eh) {
+    case Einheit::Uhr:
+    case Einheit::TagMonat:
+    case Einheit::Datum:
+    case Hex:
+        return false;
+    default:
+        return Einheit::GetKommastellen(m_Eh) == 0;
+    }
+}
+
 bool Wert::SetWertFromString(const wxString& text)
 {
     int32_t v = 0;

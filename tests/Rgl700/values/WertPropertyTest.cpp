@@ -43,6 +43,21 @@ Wert RaumFuehler(int32_t temperatur, int32_t modus)
     return Wert("rmf", packed, Einheit(46), {min, max}, S32);
 }
 
+// A row of whole numbers (a bus address, say) refuses 2.5 saying that it
+// takes whole numbers only, where a decimal row names its range alone.
+TEST_F(WertGrid, AWholeNumberRowSaysSoWhenItRefuses)
+{
+    auto* row = new WertProperty("Adresse", "adr", wxString());
+    grid->Append(row);
+    row->SetWert(Wert("adr", 5, Einheit(), {1, 247}, S16));
+    for (const char* text : {"2.5", "2,5", "248"}) {
+        wxVariant typed(text);
+        wxPGValidationInfo info;
+        EXPECT_FALSE(row->ValidateValue(typed, info)) << text;
+        EXPECT_EQ(info.GetFailureMessage(), "Ungültige Eingabe. Nur ganze Zahlen von 1 bis 247.") << text;
+    }
+}
+
 TEST_F(WertGrid, NumberRowShowsValidatesAndRewritesTypedTexts)
 {
     auto* row = new WertProperty("Soll", "soll", "E.V.");
@@ -89,19 +104,20 @@ TEST_F(WertGrid, TypedNumbersPassKeyByKeyAndAreCheckedWhole)
         int32_t eh, min, max;
         const char* typed;
         const char* shown; // null: refused
-        const char* range;
+        const char* message;
     } cases[] = {
-        {1, 0, 450, "46", nullptr, "von 0.0 bis 45.0"},
+        {1, 0, 450, "46", nullptr, "Wertebereich von 0.0 bis 45.0"},
         {1, 0, 450, "40", "40.0", ""},
         {0, 5, 100, "10", "10", ""},
-        {0, 5, 100, "101", nullptr, "von 5 bis 100"},
-        {0, 0, 31, "40", nullptr, "von 0 bis 31"},
+        {0, 5, 100, "101", nullptr, "Nur ganze Zahlen von 5 bis 100"},
+        {0, 0, 31, "40", nullptr, "Nur ganze Zahlen von 0 bis 31"},
         {10, -100, 12345, "-0.5", "-0.50", ""},
     };
     auto* row = new WertProperty("Zahl", "zahl", wxString());
     grid->Append(row);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "unit " << c.eh << " " << c.min << ".." << c.max << ": " << c.typed);
+        SCOPED_TRACE(testing::Message()
+                     << "unit " << c.eh << " " << c.min << ".." << c.max << ": " << c.typed);
         row->SetWert(Wert("z", c.min, Einheit(c.eh), {c.min, c.max}, S32));
         auto* keys = dynamic_cast<wxTextValidator*>(row->GetValidator());
         ASSERT_TRUE(keys);
@@ -114,7 +130,7 @@ TEST_F(WertGrid, TypedNumbersPassKeyByKeyAndAreCheckedWhole)
             EXPECT_EQ(Text(row), c.shown);
         } else {
             EXPECT_FALSE(row->ValidateValue(typed, info));
-            EXPECT_EQ(info.GetFailureMessage(), std::string("Ungültige Eingabe. Wertebereich ") + c.range + ".");
+            EXPECT_EQ(info.GetFailureMessage(), std::string("Ungültige Eingabe. ") + c.message + ".");
             Wert kept;
             ASSERT_TRUE(row->GetWert(kept));
             EXPECT_EQ(kept.GetWert(), c.min) << "the refused text changed the value";
