@@ -143,15 +143,6 @@ void d2aTellRefusedNumber(wxWindow& field, const wxString& rule)
         whole->SetSelection(-1, -1);
 }
 
-void d2aTypeMarkAsSeparator(wxKeyEvent& event)
-{
-    if (!d2aIsDecimalMark(event.GetUnicodeKey()) || event.HasAnyModifiers())
-        return;
-    const wxUniChar separator = d2aDecimalSeparator();
-    event.m_uniChar = wxChar(separator.GetValue());
-    event.m_keyCode = long(separator.GetValue());
-}
-
 bool d2aTypeDecimalMark(const wxKeyEvent& event, wxTextEntry& entry, wxUniChar shown)
 {
     if (!d2aIsDecimalMark(event.GetUnicodeKey()) || event.HasAnyModifiers())

@@ -43,11 +43,6 @@ wxString d2aNumberRule(double min, double max, int digits);
 // replace it (the 5 of 2,5 typed on must not make 25).
 void d2aTellRefusedNumber(wxWindow& field, const wxString& rule);
 
-// A key whose character is a decimal mark, made the locale's separator for
-// whoever handles it next: a list that finds a typed value among its texts
-// (2,5 K in a German program) finds it with either mark.
-void d2aTypeMarkAsSeparator(wxKeyEvent& event);
-
 // A key whose character is a decimal mark: shown goes in at the caret of
 // entry in place of the selection, and true says the key is done with. Any
 // other key gives false. A decimal field shows its separator; a whole
