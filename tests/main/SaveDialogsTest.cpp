@@ -7,13 +7,17 @@
 #include "UserKeys.h"
 
 #include "Rgl500/DataBegruessung.h"
+#include "Rgl700/designations/DataGlobalBenDefBezDlg.h"
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
+#include "codec/RGLDatDatei.h"
 #include "libraries/AuiNotebookPrjBib.h"
 #include "model/ZoDialogErzeug.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 
 #include <wx/dir.h>
+
+#include <dlfcn.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
@@ -51,6 +55,9 @@ protected:
             shown->CallAfter([shown, path] {
                 EXPECT_TRUE(dynamic_cast<wxFileDialog*>(shown))
                     << "another dialog came: " << shown->GetTitle();
+                // Under a window manager the keys reach the chooser once the
+                // manager has made it the active window.
+                ProgramDriver::Until([shown] { return shown->IsActive(); }, 1000);
                 ProgramDriver::Settle(20);
                 UserKeys::Press('A', wxMOD_CONTROL);
                 UserKeys::Type(wxString::FromUTF8(path));
@@ -213,6 +220,99 @@ TEST_F(SaveDialogs, SaveAsOntoTheFileOfAnotherOpenProjectIsRefused)
     EXPECT_EQ(pelkotest::TempDir::Read(first), before) << "the other project's file was written over";
     EXPECT_FALSE(second->GetFilename().SameAs(wxFileName(wxString::FromUTF8(first))));
     CloseProjectUnsaved();
+}
+
+namespace
+{
+
+// The folder the toolkit's chooser shows, once it has read it.
+std::string ShownFolder(wxDialog& chooser)
+{
+    using Folder = char* (*)(void*);
+    using Release = void (*)(void*);
+    auto folder = reinterpret_cast<Folder>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_folder"));
+    auto release = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "g_free"));
+    std::string shown;
+    ProgramDriver::Until(
+        [&] {
+            char* now = folder ? folder(chooser.GetHandle()) : nullptr;
+            shown = now ? now : "";
+            if (now)
+                release(now);
+            return !shown.empty();
+        },
+        3000);
+    return shown;
+}
+
+} // namespace
+
+// The choosers that name no folder of their own open in the project's
+// folder, not in the folder the program was started from: the designations'
+// export and import, the import of function data, and the toolkit's own
+// file selector as the log's Speichern shows it.
+TEST_F(SaveDialogs, ChoosersWithoutAFolderOfTheirOwnOpenWhereTheProjectIs)
+{
+    const std::string folder = m_dir.Path("anlage");
+    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    {
+        ModalAnswers answers;
+        TypeIntoChooser(answers, folder + "/projekt.pdw");
+        Menu(CmdMenu_FileSaveAs().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 15000));
+        ProgramDriver::Settle(20);
+    }
+    ASSERT_TRUE(wxFileName::FileExists(folder + "/projekt.pdw"));
+    struct Row {
+        const char* what;
+        std::function<void()> command;
+    };
+    const Row rows[] = {
+        {"Bezeichnungen > Exportieren, whole memory",
+         [] {
+             Uebersetzungsspeicher memory;
+             memory.SaveAs();
+         }},
+        {"Bezeichnungen > Exportieren, for a translator",
+         [] {
+             Uebersetzungsspeicher memory;
+             memory.ExportForTranslator("de", "en", false);
+         }},
+        {"Bezeichnungen > Importieren", [this] { Menu(ID_GLOBAL_BEZEICHNUNGEN); }},
+        {"Importieren > Funktionsdaten",
+         [] {
+             wxString path;
+             DatDatei::AskOpenPath("Funktionsdaten", path);
+         }},
+        {"the log's Speichern",
+         [] { wxFileSelector("Datei log speichern", "", "log.txt", "txt", "*.txt", wxFD_SAVE); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string shown;
+        ModalAnswers answers;
+        const auto look = [&shown](wxDialog* chooser) {
+            chooser->CallAfter([chooser, &shown] {
+                shown = ShownFolder(*chooser);
+                chooser->EndModal(wxID_CANCEL);
+            });
+            return int(wxID_NONE);
+        };
+        if (std::string(row.what) == "Bezeichnungen > Importieren")
+            answers.Then([](wxDialog* shown) {
+                shown->CallAfter([shown] {
+                    wxCommandEvent click(wxEVT_BUTTON, r700GlobalBenDefBezDlg::ID_IMPORT);
+                    shown->GetEventHandler()->ProcessEvent(click);
+                    shown->EndModal(wxID_CANCEL);
+                });
+                return int(wxID_NONE);
+            });
+        answers.Then(look);
+        answers.Then(wxID_NONE);
+        row.command();
+        ProgramDriver::Until([&] { return answers.Remaining() <= 1; }, 10000);
+        EXPECT_EQ(shown, folder);
+    }
 }
 
 namespace
