@@ -16,6 +16,7 @@
 #include <vector>
 
 class Regler;
+class d2aDocumentTemplate;
 class d2aCameleon;
 class ZoDrawing;
 class wxWindow;
@@ -103,6 +104,12 @@ private:
     // Writes the document atomically to path; the event fails with the
     // message on any error, and the old file stays as it was.
     bool WriteAtomically(d2aDocumentEvent& event, const wxString& path, bool notifyViews);
+    // The file chosen in the save dialog for the name proposed, with its
+    // extension; never the file of another open document. Empty when
+    // cancelled.
+    wxString AskSaveAsPath(const wxFileName& proposed, const d2aDocumentTemplate& docTemplate) const;
+    // The other open document that holds the file at path, if any.
+    const d2aDocument* OtherDocumentOn(const wxString& path) const;
     static DeviceChooser& Chooser();
 
     std::int32_t m_purpose = PurposeProject;

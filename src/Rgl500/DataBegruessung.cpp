@@ -9,6 +9,7 @@
 #include "model/ZoProjektDatei.h"
 
 #include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
 
@@ -43,6 +44,19 @@ wxString r500BgsDekodiere(const std::string& bytes)
     if (!utf8.empty() || bytes.empty())
         return utf8;
     return wxString(bytes.data(), wxCSConv(wxFONTENCODING_ISO8859_1), bytes.size());
+}
+
+// The template chooser: in the folder of the last template, else the
+// project's.
+d2aFileChoice VorlagenWahl(wxWindow* parent, const wxString& title)
+{
+    const ConfigPelko* config = ConfigPelko::Get();
+    d2aFileChoice choice;
+    choice.parent = parent;
+    choice.title = title;
+    choice.folder = config && !config->m_lastBgsDir.empty() ? config->m_lastBgsDir : d2aProjectFolder();
+    choice.wildcard = ZOTr("Begrüßung (*.bgs)|*.bgs");
+    return choice;
 }
 
 } // namespace
@@ -232,14 +246,14 @@ bool r500Begruessung::SchreibVorlage(const wxString& pfad, wxString& fehler) con
 bool r500Begruessung::LadeVorlage(wxWindow* parent)
 {
     ConfigPelko* config = ConfigPelko::Get();
-    wxFileDialog dlg(parent, wxGetTranslation("Vorlage laden"), config ? config->m_lastBgsDir : wxString(),
-                     wxString(), ZOTr("Begrüßung (*.bgs)|*.bgs"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dlg.ShowModal() != wxID_OK)
+    d2aFileChoice choice = VorlagenWahl(parent, wxGetTranslation("Vorlage laden"));
+    const wxString path = d2aChooseFileToOpen(choice);
+    if (path.empty())
         return false;
     if (config)
-        config->m_lastBgsDir = wxFileName(dlg.GetPath()).GetPath();
+        config->m_lastBgsDir = wxFileName(path).GetPath();
     wxString fehler;
-    if (LiesVorlage(dlg.GetPath(), fehler))
+    if (LiesVorlage(path, fehler))
         return true;
     wxMessageBox(fehler, wxGetTranslation("Fehler"), wxOK | wxICON_ERROR, parent);
     return false;
@@ -248,15 +262,14 @@ bool r500Begruessung::LadeVorlage(wxWindow* parent)
 bool r500Begruessung::SpeichereVorlage(wxWindow* parent) const
 {
     ConfigPelko* config = ConfigPelko::Get();
-    wxFileDialog dlg(parent, wxGetTranslation("Vorlage speichern"),
-                     config ? config->m_lastBgsDir : wxString(), wxString(), ZOTr("Begrüßung (*.bgs)|*.bgs"),
-                     wxFD_SAVE);
-    if (dlg.ShowModal() != wxID_OK)
+    d2aFileChoice choice = VorlagenWahl(parent, wxGetTranslation("Vorlage speichern"));
+    const wxString path = d2aChooseFileToSave(choice);
+    if (path.empty())
         return false;
     if (config)
-        config->m_lastBgsDir = wxFileName(dlg.GetPath()).GetPath();
+        config->m_lastBgsDir = wxFileName(path).GetPath();
     wxString fehler;
-    if (SchreibVorlage(dlg.GetPath(), fehler))
+    if (SchreibVorlage(path, fehler))
         return true;
     wxMessageBox(fehler, wxGetTranslation("Fehler"), wxOK | wxICON_ERROR, parent);
     return false;

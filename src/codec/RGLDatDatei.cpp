@@ -5,6 +5,7 @@
 #include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aRegularFile.h>
 
@@ -551,14 +552,14 @@ bool DatDatei::Open(const wxString& title)
 
 bool DatDatei::AskOpenPath(const wxString& title, wxString& path)
 {
-    // No folder of its own: the documents folder, not the program's working
+    // No folder of its own: the project's, not the program's working
     // folder, which the dialog would show.
-    wxFileDialog dialog(nullptr, title, wxStandardPaths::Get().GetDocumentsDir(), wxString(),
-                        _("Funktionsdaten (*.dat)|*.dat"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    path = dialog.GetPath();
-    return true;
+    d2aFileChoice choice;
+    choice.title = title;
+    choice.folder = d2aProjectFolder();
+    choice.wildcard = _("Funktionsdaten (*.dat)|*.dat");
+    path = d2aChooseFileToOpen(choice);
+    return !path.empty();
 }
 
 bool DatDatei::AllocForDevice(uint8_t fill, wxString& errorText)

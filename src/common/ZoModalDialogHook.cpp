@@ -2,6 +2,7 @@
 
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aFitToText.h>
 
 #include <wx/defs.h>
@@ -106,6 +107,10 @@ int ZoModalDialogHook::Enter(wxDialog* dialog)
         // manager, however narrow its controls are.
         d2aFitTitle(*dialog);
     }
+    // A file dialog that names no folder (the toolkit's own, such as the
+    // log's save) would open in the program's working folder.
+    if (auto* files = wxDynamicCast(dialog, wxFileDialog); files && files->GetDirectory().empty())
+        files->SetDirectory(d2aProjectFolder());
     return wxID_NONE; // let the dialog be shown
 }
 

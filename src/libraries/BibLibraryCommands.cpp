@@ -9,6 +9,7 @@
 #include "libraries/DialogNewLibrary.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include "model/ZoTempFileOutput.h"
 
@@ -314,13 +315,13 @@ void BibliothekenPanel::OnSelectDirectory(wxCommandEvent&)
     if (!summary || !summary->IsDir() || summary->GetLibDir()->IsReadOnly())
         return;
     LibrariesDirectory* dir = summary->GetLibDir();
-    wxDirDialog dialog(this, ZOTr("Verzeichnis wählen"), dir->GetPath(), wxDD_DEFAULT_STYLE);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString chosenDir = d2aChooseFolder(this, ZOTr("Verzeichnis wählen"), dir->GetPath());
+    if (chosenDir.empty())
         return;
     // Two folders on one directory would show, lock and change one library
     // twice.
     for (const auto& other : m_libDirs)
-        if (other.get() != dir && IsSameFile(other->GetPath(), dialog.GetPath())) {
+        if (other.get() != dir && IsSameFile(other->GetPath(), chosenDir)) {
             wxMessageBox(
                 wxString::Format(ZOTr("Der Pfad für '%s' konnte nicht geändert werden."), dir->GetName()) +
                     "\n" +
@@ -329,7 +330,7 @@ void BibliothekenPanel::OnSelectDirectory(wxCommandEvent&)
                 "Pelko2", wxOK | wxICON_EXCLAMATION | wxCENTRE, this);
             return;
         }
-    SelectDirectory(dir, dialog.GetPath());
+    SelectDirectory(dir, chosenDir);
 }
 
 void BibliothekenPanel::OnLibsRefresh(wxCommandEvent&)
@@ -374,13 +375,15 @@ void BibliothekenPanel::OnImportLibraries(wxCommandEvent&)
     const auto summary = SelectedSummary();
     if (!summary || !summary->IsDir() || summary->GetLibDir()->IsReadOnly())
         return;
-    wxFileDialog dialog(this, ZOTr("Bibliotheken importieren"), m_lastFileDialogDir, wxString(),
-                        LibraryFileFilter(), wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
-    if (dialog.ShowModal() != wxID_OK)
+    d2aFileChoice choice;
+    choice.parent = this;
+    choice.title = ZOTr("Bibliotheken importieren");
+    choice.folder = m_lastFileDialogDir;
+    choice.wildcard = LibraryFileFilter();
+    const wxArrayString paths = d2aChooseFilesToOpen(choice);
+    if (paths.empty())
         return;
-    m_lastFileDialogDir = dialog.GetDirectory();
-    wxArrayString paths;
-    dialog.GetPaths(paths);
+    m_lastFileDialogDir = wxFileName(paths.front()).GetPath();
     ImportLibraries(summary->GetLibDir(), paths);
 }
 
@@ -470,28 +473,32 @@ void BibliothekenPanel::OnExport(wxCommandEvent&)
                 chosen.push_back(files[size_t(index)]);
             if (!chosen.empty())
                 break;
-            wxMessageBox(ZOTr("Keine Bibliothek ausgewählt."), "Pelko2", wxOK | wxICON_EXCLAMATION | wxCENTRE, this);
+            wxMessageBox(ZOTr("Keine Bibliothek ausgewählt."), "Pelko2", wxOK | wxICON_EXCLAMATION | wxCENTRE,
+                         this);
         }
     }
     if (chosen.size() == 1) {
         LibraryFile* file = chosen.front();
-        wxFileDialog dialog(this, ZOTr("Speichern unter"), m_lastFileDialogDir, file->GetName(),
-                            LibraryFileFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        if (dialog.ShowModal() != wxID_OK)
+        d2aFileChoice choice;
+        choice.parent = this;
+        choice.title = ZOTr("Speichern unter");
+        choice.folder = m_lastFileDialogDir;
+        choice.name = file->GetName();
+        choice.wildcard = LibraryFileFilter();
+        const wxString target = d2aChooseFileToSave(choice);
+        if (target.empty())
             return;
-        m_lastFileDialogDir = dialog.GetDirectory();
-        const wxString target = dialog.GetPath();
+        m_lastFileDialogDir = wxFileName(target).GetPath();
         // Copying a file onto itself would leave nothing of it.
         if (IsSameFile(target, file->GetFileName().GetFullPath()))
             return;
         CopyLibraryFile(file->GetFileName().GetFullPath(), target);
         return;
     }
-    wxDirDialog dialog(this, ZOTr("Speichern in"), m_lastFileDialogDir,
-                       wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString folder = d2aChooseFolder(this, ZOTr("Speichern in"), m_lastFileDialogDir, true);
+    if (folder.empty())
         return;
-    m_lastFileDialogDir = dialog.GetPath();
+    m_lastFileDialogDir = folder;
     ExportLibraries(chosen, m_lastFileDialogDir);
 }
 

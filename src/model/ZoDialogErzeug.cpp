@@ -5,6 +5,8 @@
 #include "common/ZOTranslation.h"
 #include "common/ZoNotebook.h"
 
+#include <derav2a/general/d2aFileChooser.h>
+
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/filedlg.h>
@@ -43,8 +45,8 @@ wxPanel* ZoErzeugSeite(wxNotebook* notebook)
 // text field of several lines, before the page gives the log its room.
 wxTextCtrl* ZoErzeugProtokoll(wxWindow* seite)
 {
-    auto* text = new wxTextCtrl(seite, wxID_ANY, wxString(), wxDefaultPosition, seite->FromDIP(wxSize(120, 80)),
-                                wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
+    auto* text = new wxTextCtrl(seite, wxID_ANY, wxString(), wxDefaultPosition,
+                                seite->FromDIP(wxSize(120, 80)), wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
     seite->GetSizer()->Add(text, 1, wxEXPAND | wxALL, 5);
     return text;
 }
@@ -70,13 +72,6 @@ wxString ZoErzeugDokuWildcard()
 bool ZoErzeugFormatGueltig(int32_t format)
 {
     return format >= DokuTextFile::FormatText && format <= DokuTextFile::FormatCsvUnicode;
-}
-
-// The toolkit's save dialog keeps a name typed without an extension as it
-// is; the file gets the one of the type it is saved as.
-wxString ZoErzeugMitEndung(const wxString& path, const char* endung)
-{
-    return wxFileName(path).GetExt().empty() ? path + "." + endung : path;
 }
 
 } // namespace
@@ -221,12 +216,14 @@ bool ZoDialogErzeug::ZeigeUndSpeichere()
 bool ZoDialogErzeug::SaveFunktionsdaten()
 {
     wxCHECK_MSG(m_Regler && m_Erlaubt, false, "m_Regler && m_Erlaubt");
-    wxFileDialog dlg(this, ZOTr("Funktionsdaten speichern unter"), m_DatName.GetPath(),
-                     m_DatName.GetFullName(), ZOTr("Funktionsdaten") + " (*.dat)|*.dat",
-                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    return SchreibFunktionsdaten(ZoErzeugMitEndung(dlg.GetPath(), "dat"));
+    d2aFileChoice choice;
+    choice.parent = this;
+    choice.title = ZOTr("Funktionsdaten speichern unter");
+    choice.folder = m_DatName.GetPath();
+    choice.name = m_DatName.GetFullName();
+    choice.wildcard = ZOTr("Funktionsdaten") + " (*.dat)|*.dat";
+    const wxString path = d2aChooseFileToSave(choice);
+    return !path.empty() && SchreibFunktionsdaten(path);
 }
 
 bool ZoDialogErzeug::SchreibFunktionsdaten(const wxString& path)
@@ -247,18 +244,21 @@ bool ZoDialogErzeug::SchreibFunktionsdaten(const wxString& path)
 
 bool ZoDialogErzeug::FrageDokuPfad(int32_t format, wxString& path, int32_t& gewaehlt)
 {
-    wxFileDialog dlg(this, ZOTr("Parameter-Dokumentation speichern unter"), m_DokuName.GetPath(),
-                     m_DokuName.GetFullName(), ZoErzeugDokuWildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    dlg.SetFilterIndex(ZoErzeugFormatGueltig(format) ? format : DokuTextFile::FormatText);
-    if (dlg.ShowModal() != wxID_OK)
+    d2aFileChoice choice;
+    choice.parent = this;
+    choice.title = ZOTr("Parameter-Dokumentation speichern unter");
+    choice.folder = m_DokuName.GetPath();
+    choice.name = m_DokuName.GetFullName();
+    choice.wildcard = ZoErzeugDokuWildcard();
+    choice.filter = ZoErzeugFormatGueltig(format) ? format : DokuTextFile::FormatText;
+    path = d2aChooseFileToSave(choice);
+    if (path.empty())
         return false;
-    path = dlg.GetPath();
-    gewaehlt = dlg.GetFilterIndex();
+    gewaehlt = choice.filter;
     if (!ZoErzeugFormatGueltig(gewaehlt)) {
         wxFAIL_MSG("Assert failure");
         gewaehlt = DokuTextFile::FormatText;
     }
-    path = ZoErzeugMitEndung(path, gewaehlt <= DokuTextFile::FormatTextUnicode ? "txt" : "csv");
     return true;
 }
 

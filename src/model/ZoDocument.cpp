@@ -19,6 +19,7 @@
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
@@ -625,6 +626,44 @@ void ZoDocument::OnSaveDocument(d2aDocumentEvent& event)
         event.SetSuccess(false);
 }
 
+wxString ZoDocument::AskSaveAsPath(const wxFileName& proposed, const d2aDocumentTemplate& docTemplate) const
+{
+    d2aFileChoice choice;
+    choice.parent = GetAssociatedWindow();
+    choice.title = _("Speichern unter");
+    choice.folder = proposed.GetPath().empty() ? docTemplate.GetDirectory() : proposed.GetPath();
+    choice.name = proposed.GetFullName();
+    choice.wildcard = docTemplate.GetDescription() + " (" + docTemplate.GetFileFilter() + ") |" +
+                      docTemplate.GetFileFilter();
+    choice.defaultExtension = docTemplate.GetDefaultExtension();
+    for (;;) {
+        const wxString path = d2aChooseFileToSave(choice);
+        const d2aDocument* other = path.empty() ? nullptr : OtherDocumentOn(path);
+        if (!other)
+            return path;
+        // Two tabs on one file would each write over what the other saved.
+        wxMessageBox(wxString::Format(ZOTr("Die Datei %s ist bereits als \"%s\" geöffnet.\nBitte wählen Sie "
+                                           "einen anderen Namen oder schließen Sie zuerst \"%s\"."),
+                                      path, other->GetTitle(), other->GetTitle()),
+                     _("Speichern unter"), wxOK | wxICON_EXCLAMATION, GetAssociatedWindow());
+        choice.folder = wxFileName(path).GetPath();
+        choice.name = wxFileName(path).GetFullName();
+    }
+}
+
+const d2aDocument* ZoDocument::OtherDocumentOn(const wxString& path) const
+{
+    const d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    if (!processor)
+        return nullptr;
+    const wxFileName wanted(path);
+    for (const d2aDocument* document : processor->GetDocuments())
+        if (document != this && !document->GetFilename().GetFullPath().empty() &&
+            document->GetFilename().SameAs(wanted))
+            return document;
+    return nullptr;
+}
+
 void ZoDocument::OnSaveAsDocument(d2aDocumentEvent& event)
 {
     d2aDocumentTemplate* docTemplate = GetDocumentTemplate();
@@ -634,19 +673,8 @@ void ZoDocument::OnSaveAsDocument(d2aDocumentEvent& event)
         return;
     }
     wxString path = event.GetFileName().GetFullPath();
-    if (!(event.GetFlags() & saveAsNoDialog)) {
-        wxString folder = event.GetFileName().GetPath();
-        if (folder.empty())
-            folder = docTemplate->GetDirectory();
-        // Not the program's working folder, which the dialog would show.
-        if (folder.empty())
-            folder = wxStandardPaths::Get().GetDocumentsDir();
-        const wxString filter = docTemplate->GetDescription() + " (" + docTemplate->GetFileFilter() + ") |" +
-                                docTemplate->GetFileFilter();
-        path = wxFileSelector(_("Speichern unter"), folder, event.GetFileName().GetFullName(),
-                              docTemplate->GetDefaultExtension(), filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                              GetAssociatedWindow());
-    }
+    if (!(event.GetFlags() & saveAsNoDialog))
+        path = AskSaveAsPath(event.GetFileName(), *docTemplate);
     if (path.empty()) {
         event.SetSuccess(false);
         return;

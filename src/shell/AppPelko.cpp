@@ -1,4 +1,5 @@
 #include "shell/AppPelko.h"
+#include "shell/ZoCommandLineNames.h"
 
 #include "common/ConfigPelko.h"
 #include "common/ZoMaxLengthPaste.h"
@@ -204,7 +205,7 @@ bool AppPelko::OnCmdLineParsed(wxCmdLineParser& parser)
         return false;
     wxArrayString files;
     for (size_t i = 0; i < parser.GetParamCount(); ++i)
-        files.push_back(parser.GetParam(i));
+        files.push_back(ZoCommandLineNames::FileName(parser.GetParam(i)));
     m_pendingFiles.Append(files);
     return true;
 }

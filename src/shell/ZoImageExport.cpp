@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/docview/d2aDocument.h>
 #include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aPathList.h>
 
@@ -33,19 +34,6 @@ wxWindow* ImageExportDialogParent()
         if (wxWindow* top = wxGetTopLevelParent(focus))
             return top;
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
-// The extension of a filter's first pattern ("*.jpg;*.JPG" gives "jpg"),
-// empty for a pattern without one.
-wxString FilterExtension(const wxString& wildcard, int index)
-{
-    wxArrayString descriptions, filters;
-    const int count = wxParseCommonDialogsFilter(wildcard, descriptions, filters);
-    if (index < 0 || index >= count)
-        return wxString();
-    const wxString first = filters[size_t(index)].BeforeFirst(';');
-    const wxString extension = first.AfterLast('.');
-    return first.StartsWith("*.") && extension.find_first_of("*?") == wxString::npos ? extension : wxString();
 }
 
 } // namespace
@@ -133,24 +121,10 @@ bool ZoImageExport(d2aDocument* document, d2aCanvasObject* showObject)
     // The selector expands "$", "%" and "@" in the folder it is given.
     if (folder.empty() || !wxDirExists(folder) || folder.find_first_of("$%@") != wxString::npos)
         folder = wxStandardPaths::Get().GetDocumentsDir();
-    int filter = -1;
-    wxString path = ZoFileSelector(title, folder, name, "*.png", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                                   -1, -1, &filter);
+    const wxString path =
+        ZoFileSelector(title, folder, name, "*.png", wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (path.empty())
         return false;
-    // The toolkit's chooser adds no extension of the chosen filter to a name
-    // typed without one; the name then gets it here, so that the data are of
-    // the kind chosen. The chooser asked about the typed name only.
-    if (wxFileName(path).GetExt().empty()) {
-        const wxString extension = FilterExtension(wildcard, filter);
-        if (!extension.empty()) {
-            path += "." + extension;
-            if (wxFileExists(path) &&
-                wxMessageBox(wxString::Format(_("Die Datei %s existiert bereits.\nSoll sie ersetzt werden?"), path),
-                             title, wxYES_NO | wxICON_QUESTION, ImageExportDialogParent()) != wxYES)
-                return false;
-        }
-    }
     // The chosen path is used as it stands: a name holding "$" or "%" is
     // no reference to a variable.
     return ZoImageExportToFile(document, writer, path);
@@ -177,7 +151,7 @@ bool ZoImageExportToFile(d2aDocument* document, ZOCanvasDocumentIOHandlerImageOu
 }
 
 wxString ZoFileSelector(const wxString& message, const wxString& defaultPath, const wxString& defaultFile,
-                        const wxString& defaultExtension, const wxString& wildcard, int flags, int x, int y,
+                        const wxString& defaultExtension, const wxString& wildcard, int flags, int, int,
                         int* filterIndex)
 {
     wxString expanded = defaultPath;
@@ -189,22 +163,23 @@ wxString ZoFileSelector(const wxString& message, const wxString& defaultPath, co
     }
     // As the toolkit's file selector does, and the filter chosen besides:
     // the one whose patterns hold the default extension is preset.
-    wxFileDialog dialog(ImageExportDialogParent(), message, expanded, defaultFile,
-                        wildcard.empty() && !defaultExtension.empty() ? "*." + defaultExtension : wildcard, flags,
-                        wxPoint(x, y));
+    d2aFileChoice choice;
+    choice.parent = ImageExportDialogParent();
+    choice.title = message;
+    choice.folder = expanded;
+    choice.name = defaultFile;
+    choice.wildcard = wildcard.empty() && !defaultExtension.empty() ? "*." + defaultExtension : wildcard;
     if (!defaultExtension.empty() && wildcard.find('|') != wxString::npos) {
         wxArrayString descriptions, filters;
         const int count = wxParseCommonDialogsFilter(wildcard, descriptions, filters);
         for (int n = 0; n < count; ++n)
             if (filters[size_t(n)].Contains(defaultExtension)) {
-                if (n > 0)
-                    dialog.SetFilterIndex(n);
+                choice.filter = n;
                 break;
             }
     }
-    if (dialog.ShowModal() != wxID_OK)
-        return wxString();
+    const wxString path = (flags & wxFD_SAVE) ? d2aChooseFileToSave(choice) : d2aChooseFileToOpen(choice);
     if (filterIndex)
-        *filterIndex = dialog.GetFilterIndex();
-    return dialog.GetPath();
+        *filterIndex = choice.filter;
+    return path;
 }

@@ -1,7 +1,7 @@
 // The export of the visible area: the format by file name, the files
 // decoded again, the two dialogs, and the file selector's folder.
-#include "TempDir.h"
 #include "ModalDrive.h"
+#include "TempDir.h"
 #include "TestSupport.h"
 #include "WideRedDrawing.h"
 
@@ -63,11 +63,10 @@ struct SizeAnswer {
 TEST(ZoImageExportTest, FormatByExtension)
 {
     const std::pair<const char*, int> cases[] = {
-        {"a.bmp", wxBITMAP_TYPE_BMP},    {"a.BMP", wxBITMAP_TYPE_PNG},  {"a.gif", wxBITMAP_TYPE_GIF},
-        {"a.Gif", wxBITMAP_TYPE_PNG},    {"a.jpg", wxBITMAP_TYPE_JPEG}, {"a.JPG", wxBITMAP_TYPE_JPEG},
-        {"a.jPg", wxBITMAP_TYPE_JPEG},   {"a.jpeg", wxBITMAP_TYPE_PNG}, {"a.png", wxBITMAP_TYPE_PNG},
-        {"a.tiff", wxBITMAP_TYPE_PNG},   {"a", wxBITMAP_TYPE_PNG},
-        {"/p.jpg/a", wxBITMAP_TYPE_PNG},
+        {"a.bmp", wxBITMAP_TYPE_BMP},  {"a.BMP", wxBITMAP_TYPE_PNG},  {"a.gif", wxBITMAP_TYPE_GIF},
+        {"a.Gif", wxBITMAP_TYPE_PNG},  {"a.jpg", wxBITMAP_TYPE_JPEG}, {"a.JPG", wxBITMAP_TYPE_JPEG},
+        {"a.jPg", wxBITMAP_TYPE_JPEG}, {"a.jpeg", wxBITMAP_TYPE_PNG}, {"a.png", wxBITMAP_TYPE_PNG},
+        {"a.tiff", wxBITMAP_TYPE_PNG}, {"a", wxBITMAP_TYPE_PNG},      {"/p.jpg/a", wxBITMAP_TYPE_PNG},
     };
     for (const auto& [path, type] : cases)
         EXPECT_EQ(ZoImageTypeForPath(path), type) << path;
@@ -256,13 +255,15 @@ TEST(ZoImageExportTest, ANameWithoutExtensionTakesTheChosenFiltersExtension)
         in.read(head.data(), std::streamsize(head.size()));
         EXPECT_EQ(head, c.magic);
     }
-    // The completed name exists now: No keeps it as it is.
+    // The completed name exists now: No keeps it as it is and goes back
+    // to the chooser, as the toolkit's own question does; the user then
+    // cancels it.
     const auto before = wxFileName(dir.Path("bild.png")).GetModificationTime();
     ModalAnswers answers;
-    answers.Then(pelkotest::ChooseFile(dir.Path("bild"), [](wxFileDialog* files) {
-        files->SetFilterIndex(1);
-    }));
+    answers.Then(
+        pelkotest::ChooseFile(dir.Path("bild"), [](wxFileDialog* files) { files->SetFilterIndex(1); }));
     answers.Then(int(wxID_NO));
+    answers.Then(int(wxID_CANCEL));
     EXPECT_FALSE(ZoImageExport(document.Get(), part->GetShowObject()));
     EXPECT_EQ(answers.Remaining(), 0u);
     EXPECT_EQ(wxFileName(dir.Path("bild.png")).GetModificationTime(), before);

@@ -12,8 +12,8 @@
 #include <wx/uiaction.h>
 #include <wx/wfstream.h>
 
-#include <X11/Xatom.h>
 #include "WindowShot.h"
+#include <X11/Xatom.h>
 
 #include <chrono>
 #include <cstdio>
@@ -64,10 +64,13 @@ protected:
     pid_t Start(const std::vector<std::string>& args) { return Start(PELKO_PROGRAM, args); }
     pid_t Start(const char* program, const std::vector<std::string>& args)
     {
-        std::vector<std::string> env = {"HOME=" + m_dir.Path("home"), "XDG_CONFIG_HOME=" + m_dir.Path("cfg"),
+        std::vector<std::string> env = {"HOME=" + m_dir.Path("home"),
+                                        "XDG_CONFIG_HOME=" + m_dir.Path("cfg"),
                                         "XDG_CACHE_HOME=" + m_dir.Path("cache"),
-                                        "XDG_RUNTIME_DIR=" + m_dir.Path("run"), "LANG=C.UTF-8",
-                                        "GTK_A11Y=none", "NO_AT_BRIDGE=1"};
+                                        "XDG_RUNTIME_DIR=" + m_dir.Path("run"),
+                                        "GTK_A11Y=none",
+                                        "NO_AT_BRIDGE=1"};
+        env.insert(env.end(), m_locale.begin(), m_locale.end());
         if (const char* display = std::getenv("DISPLAY"))
             env.push_back(std::string("DISPLAY=") + display);
         if (const char* xauth = std::getenv("XAUTHORITY"))
@@ -106,8 +109,7 @@ protected:
 
     // Whether done() holds, asked at least once and then every poll until
     // the limit.
-    template <class Done>
-    static bool Within(Clock::duration limit, Clock::duration poll, Done done)
+    template <class Done> static bool Within(Clock::duration limit, Clock::duration poll, Done done)
     {
         const auto end = Clock::now() + limit;
         do {
@@ -142,8 +144,8 @@ protected:
         unsigned long count, after;
         unsigned char* data = nullptr;
         pid_t pid = 0;
-        if (XGetWindowProperty(m_display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(m_display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                               &after, &data) == Success &&
             data && count == 1)
             pid = pid_t(*reinterpret_cast<unsigned long*>(data));
         if (data)
@@ -307,6 +309,8 @@ protected:
     bool m_noFileOverride = false;
     // Where the program's error output goes when set; else the test's own.
     std::string m_errors;
+    // The locale's variables of the program's environment.
+    std::vector<std::string> m_locale = {"LANG=C.UTF-8"};
 };
 
 TEST_F(ProgramSmokeTest, StartsShowsItsFrameAndClosesCleanlyKeepingItsGeometry)
@@ -353,6 +357,68 @@ TEST_F(ProgramSmokeTest, ASecondStartHandsItsFileToTheRunningOne)
     wxString recent;
     EXPECT_TRUE(ini.Read("/History/Files/file1", &recent));
     EXPECT_EQ(wxFileName(recent).GetFullName(), "Anlage.pdw");
+}
+
+// A file name with an umlaut, given at the start or handed by a second
+// start to the running program, opens in every locale: under C, without
+// LANG and with LC_ALL=C the name was read as "KÃ¼hlhaus-GrÃ¶ÃŸe.pdw" and
+// reported missing. The name is in the bytes the locale's file system uses
+// (Latin-1 under a Latin-1 locale); the recent files name it once opened.
+TEST_F(ProgramSmokeTest, AFileNameWithAnUmlautOpensFromTheCommandLineInEveryLocale)
+{
+    struct Row {
+        const char* what;
+        std::vector<std::string> locale;
+        const char* name;
+    };
+    // Kühlhaus-Größe.pdw in UTF-8 and in Latin-1.
+    const char* const utf8 = "K\xC3\xBChlhaus-Gr\xC3\xB6\xC3\x9F"
+                             "e.pdw";
+    const char* const latin1 = "K\xFChlhaus-Gr\xF6\xDF"
+                               "e.pdw";
+    const Row rows[] = {
+        {"LANG=C", {"LANG=C"}, utf8},
+        {"no LANG", {}, utf8},
+        {"LC_ALL=C", {"LANG=de_DE.UTF-8", "LC_ALL=C"}, utf8},
+        {"de_DE.UTF-8", {"LANG=de_DE.UTF-8"}, utf8},
+        {"de_DE.ISO-8859-1", {"LANG=de_DE.ISO-8859-1"}, latin1},
+    };
+    const std::string project = WriteProject("plain.pdw");
+    for (const Row& row : rows)
+        for (const bool handedOver : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (handedOver ? ", handed over" : ", at the start"));
+            m_locale = row.locale;
+            const std::string path = m_dir.Path(row.name);
+            ASSERT_EQ(std::rename(project.c_str(), path.c_str()), 0);
+            pid_t running = -1;
+            if (handedOver) {
+                running = Start({});
+                ASSERT_NE(FindFrame(running), Window(None));
+                const pid_t second = Start({path});
+                EXPECT_EQ(WaitExit(second), 0);
+            } else {
+                running = Start({path});
+                ASSERT_NE(FindWindow(running, smokeLimit, anyTitle), Window(None));
+            }
+            Pause(1500);
+            // Every window closed as the user closes it: a message, then
+            // the main window.
+            int code = -1;
+            for (int i = 0; i < 6 && code == -1; ++i) {
+                if (const Window window = FindWindow(running, std::chrono::seconds(1), anyTitle);
+                    window != None)
+                    SendDeleteWindow(window);
+                code = WaitExit(running, std::chrono::milliseconds(700));
+            }
+            EXPECT_EQ(code, 0);
+            ASSERT_EQ(std::rename(path.c_str(), project.c_str()), 0);
+            wxFileInputStream stream(IniPath());
+            wxFileConfig ini(stream);
+            wxString recent;
+            EXPECT_TRUE(ini.Read("/History/Files/file1", &recent));
+            EXPECT_EQ(wxFileName(recent).GetFullName().utf8_string(), utf8) << "the file was not opened";
+            ::unlink(IniPath().c_str());
+        }
 }
 
 // A project opened at the start is shown without the toolkit's complaint
@@ -433,7 +499,6 @@ TEST_F(ProgramSmokeTest, EveryLibraryHasItsNameRegisteredClassInTheProgram)
     for (const char* name : classes)
         EXPECT_NE(symbols.find(std::string(name) + "::ms_classInfo"), std::string::npos) << name;
 }
-
 
 // A new project made and changed by the real pointer and keyboard, then the
 // close button: the save question comes once, is answered by keys, and each
@@ -599,7 +664,8 @@ TEST_P(ChangedWorkAtTheCloseButton, AsksOnceAndDoesWhatTheAnswerSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ChangedWorkAtTheCloseButton,
-                         ::testing::Values(CloseAnswer{"yes", WXK_RETURN, 0}, CloseAnswer{"no", 'N', wxMOD_ALT},
+                         ::testing::Values(CloseAnswer{"yes", WXK_RETURN, 0},
+                                           CloseAnswer{"no", 'N', wxMOD_ALT},
                                            CloseAnswer{"cancel", WXK_ESCAPE, 0}),
                          [](const ::testing::TestParamInfo<CloseAnswer>& info) { return info.param.name; });
 
@@ -619,7 +685,8 @@ TEST_F(ChangedWork, AnEditAfterAnUndoPastTheSaveIsAskedForAndSaved)
     ASSERT_NE(files, Window(None)) << "no file dialog \"Speichern unter\"";
     ASSERT_TRUE(TypeNameAndReturn(files, "undo.pdw"));
     const std::string path = m_dir.Path("undo.pdw");
-    ASSERT_TRUE(Within(smokeLimit, std::chrono::milliseconds(100), [&] { return wxFileName::FileExists(path); }));
+    ASSERT_TRUE(
+        Within(smokeLimit, std::chrono::milliseconds(100), [&] { return wxFileName::FileExists(path); }));
     Pause(500);
     const std::string saved = TempDir::Read(path);
     ASSERT_NE(saved.find("r700ZocoEingang"), std::string::npos) << "the input was not saved";
@@ -673,8 +740,9 @@ TEST_F(ProgramSmokeTest, StartUpAgainstABareFrame)
     }
     RecordProperty("startup_ms", int(ours / rounds));
     RecordProperty("bare_frame_ms", int(bare / rounds));
-    std::printf("start-up: %.0f ms to the main window, %.0f ms for a bare frame, ratio %.2f (goal within 1.5)\n",
-                ours / rounds, bare / rounds, ours / bare);
+    std::printf(
+        "start-up: %.0f ms to the main window, %.0f ms for a bare frame, ratio %.2f (goal within 1.5)\n",
+        ours / rounds, bare / rounds, ours / bare);
 }
 
 } // namespace

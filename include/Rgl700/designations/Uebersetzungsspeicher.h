@@ -141,6 +141,9 @@ public:
     void WriteEntries(bool currentLanguageFirst, wxTextFile& file) const;
 
 private:
+    // The CSV file to write, chosen under that title in the project's
+    // folder, with its extension; empty when cancelled.
+    static wxString AskCsvPath(const wxString& title);
     const UebersSpeicherEintrag* FindBySource(const Entries& entries, const wxString& text,
                                               const wxString& sourceCode) const;
     bool MergeEntry(UebersSpeicherEintrag& entry, const UebersSpeicherEintrag& from,

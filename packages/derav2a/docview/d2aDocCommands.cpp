@@ -4,6 +4,7 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/docview/d2aView.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandler.h>
 
@@ -467,12 +468,14 @@ bool d2aDocumentCommandProcessor::TransferFile(const TransferKind& kind, const w
             if (directory.empty())
                 directory = chosen->GetDirectory();
             const wxString extension = file.HasExt() ? file.GetExt() : chosen->GetDefaultExtension();
-            chosenPath = wxFileSelector(_("Export as"), directory, file.GetFullName(), extension,
-                                        chosen->GetFileFilter(), kind.dialogStyle, parent);
+            d2aFileChoice choice{parent, _("Export as"), directory, file.GetFullName(),
+                                 chosen->GetFileFilter()};
+            choice.defaultExtension = extension;
+            chosenPath = d2aChooseFileToSave(choice);
         } else {
-            chosenPath =
-                wxFileSelector(_("File import"), chosen->GetDirectory(), file.GetFullName(),
-                               chosen->GetDefaultExtension(), FilterEntry(chosen), kind.dialogStyle, parent);
+            d2aFileChoice choice{parent, _("File import"), chosen->GetDirectory(), file.GetFullName(),
+                                 FilterEntry(chosen)};
+            chosenPath = d2aChooseFileToOpen(choice);
         }
         if (chosenPath.empty())
             return false;

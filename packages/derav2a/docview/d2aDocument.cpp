@@ -3,6 +3,7 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aRegularFile.h>
 #include <derav2a/xmlparse/d2aIOHandler.h>
@@ -607,9 +608,14 @@ void d2aDocument::OnSaveAsDocument(d2aDocumentEvent& event)
     } else {
         const wxString wildcard = docTemplate->GetDescription() + " (" + docTemplate->GetFileFilter() +
                                   ") |" + docTemplate->GetFileFilter();
-        path = wxFileSelector(_("Save as"), docTemplate->GetDirectory(), event.GetFileName().GetFullName(),
-                              docTemplate->GetDefaultExtension(), wildcard, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                              GetAssociatedWindow(), -1, -1);
+        d2aFileChoice choice;
+        choice.parent = GetAssociatedWindow();
+        choice.title = _("Save as");
+        choice.folder = docTemplate->GetDirectory();
+        choice.name = event.GetFileName().GetFullName();
+        choice.wildcard = wildcard;
+        choice.defaultExtension = docTemplate->GetDefaultExtension();
+        path = d2aChooseFileToSave(choice);
     }
     if (path.empty()) {
         event.Fail(d2aError_CanceledFileDialog);

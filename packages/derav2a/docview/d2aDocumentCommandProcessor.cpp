@@ -4,6 +4,7 @@
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/docview/d2aFileHistory.h>
 #include <derav2a/docview/d2aView.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/app.h>
 #include <wx/choicdlg.h>
@@ -498,31 +499,34 @@ d2aError d2aDocumentCommandProcessor::OpenFiles(const wxArrayString& paths, d2aD
 
 wxWindow* d2aFindDialogParent()
 {
-    for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())
-        if (wxDynamicCast(window, wxFrame) || wxDynamicCast(window, wxDialog))
-            return window;
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    return d2aDialogParent();
 }
 
 d2aError d2aFileSelectorEx(const wxString& title, const wxString& directory, const wxString& defaultFile,
                            int* filterIndex, const wxString& wildcard, int style, wxWindow* parent,
-                           wxArrayString* paths, int x, int y)
+                           wxArrayString* paths, int, int)
 {
     wxCHECK_MSG(paths, d2aError_Canceled, "must have return path wxArrayString");
     paths->clear();
-    wxFileDialog dialog(parent, title, directory, defaultFile, wildcard, style, wxPoint(x, y), wxDefaultSize,
-                        "filedlg");
-    if (filterIndex && *filterIndex > 0)
-        dialog.SetFilterIndex(*filterIndex);
-    if (dialog.ShowModal() != wxID_OK)
+    d2aFileChoice choice;
+    choice.parent = parent;
+    choice.title = title;
+    choice.folder = directory;
+    choice.name = defaultFile;
+    choice.wildcard = wildcard;
+    choice.filter = filterIndex && *filterIndex > 0 ? *filterIndex : 0;
+    if (style & wxFD_SAVE) {
+        if (const wxString path = d2aChooseFileToSave(choice); !path.empty())
+            paths->Add(path);
+    } else if (style & wxFD_MULTIPLE)
+        *paths = d2aChooseFilesToOpen(choice);
+    else if (const wxString path = d2aChooseFileToOpen(choice); !path.empty())
+        paths->Add(path);
+    if (paths->empty())
         return d2aError_Canceled;
     // A dialog without filters has no filter to hand back.
     if (filterIndex)
-        *filterIndex = wildcard.empty() ? -1 : dialog.GetFilterIndex();
-    if (style & wxFD_MULTIPLE)
-        dialog.GetPaths(*paths);
-    else
-        paths->Add(dialog.GetPath());
+        *filterIndex = wildcard.empty() ? -1 : choice.filter;
     return d2aError_NoError;
 }
 

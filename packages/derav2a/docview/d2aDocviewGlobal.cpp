@@ -1,6 +1,9 @@
+#include <derav2a/docview/d2aDocument.h>
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
+#include <derav2a/general/d2aFileChooser.h>
 
+#include <wx/filename.h>
 #include <wx/paper.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCommandEvent, d2aCommandProcessorEvent);
@@ -56,8 +59,23 @@ d2aDocumentCommandProcessor* d2aDocviewProcessor()
     return TheDocviewGlobal ? TheDocviewGlobal->GetDocviewCommandProcessor() : nullptr;
 }
 
+namespace
+{
+
+// The folder of the current document's file, if it has one.
+wxString CurrentDocumentFolder()
+{
+    const d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    const d2aDocument* document = processor ? processor->GetCurrentDocument() : nullptr;
+    const wxFileName file = document ? document->GetFilename() : wxFileName();
+    return file.IsAbsolute() ? file.GetPath() : wxString();
+}
+
+} // namespace
+
 bool d2aDocviewModule::OnInit()
 {
+    d2aSetProjectFolderSource(&CurrentDocumentFolder);
     if (!wxThePrintPaperDatabase) {
         m_ownPaperDatabase = new wxPrintPaperDatabase;
         m_ownPaperDatabase->CreateDatabase();
@@ -71,6 +89,7 @@ bool d2aDocviewModule::OnInit()
 
 void d2aDocviewModule::OnExit()
 {
+    d2aSetProjectFolderSource(nullptr);
     delete TheDocviewGlobal;
     TheDocviewGlobal = nullptr;
     if (m_ownPaperDatabase && wxThePrintPaperDatabase != m_ownPaperDatabase)

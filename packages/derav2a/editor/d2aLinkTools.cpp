@@ -11,6 +11,7 @@
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aCanvasDocumentReferenceAsText.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
 
@@ -90,16 +91,18 @@ void d2aLinkTool::PlaceLink()
     const double w = rect->GetWidth(), h = rect->GetHeight();
     const double dw = std::round(drawer->GetUserToDevice().GetValue(0, 0) * w);
     const double dh = std::round(drawer->GetUserToDevice().GetValue(1, 1) * h);
-    wxFileDialog dialog(GetDisplayWindow(), _("Select Image File"), LastDirectory(), wxEmptyString,
-                        _("All files (*.*)| *.*| CVG files (*.cvg)| *.cvg"), wxFD_OPEN, wxDefaultPosition,
-                        wxDefaultSize, "filedlg");
+    // No blank after a bar: the toolkit would take it as part of the
+    // pattern and list no file.
+    d2aFileChoice choice{GetDisplayWindow(), _("Select Image File"), LastDirectory(), wxString(),
+                         _("All files (*.*)|*.*|CVG files (*.cvg)|*.cvg")};
+    const wxString path = d2aChooseFileToOpen(choice);
     // Cancelled: nothing is added and the tool is ready for a new link.
-    if (dialog.ShowModal() != wxID_OK) {
+    if (path.empty()) {
         AbortBusyMode();
         return;
     }
-    LastDirectory() = dialog.GetDirectory();
-    wxFileName file(dialog.GetPath());
+    wxFileName file(path);
+    LastDirectory() = file.GetPath();
     d2aFont font = m_linkFont;
     if (std::fabs(dw) >= 3 || std::fabs(dh) >= 3)
         font.SetSize(std::fabs(h));

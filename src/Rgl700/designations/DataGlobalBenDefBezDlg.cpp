@@ -10,6 +10,8 @@
 #include "common/ConfigPelko.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aFileChooser.h>
+
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -265,11 +267,13 @@ void r700GlobalBenDefBezDlg::OnButton(wxCommandEvent& event)
         Exportiere();
         break;
     case ID_IMPORT: {
-        wxFileDialog datei(nullptr, ZOTr("Datei importieren"), wxString(), wxString(),
-                           ZOTr("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv",
-                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (datei.ShowModal() == wxID_OK)
-            Importiere(datei.GetPath());
+        d2aFileChoice choice;
+        choice.parent = this;
+        choice.title = ZOTr("Datei importieren");
+        choice.folder = d2aProjectFolder();
+        choice.wildcard = ZOTr("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv";
+        if (const wxString path = d2aChooseFileToOpen(choice); !path.empty())
+            Importiere(path);
         break;
     }
     case ID_UEBERNEHMEN:

@@ -88,12 +88,10 @@ bool ReadTranslatorHeader(wxTextFile& file, wxString& sourceCode, wxString& targ
 bool Uebersetzungsspeicher::ExportForTranslator(const wxString& sourceCode, const wxString& targetCode,
                                                 bool includeTranslated)
 {
-    wxFileDialog dialog(nullptr, ZOTr("Bezeichnungen für Übersetzer speichern unter"), wxString(), wxString(),
-                        ZOTr("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = AskCsvPath(ZOTr("Bezeichnungen für Übersetzer speichern unter"));
+    if (path.empty())
         return false;
-    return ExportForTranslatorFile(dialog.GetPath(), sourceCode, targetCode, includeTranslated);
+    return ExportForTranslatorFile(path, sourceCode, targetCode, includeTranslated);
 }
 
 bool Uebersetzungsspeicher::ExportForTranslatorFile(const wxString& chosenPath, const wxString& sourceCode,

@@ -1,13 +1,14 @@
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
 
-#include "common/ConfigPelko.h"
-#include "platform/FileLock.h"
 #include "Rgl700/designations/BDBSprachen.h"
 #include "Rgl700/designations/BDBText.h"
+#include "common/ConfigPelko.h"
 #include "common/ZOTranslation.h"
 #include "common/ZoSaveFailed.h"
+#include "platform/FileLock.h"
 
 #include <derav2a/general/d2aAtomicFile.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aRegularFile.h>
 
@@ -622,12 +623,19 @@ bool Uebersetzungsspeicher::ReplaceLastDesignations(const wxString& path)
 
 bool Uebersetzungsspeicher::SaveAs()
 {
-    wxFileDialog dialog(nullptr, ZOTr("Übersetzungsspeicher speichern unter"), wxString(), wxString(),
-                        ZOTr("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv",
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    return SaveAsFile(dialog.GetPath());
+    const wxString path = AskCsvPath(ZOTr("Übersetzungsspeicher speichern unter"));
+    return !path.empty() && SaveAsFile(path);
+}
+
+wxString Uebersetzungsspeicher::AskCsvPath(const wxString& title)
+{
+    d2aFileChoice choice;
+    choice.title = title;
+    choice.folder = d2aProjectFolder();
+    choice.wildcard = ZOTr("CSV Unicode (Tabulator-getrennt)") + " (*.csv)|*.csv";
+    // The reader takes only files that end in it.
+    choice.forceExtension = true;
+    return d2aChooseFileToSave(choice);
 }
 
 bool Uebersetzungsspeicher::SaveAsFile(const wxString& chosenPath)

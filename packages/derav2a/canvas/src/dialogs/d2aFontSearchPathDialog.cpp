@@ -1,6 +1,7 @@
 #include <derav2a/canvas/src/dialogs/d2aFontSearchPathDialog.h>
 
 #include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/button.h>
 #include <wx/dirdlg.h>
@@ -78,10 +79,9 @@ void d2aFontSearchPathDialog::OnPathText(wxCommandEvent&)
 
 void d2aFontSearchPathDialog::OnBrowse(wxCommandEvent&)
 {
-    wxDirDialog chooser(nullptr, _("Choose a folder"), wxString(),
-                        wxDD_DEFAULT_STYLE | wxRESIZE_BORDER);
-    if (chooser.ShowModal() == wxID_OK && !chooser.GetPath().empty())
-        m_text->SetValue(chooser.GetPath());
+    if (const wxString folder = d2aChooseFolder(this, _("Choose a folder"), m_text->GetValue());
+        !folder.empty())
+        m_text->SetValue(folder);
 }
 
 void d2aFontSearchPathDialog::OnAdd(wxCommandEvent&)

@@ -7,6 +7,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
 #include <derav2a/general/d2aComEvent.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aFitToText.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aVariableMap.h>
@@ -474,14 +475,15 @@ void LayerPropertiesDialog::OnSave(wxCommandEvent&)
     wxString folder = Variable("lastLayerFileSavePath");
     if (folder.empty())
         folder = Variable("layerFileSavePath");
-    wxFileDialog chooser(this, _("Save layer file"), folder, _("Myderav2alayers.cvg"), "*.cvg",
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (chooser.ShowModal() != wxID_OK)
+    d2aFileChoice choice{this, _("Save layer file"), folder, _("Myderav2alayers.cvg"), "*.cvg"};
+    choice.defaultExtension = "cvg";
+    const wxString path = d2aChooseFileToSave(choice);
+    if (path.empty())
         return;
-    SetVariable("lastLayerFileSavePath", chooser.GetPath());
+    SetVariable("lastLayerFileSavePath", path);
     wxBusyCursor busy;
     SetEvtHandlerEnabled(false);
-    m_layers->SaveLayers(chooser.GetPath());
+    m_layers->SaveLayers(path);
     SetEvtHandlerEnabled(true);
 }
 
@@ -507,11 +509,10 @@ bool LayerPropertiesDialog::ApplyLayerFile(const wxString& path)
 
 void LayerPropertiesDialog::OnLoad(wxCommandEvent&)
 {
-    wxFileDialog chooser(this, _("Choose layer file to load"), Variable("lastLayerFileSavePath"), wxString(),
-                         "*.cvg", wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
-                         "filedlg");
-    if (chooser.ShowModal() == wxID_OK)
-        ApplyLayerFile(chooser.GetPath());
+    d2aFileChoice choice{this, _("Choose layer file to load"), Variable("lastLayerFileSavePath"), wxString(),
+                         "*.cvg"};
+    if (const wxString path = d2aChooseFileToOpen(choice); !path.empty())
+        ApplyLayerFile(path);
 }
 
 void LayerPropertiesDialog::OnAdd(wxCommandEvent&)

@@ -13,6 +13,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawingCommandSupport.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingEvent.h>
 #include <derav2a/general/d2aDecimalEntry.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <wx/filedlg.h>
@@ -27,11 +28,11 @@ namespace
 
 enum class CvgAction { Open, Save, SaveAs };
 
-// Each file action starts where it was confirmed last; nothing keeps them
-// beyond the run.
+// Each file action starts where it was confirmed last, first in the user's
+// documents folder; nothing keeps them beyond the run.
 wxString& RememberedFolder(CvgAction action)
 {
-    static std::array<wxString, 3> folders{".", ".", "."};
+    static std::array<wxString, 3> folders;
     return folders[static_cast<std::size_t>(action)];
 }
 
@@ -40,12 +41,15 @@ wxString AskCvgFile(d2aDrawingPart& part, CvgAction action)
 {
     // GTK keeps blanks after the bars as part of the patterns.
     const wxString wildcard = _("All files (*.*)|*.*|CVG files (*.cvg)|*.cvg");
-    const long style = action == CvgAction::Open ? wxFD_OPEN : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    wxFileDialog dialog(part.GetDisplayWindow(), _("Select CVG File"), RememberedFolder(action), wxString(),
-                        wildcard, style, wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dialog.ShowModal() != wxID_OK)
+    d2aFileChoice choice{part.GetDisplayWindow(), _("Select CVG File"), RememberedFolder(action), wxString(),
+                         wildcard};
+    // The CVG filter is the one a name without extension is saved by.
+    choice.defaultExtension = "cvg";
+    const wxString path =
+        action == CvgAction::Open ? d2aChooseFileToOpen(choice) : d2aChooseFileToSave(choice);
+    if (path.empty())
         return wxString();
-    const wxFileName chosen(dialog.GetPath());
+    const wxFileName chosen(path);
     RememberedFolder(action) = chosen.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR, wxPATH_UNIX);
     return RememberedFolder(action) + chosen.GetFullName();
 }

@@ -3,6 +3,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/drawing/d2aDrawingCommandSupport.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aPathList.h>
 
@@ -222,7 +223,7 @@ bool DisableCommandItems(wxUpdateUIEvent& event)
 
 wxString AskFileExpanded(const wxString& message, const wxString& defaultDirectory,
                          const wxString& defaultFile, const wxString& defaultExtension,
-                         const wxString& wildcard, int flags, int x, int y)
+                         const wxString& wildcard, int flags, int, int)
 {
     wxString directory = defaultDirectory;
     if (!directory.empty() && !d2aPathList().ExpandPath(directory)) {
@@ -231,8 +232,10 @@ wxString AskFileExpanded(const wxString& message, const wxString& defaultDirecto
         return wxString();
     }
     d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
-    wxWindow* parent = part ? part->GetDisplayWindow() : nullptr;
-    return wxFileSelector(message, directory, defaultFile, defaultExtension, wildcard, flags, parent, x, y);
+    d2aFileChoice choice{part ? part->GetDisplayWindow() : nullptr, message, directory, defaultFile,
+                         wildcard};
+    choice.defaultExtension = defaultExtension.AfterLast('.');
+    return (flags & wxFD_SAVE) ? d2aChooseFileToSave(choice) : d2aChooseFileToOpen(choice);
 }
 
 bool ShowActivePartCursor(int cursorId, wxStockCursor stock)

@@ -8,6 +8,7 @@
 #include <derav2a/canvas/d2aRect.h>
 #include <derav2a/canvas/src/drawtools/d2aDrawToolCursors.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -46,7 +47,8 @@ wxEND_EVENT_TABLE()
 
 wxString& d2aImageTool::LastDirectory()
 {
-    static wxString directory = "./";
+    // First the user's documents folder, not the program's working folder.
+    static wxString directory;
     return directory;
 }
 
@@ -84,16 +86,16 @@ void d2aImageTool::PlaceImage()
     const double h = band->GetHeight();
     const double dw = drawer->GetUserToDevice().GetValue(0, 0) * w;
     const double dh = drawer->GetUserToDevice().GetValue(1, 1) * h;
-    wxFileDialog dialog(
-        GetDisplayWindow(), _("Select Image File"), LastDirectory(), wxEmptyString,
-        _("All files (*.*)| *.*| BMP files (*.bmp)|*.bmp| GIF files (*.gif)|*.gif| JPEG files "
-          "(*.jpg)|*.jpg;*.JPG| PNG files (*.png)| *.png"),
-        wxFD_OPEN, wxDefaultPosition, wxDefaultSize, "filedlg");
+    // No blank after a bar: the toolkit would take it as part of the
+    // pattern and list no file.
+    d2aFileChoice choice{GetDisplayWindow(), _("Select Image File"), LastDirectory(), wxString(),
+                         _("All files (*.*)|*.*|BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|JPEG files "
+                           "(*.jpg)|*.jpg;*.JPG|PNG files (*.png)|*.png")};
+    const wxString path = d2aChooseFileToOpen(choice);
     // Cancelled: the band stays spanned for the next click.
-    if (dialog.ShowModal() != wxID_OK)
+    if (path.empty())
         return;
-    LastDirectory() = dialog.GetDirectory();
-    const wxString path = dialog.GetPath();
+    LastDirectory() = wxFileName(path).GetPath();
     const int type = ImageToolType(wxFileName(path).GetExt());
     // Decoding is bounded: the pixels may end up stored in the drawing.
     const wxImage image = d2aImageFiles::DecodeFile(path, type);

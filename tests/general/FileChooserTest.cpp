@@ -1,0 +1,48 @@
+// The name a save dialog writes: a name typed without an extension gets the
+// one of the filter chosen, from the program's own filters.
+#include <derav2a/general/d2aFileChooser.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(FileChooserTest, ANameGetsTheExtensionOfTheFilterChosen)
+{
+    const char* const documentation =
+        "Textdatei (*.txt)|*.txt|Textdatei Unicode (*.txt)|*.txt|CSV (Semikolon-getrennt) "
+        "(*.csv)|*.csv|CSV Unicode (Tabulator-getrennt) (*.csv)|*.csv";
+    const char* const image = "JPEG Datei (*.jpg)|*.jpg;*.JPG|PNG Datei (*.png)|*.png";
+    const char* const layers = "All files (*.*)|*.*|CVG files (*.cvg)|*.cvg";
+    struct Case {
+        const char* typed;
+        const char* wildcard;
+        int filter;
+        const char* fallback;
+        bool force;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"/p/plan", "Projekt (*.pdw) |*.pdw", 0, "pdw", false, "/p/plan.pdw"},
+        {"/p/plan.v2", "Projekt (*.pdw) |*.pdw", 0, "pdw", false, "/p/plan.v2"},
+        {"/p/doku", documentation, 0, "", false, "/p/doku.txt"},
+        {"/p/doku", documentation, 3, "", false, "/p/doku.csv"},
+        {"/p/bild", image, 0, "", false, "/p/bild.jpg"},
+        {"/p/bild", image, 1, "", false, "/p/bild.png"},
+        {"/p/ebenen", layers, 0, "cvg", false, "/p/ebenen.cvg"},
+        {"/p/ebenen", layers, 1, "", false, "/p/ebenen.cvg"},
+        {"/p/alles", layers, 0, "", false, "/p/alles"},
+        {"/p/liste.txt", "CSV (*.csv)|*.csv", 0, "", true, "/p/liste.txt.csv"},
+        {"/p/liste.csv", "CSV (*.csv)|*.csv", 0, "", true, "/p/liste.csv"},
+        {"/p/vorlage", "Begrüßung (*.bgs)|*.bgs", 0, "", false, "/p/vorlage.bgs"},
+        {"/p.d/vorlage", "Begrüßung (*.bgs)|*.bgs", 0, "", false, "/p.d/vorlage.bgs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " with filter " + std::to_string(c.filter));
+        EXPECT_EQ(d2aWithFilterExtension(wxString::FromUTF8(c.typed), wxString::FromUTF8(c.wildcard),
+                                         c.filter, c.fallback, c.force),
+                  wxString::FromUTF8(c.written));
+    }
+}
+
+} // namespace
