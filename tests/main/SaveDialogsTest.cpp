@@ -14,6 +14,8 @@
 #include "model/ZoDialogErzeug.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
+#include "shell/FrameApp.h"
+#include "shell/ZoCommandProcessor.h"
 
 #include <wx/dir.h>
 
