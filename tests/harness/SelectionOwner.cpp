@@ -152,6 +152,12 @@ int main(int argc, char** argv)
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 1;
+    // The connection closed on every way out, so that a leak check of the
+    // build has nothing to report when the owner ends.
+    const auto done = [display](int code) {
+        XCloseDisplay(display);
+        return code;
+    };
     const Atom selection = XInternAtom(display, argv[1], False);
     const std::string text = argv[2];
     const Atoms atoms(display);
@@ -159,7 +165,7 @@ int main(int argc, char** argv)
     const Time owned = ServerTime(display, window);
     XSetSelectionOwner(display, selection, window, owned);
     if (XGetSelectionOwner(display, selection) != window)
-        return 1;
+        return done(1);
     std::printf("ready\n");
     std::fflush(stdout);
     if (dropOn)
@@ -172,7 +178,7 @@ int main(int argc, char** argv)
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == SelectionClear)
-                return 0;
+                return done(0);
             if (dropOn && !dropped && event.type == ClientMessage &&
                 event.xclient.message_type == XInternAtom(display, "XdndStatus", False)) {
                 dropped = true;
@@ -189,8 +195,8 @@ int main(int argc, char** argv)
         if (ready > 0 && (watched[1].revents & (POLLIN | POLLHUP))) {
             char byte;
             if (read(STDIN_FILENO, &byte, 1) <= 0)
-                return 0;
+                return done(0);
         }
     }
-    return 0;
+    return done(0);
 }

@@ -407,8 +407,13 @@ TEST_F(FirstProject, FileDialogsStartInTheProjectsFolder)
     d2aDocumentTemplate* preferred = d2aDocviewProcessor()->GetPreferredOpenTemplate();
     ASSERT_TRUE(preferred) << "the settings chose no template for the Open dialog";
     EXPECT_EQ(preferred->GetDefaultExtension(), "pdw");
+    // A folder that no longer exists (that of an earlier run, removed) is
+    // no place to start in: the dialogs then start in the documents folder.
+    const auto existing = [](const wxString& folder) {
+        return !folder.empty() && wxDirExists(folder) ? folder : wxStandardPaths::Get().GetDocumentsDir();
+    };
     const wxString last = d2aDocviewProcessor()->GetLastDirectory();
-    const wxString documents = last.empty() ? wxStandardPaths::Get().GetDocumentsDir() : last;
+    const wxString documents = existing(last);
     if (last.empty()) {
         EXPECT_EQ(preferred->GetDirectory(), ConfigPelko::Get()->m_lastOpenDir);
     }
@@ -444,7 +449,7 @@ TEST_F(FirstProject, FileDialogsStartInTheProjectsFolder)
     EXPECT_EQ(folders(ID_IMPORT_FUNKTIONSDATEN, 1), Folders{wxStandardPaths::Get().GetDocumentsDir()})
         << "function data to import";
     const std::string project = m_dir.Path("p.pdw");
-    EXPECT_EQ(folders(CmdMenu_FileSave().GetId(), 1, project), Folders{preferred->GetDirectory()})
+    EXPECT_EQ(folders(CmdMenu_FileSave().GetId(), 1, project), Folders{existing(preferred->GetDirectory())})
         << "save, never saved";
     EXPECT_FALSE(preferred->GetDirectory().empty());
     ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(project); }, 3000));
