@@ -369,36 +369,36 @@ TEST_F(DialogKeys, TheCatalogueClaimsNoKeysAfterANewProject)
     wxTreeCtrl* tree = m_drive.CatalogueTree();
     ASSERT_TRUE(tree);
     EXPECT_NE(wxWindow::FindFocus(), tree);
-    const wxTreeItemId first = tree->GetFirstVisibleItem();
-    ASSERT_TRUE(first.IsOk());
-    wxRect row;
-    ASSERT_TRUE(tree->GetBoundingRect(first, row, true));
     wxImage shot(wxString::FromUTF8(m_drive.Shot("catalogue-after-new", tree)));
     ASSERT_TRUE(shot.IsOk());
     const wxColour chosen = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const auto near = [](int a, int b) { return std::abs(a - b) < 24; };
     int chosenPixels = 0;
-    for (int y = row.y; y < row.GetBottom() && y < shot.GetHeight(); ++y)
-        for (int x = row.x; x < row.GetRight() && x < shot.GetWidth(); ++x)
+    for (int y = 0; y < shot.GetHeight(); ++y)
+        for (int x = 0; x < shot.GetWidth(); ++x)
             chosenPixels += near(shot.GetRed(x, y), chosen.Red()) &&
                             near(shot.GetGreen(x, y), chosen.Green()) &&
                             near(shot.GetBlue(x, y), chosen.Blue());
-    EXPECT_LT(chosenPixels, row.width * row.height / 10)
-        << "the catalogue's first row shows chosen in a focused list while the drawing has the keys";
+    EXPECT_LT(chosenPixels, 20)
+        << "a row of the catalogue shows chosen in a focused list while the drawing has the keys";
 
     // Into the catalogue as Tab goes (the keyboard alone), then with a
-    // click on its first row; its keys reach it either way.
+    // click on its chosen row; its keys reach it either way.
     ASSERT_TRUE(UserKeys::Focus(*tree));
+    const wxTreeItemId before = tree->GetSelection();
     UserKeys::Press(WXK_DOWN);
     ProgramDriver::Settle(5);
-    EXPECT_TRUE(tree->GetSelection().IsOk()) << "Down did not reach the catalogue";
+    EXPECT_TRUE(tree->GetSelection().IsOk() && tree->GetSelection() != before)
+        << "Down did not reach the catalogue";
     m_drive.Shot("catalogue-focused", tree);
+    const wxTreeItemId clicked = tree->GetSelection();
+    ASSERT_TRUE(clicked.IsOk());
     m_drive.AwaitClickOfItsOwn();
-    m_drive.ClickScreen(tree->ClientToScreen(row.GetPosition() + wxSize(row.width / 2, row.height / 2)));
-    ASSERT_TRUE(ProgramDriver::Until([&] { return tree->GetSelection() == first; }, 2000));
+    ASSERT_TRUE(m_drive.ClickTreeItem(tree->GetItemText(clicked)));
+    ASSERT_TRUE(ProgramDriver::Until([&] { return wxWindow::FindFocus() == tree; }, 2000));
     UserKeys::Press(WXK_DOWN);
     ProgramDriver::Settle(5);
-    EXPECT_EQ(tree->GetSelection(), tree->GetNextVisible(first)) << "Down did not reach the catalogue";
+    EXPECT_EQ(tree->GetSelection(), tree->GetNextVisible(clicked)) << "Down did not reach the catalogue";
     const wxString functions = _("Funktionen");
     UserKeys::Type(functions.Left(4));
     ProgramDriver::Settle(5);
