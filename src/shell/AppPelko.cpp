@@ -10,6 +10,7 @@
 #include "model/ZoHabitat.h"
 #include "model/d2aIOHandlerPelko.h"
 #include "platform/ZoRuntimeDir.h"
+#include "platform/ZoUnfocusedSelection.h"
 #include "shell/FrameApp.h"
 #include "shell/ZoArtProvider.h"
 #include "shell/ZoCommandProcessor.h"
@@ -218,6 +219,7 @@ bool AppPelko::OnInit()
     m_pendingFiles.Clear();
     if (!wxApp::OnInit())
         return false;
+    ZoDrawUnfocusedSelectionsGrey();
 
     // One instance per user: the lock lives beside the hand-over socket.
     const wxString runtimeDir = ZoGetRuntimeDir();

@@ -19,12 +19,15 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/modalhook.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -345,3 +348,63 @@ INSTANTIATE_TEST_SUITE_P(Keys, LinkBoxEnter, ::testing::ValuesIn(LinkBoxCases),
 
 INSTANTIATE_TEST_SUITE_P(Keys, DialogEnter, ::testing::ValuesIn(EnterCases),
                          [](const ::testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+
+// After Datei > Neu the keyboard is in the drawing, so the catalogue beside
+// it must not look as if it held the keys: no row of it shows the colour of
+// a chosen row in a focused list. Once the user clicks into the catalogue,
+// its keys reach it at once: Down moves to the next row, a typed name
+// chooses the row it begins.
+TEST_F(DialogKeys, TheCatalogueClaimsNoKeysAfterANewProject)
+{
+    m_drive.Frame().Raise();
+    pelkotest::ModalAnswers answers;
+    pelkotest::Drive<ZoNewDocumentDialog>(
+        answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
+    ASSERT_TRUE(ChooseByKeys(0, CmdMenu_FileNew().GetId()));
+    ASSERT_TRUE(ProgramDriver::Until([&] {
+        return Controller() && m_drive.Part() && m_drive.Part()->GetDrawing() == Controller()->GetDrawing() &&
+               m_drive.Part()->GetDisplayWindow()->IsShownOnScreen();
+    }));
+    ProgramDriver::Settle();
+    wxTreeCtrl* tree = m_drive.CatalogueTree();
+    ASSERT_TRUE(tree);
+    EXPECT_NE(wxWindow::FindFocus(), tree);
+    wxImage shot(wxString::FromUTF8(m_drive.Shot("catalogue-after-new", tree)));
+    ASSERT_TRUE(shot.IsOk());
+    const wxColour chosen = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const auto near = [](int a, int b) { return std::abs(a - b) < 24; };
+    int chosenPixels = 0;
+    for (int y = 0; y < shot.GetHeight(); ++y)
+        for (int x = 0; x < shot.GetWidth(); ++x)
+            chosenPixels += near(shot.GetRed(x, y), chosen.Red()) &&
+                            near(shot.GetGreen(x, y), chosen.Green()) &&
+                            near(shot.GetBlue(x, y), chosen.Blue());
+    EXPECT_LT(chosenPixels, 20)
+        << "a row of the catalogue shows chosen in a focused list while the drawing has the keys";
+
+    // Into the catalogue as Tab goes (the keyboard alone), then with a
+    // click on its chosen row; its keys reach it either way.
+    ASSERT_TRUE(UserKeys::Focus(*tree));
+    const wxTreeItemId before = tree->GetSelection();
+    UserKeys::Press(WXK_DOWN);
+    ProgramDriver::Settle(5);
+    EXPECT_TRUE(tree->GetSelection().IsOk() && tree->GetSelection() != before)
+        << "Down did not reach the catalogue";
+    m_drive.Shot("catalogue-focused", tree);
+    const wxTreeItemId clicked = tree->GetSelection();
+    ASSERT_TRUE(clicked.IsOk());
+    m_drive.AwaitClickOfItsOwn();
+    ASSERT_TRUE(m_drive.ClickTreeItem(tree->GetItemText(clicked)));
+    ASSERT_TRUE(ProgramDriver::Until([&] { return wxWindow::FindFocus() == tree; }, 2000));
+    UserKeys::Press(WXK_DOWN);
+    ProgramDriver::Settle(5);
+    EXPECT_EQ(tree->GetSelection(), tree->GetNextVisible(clicked)) << "Down did not reach the catalogue";
+    const wxString functions = _("Funktionen");
+    UserKeys::Type(functions.Left(4));
+    ProgramDriver::Settle(5);
+    const wxTreeItemId typed = tree->GetSelection();
+    EXPECT_TRUE(typed.IsOk() && tree->GetItemText(typed) == functions)
+        << "the name typed did not reach the catalogue";
+    m_drive.Shot("catalogue-keys", tree);
+    CloseProjectUnsaved();
+}

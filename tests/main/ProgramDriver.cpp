@@ -22,10 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -432,6 +434,57 @@ bool ProgramDriver::DropFileAt(double x, double y, const std::string& path)
     const wxPoint client = taker->ScreenToClient(at);
     target->OnDropFiles(client.x, client.y, files);
     return true;
+}
+
+std::vector<std::string> ProgramDriver::ClipboardFormatsSeenOutside(int ms)
+{
+    std::vector<std::string> formats;
+    std::atomic<bool> done = false;
+    std::thread asker([&] {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) {
+            done = true;
+            return;
+        }
+        const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+        const Atom targets = XInternAtom(display, "TARGETS", False);
+        const Atom into = XInternAtom(display, "PELKO_SEEN_TARGETS", False);
+        XConvertSelection(display, clipboard, targets, into, window, CurrentTime);
+        XFlush(display);
+        XEvent event;
+        bool answered = false;
+        for (wxStopWatch watch; !answered && watch.Time() < ms;)
+            if (XCheckTypedWindowEvent(display, window, SelectionNotify, &event))
+                answered = true;
+            else
+                wxMilliSleep(5);
+        if (answered && event.xselection.property != None) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display, window, into, 0, 1024, True, AnyPropertyType, &type, &format,
+                                   &count, &after, &data) == Success &&
+                data && format == 32) {
+                const auto* atoms = reinterpret_cast<const Atom*>(data);
+                for (unsigned long i = 0; i < count; ++i)
+                    if (char* name = XGetAtomName(display, atoms[i])) {
+                        formats.emplace_back(name);
+                        XFree(name);
+                    }
+            }
+            if (data)
+                XFree(data);
+        }
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+        done = true;
+    });
+    while (!done)
+        Settle(1);
+    asker.join();
+    return formats;
 }
 
 } // namespace programtest

@@ -96,6 +96,12 @@ public:
 
     wxUIActionSimulator& Simulator() { return m_sim; }
 
+    // The formats the clipboard offers as another program sees them: its
+    // own connection to the display asks the clipboard's owner for its
+    // targets while this program's loop runs to answer. Empty when nobody
+    // answered within ms.
+    static std::vector<std::string> ClipboardFormatsSeenOutside(int ms = 3000);
+
     // This test binary again, running only the test named, with marker set
     // to dir, home, configuration, cache and runtime folders of its own in
     // dir, and its output into the file output when given; -1 when it could
