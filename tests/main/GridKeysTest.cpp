@@ -6,6 +6,7 @@
 #include "UserKeys.h"
 
 #include "Rgl700/bus/DataModbusDlg.h"
+#include "common/ZOComboBox.h"
 #include "shell/FrameApp.h"
 
 #include <derav2a/canvas/d2aCanvasObject.h>

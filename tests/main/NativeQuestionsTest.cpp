@@ -6,10 +6,10 @@
 // every idle time and waited for its owner in a loop that let only
 // clipboard events through, and the chooser's question ran inside it.
 #include "ProgramJourney.h"
+#include "ChooserUser.h"
 #include "ForeignClipboard.h"
 #include "UserKeys.h"
 
-#include "common/ZoToolkitFunction.h"
 #include "libraries/AuiNotebookPrjBib.h"
 #include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
@@ -17,11 +17,8 @@
 
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
-#include <wx/timer.h>
-#include <wx/weakref.h>
 
 #include <cctype>
-#include <cstring>
 
 namespace programtest
 {
@@ -29,109 +26,6 @@ namespace
 {
 
 using pelkotest::UserKeys;
-
-// The toolkit's windows, reached by name as the program reaches them.
-struct QuestionToolkit {
-    struct List {
-        void* data;
-        List* next;
-        List* prev;
-    };
-    List* (*toplevels)() = nullptr;
-    void (*freeList)(List*) = nullptr;
-    const char* (*typeName)(void*) = nullptr;
-    int (*mapped)(void*) = nullptr;
-    void (*respond)(void*, int) = nullptr;
-    QuestionToolkit()
-    {
-        ZoToolkitFunction(toplevels, "gtk_window_list_toplevels");
-        ZoToolkitFunction(freeList, "g_list_free");
-        ZoToolkitFunction(typeName, "g_type_name_from_instance");
-        ZoToolkitFunction(mapped, "gtk_widget_get_mapped");
-        ZoToolkitFunction(respond, "gtk_dialog_response");
-    }
-};
-
-const QuestionToolkit& QuestionGtk()
-{
-    static const QuestionToolkit toolkit;
-    return toolkit;
-}
-
-// The toolkit's message window on screen (its question or its error), if any.
-void* ShownQuestion()
-{
-    const QuestionToolkit& gtk = QuestionGtk();
-    void* found = nullptr;
-    QuestionToolkit::List* all = gtk.toplevels();
-    for (QuestionToolkit::List* at = all; at && !found; at = at->next)
-        if (std::strcmp(gtk.typeName(at->data), "GtkMessageDialog") == 0 && gtk.mapped(at->data))
-            found = at->data;
-    gtk.freeList(all);
-    return found;
-}
-
-// The user at the chooser once the name is typed and Return pressed: the
-// toolkit's question (or message) that comes is answered by the key once it
-// has been on screen a moment; a question that has not gone some seconds
-// after the key never got it, and is then taken away so that the journey can
-// tell and go on. A chooser that stays open then is cancelled with Escape.
-// A timer, so that the chooser's loop meanwhile runs as it runs for the user,
-// idle time included, and since the question runs in a loop of the toolkit's
-// own.
-class ChooserUser : public wxTimer
-{
-public:
-    ChooserUser(wxDialog& chooser, int key) : m_chooser(&chooser), m_key(key) { Start(100); }
-    bool Came() const { return m_came; }
-    bool Froze() const { return m_froze; }
-    void Notify() override
-    {
-        ++m_ticks;
-        if (void* question = ShownQuestion())
-            AtQuestion(question);
-        else if (m_came || m_ticks > 50)
-            AtChooser();
-    }
-
-private:
-    void AtQuestion(void* question)
-    {
-        if (!m_came)
-            m_ticks = 0;
-        m_came = true;
-        if (m_ticks == 4) {
-            pelkotest::UserKeys::Strike(m_key);
-        } else if (m_ticks > 84) {
-            m_froze = true;
-            QuestionGtk().respond(question, -6); // cancel
-            m_ticks = 0;
-        }
-    }
-    void AtChooser()
-    {
-        if (!m_left) {
-            m_left = true;
-            m_ticks = 0;
-        }
-        if (!m_chooser || !m_chooser->IsModal()) {
-            Stop();
-            return;
-        }
-        // Ersetzen ends the chooser a moment after the question.
-        if (m_ticks == 15)
-            pelkotest::UserKeys::Strike(WXK_ESCAPE);
-        else if (m_ticks > 45)
-            m_chooser->EndModal(wxID_CANCEL);
-    }
-
-    wxWeakRef<wxDialog> m_chooser;
-    int m_key;
-    int m_ticks = 0;
-    bool m_came = false;
-    bool m_left = false;
-    bool m_froze = false;
-};
 
 enum class Clip { Element, ForeignText, Nothing };
 

@@ -4,6 +4,7 @@
 // leaves the file as it was. Speichern unter onto the file of another open
 // project is refused.
 #include "ProgramJourney.h"
+#include "ChooserUser.h"
 #include "UserKeys.h"
 
 #include "Rgl500/DataBegruessung.h"
@@ -50,11 +51,15 @@ protected:
     void TearDown() override { CloseProjectUnsaved(); }
 
     // The chooser the command shows next gets path typed into its name
-    // field, then Return, as the user does.
-    static void TypeIntoChooser(ModalAnswers& answers, const std::string& path)
+    // field, then Return, as the user does. Where the toolkit completed the
+    // name to a file that exists, it asks itself, inside the chooser: the
+    // user answers that with key (Return replaces, Escape goes back to the
+    // chooser, which is then cancelled).
+    void TypeIntoChooser(ModalAnswers& answers, const std::string& path, int key = WXK_RETURN)
     {
-        answers.Then([path](wxDialog* shown) {
-            shown->CallAfter([shown, path] {
+        m_user.reset();
+        answers.Then([this, path, key](wxDialog* shown) {
+            shown->CallAfter([this, shown, path, key] {
                 EXPECT_TRUE(dynamic_cast<wxFileDialog*>(shown))
                     << "another dialog came: " << shown->GetTitle();
                 // Under a window manager the keys reach the chooser once the
@@ -66,6 +71,7 @@ protected:
                 // The name field completes what is typed a moment later;
                 // the user presses Return when it shows the name.
                 ProgramDriver::Settle(40);
+                m_user = std::make_unique<ChooserUser>(*shown, key, ChooserUser::Question::Possible);
                 UserKeys::Strike(WXK_RETURN);
             });
             return int(wxID_NONE);
@@ -73,6 +79,20 @@ protected:
         // The chooser asks the hooks once more as its loop starts.
         answers.Then(wxID_NONE);
     }
+    // The chooser and what came after it are done: every answer taken, or
+    // the toolkit asked in the chooser, where the program's answers after
+    // it are not wanted.
+    bool Done(const ModalAnswers& answers) const
+    {
+        return m_user && !m_user->IsRunning() && (answers.Remaining() == 0 || m_user->Came());
+    }
+    // What was asked about the file: the toolkit's question in the chooser,
+    // else the program's after it.
+    std::string Asked(const std::string& byProgram) const
+    {
+        return m_user && m_user->Came() ? m_user->Asked() : byProgram;
+    }
+    std::unique_ptr<ChooserUser> m_user;
     // The question that came, answered with answer.
     static ModalAnswers::Answer Question(std::string& asked, int answer)
     {
@@ -164,15 +184,17 @@ TEST_F(SaveDialogsTable, ANameTypedWithoutItsExtensionIsAskedAboutBeforeItsFileI
             {
                 ModalAnswers answers;
                 row.before(answers);
-                TypeIntoChooser(answers, typed);
+                TypeIntoChooser(answers, typed, replace ? WXK_RETURN : WXK_ESCAPE);
                 answers.Then(Question(asked, replace ? wxID_YES : wxID_NO));
                 // "No" is back at the chooser, which the user then cancels.
                 if (!replace)
                     answers.Then(wxID_CANCEL);
                 row.command();
-                ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 15000);
+                ProgramDriver::Until([&] { return Done(answers); }, 15000);
                 ProgramDriver::Settle(20);
-                EXPECT_EQ(answers.Remaining(), 0u) << "shown: " << ::testing::PrintToString(answers.Titles());
+                EXPECT_TRUE(Done(answers)) << "shown: " << ::testing::PrintToString(answers.Titles());
+                EXPECT_FALSE(m_user && m_user->Froze()) << "the toolkit's question took no key";
+                asked = Asked(asked);
             }
             EXPECT_NE(asked.find(std::string("plan.") + row.extension), std::string::npos)
                 << "the question was \"" << asked << "\"";
@@ -205,17 +227,29 @@ TEST_F(SaveDialogs, SaveAsOntoTheFileOfAnotherOpenProjectIsRefused)
     ZoDocument* second = ZoDocument::GetCurrent();
     ASSERT_NE(second, firstProject);
     const std::string before = pelkotest::TempDir::Read(first);
+    // The program's question about the file as typed (Ersetzen), unless the
+    // toolkit asked in the chooser; then the refusal, and the chooser back,
+    // which the user cancels.
     std::string asked;
+    int choosersBack = 0;
+    const ModalAnswers::Answer next = [&](wxDialog* shown) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(shown)) {
+            asked = box->GetMessage().utf8_string();
+            return int(asked.find("existiert") != std::string::npos ? wxID_YES : wxID_OK);
+        }
+        EXPECT_TRUE(dynamic_cast<wxFileDialog*>(shown)) << "another dialog came: " << shown->GetTitle();
+        ++choosersBack;
+        return int(wxID_CANCEL);
+    };
     {
         ModalAnswers answers;
         TypeIntoChooser(answers, m_dir.Path("erstes"));
-        answers.Then(Question(asked, wxID_YES));
-        answers.Then(Question(asked, wxID_OK));
-        answers.Then(wxID_CANCEL);
+        answers.Then(next).Then(next).Then(next);
         Menu(CmdMenu_FileSaveAs().GetId());
-        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 15000);
+        ProgramDriver::Until([&] { return choosersBack == 1; }, 15000);
         ProgramDriver::Settle(20);
-        EXPECT_EQ(answers.Remaining(), 0u) << "shown: " << ::testing::PrintToString(answers.Titles());
+        EXPECT_EQ(choosersBack, 1) << "shown: " << ::testing::PrintToString(answers.Titles());
+        EXPECT_FALSE(m_user && m_user->Froze()) << "the toolkit's question took no key";
     }
     EXPECT_NE(asked.find("erstes.pdw"), std::string::npos) << asked;
     EXPECT_NE(asked.find("bereits"), std::string::npos) << asked;
