@@ -8,6 +8,7 @@
 #include "GestureJourney.h"
 
 #include "UserKeys.h"
+
 #include "project/ImageResolutionDlg.h"
 #include "project/ZoPageSetup.h"
 #include "shell/ZoCommandProcessor.h"
@@ -22,6 +23,7 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -228,7 +230,18 @@ protected:
                 Enter(text, how);
                 ProgramDriver::Until([&] { return ShownBy(field) != before || !outcome.messages.empty(); },
                                      1500);
-                ProgramDriver::Settle(10);
+                // On a loaded machine the keys typed at once still come one
+                // by one: the field is read once it has shown the same text
+                // for a while.
+                wxString last = ShownBy(field);
+                wxStopWatch quiet, total;
+                while (quiet.Time() < 250 && total.Time() < 2000) {
+                    ProgramDriver::Settle(2);
+                    if (ShownBy(field) != last) {
+                        last = ShownBy(field);
+                        quiet.Start();
+                    }
+                }
                 outcome.shownAfterEntry = ShownBy(field).utf8_string();
                 m_drive.Shot(ShotName("entered"), &dialog);
                 const wxWeakRef<wxDialog> open(&dialog);
