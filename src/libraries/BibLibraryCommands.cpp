@@ -391,6 +391,12 @@ void BibliothekenPanel::ImportLibraries(LibrariesDirectory* dir, const wxArraySt
 {
     for (const wxString& path : paths) {
         wxLog::FlushActive();
+        // A file that is no library is refused (its loader tells why)
+        // before anything of the folder changes: imported over a library
+        // of its name, it would have replaced that library by nothing
+        // usable, and a new name would have kept a file that never lists.
+        if (!LibraryFile(wxFileName(path), true).Load())
+            continue;
         wxString name = wxFileName(path).GetName();
         LibraryFilePtr file = dir->CreateLibFile(name);
         // A library of the folder itself would be replaced by itself.

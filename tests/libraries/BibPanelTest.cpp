@@ -987,6 +987,40 @@ TEST_F(BibPanelTest, ImportOfAFileThatIsNoLibraryNamesIt)
     EXPECT_TRUE(log.Contains("Die Datei Notiz.lib ist keine Projekt- oder Bibliotheksdatei von Pelko2."))
         << (log.Entries().empty() ? std::string("nothing logged") : log.Entries().front().text);
     EXPECT_FALSE(log.Contains("Die Datei  ist"));
+    // Nothing of it is left in the folder.
+    EXPECT_FALSE(wxFileName::FileExists(m_own.Path("Notiz.lib")));
+    EXPECT_FALSE(m_panel->GetUserLibDir()->FindLibFile("Notiz"));
+}
+
+// A file that is no library, or a project, imported under the name of a
+// library of the folder: refused before anything is asked or replaced; the
+// library stays, on disk, listed and in the trees.
+TEST_F(BibPanelTest, ImportOfAFileThatIsNoLibraryKeepsTheLibraryOfItsName)
+{
+    TempDir outside;
+    WriteLibrary(m_own.Path(), "Heizung", {{"Alt", d2aDrawingId_physical()}});
+    const std::string own = TempDir::Read(m_own.Path("Heizung.lib"));
+    MakePanel();
+    BibTreeCtrl* tree = ShowPhysical();
+    LibrariesDirectory* dir = m_panel->GetUserLibDir();
+    const std::pair<const char*, std::string> imports[] = {
+        {"no library", "Einkaufsliste\n"},
+        {"a project", TempDir::Read(pelkotest::DataDir() + "/anlage.pdw")},
+    };
+    for (const auto& [what, content] : imports) {
+        SCOPED_TRACE(what);
+        TempDir::Put(outside.Path("Heizung.lib"), content);
+        ModalAnswers answers;
+        answers.Then(wxID_YES);
+        pelkotest::LogCapture log;
+        m_panel->ImportLibraries(dir, wxArrayString(1, wxString(outside.Path("Heizung.lib"))));
+        EXPECT_FALSE(log.Entries().empty()) << "the refusal was not told";
+        EXPECT_EQ(answers.Shown(), 0u) << "a question came for a file that cannot be imported";
+        EXPECT_TRUE(TempDir::Read(m_own.Path("Heizung.lib")) == own) << "the library was replaced";
+        ASSERT_TRUE(dir->FindLibFile("Heizung"));
+        EXPECT_EQ(libtest::ElementNames(*dir->FindLibFile("Heizung")), (std::vector<std::string>{"Alt"}));
+        EXPECT_EQ(ChildLabels(*tree, FileItem(tree, dir, "Heizung")), (std::vector<std::string>{"Alt"}));
+    }
 }
 
 TEST_F(BibPanelTest, ImportPastANameAnotherUserHoldsLogsTheHolderAndGoesOn)
