@@ -372,7 +372,10 @@ TEST_F(ComparisonFigures, OkClickedAtOnceAfterARefusedTextKeepsTheDialog)
         }
         const wxWeakRef<wxDialog> open(&dialog);
         wxWindow* ok = dialog.FindWindow(wxID_OK);
-        m_drive.ClickScreen(ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
+        // The click follows the keys at once, pointer and all: a pause of
+        // the driver between them (on a loaded machine longer than the
+        // typing's own pause) would end the text before the click.
+        pelkotest::UserKeys::JumpAndClick(ok->GetScreenRect().GetPosition() + ok->GetSize() / 2);
         told = ProgramDriver::Until([&] { return open && ListBalloonSays(dialog, "keine Wahl"); }, 1500);
         ProgramDriver::Settle(10);
         stayed = open && open->IsModal();
