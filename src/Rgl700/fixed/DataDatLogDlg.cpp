@@ -217,6 +217,8 @@ void r700DatLogDlg::CreateControls()
             row->ChangeFlag(wxPG_PROP_READONLY, true);
         }
         grid->Bind(wxEVT_CHAR, &r700DatLogDlg::OnGridChar, this);
+        // Each page's grid fits its own labels once its page gives it room.
+        ZOLabelsFitWhenSized(*grid);
         m_Grid[page] = grid;
         sizer->Add(grid, 1, wxEXPAND | wxALL, b);
         auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);
