@@ -167,6 +167,16 @@ bool ZOPropertyGrid::DoOnValidationFailure(wxPGProperty* property, wxVariant& in
     // the cell without a word. Each refused entry is told.
     m_validationInfo.SetFailureBehavior(m_permanentValidationFailureBehavior);
     wxWindow* editor = GetEditorControl();
+    // A click on a list beside the grid that takes the focus from a refused
+    // cell is spent on the refusal, as a click on another row is: the list
+    // it opened closes before the message, or its closing afterwards would
+    // take the focus from the cell once more and tell the refusal again.
+    for (wxWindow* taker = FindFocus(); taker && taker != this; taker = taker->GetParent())
+        if (auto* list = wxDynamicCast(taker, wxComboCtrl)) {
+            if (list->IsPopupShown())
+                list->HidePopup();
+            break;
+        }
     m_telling = true;
     const bool result = wxPropertyGrid::DoOnValidationFailure(property, invalidValue);
     m_telling = false;

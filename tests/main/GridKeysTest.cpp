@@ -735,6 +735,57 @@ TEST_F(GridKeys, ATextCellKeepsItsEditForTheMenuAndRefusesBeingEmptied)
     CloseDeviceProject();
 }
 
+// An emptied cell left by a click on the choice beside the grid: refused
+// once, with the range, and the choice does not open over the message.
+TEST_F(GridKeys, AnEmptiedCellLeftForTheChoiceBesideTheGridIsRefusedOnce)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(Rgl700));
+    d2aCanvasObject* element = PlaceEntry("CAN-Eingang", Middle());
+    ASSERT_TRUE(element) << "not placed";
+    std::vector<std::string> told;
+    std::string step;
+    InDialogOf(*element, [&](wxDialog& dialog) {
+        // Every message of the dialog from here on, answered OK.
+        pelkotest::ModalAnswers answers;
+        for (int i = 0; i < 4; ++i)
+            answers.Then([&](wxDialog* shown) {
+                if (auto* box = dynamic_cast<wxMessageDialogBase*>(shown))
+                    told.push_back(step + ": " + box->GetMessage().utf8_string());
+                return int(wxID_OK);
+            });
+        ChooseDigitalChannel(dialog);
+        wxPropertyGrid* grid = nullptr;
+        ASSERT_TRUE(RowLabelled(dialog, "CAN-Bus Timeout", grid));
+        const std::string before = Shown(dialog, "CAN-Bus Timeout");
+        ClickRow(dialog, "CAN-Bus Timeout");
+        m_drive.Key('A', wxMOD_CONTROL);
+        m_drive.Key(WXK_DELETE);
+        ProgramDriver::Settle(10);
+        wxComboCtrl* kind = FirstComboOf(dialog);
+        ASSERT_TRUE(kind);
+        step = "click on the choice";
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.Simulator().MouseMove(kind->GetScreenRect().GetPosition() + kind->GetSize() / 2);
+        ProgramDriver::Settle(5);
+        m_drive.Simulator().MouseClick();
+        ProgramDriver::Until([&] { return !told.empty(); }, 1500);
+        ProgramDriver::Settle(60);
+        step = "Escape";
+        if (kind->IsPopupShown()) {
+            m_drive.Key(WXK_ESCAPE);
+            ProgramDriver::Settle(60);
+        }
+        EXPECT_EQ(Shown(dialog, "CAN-Bus Timeout"), before);
+        step = "Abbrechen";
+        Press(dialog, wxID_CANCEL);
+    });
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told.front().find("click on the choice: "), std::string::npos) << told.front();
+    EXPECT_NE(told.front().find("Wertebereich von 00:05 bis 03:59"), std::string::npos) << told.front();
+    CloseDeviceProject();
+}
+
 // A number typed into the list of a grid's row: the entry of that number,
 // or, where the list has none, a refusal with the balloon and the row's
 // value kept, never an entry that starts with some of its digits.
