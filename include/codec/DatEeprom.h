@@ -45,21 +45,19 @@ public:
     int32_t GetDataFormatVersion() const { return m_DataFormatVersion; }
     void SetDataFormatVersion(int32_t version) { m_DataFormatVersion = version; }
 
-    // Checksum of bytes 32 .. data length - 1, kept at offset 16. SetCrc
-    // refuses an image too short to hold the checksum and its payload.
+    // Checksum of bytes 32 .. data length - 1, kept at offset 16.
     bool SetCrc();
-    // False, with "Ungültige Daten." in the error list, on a mismatch and on
-    // an image shorter than its capacity: the missing tail would otherwise be
-    // read as defaults.
+    // False, with "Ungültige Daten." in the error list, on a mismatch.
     bool CheckCrc();
 
     // Deflates bytes 16 .. capacity - 1 (one zlib stream, level 9) behind the
     // unchanged first 16 bytes; the data length becomes 16 + the stream's
     // length rounded up to 16. False and the image unchanged on failure.
     bool Compress();
-    // The reverse; the stream must inflate to exactly capacity - 16 bytes.
-    // False with "Komprimierte Daten fehlerhaft." and the image unchanged
-    // otherwise.
+    // The reverse: the stream at offset 16 (read up to the capacity) inflates
+    // behind the unchanged first 16 bytes; what it does not fill keeps the
+    // fill byte. False with "Komprimierte Daten fehlerhaft." and the image
+    // unchanged when the stream is broken or needs more room.
     bool Decompress();
 
     void AddError(const wxString& text);
@@ -86,6 +84,7 @@ public:
     const ZOArrayString& GetNotes() const { return m_Notes; }
 
 private:
+    uint32_t PayloadCrc() const;
     // Offset of pos in the buffer, or -1 when pos lies outside it.
     int64_t OffsetOf(const char* pos) const;
     // "Adresse 0x%04X: %s"; empty when pos lies outside the buffer.

@@ -96,23 +96,26 @@ bool DatEeprom::SetDataLength(uint32_t length)
     return true;
 }
 
+uint32_t DatEeprom::PayloadCrc() const
+{
+    // Bytes 32 .. data length - 1; an image shorter than that has an empty
+    // payload, whose checksum is the initial value.
+    const uint32_t length = m_DataLength > PayloadOffset ? m_DataLength - PayloadOffset : 0;
+    return length ? Crc32(m_Buffer.get() + PayloadOffset, static_cast<int32_t>(length)) : 0xFFFFFFFFu;
+}
+
 bool DatEeprom::SetCrc()
 {
-    if (m_DataLength < PayloadOffset)
+    // Only a buffer without room for the checksum itself cannot take it.
+    if (m_Groesse < CrcOffset + 4)
         return false;
-    const uint8_t* payload = m_Buffer.get() + PayloadOffset;
-    PutLe32(m_Buffer.get() + CrcOffset, Crc32(payload, static_cast<int32_t>(m_DataLength - PayloadOffset)));
+    PutLe32(m_Buffer.get() + CrcOffset, PayloadCrc());
     return true;
 }
 
 bool DatEeprom::CheckCrc()
 {
-    bool ok = m_DataLength >= PayloadOffset;
-    if (ok) {
-        const uint8_t* payload = m_Buffer.get() + PayloadOffset;
-        uint32_t crc = Crc32(payload, static_cast<int32_t>(m_DataLength - PayloadOffset));
-        ok = crc == GetLe32(m_Buffer.get() + CrcOffset);
-    }
+    const bool ok = m_Groesse >= CrcOffset + 4 && PayloadCrc() == GetLe32(m_Buffer.get() + CrcOffset);
     if (!ok)
         AddError(ZOTr("Ungültige Daten."));
     return ok;
@@ -156,7 +159,7 @@ bool DatEeprom::Compress()
 
 bool DatEeprom::Decompress()
 {
-    if (m_Groesse <= UnpackedHeadSize || m_DataLength <= UnpackedHeadSize) {
+    if (m_Groesse <= UnpackedHeadSize) {
         AddError(_("Komprimierte Daten fehlerhaft."));
         return false;
     }
@@ -167,10 +170,11 @@ bool DatEeprom::Decompress()
     z_stream zs{};
     bool ok = inflateInit(&zs) == Z_OK;
     if (ok) {
-        // Only the bytes the file carried are input; bytes behind the end of
-        // the stream (the rounding to 16) are ignored.
+        // The stream may run on behind the bytes the file carried, into the
+        // fill bytes (a writer may leave trailing fill bytes out); bytes
+        // behind the end of the stream (the rounding to 16) are ignored.
         zs.next_in = m_Buffer.get() + UnpackedHeadSize;
-        zs.avail_in = m_DataLength - UnpackedHeadSize;
+        zs.avail_in = room;
         zs.next_out = unpacked.get() + UnpackedHeadSize;
         zs.avail_out = room;
         // A stream may inflate to less than the room (other writers leave the

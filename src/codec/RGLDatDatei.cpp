@@ -141,11 +141,6 @@ wxString TextValue(const wxString& line, const char* key, bool& faulty)
     return ValueOf(line);
 }
 
-bool IsBlank(const wxString& line)
-{
-    return line.find_first_not_of(' ') == wxString::npos;
-}
-
 // Header lines are ISO-8859-1 text; a text field with a line break or a
 // character outside that set would change the lines the reader finds.
 bool AppendLatin1Line(std::string& out, const wxString& line)
@@ -348,9 +343,10 @@ bool DatHeader::ReadBinary(std::istream& in, wxString& errorText)
     if (m_FileFormat > 5)
         faulty |= !ParseHexValue(CutLine(rest), "COMPRESSION", m_Compression);
     faulty |= !ParseHexValue(CutLine(rest), "DATA_SIZE", m_DataSize);
-    faulty |= !IsBlank(CutLine(rest)); // padding
-    // "DATA" and its line end are the header's last six bytes.
-    if (faulty || CutLine(rest) != DataLine || !rest.empty()) {
+    // The padding line is skipped unread, and nothing behind "DATA" counts:
+    // the image begins at byte 256 whatever another writer put before it.
+    CutLine(rest);
+    if (faulty || CutLine(rest) != DataLine) {
         errorText += FaultyHeader();
         return false;
     }
@@ -564,15 +560,17 @@ bool DatDatei::AskOpenPath(const wxString& title, wxString& path)
 
 bool DatDatei::AllocForDevice(uint8_t fill, wxString& errorText)
 {
-    // The device id comes from the file: one that names no device is a
-    // message, not an internal error.
-    if (!DatHeader::IsDevice(m_Header.GetDevice())) {
+    // The device id comes from the file: one that names no device has no
+    // image (not an internal error), so only an empty one loads, and the
+    // caller, who compares the device with its own, refuses it.
+    const bool known = DatHeader::IsDevice(m_Header.GetDevice());
+    if (!m_Eeprom.Alloc(known ? DatHeader::GetEepromSize(m_Header.GetDevice()) : 0, fill))
+        return false;
+    if (!known && m_Header.GetDataSize() > 0) {
         errorText += wxString::Format(ZOTr("Unbekanntes Gerät 0x%02X.\n"),
                                       static_cast<uint32_t>(m_Header.GetDevice()));
         return false;
     }
-    if (!m_Eeprom.Alloc(DatHeader::GetEepromSize(m_Header.GetDevice()), fill))
-        return false;
     if (m_Header.GetDataSize() > m_Eeprom.GetGroesse()) {
         errorText +=
             wxString::Format(ZOTr("Die Datenlänge 0x%X ist größer als der Speicher des Geräts (0x%X).\n"),
@@ -589,17 +587,14 @@ bool DatDatei::LoadBinary(const wxString& path, wxString& errorText)
         return false;
     m_Eeprom.SetDataLength(m_Header.GetDataSize());
     m_Eeprom.SetCompressed(m_Header.GetCompression() != 0);
+    // The image follows the header unchanged; its first 16 bytes are the
+    // image's own (outside checksum and compression) and are taken as they
+    // stand.
+    if (m_Header.GetDataSize() == 0)
+        return !in.bad();
     in.read(m_Eeprom.GetData(), m_Header.GetDataSize());
     if (static_cast<uint32_t>(in.gcount()) != m_Header.GetDataSize()) {
         errorText += ZOTr("Daten sind unvollständig.\n");
-        return false;
-    }
-    // The image's first bytes follow "DATA" outside checksum and compression
-    // and hold only the fill byte: a damaged one would be read as whole.
-    const char* head = m_Eeprom.GetData();
-    const uint32_t headSize = std::min(DatEeprom::UnpackedHeadSize, m_Header.GetDataSize());
-    if (std::any_of(head, head + headSize, [](char c) { return c != 0; })) {
-        errorText += FaultyHeader();
         return false;
     }
     return !in.bad();

@@ -1,5 +1,5 @@
-#include "codec/RGLDatDatei.h"
 #include "TestSupport.h"
+#include "codec/RGLDatDatei.h"
 #include "common/ZODialog.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <zlib.h>
 
 using namespace pelkotest;
 
@@ -115,6 +117,69 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
 {
     s.replace(s.find(from), from.size(), to);
     return s;
+}
+
+// The checksum of the format: CRC-32 without its final inversion, the
+// complement of zlib's.
+uint32_t Jamcrc(const std::string& bytes, size_t from)
+{
+    const auto* p = reinterpret_cast<const Bytef*>(bytes.data() + from);
+    return ~static_cast<uint32_t>(crc32(0, p, static_cast<uInt>(bytes.size() - from)));
+}
+
+// An image of `size` bytes as a controller or another writer fills it: its
+// first 16 bytes are `head`, the checksum at 16 covers bytes 32 on.
+std::string ImageWithHead(uint32_t size, const std::string& head)
+{
+    std::string image(size, '\0');
+    image.replace(0, head.size(), head);
+    for (uint32_t i = 32; i < size; ++i)
+        image[i] = static_cast<char>(i % 7 == 0 ? i / 7 : 0);
+    const uint32_t crc = Jamcrc(image, 32);
+    for (int i = 0; i < 4; ++i)
+        image[16 + i] = static_cast<char>(crc >> (8 * i));
+    return image;
+}
+
+// What the file carries of a compressed image: its first 16 bytes, then one
+// zlib stream (level 9) of the rest, padded to a multiple of 16.
+std::string CompressedOf(const std::string& image)
+{
+    uLongf length = compressBound(static_cast<uLong>(image.size() - 16));
+    std::string packed(length, '\0');
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
+                        reinterpret_cast<const Bytef*>(image.data() + 16),
+                        static_cast<uLong>(image.size() - 16), 9),
+              Z_OK);
+    packed.resize((length + 15) / 16 * 16, '\0');
+    return image.substr(0, 16) + packed;
+}
+
+// A binary function-data file laid out line by line as the format gives it,
+// not by our writer: lines 1 to 11 (MODEL from format 5, CAN_NODE and
+// COMPRESSION in format 6), a padding line of `padding` characters that
+// brings "DATA" to bytes 250..255, then the image unchanged.
+std::string BinaryFile(int32_t device, int format, bool compressed, const std::string& data,
+                       char padding = ' ')
+{
+    std::vector<std::string> lines = {"ZORVANT_DAT_FILE", "FILE_FORMAT: " + std::to_string(format),
+                                      wxString::Format("     DEVICE: %02X", device).ToStdString()};
+    if (format >= 5)
+        lines.push_back("      MODEL: 2");
+    if (format >= 6)
+        lines.push_back("   CAN_NODE: 17");
+    lines.insert(lines.end(),
+                 {"   FIRMWARE: V2.07", " BOOTSECTOR: B1.02", "   SOFTWARE: P1.25", " ENCRYPTION: 0"});
+    if (format >= 6)
+        lines.push_back(compressed ? "COMPRESSION: 1" : "COMPRESSION: 0");
+    lines.push_back(wxString::Format("  DATA_SIZE: %06X", static_cast<unsigned>(data.size())).ToStdString());
+    std::string header;
+    for (const auto& line : lines)
+        header += line + "\r\n";
+    const size_t s = header.size() - 2;
+    header += std::string(246 - s, padding) + "\r\nDATA\r\n";
+    EXPECT_EQ(header.size(), 256u);
+    return header + data;
 }
 
 } // namespace
@@ -284,6 +349,17 @@ TEST(DatDatei, LoadFailuresShowTheirMessages)
         EXPECT_EQ(dat.GetFileName(), path);
     }
 
+    // A device the format does not know has no image: only an empty one
+    // loads, and the importer refuses it by its device.
+    {
+        WriteFile(dir.File("empty.dat"), BinaryFile(0x85, 6, false, ""));
+        DatDatei dat;
+        Box box;
+        EXPECT_TRUE(LoadAnsweringBox(dat, dir.File("empty.dat"), box)) << box.details;
+        EXPECT_EQ(dat.GetDevice(), 0x85);
+        EXPECT_EQ(dat.GetEeprom().GetDataLength(), 0u);
+    }
+
     // A path that is no regular file is refused with the reason, without
     // reading: a FIFO would block the reader.
     std::filesystem::create_directory(dir.File("folder.dat").ToStdString());
@@ -304,11 +380,10 @@ TEST(DatDatei, LoadFailuresShowTheirMessages)
 }
 
 // Damaged headers of every kind a device writes or the reader takes: one
-// bit flipped in the last letter of each key, in the padding and in the
-// "DATA" line, and in each of the 16 image bytes that follow "DATA" outside
-// checksum and compression in the binary kind. The value of a key is read
-// by its column, so each damage would be read as a whole file; each is
-// refused as a faulty header.
+// bit flipped in the last letter of each key, in the "DATA" line and, in the
+// text kind, in the blank line before it. The value of a key is read by its
+// column, so each damage would be read as a whole file; each is refused as a
+// faulty header. The binary kind's padding line is skipped unread.
 TEST(DatDatei, DamagedHeadersAreRefused)
 {
     const std::string faulty = "Der Dateikopf ist fehlerhaft. Die Datei ist beschädigt oder das Dateiformat "
@@ -356,17 +431,13 @@ TEST(DatDatei, DamagedHeadersAreRefused)
             const size_t colon = good.find(':', line);
             if (colon < next)
                 damages.push_back({"key " + good.substr(line, colon - line), colon - 1, 0x01});
-            else if (good[line] == ' ')
-                damages.push_back({"padding", line + (next - line) / 2, 0x01});
+            else if (good[line] == ' ' && !binary)
+                damages.push_back({"blank line", line + (next - line) / 2, 0x01});
         }
-        // The keys of the format and its padding line.
-        const size_t lines[] = {0, 0, 4 + 1, 5 + 1, 7 + 1, 8 + 1, 10 + 1};
+        // The keys of the format, and the blank line of the text kind.
+        const size_t lines[] = {0, 0, 4 + 1, 5 + 1, 7, 8, 10};
         ASSERT_EQ(damages.size(), lines[dat.GetHeader().GetFileFormat()]);
         damages.push_back({"DATA", data + 3, 0x01});
-        if (binary)
-            for (size_t i = 0; i < DatEeprom::UnpackedHeadSize; ++i)
-                damages.push_back({"image byte " + std::to_string(i), DatHeader::BinaryHeaderSize + i,
-                                   uint8_t(1u << (i % 8))});
         for (const Damage& damage : damages) {
             SCOPED_TRACE(damage.name);
             std::string bytes = good;
@@ -376,6 +447,92 @@ TEST(DatDatei, DamagedHeadersAreRefused)
             Box box;
             EXPECT_FALSE(LoadAnsweringBox(back, path, box));
             EXPECT_EQ(box.details, U(faulty.c_str()));
+        }
+    }
+}
+
+// The first 16 bytes of a binary file's image are the image's own: they are
+// outside checksum and compression, and a controller or another writer may
+// leave anything there. Every binary device's file of each binary format,
+// compressed and not, reads back whole and byte for byte, whatever those
+// bytes and the padding line hold.
+TEST(DatDatei, BinaryFilesReadWholeWhateverTheImagesFirstBytesHold)
+{
+    const std::string heads[] = {std::string(16, '\xFF'),
+                                 "\x01\x02\x03\x04\x05\x06\x07\x08\x80\x90\xA0\xB0\xC0\xD0\xE0\xF0",
+                                 "written by other"};
+    const struct {
+        int32_t device;
+        uint32_t size;
+    } devices[] = {{0x87, 0xFFF00}, {0x88, 0x14000}, {0x89, 0x14000}, {0x8B, 0x14000},
+                   {0x8C, 0xFFF00}, {0x8D, 0x14000}, {0x8F, 0xFFF00}, {0x91, 0xFFF00}};
+    const struct {
+        int format;
+        bool compressed;
+        char padding;
+    } kinds[] = {{4, false, ' '}, {5, false, ' '}, {6, false, ' '}, {6, true, ' '}, {6, true, '.'}};
+    DateiTempDir dir;
+    const wxString path = dir.File("other.dat");
+    int n = 0;
+    for (const auto& device : devices)
+        for (const auto& kind : kinds) {
+            const std::string& head = heads[n++ % std::size(heads)];
+            SCOPED_TRACE(wxString::Format("device %02X, format %d%s, padding '%c', head %02X", device.device,
+                                          kind.format, kind.compressed ? " compressed" : "", kind.padding,
+                                          static_cast<uint8_t>(head[0])));
+            const std::string image = ImageWithHead(device.size, head);
+            const std::string data = kind.compressed ? CompressedOf(image) : image;
+            WriteFile(path, BinaryFile(device.device, kind.format, kind.compressed, data, kind.padding));
+            DatDatei dat;
+            Box box;
+            ASSERT_TRUE(LoadAnsweringBox(dat, path, box)) << box.details;
+            EXPECT_EQ(dat.GetDevice(), device.device);
+            EXPECT_EQ(dat.GetHeader().GetFileFormat(), kind.format);
+            EXPECT_EQ(dat.GetHeader().GetFirmware(), "V2.07");
+            DatEeprom& ee = dat.GetEeprom();
+            ASSERT_EQ(ee.IsCompressed(), kind.compressed);
+            ASSERT_EQ(ee.GetDataLength(), data.size());
+            EXPECT_EQ(std::memcmp(ee.GetData(), data.data(), data.size()), 0);
+            if (kind.compressed) {
+                ASSERT_TRUE(ee.Decompress());
+            }
+            EXPECT_TRUE(ee.CheckCrc());
+            ASSERT_EQ(ee.GetDataLength(), image.size());
+            EXPECT_EQ(std::memcmp(ee.GetData(), image.data(), image.size()), 0);
+        }
+}
+
+// An image filled with the older devices' 0xFF and saved in a binary format
+// reads back as it was written.
+TEST(DatDatei, AnImageOfFillByteFFReadsBackInEveryBinaryFormat)
+{
+    DateiTempDir dir;
+    for (int format : {4, 5, 6}) {
+        for (bool compressed : {false, true}) {
+            if (compressed && format < 6)
+                continue;
+            SCOPED_TRACE(wxString::Format("format %d%s", format, compressed ? " compressed" : ""));
+            DatDatei dat;
+            ASSERT_TRUE(dat.Init(0x88, 0, 1));
+            dat.GetHeader().SetFileFormat(format);
+            DatEeprom& ee = dat.GetEeprom();
+            ASSERT_TRUE(ee.Alloc(0x14000, 0xFF));
+            ASSERT_TRUE(ee.SetCrc());
+            const std::vector<char> written(ee.GetData(), ee.GetData() + ee.GetGroesse());
+            if (compressed) {
+                ASSERT_TRUE(ee.Compress());
+            }
+            wxString errorText;
+            ASSERT_TRUE(dat.Save(dir.File("ff.dat"), errorText)) << errorText;
+            DatDatei back;
+            Box box;
+            ASSERT_TRUE(LoadAnsweringBox(back, dir.File("ff.dat"), box)) << box.details;
+            if (compressed) {
+                ASSERT_TRUE(back.GetEeprom().Decompress());
+            }
+            EXPECT_TRUE(back.GetEeprom().CheckCrc());
+            ASSERT_EQ(back.GetEeprom().GetDataLength(), written.size());
+            EXPECT_TRUE(std::equal(written.begin(), written.end(), back.GetEeprom().GetData()));
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "codec/DatEeprom.h"
-#include "codec/RGLDatDatei.h"
 #include "TestSupport.h"
+#include "codec/RGLDatDatei.h"
 
 #include <gtest/gtest.h>
 #include <wx/memtext.h>
@@ -105,10 +105,48 @@ TEST(DatEeprom, TheChecksumCoversTheDataLengthOnly)
     EXPECT_FALSE(ee.CheckCrc());
     EXPECT_EQ(Errors(ee), std::vector<wxString>{U("Ungültige Daten.")});
 
+    // An image shorter than 32 bytes has an empty payload; only one without
+    // room for the checksum itself has none.
     DatEeprom tiny;
     ASSERT_TRUE(tiny.Alloc(24, 0));
-    EXPECT_FALSE(tiny.SetCrc());
-    EXPECT_FALSE(tiny.CheckCrc());
+    EXPECT_TRUE(tiny.SetCrc());
+    EXPECT_EQ(Bytes(tiny, 24)[16], 0xFF);
+    EXPECT_TRUE(tiny.CheckCrc());
+    DatEeprom none;
+    ASSERT_TRUE(none.Alloc(16, 0));
+    EXPECT_FALSE(none.SetCrc());
+    EXPECT_FALSE(none.CheckCrc());
+}
+
+// The stream is read up to the capacity: a writer that leaves the trailing
+// fill bytes of its stream out of the file still gives the whole image.
+TEST(DatEeprom, AStreamEndingInFillBytesTheFileLeftOutInflates)
+{
+    constexpr uint32_t capacity = 0x14000;
+    std::vector<uint8_t> payload(capacity - 16);
+    std::vector<uint8_t> packed(capacity);
+    uLongf len = 0;
+    // A payload whose stream ends in a zero byte (the adler-32's last one).
+    for (uint32_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 100000u) << "no payload found";
+        for (size_t i = 0; i < payload.size(); ++i)
+            payload[i] = uint8_t(i % 251 == 0 ? i / 251 : 0);
+        for (int i = 0; i < 4; ++i)
+            payload[1 + size_t(i)] = uint8_t(seed >> (8 * i));
+        len = capacity - 16;
+        ASSERT_EQ(compress2(packed.data(), &len, payload.data(), uLong(payload.size()), 9), Z_OK);
+        if (packed[len - 1] == 0)
+            break;
+    }
+    DatEeprom ee;
+    ASSERT_TRUE(ee.Alloc(capacity, 0));
+    std::memcpy(ee.GetData() + 16, packed.data(), len - 1);
+    ASSERT_TRUE(ee.SetDataLength(16 + static_cast<uint32_t>(len) - 1));
+    ee.SetCompressed(true);
+    ASSERT_TRUE(ee.Decompress()) << (Errors(ee).empty() ? wxString() : Errors(ee)[0]);
+    EXPECT_EQ(ee.GetDataLength(), capacity);
+    const std::vector<uint8_t> bytes = Bytes(ee, capacity);
+    EXPECT_TRUE(std::equal(payload.begin(), payload.end(), bytes.begin() + 16));
 }
 
 // A valid stream from another writer that inflates to fewer bytes than the
@@ -125,7 +163,8 @@ TEST(DatEeprom, AStreamShorterThanTheImageInflatesToItsOwnLength)
     DatEeprom ee;
     ASSERT_TRUE(ee.Alloc(capacity, 0xFF));
     uLongf len = capacity - 16;
-    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(ee.GetData()) + 16, &len, payload.data(), inflated, 9), Z_OK);
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(ee.GetData()) + 16, &len, payload.data(), inflated, 9),
+              Z_OK);
     ASSERT_TRUE(ee.SetDataLength(16 + static_cast<uint32_t>(len)));
     ee.SetCompressed(true);
 
@@ -172,7 +211,13 @@ TEST(DatEeprom, BrokenStreamsLeaveTheImageAsItWas)
         std::function<void(DatEeprom&)> damage;
     };
     const Case cases[] = {
-        {"cut", [](DatEeprom& ee) { ASSERT_TRUE(ee.SetDataLength(ee.GetDataLength() / 2)); }},
+        // As a file cut short loads: what it did not carry is the fill byte.
+        {"cut",
+         [](DatEeprom& ee) {
+             const uint32_t half = ee.GetDataLength() / 2;
+             std::memset(ee.GetData() + half, 0, ee.GetGroesse() - half);
+             ASSERT_TRUE(ee.SetDataLength(half));
+         }},
         {"altered", [](DatEeprom& ee) { ee.GetData()[40] ^= 0x55; }},
         {"checksum of stream", [](DatEeprom& ee) { ee.GetData()[ee.GetDataLength() - 20] ^= 0x01; }},
         {"no stream", [](DatEeprom& ee) { std::memset(ee.GetData() + 16, 0, 64); }},
