@@ -160,9 +160,11 @@ void r500NWEingang::Load(d2aIOHandlerXMLPull& reader)
 
 // ---------------------------------------------------------------- network output
 
+// A network output sends its source's value as it is: it has no mode, so
+// its dialog offers none and the documentation writes none.
 r500NWAusgang::r500NWAusgang(RGL500* regler, uint8_t kind, int nr)
     : r500EinVar(regler, wxString::Format("NWA%s%d", kind == r500NWTyp::Digital ? "D" : "A", nr),
-                 r500MakeNWName(kind, nr), kind, false),
+                 r500MakeNWName(kind, nr), kind, true),
       m_Nummer(nr)
 {
 }

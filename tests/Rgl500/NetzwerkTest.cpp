@@ -230,4 +230,27 @@ TEST_F(R500Netzwerk, Documentation)
     EXPECT_EQ(ohne.find("Ana.NW.Ausg."), std::string::npos);
 }
 
+// A network output is documented by its heading and its source alone: it
+// has no mode, digital or analog. The outputs without a source are left out.
+TEST_F(R500Netzwerk, OutputsAreDocumentedByHeadingAndSourceOnly)
+{
+    netz.m_Ausgaenge[2].SetQuelle(1, 4, 0);
+    netz.m_Ausgaenge[18].SetQuelle(1, 4, 0);
+    std::string text = pelkotest::Doku([&](DokuTextFile& d) { netz.ZuText(d, true); });
+    std::erase(text, '\r');
+    const size_t from = text.find("DIGITALE AUSGANGSVARIABLE");
+    const size_t to = text.find("SENDEBEDINGUNGEN");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << text;
+    EXPECT_EQ(text.substr(from, to - from), "DIGITALE AUSGANGSVARIABLE:\n"
+                                            "    Ausgang 2:\n"
+                                            "        Quelle: Eingang\n"
+                                            "             4: unbenutzt\n"
+                                            "ANALOGE AUSGANGSVARIABLE:\n"
+                                            "    Ausgang 2:\n"
+                                            "        Quelle: Eingang\n"
+                                            "             4: unbenutzt\n");
+    for (const r500NWAusgang& ausgang : netz.m_Ausgaenge)
+        EXPECT_TRUE(ausgang.IsOhneModus()) << ausgang.GetName();
+}
+
 } // namespace

@@ -103,6 +103,36 @@ TEST_F(R500NWDlg, OutputDialogBrowsesAndAssigns)
     EXPECT_EQ(rgl->m_Netzwerk.m_Knoten.GetWert(), 7);
 }
 
+// A network output has no mode: its box shows the source and its index
+// alone, digital or analog, and OK sends the source as it is.
+TEST_F(R500NWDlg, AnOutputWithASourceOffersNoMode)
+{
+    rgl->m_Netzwerk.m_Ausgaenge[2].SetQuelle(1, 4, 0);
+    rgl->m_Netzwerk.m_Ausgaenge[18].SetQuelle(1, 4, 0);
+    auto* aus = Platziere<r500ZocoNWAusgang>(2);
+    ModalAnswers answers;
+    answers.Then([](wxDialog* d) {
+        auto* dlg = dynamic_cast<r500NWAusDlg*>(d);
+        if (!dlg)
+            return wxID_CANCEL;
+        for (const int eintrag : {2, 18}) {
+            if (eintrag == 18)
+                Waehle(dlg, dlg->GetTypWahl(), 2);
+            EXPECT_EQ(dlg->GetAktuell(), eintrag);
+            const r500EinVarBox& box = *dlg->GetEinVarBox();
+            EXPECT_EQ(box.GetQuelleText()->GetLabel(), "Eingang") << eintrag;
+            EXPECT_FALSE(box.IsWertGezeigt()) << eintrag << ": a mode row";
+            EXPECT_FALSE(box.GetWertBox()->GetCombo()->IsShown()) << eintrag;
+            EXPECT_EQ(box.GetWertLabel()->GetLabel(), "") << eintrag;
+        }
+        return wxID_OK;
+    });
+    EXPECT_TRUE(Bearbeite(aus));
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_FALSE(rgl->m_Netzwerk.m_Ausgaenge[2].IsInvers());
+    EXPECT_EQ(rgl->m_Netzwerk.m_Ausgaenge[2].GetQuelleTyp(), 1);
+}
+
 TEST_F(R500NWDlg, InputDialogWithoutAssignmentKeepsTheNumberAndEveryEdit)
 {
     auto* ein = Platziere<r500ZocoNWEingang>(3);
