@@ -4,14 +4,14 @@
 // byte by byte on its own, and read back into a fresh controller that
 // writes the same image again.
 #include "R300TestSupport.h"
-#include "codec/Crc32.h"
-#include "codec/RGLDatDatei.h"
+#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/bus/DataMBus.h"
 #include "Rgl700/bus/DataModbus.h"
-#include "Rgl700/FunkVergleich/FunkVergleich.h"
 #include "Rgl700/controller/Q9Image.h"
 #include "TempDir.h"
 #include "TestSupport.h"
+#include "codec/Crc32.h"
+#include "codec/RGLDatDatei.h"
 #include "model/ZoConnectionRules.h"
 
 #include <gtest/gtest.h>
@@ -144,12 +144,18 @@ TEST(RGL300Datei, TheSavedFileHoldsTheProgramWhereTheControllerReadsIt)
             EXPECT_EQ(Hex(ee, 664944, 664944 + 11), "2C 01 00 00 03 00 00 00 00 00 00");
         else
             EXPECT_EQ(Hex(ee, 664944, 664944 + 2112), DateiBytes(*rgl->GetModbus(), 2112));
-        EXPECT_TRUE(std::all_of(bild.begin() + std::ptrdiff_t(busEnde), bild.end(), [](char c) { return c == 0; }));
+        EXPECT_TRUE(
+            std::all_of(bild.begin() + std::ptrdiff_t(busEnde), bild.end(), [](char c) { return c == 0; }));
 
         // Loaded on its own into a fresh controller of the variant.
         TempDir dir;
         const wxString pfad = wxString::FromUTF8(dir.Path("wieder.dat"));
-        TempDir::Put(pfad.utf8_string(), datei.header + datei.daten);
+        // With something of its controller's own in the image's first 16
+        // bytes, which are outside checksum and compression.
+        std::string daten = datei.daten;
+        for (size_t i = 0; i < 16; ++i)
+            daten[i] = static_cast<char>(0xF0 - i);
+        TempDir::Put(pfad.utf8_string(), datei.header + daten);
         DatDatei geladen;
         ASSERT_TRUE(geladen.Load(pfad));
         d2aSmrtPtr<Regler> frisch = rgl->CreateNewObject();

@@ -187,8 +187,13 @@ inline void PruefeDatei(const Q9Geraet& rgl, const DateiFall& f)
     EXPECT_EQ(Q9Image::Ende(rgl), f.ende);
     EXPECT_TRUE(std::all_of(bild.begin() + std::ptrdiff_t(f.ende), bild.end(), [](char c) { return c == 0; }));
 
+    // The image's first 16 bytes are its own, outside checksum and
+    // compression: a file whose controller left something there reads too.
+    std::string daten = datei.daten;
+    for (size_t i = 0; i < 16; ++i)
+        daten[i] = static_cast<char>(0xA0 + i);
     DatDatei geladen;
-    ASSERT_TRUE(Laden(datei.header + datei.daten, geladen));
+    ASSERT_TRUE(Laden(datei.header + daten, geladen));
     d2aSmrtPtr<Regler> frisch = rgl.CreateNewObject();
     ASSERT_TRUE(frisch);
     wxString errors, warnings;

@@ -15,6 +15,8 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <zlib.h>
 
 #include <cstring>
@@ -106,7 +108,15 @@ TEST(RGL700EndToEnd, OneComparisonBlockThroughItsFunctionDataFile)
         EXPECT_EQ(Teil(bild, 0x2AD70 + slot * 3840, 16), EndToEndBytes(16, 0)) << "device slot " << slot;
     EXPECT_EQ(Teil(bild, 666992, groesse - 666992), EndToEndBytes(groesse - 666992, 0));
 
-    // Loaded into a fresh controller: nothing to report, and the same image.
+    // Loaded into a fresh controller: nothing to report, and the same image,
+    // also when the image's first 16 bytes (outside checksum and compression)
+    // hold what a controller left there.
+    {
+        std::fstream file(pfad, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(DatHeader::BinaryHeaderSize);
+        file.write("from the device!", 16);
+        ASSERT_TRUE(file.good());
+    }
     DatDatei geladen;
     ASSERT_TRUE(geladen.Load(pfad));
     const d2aSmrtPtr<RGL700> frisch(static_cast<RGL700*>(rgl->CreateNewObject()));
