@@ -388,6 +388,44 @@ TEST_F(MasterOnWire, AWireEndDraggedOntoAPinIsConnectedThereInTheSameStep)
     EXPECT_EQ(end->IsConnectedTo(target), nullptr);
 }
 
+// Escape before the button comes up ends the drag where it got to, for a
+// vertex, an edge and an inserted vertex: the drawing and its one step of
+// history agree, and the release that follows changes nothing more.
+TEST_F(MasterOnWire, EscapeDuringADragKeepsTheVertexWhereItWasDragged)
+{
+    struct Case {
+        const char* name;
+        int index, mode;
+        double fromX, fromY, toX, toY;
+        const char* dragged;
+    } const cases[] = {
+        {"vertex", 1, 0, 100, 10, 140, 10, "20,10 140,10 100,110 200,110"},
+        {"edge", 1, 1, 100, 60, 130, 60, "20,10 130,10 130,110 200,110"},
+        {"inserted vertex", 0, 2, 60, 10, 60, 40, "20,10 60,40 100,10 100,110 200,110"},
+    };
+    const std::string before = Vertices();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Processor()->ClearCommands();
+        Push(new d2aSimpleEditPolygonTool(Contr(), wire, c.index, c.mode))->SetOneShot(true);
+        Kit().Press(c.fromX, c.fromY);
+        Kit().Move((c.fromX + c.toX) / 2, (c.fromY + c.toY) / 2);
+        Kit().Move(c.toX, c.toY);
+        Kit().Key(WXK_ESCAPE);
+        EXPECT_EQ(First(), Master());
+        EXPECT_EQ(Vertices(), c.dragged);
+        EXPECT_EQ(History(), std::vector<wxString>{"Edit polygon"});
+        Kit().Release(c.toX, c.toY);
+        EXPECT_EQ(Vertices(), c.dragged);
+        EXPECT_EQ(History(), std::vector<wxString>{"Edit polygon"});
+        ASSERT_TRUE(Processor()->Undo());
+        EXPECT_EQ(Vertices(), before);
+        ASSERT_TRUE(Processor()->Redo());
+        EXPECT_EQ(Vertices(), c.dragged);
+        ASSERT_TRUE(Processor()->Undo());
+    }
+}
+
 TEST_F(MasterOnWire, WithAltASegmentMovesWithBothItsEnds)
 {
     HoverAt(100, 60, wxMOD_ALT);

@@ -133,8 +133,22 @@ void d2aSimpleEditPolygonTool::FinishBusyMode(bool closeCommandGroup)
     d2aStTool::FinishBusyMode(closeCommandGroup);
 }
 
+void d2aSimpleEditPolygonTool::ReleaseDraggedHandle()
+{
+    auto* handle = wxDynamicCast(m_handle.Get(), d2aPolyHandleL);
+    if (!handle || !handle->GetDragging() || !GetBusy())
+        return;
+    wxMouseEvent release(wxEVT_LEFT_UP);
+    release.SetPosition(wxPoint(m_mouseX, m_mouseY));
+    FeedHandle(release);
+}
+
 void d2aSimpleEditPolygonTool::AbortBusyMode()
 {
+    // Only the release hands the drag to the polygon: without it the edit
+    // copy would go with the drag, and the step kept in the history would
+    // have changed nothing.
+    ReleaseDraggedHandle();
     if (d2aDrawingPart* part = GetDrawingPart())
         part->ClearCorridor();
     if (m_connectionGenerator)
@@ -144,6 +158,9 @@ void d2aSimpleEditPolygonTool::AbortBusyMode()
 
 void d2aSimpleEditPolygonTool::DoStopTool(bool abort)
 {
+    // While the corridor still leads the release to the handle.
+    if (abort)
+        ReleaseDraggedHandle();
     if (d2aDrawingPart* part = GetDrawingPart())
         part->ClearCorridor();
     d2aStTool::DoStopTool(abort);

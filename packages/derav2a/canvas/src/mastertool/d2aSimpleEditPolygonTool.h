@@ -29,7 +29,8 @@ public:
     bool EnterBusyMode() override;
     // Closes the group; a dragged wire end joins the pin it was dropped on.
     void FinishBusyMode(bool closeCommandGroup = true) override;
-    // An aborted drag keeps what was done and closes the group.
+    // An aborted drag keeps what was done, the vertex or edge where it was
+    // dragged to, and closes the group.
     void AbortBusyMode() override;
     wxString GetCommandGroupName() const override;
 
@@ -46,6 +47,8 @@ private:
     void CreateHandle(d2aPolygonL& copy, const wxMouseEvent& mouse);
     d2aPin* EndPinAt(const d2aPolyHandleL& handle) const;
     void FeedHandle(wxMouseEvent& event);
+    // The release the handle commits at, for a drag that ends without one.
+    void ReleaseDraggedHandle();
     void ConnectDraggedEnd();
 
     int m_index;
