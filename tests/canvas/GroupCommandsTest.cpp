@@ -14,7 +14,14 @@
 #include <derav2a/canvas/d2aImage.h>
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aRect.h>
+#include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/d2aTextChanges.h>
+#include <derav2a/canvas/src/drawing/d2aConvertCommands.h>
 #include <derav2a/canvas/src/drawing/d2aGroupCommands.h>
+#include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
+#include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+#include <derav2a/canvas/src/drawing/d2aTextCommands.h>
+#include <derav2a/canvas/src/drawing/d2aTransformCommands.h>
 
 #include <gtest/gtest.h>
 
@@ -185,7 +192,27 @@ TEST_F(CommandFixture, ImagesBecomeRectanglesThatUndoTakesAway)
 namespace
 {
 
-// The tree below an object: the class and name of every live child, nested.
+// Where an object stands (its matrix), its layer and its own fill and
+// stroke.
+std::string MaskedPlace(const d2aCanvasObject& object)
+{
+    const d2aAffineMatrix& m = object.GetTransformMatrix();
+    wxString text =
+        wxString::Format("@%g,%g,%g,%g,%g,%g L%d", m.GetValue(0, 0), m.GetValue(0, 1), m.GetValue(1, 0),
+                         m.GetValue(1, 1), m.GetValue(2, 0), m.GetValue(2, 1), int(object.GetLayer()));
+    const d2aFill fill = object.GetFill();
+    text += fill.GetData() ? " F" + fill.GetColour().GetAsString(wxC2S_HTML_SYNTAX) : wxString(" F-");
+    const d2aStroke stroke = object.GetStroke();
+    text += stroke.GetData() ? wxString::Format(" S%s/%g", stroke.GetColour().GetAsString(wxC2S_HTML_SYNTAX),
+                                                double(stroke.GetWidth()))
+                             : wxString(" S-");
+    if (const auto* shown = wxDynamicCast(&object, d2aText))
+        text += wxString::Format(" A%d", shown->GetAlignment());
+    return text.ToStdString();
+}
+
+// The tree below an object: the class and name of every live child, nested,
+// with where it stands, its layer and its style.
 // Names made up by number, and those of cameleon instances, each copy of
 // which is named anew, are left out.
 std::string GroupedTree(const d2aCanvasObject& parent)
@@ -199,6 +226,7 @@ std::string GroupedTree(const d2aCanvasObject& parent)
         text += wxString(child->GetClassInfo()->GetClassName()).ToStdString();
         if (!wxDynamicCast(child.Get(), d2aCameleonInst) && !child->GetName().IsNumber())
             text += ":" + child->GetName().ToStdString();
+        text += MaskedPlace(*child);
         const std::string inner = GroupedTree(*child);
         text += inner.empty() ? " " : "{" + inner + "} ";
     }
@@ -249,6 +277,30 @@ public:
         image->SetSelected(true);
         Add("c", 50, 50);
     }
+    // Two selected rectangles and a box.
+    void Rectangles()
+    {
+        for (const auto& [name, x] : {std::pair{"r", 10.0}, std::pair{"s", 40.0}}) {
+            auto* rect = new d2aRect(x, 10, 20, 10);
+            rect->SetName(name);
+            Drawing()->Append(rect);
+            rect->SetSelected(true);
+        }
+        Add("c", 80, 50);
+    }
+    // Two selected texts and a box.
+    void Texts()
+    {
+        for (const auto& [name, x] : {std::pair{"t", 10.0}, std::pair{"u", 40.0}}) {
+            auto* text = new d2aText(name);
+            text->SetPosXY(x, 10);
+            text->SetName(name);
+            text->SetAlignment(wxMINX);
+            Drawing()->Append(text);
+            text->SetSelected(true);
+        }
+        Add("c", 80, 50);
+    }
     // A selected instance of a cameleon whose diagram holds one box.
     void Instance()
     {
@@ -270,8 +322,13 @@ public:
 // Every command that chooses by the selection, done, undone and redone in a
 // drawing the user sees: the redo gives the drawing of the first Do, and a
 // second undo the drawing before, whatever the processor cleared between.
-TEST_F(ShownDrawing, EveryGroupingCommandIsRedoneOnWhatItsFirstDoChose)
+TEST_F(ShownDrawing, EveryMaskedCommandIsRedoneOnWhatItsFirstDoChose)
 {
+    // The central style the habitat hands to the chosen objects.
+    d2aHabitat* habitat = Drawing()->GetHabitat();
+    ASSERT_TRUE(habitat);
+    habitat->SetFill(d2aFill(wxColour(0, 0, 255), d2aFILL_SOLID));
+    habitat->SetStroke(d2aStroke(wxColour(0, 255, 0), 3.0, d2aSTROKE_SOLID));
     using Scene = void (ShownDrawing::*)();
     using Make = d2aCommand* (*)(d2aCanvasObject*);
     struct Case {
@@ -279,6 +336,81 @@ TEST_F(ShownDrawing, EveryGroupingCommandIsRedoneOnWhatItsFirstDoChose)
         Scene scene;
         Make make;
     } const cases[] = {
+        {"Delete", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_DeleteMask(p, d2aCanvasOFlags::Selected);
+         }},
+        {"To top", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_ToTopMask(p, d2aCanvasOFlags::Selected);
+         }},
+        {"To back", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_ToBackMask(p, d2aCanvasOFlags::Selected);
+         }},
+        {"Copy", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_CopyMask(p, 5, 7, -1, 0, d2aCanvasOFlags::Selected);
+         }},
+        {"Copy onto a layer", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_CopyMask(p, 0, 0, 3, 1, d2aCanvasOFlags::Selected);
+         }},
+        {"Move", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_MoveMask(p, 5, 7, -1, 0, d2aCanvasOFlags::Selected);
+         }},
+        {"Move onto a layer", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_MoveMask(p, 0, 0, 3, 1, d2aCanvasOFlags::Selected);
+         }},
+        {"Transform", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             d2aAffineMatrix matrix;
+             matrix.Translate(5, 7);
+             return new d2aCommand_TransformMask(p, matrix, d2aCanvasOFlags::Selected, true);
+         }},
+        {"Rotate", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_RotateMask(p, 90.0, 1, d2aCanvasOFlags::Selected);
+         }},
+        {"Align", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_AlignMask(p, d2aCommand_AlignMask::MaxY, d2aCanvasOFlags::Selected, false);
+         }},
+        {"Central fill and stroke", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_SetFillStrokeMask(p, d2aCanvasOFlags::Selected);
+         }},
+        {"Extended fill and stroke", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             d2aExtStroke stroke;
+             stroke.SetWidth(5);
+             d2aExtFill fill;
+             fill.Set(d2aFill(wxColour(255, 0, 0), d2aFILL_SOLID));
+             return new d2aCommand_SetFillStrokeExtMask(p, stroke, fill, d2aCanvasOFlags::Selected);
+         }},
+        {"Layer", &ShownDrawing::Boxes,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_SetLayerMask(p, 3, d2aCanvasOFlags::Selected);
+         }},
+        {"Text changes", &ShownDrawing::Texts,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             const auto* text = wxDynamicCast(p->Find("t"), d2aText);
+             return new d2aCommand_SetTextChangesMask(
+                 p, d2aTextChanges(text->GetFont(), text->GetTextFlags(), wxMAXX), 0,
+                 d2aCanvasOFlags::Selected);
+         }},
+        {"Convert to polygons", &ShownDrawing::Rectangles,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_ConvertMask(p, d2aCommand_ConvertMask::ToPolygonsWithoutArcs, -1,
+                                               d2aCanvasOFlags::Selected, true, true);
+         }},
+        {"Convert to vector paths", &ShownDrawing::Rectangles,
+         [](d2aCanvasObject* p) -> d2aCommand* {
+             return new d2aCommand_ConvertMask(p, d2aCommand_ConvertMask::ToVectorPaths, -1,
+                                               d2aCanvasOFlags::Selected, false, true);
+         }},
         {"Group", &ShownDrawing::Boxes,
          [](d2aCanvasObject* p) -> d2aCommand* {
              return new d2aCommand_GroupMask(p, wxString(), d2aCanvasOFlags::Selected);
@@ -341,6 +473,10 @@ TEST_F(ShownDrawing, EveryGroupingCommandIsRedoneOnWhatItsFirstDoChose)
             Drawing()->UpdatePendingObjects();
             ASSERT_TRUE(Processor()->Redo());
             EXPECT_EQ(GroupedTree(*Parent()), done);
+        }
+        if (std::string(c.name) == "Move") {
+            const d2aAffineMatrix& moved = Parent()->Find("a")->GetTransformMatrix();
+            EXPECT_EQ(wxPoint2DDouble(moved.GetValue(2, 0), moved.GetValue(2, 1)), wxPoint2DDouble(15, 17));
         }
     }
 }

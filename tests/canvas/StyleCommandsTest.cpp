@@ -211,6 +211,12 @@ TEST_F(StyleCommandsTest, ExtendedStyleChangesOnlyTheMarkedAttributes)
     Processor()->Undo();
     EXPECT_EQ(a->GetStroke().GetWidth(), 2);
     EXPECT_EQ(a->GetFillColour(), *wxBLUE);
+    // The undo gives back what each had of its own: b and c had no style,
+    // and take none of their layer's.
+    EXPECT_FALSE(b->GetStroke().GetData());
+    EXPECT_FALSE(b->GetFill().GetData());
+    EXPECT_FALSE(c->GetStroke().GetData());
+    EXPECT_FALSE(c->GetFill().GetData());
     Processor()->Redo();
     EXPECT_EQ(a->GetStroke().GetWidth(), 5);
     EXPECT_EQ(a->GetFillColour(), *wxRED);

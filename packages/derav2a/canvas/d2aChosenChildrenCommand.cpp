@@ -16,3 +16,9 @@ const std::vector<d2aCanvasObjectPtr>& d2aChosenChildrenCommand::Choose()
             m_objects.push_back(child);
     return m_objects;
 }
+
+bool d2aChosenChildrenCommand::Redo()
+{
+    m_choice.Again(m_parent.Get(), m_mask);
+    return Do();
+}

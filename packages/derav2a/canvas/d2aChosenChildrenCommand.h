@@ -8,20 +8,6 @@
 
 #include <vector>
 
-class d2aChosenChildrenCommand : public d2aCommand
-{
-protected:
-    d2aChosenChildrenCommand(const d2aCommandId& id, d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
-
-    // The chosen children (released ones left out), in their order,
-    // recorded in m_objects.
-    const std::vector<d2aCanvasObjectPtr>& Choose();
-
-    d2aCanvasObjectPtr m_parent;
-    d2aCanvasOFlagsMask m_mask;
-    std::vector<d2aCanvasObjectPtr> m_objects;
-};
-
 // Before a redo: the mask's flags again on exactly those live children of
 // the parent that the undone Do chose, and off on the others. The canvas
 // command processor clears the selection before every redo, and Do chooses
@@ -44,6 +30,47 @@ void d2aChooseAgain(d2aCanvasObject& parent, d2aCanvasOFlagsMask mask, const Obj
         child->SetPending(true);
     }
 }
+
+// The children an undone Do chose, for the redo that chooses them again.
+class d2aChoiceForRedo
+{
+public:
+    template <class Objects> void Keep(const Objects& chosen)
+    {
+        m_undone.assign(chosen.begin(), chosen.end());
+    }
+    void Again(d2aCanvasObject* parent, d2aCanvasOFlagsMask mask) const
+    {
+        if (parent)
+            d2aChooseAgain(*parent, mask, m_undone);
+    }
+
+private:
+    std::vector<d2aCanvasObjectPtr> m_undone;
+};
+
+class d2aChosenChildrenCommand : public d2aCommand
+{
+public:
+    // Does again on the children the undone Do chose.
+    bool Redo() override;
+
+protected:
+    d2aChosenChildrenCommand(const d2aCommandId& id, d2aCanvasObject* parent, d2aCanvasOFlagsMask mask);
+
+    // The chosen children (released ones left out), in their order,
+    // recorded in m_objects.
+    const std::vector<d2aCanvasObjectPtr>& Choose();
+    // For an undo, before it lets go of m_objects.
+    void KeepChoiceForRedo() { m_choice.Keep(m_objects); }
+
+    d2aCanvasObjectPtr m_parent;
+    d2aCanvasOFlagsMask m_mask;
+    std::vector<d2aCanvasObjectPtr> m_objects;
+
+private:
+    d2aChoiceForRedo m_choice;
+};
 
 // A command of this kind that carries nothing but its parent and mask:
 // its copy is made from them again.

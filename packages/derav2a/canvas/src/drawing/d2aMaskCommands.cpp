@@ -229,6 +229,12 @@ bool d2aCommand_ShiftMask::PostDo()
     return !m_refused;
 }
 
+bool d2aCommand_ShiftMask::Redo()
+{
+    m_choice.Again(m_parent.Get(), m_mask);
+    return Do();
+}
+
 // ---------------------------------------------------------------------------
 // d2aCommand_CopyMask
 // ---------------------------------------------------------------------------
@@ -244,9 +250,13 @@ bool d2aCommand_CopyMask::Do()
     if (!m_parent || !CheckTargetLayer())
         return false;
     m_copies.clear();
+    m_sources.clear();
     if (!m_parent->HasChildren())
         return true;
     d2aCanvasObjectList& children = *m_parent->GetChildObjectList();
+    for (const d2aCanvasObjectPtr& child : children)
+        if (child && !child->GetRelease() && child->CheckMask(m_mask))
+            m_sources.push_back(child);
     children.Copy(m_dx, m_dy, m_mask, LayerToSet(), true);
     // The copies are the checked objects: Copy cleared the mark on every
     // child it met and set it on each copy.
@@ -260,6 +270,8 @@ bool d2aCommand_CopyMask::Undo()
     if (m_parent && m_parent->HasChildren())
         TakeOutOnce(*m_parent->GetChildObjectList(), m_copies);
     m_copies.clear();
+    m_choice.Keep(m_sources);
+    m_sources.clear();
     if (m_parent)
         m_parent->SetPending(true);
     return true;
@@ -311,6 +323,7 @@ bool d2aCommand_MoveMask::Undo()
         object->Translate(-m_dx, -m_dy);
         object->SetLayer(*layer++);
     }
+    m_choice.Keep(m_moved);
     m_moved.clear();
     m_layers.clear();
     return true;

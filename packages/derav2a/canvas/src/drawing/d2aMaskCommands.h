@@ -3,6 +3,7 @@
 // back of the drawing order.
 #pragma once
 
+#include <derav2a/canvas/d2aChosenChildrenCommand.h>
 #include <derav2a/canvas/src/drawing/d2aCommandMasked.h>
 
 class d2aHabitat;
@@ -84,6 +85,9 @@ public:
     // nothing in the history.
     bool PreDo() override;
     bool PostDo() override;
+    // Does again on the children the undone Do chose: the processor has
+    // cleared the selection by then.
+    bool Redo() override;
 
     std::int32_t GetTargetLayer() const { return m_layer; }
 
@@ -103,6 +107,7 @@ protected:
     std::int32_t m_useLayer;
     d2aCanvasOFlagsMask m_mask;
     d2aCanvasObjectPtr m_parent;
+    d2aChoiceForRedo m_choice;
 
 private:
     bool m_refused = false;
@@ -127,6 +132,8 @@ protected:
 
 private:
     d2aCanvasObjectList m_copies;
+    // The children the last Do copied.
+    std::vector<d2aCanvasObjectPtr> m_sources;
 };
 
 class d2aCommand_MoveMask : public d2aCommand_ShiftMask

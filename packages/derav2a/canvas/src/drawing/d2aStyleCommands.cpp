@@ -199,6 +199,7 @@ bool d2aCommand_SetFillStrokeMask::Undo()
         m_objects[n]->SetFill(m_fills[n]);
         m_objects[n]->SetStroke(m_strokes[n]);
     }
+    KeepChoiceForRedo();
     m_objects.clear();
     m_fills.clear();
     m_strokes.clear();
@@ -235,6 +236,7 @@ bool d2aCommand_SetLayerMask::Undo()
 {
     for (std::size_t n = 0; n < m_objects.size(); ++n)
         m_objects[n]->SetLayer(m_previousLayers[n]);
+    KeepChoiceForRedo();
     m_objects.clear();
     m_previousLayers.clear();
     return true;
@@ -262,8 +264,12 @@ bool d2aCommand_SetFillStrokeExtMask::Do()
         return false;
     d2aCommandMasked::Do();
     for (const d2aCanvasObjectPtr& object : GetRecordedObjects()) {
-        d2aStroke stroke = object->GetStroke();
-        d2aFill fill = object->GetFill();
+        // What undo puts back: the object's own style, none where it had
+        // none, not its layer's that the change started from.
+        const d2aStroke ownStroke = object->GetStroke();
+        const d2aFill ownFill = object->GetFill();
+        d2aStroke stroke = ownStroke;
+        d2aFill fill = ownFill;
         d2aLayers* layers = object->GetLayerSetup();
         const bool strokeFromLayer = !stroke.GetData() && layers;
         const bool fillFromLayer = !fill.GetData() && layers;
@@ -288,8 +294,8 @@ bool d2aCommand_SetFillStrokeExtMask::Do()
         if (!changed)
             continue;
         m_changed.push_back(object);
-        m_strokes.push_back(stroke);
-        m_fills.push_back(fill);
+        m_strokes.push_back(ownStroke);
+        m_fills.push_back(ownFill);
     }
     CloseGroup();
     return true;
