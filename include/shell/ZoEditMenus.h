@@ -13,6 +13,11 @@ class d2aMenuIdItem;
 
 using ZoAddCmdMenu = std::function<void(wxMenu*, d2aMenuIdItem&)>;
 
+// The framework's commands that the menus show get labels of the program's
+// own, written as menu items and each with a letter of its own in its menu;
+// the framework's labels describe the command ("select all objects"). The
+// labels are the commands' own from then on, for the tool bars' tips too.
+void ZoLabelFrameworkCommands();
 // Undo, redo, a separator, cut, copy and paste.
 void ZoAppendUndoClipboard(wxMenu* edit);
 // The delete entry, labelled "Löschen".

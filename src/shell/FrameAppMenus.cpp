@@ -114,6 +114,7 @@ void FrameApp::AddCmdToToolbar(wxAuiToolBar* toolbar, d2aMenuIdItem& item)
 void FrameApp::CreateMenuBar()
 {
     auto* bar = new wxMenuBar;
+    ZoLabelFrameworkCommands();
 
     auto* file = new wxMenu;
     for (d2aMenuIdItem* item :

@@ -3,9 +3,31 @@
 #include "common/ZOTranslation.h"
 
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
 #include <wx/menu.h>
+
+void ZoLabelFrameworkCommands()
+{
+    const struct {
+        d2aMenuIdItem& command;
+        wxString label;
+    } labels[] = {
+        {CmdMenu_FileCloseAll(), _("&Alle schließen")},
+        {CmdMenu_Selected_SelectAll_NoUndo(), _("Alle Objekte wählen")},
+        {CmdMenu_Selected_ToTop(), _("Auswahl nach vorn")},
+        {CmdMenu_Selected_ToBack(), _("Auswahl nach hinten")},
+        {CmdMenu_Selected_SetExtStyle(), _("Erweiterte Füllung und Linie der Auswahl...")},
+        {CmdMenu_Selected_SetTextChanges(), _("Erweiterte Texteigenschaften der Auswahl...")},
+        {CmdMenu_Selected_Align_MirrorVertBbox(), _("Auswahl senkrecht am Umriss spiegeln")},
+        {CmdMenu_Selected_Align_MirrorHorzBbox(), _("Auswahl waagerecht am Umriss spiegeln")},
+        {CmdMenu_Selected_Rotate90LeftBbox(), _("Auswahl um 90° nach links um den Umriss drehen")},
+        {CmdMenu_Selected_Rotate90RightBbox(), _("Auswahl um 90° nach rechts um den Umriss drehen")},
+    };
+    for (const auto& [command, label] : labels)
+        command.SetItemLabel(label);
+}
 
 void ZoAppendUndoClipboard(wxMenu* edit)
 {

@@ -164,7 +164,7 @@ TEST_F(ZoDrawingEditorTest, MenusAndToolBars)
     pelkotest::DescribeMenu(*bar->GetMenu(1), "", lines);
     EXPECT_EQ(lines, std::vector<std::string>({"Rückgängig\tCtrl+Z", "Wiederherstellen\tCtrl+Y", "-",
                                                "Ausschneiden\tCtrl+X", "Kopieren\tCtrl+C", "Einfügen\tCtrl+V",
-                                               "Löschen", "-", "select all objects"}));
+                                               "Löschen", "-", "Alle Objekte wählen"}));
     // The label is the command's own from now on.
     EXPECT_EQ(CmdMenu_Selected_Delete().GetLabel(), "Löschen");
     lines.clear();

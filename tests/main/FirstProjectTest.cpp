@@ -32,6 +32,7 @@
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
 #include <derav2a/canvas/d2aCameleon.h>
+#include <wx/statusbr.h>
 #include <wx/textdlg.h>
 
 #include "model/ZoConnectionRules.h"
@@ -1246,6 +1247,10 @@ TEST_F(FirstProject, ShowsEveryTextInTheChosenLanguage)
     auto* block = Place<r700FunkVergleich>(wxGetTranslation("Vergleichsfunktion", wxString(), "22"), x, y);
     ASSERT_TRUE(block);
     check(programtest::ShownLabels(&frame), "the main window with a project", 20);
+    // The placed block is chosen: the status bar tells its place and size.
+    ASSERT_TRUE(frame.GetStatusBar());
+    const std::vector<wxString> status = programtest::ShownStatusTexts(*frame.GetStatusBar());
+    check(status, "the status bar", 1);
     m_drive.Shot("language-" + language + "-project");
     // The block's required input is open: the connection check says so
     // first, then the dialog opens.

@@ -10,6 +10,7 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
+#include <wx/statusbr.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
@@ -124,6 +125,35 @@ std::vector<wxString> ShownLabels(wxMessageDialog* box)
     if (style & wxCANCEL)
         labels.push_back(box->GetCancelLabel());
     return labels;
+}
+
+std::vector<wxString> ShownStatusTexts(const wxStatusBar& bar)
+{
+    std::vector<wxString> texts;
+    for (int field = 0; field < bar.GetFieldsCount(); ++field) {
+        const wxString text = bar.GetStatusText(field);
+        if (text.empty())
+            continue;
+        texts.push_back(text);
+        // A digit, or a mark or sign before one.
+        const auto inNumber = [&text](size_t i) {
+            const wxUniChar c = text[i];
+            return wxIsdigit(c) ||
+                   ((c == '.' || c == ',' || c == '-') && i + 1 < text.length() && wxIsdigit(text[i + 1]));
+        };
+        wxString piece;
+        for (size_t i = 0; i <= text.length(); ++i) {
+            if (i < text.length() && !inNumber(i)) {
+                piece += text[i];
+                continue;
+            }
+            piece.Trim(true).Trim(false);
+            if (!piece.empty() && piece != text)
+                texts.push_back(piece);
+            piece.clear();
+        }
+    }
+    return texts;
 }
 
 CatalogLanguages::CatalogLanguages(const std::string& poDir)

@@ -13,6 +13,7 @@
 
 class wxMenuBar;
 class wxMessageDialog;
+class wxStatusBar;
 class wxWindow;
 
 namespace programtest
@@ -25,6 +26,10 @@ std::vector<wxString> ShownLabels(wxWindow* window);
 std::vector<wxString> ShownLabels(wxMenuBar* bar);
 // What a message box says and its buttons' labels.
 std::vector<wxString> ShownLabels(wxMessageDialog* box);
+// The texts of a status bar's fields, each whole and each cut at its
+// numbers: "Breite =  77.9 Höhe =  91.3" gives the pieces "Breite =" and
+// "Höhe =", which are the texts the catalogs hold.
+std::vector<wxString> ShownStatusTexts(const wxStatusBar& bar);
 
 class CatalogLanguages
 {

@@ -6,6 +6,7 @@
 #include "GestureJourney.h"
 #include "LayoutCheck.h"
 #include "ModalDrive.h"
+#include "ShownTexts.h"
 #include "UserKeys.h"
 
 #include "ForeignClipboard.h"
@@ -319,6 +320,10 @@ TEST_F(StandardSymbols, TheStatusBarShowsThePlaceAndSizeWhole)
         wxStatusBar* status = editor.GetStatusBar();
         ASSERT_TRUE(status);
         EXPECT_FALSE(status->GetStatusText(2).empty()) << "the size is not told";
+        // In the program's language, as every text a user reads.
+        const programtest::CatalogLanguages catalogs(PELKO_PO_DIR);
+        for (const wxString& text : catalogs.Foreign(programtest::ShownStatusTexts(*status), false))
+            ADD_FAILURE() << "the status bar shows \"" << text.utf8_string() << "\" of the other language";
         m_drive.Shot("symbol-editor-status-bar", &editor);
         for (const std::string& fault : programtest::LayoutFaults(editor))
             if (fault.find("status bar") != std::string::npos)
@@ -397,30 +402,68 @@ TEST_F(StandardSymbols, ANewUserPlacesAPumpOnTheHydraulikPage)
     RunAgainInEnglish("StandardSymbols.ANewUserPlacesAPumpOnTheHydraulikPage", StandardSymbolsEnglishDir);
 }
 
-// Every menu of a menu bar has a letter of its own for Alt, in the main
-// window and in the symbol editor, in German and again in English: two
-// menus of one letter leave the second one out of reach of the keyboard.
+// Every menu of a menu bar has a letter of its own for Alt, and every row of
+// a menu a letter of its own within it, in the main window and in the
+// symbol editor, in German and again in English: two of one letter leave
+// the second one out of reach of the keyboard. Each row is written as a
+// menu item is, with a capital first.
 constexpr char MenuLettersEnglishDir[] = "PELKO_MENU_LETTERS_ENGLISH_DIR";
 
-std::string SharedMenuLetters(const wxMenuBar& bar)
+// The letter of a label that Alt or a key in the open menu reaches,
+// lower case; 0 for a label without one.
+wxUniChar MenuLetter(const wxString& label)
+{
+    for (size_t at = label.find('&'); at != wxString::npos && at + 1 < label.length();
+         at = label.find('&', at + 2))
+        if (label[at + 1] != '&')
+            return wxString(label[at + 1]).Lower()[0];
+    return 0;
+}
+
+// The labels of one menu that share a letter: "where: A and B; ".
+std::string SharedLetters(const std::vector<wxString>& labels, const wxString& where)
 {
     std::string shared;
     std::map<wxUniChar, wxString> seen;
-    for (size_t i = 0; i < bar.GetMenuCount(); ++i) {
-        const wxString title = bar.GetMenuLabel(i);
-        for (size_t at = title.find('&'); at != wxString::npos && at + 1 < title.length();
-             at = title.find('&', at + 2)) {
-            if (title[at + 1] == '&')
-                continue;
-            const wxUniChar letter = wxString(title[at + 1]).Lower()[0];
-            if (const auto found = seen.find(letter); found != seen.end())
-                shared += (found->second + " and " + title + "; ").utf8_string();
-            else
-                seen.emplace(letter, title);
-            break;
-        }
+    for (const wxString& label : labels) {
+        const wxUniChar letter = MenuLetter(label);
+        if (letter == 0)
+            continue;
+        if (const auto found = seen.find(letter); found != seen.end())
+            shared += (where + ": " + found->second + " and " + label + "; ").utf8_string();
+        else
+            seen.emplace(letter, label);
     }
     return shared;
+}
+
+std::string RowFaults(const wxMenu& menu, const wxString& path)
+{
+    std::string faults;
+    std::vector<wxString> labels;
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator())
+            continue;
+        const wxString label = item->GetItemLabel().BeforeFirst('\t');
+        labels.push_back(label);
+        const wxString text = wxStripMenuCodes(label, wxStrip_All);
+        if (!text.empty() && text.Lower()[0] != text.Upper()[0] && text[0] != text.Upper()[0])
+            faults += (path + " > " + text + ": not written as a menu item; ").utf8_string();
+        if (const wxMenu* sub = item->GetSubMenu())
+            faults += RowFaults(*sub, path + " > " + wxStripMenuCodes(label, wxStrip_All));
+    }
+    return SharedLetters(labels, path) + faults;
+}
+
+std::string SharedMenuLetters(const wxMenuBar& bar)
+{
+    std::vector<wxString> titles;
+    std::string rows;
+    for (size_t i = 0; i < bar.GetMenuCount(); ++i) {
+        titles.push_back(bar.GetMenuLabel(i));
+        rows += RowFaults(*bar.GetMenu(i), bar.GetMenuLabelText(i));
+    }
+    return SharedLetters(titles, "the menu bar") + rows;
 }
 
 TEST_F(SymbolEditor, EveryMenuOfABarHasALetterOfItsOwn)

@@ -101,7 +101,7 @@ TEST_F(FrameAppTest, MenuTree)
         "  &New",
         "  &Open",
         "  &Close",
-        "  &Close All",
+        "  &Alle schließen",
         "  Save",
         "  Save &As",
         "  &Save All",

@@ -88,6 +88,7 @@ void ZoDrawingEditor::CreateMenuBar()
 {
     auto* bar = new wxMenuBar;
     SetMenuBar(bar);
+    ZoLabelFrameworkCommands();
 
     auto* editor = new wxMenu;
     editor->Append(ID_EDITOR_STORE_EXIT, _("Speichern + Beenden"),

@@ -499,11 +499,8 @@ void d2aMasterDrawBase::ShowSelectionExtent()
         parent->GetChildObjectList()->GetBBox(d2aCanvasOFlags::Selected | d2aCanvasOFlags::Visible);
     if (!box.GetValid())
         return;
-    const wxString& f = m_stContr->GetCoordinateFormat();
-    const double s = GetUnitsScale();
-    m_stContr->SetStatusText(wxString::Format(f + " " + f, box.GetMinX() * s, box.GetMinY() * s), 10);
-    m_stContr->SetStatusText(
-        wxString::Format("width = " + f + " height = " + f, box.GetWidth() * s, box.GetHeight() * s), 11);
+    SetPositionStatus(box.GetMinX(), box.GetMinY());
+    SetSizeStatus(box.GetWidth(), box.GetHeight());
 }
 
 void d2aMasterDrawBase::MarkSelected2(d2aCanvasObject* object, bool on)

@@ -342,7 +342,7 @@ void d2aStTool::SetSizeStatus(double width, double height)
         return;
     const wxString n = m_stContr->GetCoordinateFormat();
     const double s = GetUnitsScale();
-    SetStatusText(wxString::Format("width = " + n + " height = " + n, width * s, height * s), 11);
+    SetStatusText(wxString::Format(_("width = ") + n + _(" height = ") + n, width * s, height * s), 11);
 }
 
 void d2aStTool::SetRadiusStatus(double radius)
@@ -350,7 +350,7 @@ void d2aStTool::SetRadiusStatus(double radius)
     if (!m_stContr)
         return;
     const wxString n = m_stContr->GetCoordinateFormat();
-    SetStatusText(wxString::Format("radius = " + n, radius * GetUnitsScale()), 11);
+    SetStatusText(wxString::Format(_("radius = ") + n, radius * GetUnitsScale()), 11);
 }
 
 void d2aStTool::AddNewObject(d2aCanvasObject* object)
