@@ -636,19 +636,17 @@ wxString ZoDocument::AskSaveAsPath(const wxFileName& proposed, const d2aDocument
     choice.wildcard = docTemplate.GetDescription() + " (" + docTemplate.GetFileFilter() + ") |" +
                       docTemplate.GetFileFilter();
     choice.defaultExtension = docTemplate.GetDefaultExtension();
-    for (;;) {
-        const wxString path = d2aChooseFileToSave(choice);
-        const d2aDocument* other = path.empty() ? nullptr : OtherDocumentOn(path);
+    // Two tabs on one file would each write over what the other saved: the
+    // file of another open project is refused before anything is asked.
+    choice.refusal = [this](const wxString& path) {
+        const d2aDocument* other = OtherDocumentOn(path);
         if (!other)
-            return path;
-        // Two tabs on one file would each write over what the other saved.
-        wxMessageBox(wxString::Format(ZOTr("Die Datei %s ist bereits als \"%s\" geöffnet.\nBitte wählen Sie "
-                                           "einen anderen Namen oder schließen Sie zuerst \"%s\"."),
-                                      path, other->GetTitle(), other->GetTitle()),
-                     _("Speichern unter"), wxOK | wxICON_EXCLAMATION, GetAssociatedWindow());
-        choice.folder = wxFileName(path).GetPath();
-        choice.name = wxFileName(path).GetFullName();
-    }
+            return wxString();
+        return wxString::Format(ZOTr("Die Datei %s ist bereits als \"%s\" geöffnet.\nBitte wählen Sie "
+                                     "einen anderen Namen oder schließen Sie zuerst \"%s\"."),
+                                path, other->GetTitle(), other->GetTitle());
+    };
+    return d2aChooseFileToSave(choice);
 }
 
 const d2aDocument* ZoDocument::OtherDocumentOn(const wxString& path) const

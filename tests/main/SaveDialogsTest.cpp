@@ -212,6 +212,8 @@ TEST_F(SaveDialogsTable, ANameTypedWithoutItsExtensionIsAskedAboutBeforeItsFileI
 
 // Speichern unter onto the file of the other open project: refused with a
 // message naming it, back at the chooser; two tabs never hold one file.
+// Nothing asks whether that file may be replaced, neither the toolkit in
+// the chooser (where it completed the name) nor the program after it.
 TEST_F(SaveDialogs, SaveAsOntoTheFileOfAnotherOpenProjectIsRefused)
 {
     const std::string first = m_dir.Path("erstes.pdw");
@@ -227,34 +229,40 @@ TEST_F(SaveDialogs, SaveAsOntoTheFileOfAnotherOpenProjectIsRefused)
     ZoDocument* second = ZoDocument::GetCurrent();
     ASSERT_NE(second, firstProject);
     const std::string before = pelkotest::TempDir::Read(first);
-    // The program's question about the file as typed (Ersetzen), unless the
-    // toolkit asked in the chooser; then the refusal, and the chooser back,
-    // which the user cancels.
-    std::string asked;
+    // A question about the file would be answered Ersetzen; the refusal
+    // with OK; the chooser back is cancelled by the user.
+    std::vector<std::string> told;
     int choosersBack = 0;
     const ModalAnswers::Answer next = [&](wxDialog* shown) {
         if (auto* box = dynamic_cast<wxMessageDialog*>(shown)) {
-            asked = box->GetMessage().utf8_string();
-            return int(asked.find("existiert") != std::string::npos ? wxID_YES : wxID_OK);
+            told.push_back(box->GetMessage().utf8_string());
+            return int(told.back().find("existiert") != std::string::npos ? wxID_YES : wxID_OK);
         }
         EXPECT_TRUE(dynamic_cast<wxFileDialog*>(shown)) << "another dialog came: " << shown->GetTitle();
         ++choosersBack;
         return int(wxID_CANCEL);
     };
-    {
-        ModalAnswers answers;
-        TypeIntoChooser(answers, m_dir.Path("erstes"));
-        answers.Then(next).Then(next).Then(next);
-        Menu(CmdMenu_FileSaveAs().GetId());
-        ProgramDriver::Until([&] { return choosersBack == 1; }, 15000);
-        ProgramDriver::Settle(20);
-        EXPECT_EQ(choosersBack, 1) << "shown: " << ::testing::PrintToString(answers.Titles());
-        EXPECT_FALSE(m_user && m_user->Froze()) << "the toolkit's question took no key";
+    for (const char* typed : {"erstes", "erstes.pdw"}) {
+        SCOPED_TRACE(typed);
+        told.clear();
+        choosersBack = 0;
+        {
+            ModalAnswers answers;
+            TypeIntoChooser(answers, m_dir.Path(typed));
+            answers.Then(next).Then(next).Then(next);
+            Menu(CmdMenu_FileSaveAs().GetId());
+            ProgramDriver::Until([&] { return choosersBack == 1; }, 15000);
+            ProgramDriver::Settle(20);
+            EXPECT_EQ(choosersBack, 1) << "shown: " << ::testing::PrintToString(answers.Titles());
+            EXPECT_FALSE(m_user && m_user->Froze()) << "the toolkit's question took no key";
+            EXPECT_FALSE(m_user && m_user->Came()) << "the toolkit asked first: " << m_user->Asked();
+        }
+        ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+        EXPECT_NE(told.front().find("erstes.pdw"), std::string::npos) << told.front();
+        EXPECT_NE(told.front().find("bereits als"), std::string::npos) << "asked first: " << told.front();
+        EXPECT_EQ(pelkotest::TempDir::Read(first), before) << "the other project's file was written over";
+        EXPECT_FALSE(second->GetFilename().SameAs(wxFileName(wxString::FromUTF8(first))));
     }
-    EXPECT_NE(asked.find("erstes.pdw"), std::string::npos) << asked;
-    EXPECT_NE(asked.find("bereits"), std::string::npos) << asked;
-    EXPECT_EQ(pelkotest::TempDir::Read(first), before) << "the other project's file was written over";
-    EXPECT_FALSE(second->GetFilename().SameAs(wxFileName(wxString::FromUTF8(first))));
     CloseProjectUnsaved();
 }
 

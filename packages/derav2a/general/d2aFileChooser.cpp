@@ -31,8 +31,10 @@ struct ChooserToolkit {
     char* (*displayName)(const char*) = nullptr;
     void (*release)(void*) = nullptr;
     void (*releaseList)(List*) = nullptr;
+    unsigned long (*connect)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
     ChooserToolkit()
     {
+        Find(connect, "g_signal_connect_data");
         Find(filename, "gtk_file_chooser_get_filename");
         Find(setCurrentName, "gtk_file_chooser_set_current_name");
         Find(filenames, "gtk_file_chooser_get_filenames");
@@ -141,6 +143,28 @@ bool AskReplace(const wxString& path, wxWindow* parent)
     return question.ShowModal() == wxID_YES;
 }
 
+// The toolkit's question whether a file that exists may be replaced: not
+// for a name the choice refuses, which the chooser then hands back to be
+// told why. The answers of the toolkit's enumeration.
+int ConfirmReplace(void* chooser, void* data)
+{
+    constexpr int askTheUser = 0, acceptTheName = 1;
+    const auto* choice = static_cast<const d2aFileChoice*>(data);
+    const ChooserToolkit& gtk = ChooserGtk();
+    char* bytes = gtk.filename(chooser);
+    const wxString path = d2aFileNameFromBytes(bytes);
+    gtk.release(bytes);
+    return !path.empty() && !choice->refusal(path).empty() ? acceptTheName : askTheUser;
+}
+
+void AskNothingAboutRefusedNames(wxFileDialog& dialog, d2aFileChoice& choice)
+{
+    const ChooserToolkit& gtk = ChooserGtk();
+    if (choice.refusal && gtk.connect && gtk.Complete())
+        gtk.connect(dialog.GetHandle(), "confirm-overwrite", reinterpret_cast<void (*)()>(&ConfirmReplace),
+                    &choice, nullptr, 0);
+}
+
 // The file dialog shown until a name is read; false when cancelled.
 bool RunFileDialog(d2aFileChoice& choice, const wxString& folder, const wxString& name, long style,
                    wxArrayString& paths)
@@ -158,6 +182,8 @@ bool RunFileDialog(d2aFileChoice& choice, const wxString& folder, const wxString
             ChooserGtk().setCurrentName(dialog.GetHandle(), name.utf8_str());
         if (choice.filter > 0)
             dialog.SetFilterIndex(choice.filter);
+        if (style & wxFD_SAVE)
+            AskNothingAboutRefusedNames(dialog, choice);
         if (dialog.ShowModal() != wxID_OK)
             return false;
         if (!ChosenNames(dialog, ChooserParent(choice.parent), paths))
@@ -233,11 +259,15 @@ wxString d2aChooseFileToSave(d2aFileChoice& choice)
         const wxString typed = paths.front();
         const wxString path = d2aWithFilterExtension(typed, choice.wildcard, choice.filter,
                                                      choice.defaultExtension, choice.forceExtension);
+        folder = wxFileName(typed).GetPath();
+        name = wxFileName(typed).GetFullName();
+        if (const wxString refused = choice.refusal ? choice.refusal(path) : wxString(); !refused.empty()) {
+            wxMessageBox(refused, choice.title, wxOK | wxICON_EXCLAMATION, ChooserParent(choice.parent));
+            continue;
+        }
         // The toolkit asked about the name as typed only.
         if (path == typed || !wxFileName::Exists(path) || AskReplace(path, ChooserParent(choice.parent)))
             return path;
-        folder = wxFileName(typed).GetPath();
-        name = wxFileName(typed).GetFullName();
     }
 }
 

@@ -9,6 +9,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <functional>
+
 class wxWindow;
 
 // What a chooser shows as it opens, and what was chosen in it.
@@ -36,10 +38,15 @@ struct d2aFileChoice {
     bool forceExtension = false;
     // Save: the extension a name gets where the chosen filter names none.
     wxString defaultExtension;
+    // Save: why a name may not be chosen at all (the file of another open
+    // document, say), or empty where it may. A refused name is told under
+    // the chooser's title, before anything is asked about its file, and
+    // the chooser comes back.
+    std::function<wxString(const wxString& path)> refusal;
 };
 
 // The file to write: the chooser with the toolkit's question for the name
-// as typed; a name then completed by its extension is asked about again
+// as typed (none for a name the choice refuses); a name then completed by its extension is asked about again
 // when that file exists, and "no" goes back to the chooser. Empty when
 // cancelled.
 wxString d2aChooseFileToSave(d2aFileChoice& choice);
