@@ -34,6 +34,18 @@ TEST(FileChooserTest, ANameGetsTheExtensionOfTheFilterChosen)
         {"/p/alles", layers, 0, "", false, "/p/alles"},
         {"/p/liste.txt", "CSV (*.csv)|*.csv", 0, "", true, "/p/liste.txt.csv"},
         {"/p/liste.csv", "CSV (*.csv)|*.csv", 0, "", true, "/p/liste.csv"},
+        // The preset name's extension gives way to the chosen filter's.
+        {"/p/doku.txt", documentation, 2, "", false, "/p/doku.csv"},
+        {"/p/doku.txt", documentation, 3, "", false, "/p/doku.csv"},
+        {"/p/doku.txt", documentation, 1, "", false, "/p/doku.txt"},
+        {"/p/doku.csv", documentation, 0, "", false, "/p/doku.txt"},
+        {"/p/doku.v2", documentation, 2, "", false, "/p/doku.v2"},
+        {"/p/bild.png", image, 0, "", false, "/p/bild.jpg"},
+        {"/p/bild.PNG", image, 0, "", false, "/p/bild.jpg"},
+        {"/p/bild.JPG", image, 0, "", false, "/p/bild.JPG"},
+        {"/p/bild.jpg", image, 1, "", false, "/p/bild.png"},
+        {"/p/ebenen.txt", layers, 0, "cvg", false, "/p/ebenen.txt"},
+        {"/p/ebenen.txt", layers, 1, "", false, "/p/ebenen.txt"},
         {"/p/vorlage", "Begrüßung (*.bgs)|*.bgs", 0, "", false, "/p/vorlage.bgs"},
         {"/p.d/vorlage", "Begrüßung (*.bgs)|*.bgs", 0, "", false, "/p.d/vorlage.bgs"},
     };

@@ -4,7 +4,12 @@
 
 #include "common/ZoToolkitFunction.h"
 
+#include <wx/filedlg.h>
+#include <wx/uiaction.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace programtest
 {
@@ -72,7 +77,106 @@ std::string QuestionText(void* question)
     return asked;
 }
 
+// The chooser's widgets, reached by name as well.
+struct ChooserWidgets {
+    using Type = unsigned long;
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    List* (*children)(void*) = nullptr;
+    void (*freeList)(List*) = nullptr;
+    int (*isA)(void*, Type) = nullptr;
+    Type (*container)() = nullptr;
+    Type (*comboBox)() = nullptr;
+    const char* (*typeName)(void*) = nullptr;
+    int (*mapped)(void*) = nullptr;
+    int (*translate)(void*, void*, int, int, int*, int*) = nullptr;
+    int (*width)(void*) = nullptr;
+    int (*height)(void*) = nullptr;
+    void* (*window)(void*) = nullptr;
+    int (*origin)(void*, int*, int*) = nullptr;
+    ChooserWidgets()
+    {
+        ZoToolkitFunction(children, "gtk_container_get_children");
+        ZoToolkitFunction(freeList, "g_list_free");
+        ZoToolkitFunction(isA, "g_type_check_instance_is_a");
+        ZoToolkitFunction(container, "gtk_container_get_type");
+        ZoToolkitFunction(comboBox, "gtk_combo_box_get_type");
+        ZoToolkitFunction(typeName, "g_type_name_from_instance");
+        ZoToolkitFunction(mapped, "gtk_widget_get_mapped");
+        ZoToolkitFunction(translate, "gtk_widget_translate_coordinates");
+        ZoToolkitFunction(width, "gtk_widget_get_allocated_width");
+        ZoToolkitFunction(height, "gtk_widget_get_allocated_height");
+        ZoToolkitFunction(window, "gtk_widget_get_window");
+        ZoToolkitFunction(origin, "gdk_window_get_origin");
+    }
+    // The first widget on screen below top that found takes.
+    void* Find(void* top, const std::function<bool(void*)>& found) const
+    {
+        if (mapped(top) && found(top))
+            return top;
+        if (!isA(top, container()))
+            return nullptr;
+        void* hit = nullptr;
+        List* all = children(top);
+        for (List* at = all; at && !hit; at = at->next)
+            hit = Find(at->data, found);
+        freeList(all);
+        return hit;
+    }
+    // The middle of widget on the screen, from where the window system
+    // put the chooser (a window manager places it, unknown to the program).
+    wxPoint Middle(wxDialog& chooser, void* widget) const
+    {
+        int x = 0, y = 0, left = 0, top = 0;
+        translate(widget, chooser.GetHandle(), width(widget) / 2, height(widget) / 2, &x, &y);
+        origin(window(chooser.GetHandle()), &left, &top);
+        return wxPoint(left + x, top + y);
+    }
+};
+
+const ChooserWidgets& ChooserGtk()
+{
+    static const ChooserWidgets widgets;
+    return widgets;
+}
+
 } // namespace
+
+bool ChooserUser::ChooseFilter(wxDialog& chooser, int filter)
+{
+    const ChooserWidgets& gtk = ChooserGtk();
+    auto* files = dynamic_cast<wxFileDialog*>(&chooser);
+    if (!files || !gtk.children || !gtk.comboBox || !gtk.translate || !gtk.origin)
+        return false;
+    const int steps = filter - files->GetFilterIndex();
+    void* list = gtk.Find(chooser.GetHandle(), [&gtk](void* w) { return gtk.isA(w, gtk.comboBox()) != 0; });
+    void* name = gtk.Find(chooser.GetHandle(), [&gtk](void* w) {
+        return std::strcmp(gtk.typeName(w), "GtkFileChooserEntry") == 0;
+    });
+    if (!list || !name)
+        return false;
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(gtk.Middle(chooser, list));
+    pelkotest::UserKeys::Settle();
+    mouse.MouseClick();
+    // The list opens as a menu a moment later.
+    for (int i = 0; i < 10; ++i)
+        pelkotest::UserKeys::Settle();
+    for (int i = 0; i < std::abs(steps); ++i)
+        pelkotest::UserKeys::Press(steps > 0 ? WXK_DOWN : WXK_UP);
+    pelkotest::UserKeys::Press(WXK_RETURN);
+    for (int i = 0; i < 5; ++i)
+        pelkotest::UserKeys::Settle();
+    mouse.MouseMove(gtk.Middle(chooser, name));
+    pelkotest::UserKeys::Settle();
+    mouse.MouseClick();
+    pelkotest::UserKeys::Settle();
+    pelkotest::UserKeys::Press(WXK_END);
+    return files->GetFilterIndex() == filter;
+}
 
 ChooserUser::ChooserUser(wxDialog& chooser, int key, Question question)
     : m_chooser(&chooser), m_key(key), m_question(question)

@@ -34,6 +34,12 @@ public:
     const std::string& Asked() const { return m_asked; }
     void Notify() override;
 
+    // In the running chooser: the user clicks its list of filters, moves to
+    // the filter's row with the arrow keys and takes it with Return, then
+    // clicks into the name field, at its end. False when the chooser shows
+    // no such list or field, or the filter was not chosen.
+    static bool ChooseFilter(wxDialog& chooser, int filter);
+
 private:
     void AtQuestion(void* question);
     void AtChooser();

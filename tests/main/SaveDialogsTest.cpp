@@ -210,6 +210,76 @@ TEST_F(SaveDialogsTable, ANameTypedWithoutItsExtensionIsAskedAboutBeforeItsFileI
     }
 }
 
+// Every save chooser of more than one filter, with the user's mouse and
+// keys: the filter chosen in the chooser, Return on the name preset, and the
+// file written has the chosen filter's extension and contents of its type.
+TEST_F(SaveDialogsTable, TheFilterChosenGivesTheNameItsExtension)
+{
+    struct Row {
+        const char* what;
+        int command;
+        // The filter chosen.
+        int filter;
+        const char* extension;
+        // What the file begins with.
+        std::string begins;
+    };
+    const Row rows[] = {
+        {"Exportieren > Dokumentation, CSV", ID_DOKUMENTATION, 2, "csv", ""},
+        {"Exportieren > Dokumentation, CSV Unicode", ID_DOKUMENTATION, 3, "csv", "\xFF\xFE"},
+        {"Exportieren > Bildschirmausschnitt, JPEG", CmdMenu_ImageExport().GetId(), 0, "jpg", "\xFF\xD8\xFF"},
+    };
+    // The project's name is the name preset.
+    {
+        ModalAnswers answers;
+        TypeIntoChooser(answers, m_dir.Path("anlage"));
+        Menu(CmdMenu_FileSaveAs().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 15000));
+        ProgramDriver::Settle(20);
+    }
+    ASSERT_TRUE(wxFileName::FileExists(m_dir.Path("anlage.pdw")));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const char* old : {"anlage.txt", "anlage.csv", "anlage.png", "anlage.jpg"})
+            if (wxFileName::FileExists(m_dir.Path(old)))
+                wxRemoveFile(m_dir.Path(old));
+        bool chosen = false;
+        {
+            ModalAnswers answers;
+            answers.Then(OkInLoop());
+            answers.Then([&chosen, filter = row.filter](wxDialog* shown) {
+                shown->CallAfter([shown, &chosen, filter] {
+                    ProgramDriver::Until([shown] { return shown->IsActive(); }, 1000);
+                    ProgramDriver::Settle(20);
+                    chosen = ChooserUser::ChooseFilter(*shown, filter);
+                    ProgramDriver::Settle(20);
+                    UserKeys::Strike(WXK_RETURN);
+                });
+                return int(wxID_NONE);
+            });
+            answers.Then(wxID_NONE);
+            // A question or message after the chooser is a fault here.
+            answers.Then(wxID_CANCEL);
+            Menu(row.command);
+            ProgramDriver::Until([&] { return answers.Remaining() <= 1; }, 15000);
+            ProgramDriver::Settle(20);
+            EXPECT_EQ(answers.Remaining(), 1u) << "shown: " << ::testing::PrintToString(answers.Titles());
+        }
+        EXPECT_TRUE(chosen) << "the chooser shows no filter list";
+        const std::string path = m_dir.Path(std::string("anlage.") + row.extension);
+        EXPECT_TRUE(wxFileName::FileExists(path)) << "not written under the chosen filter's extension";
+        for (const char* other : {"anlage.txt", "anlage.csv", "anlage.png"})
+            if (path != m_dir.Path(other)) {
+                EXPECT_FALSE(wxFileName::FileExists(m_dir.Path(other))) << "written as " << other;
+            }
+        const std::string bytes = pelkotest::TempDir::Read(path);
+        EXPECT_EQ(bytes.substr(0, row.begins.size()), row.begins);
+        if (row.extension == std::string("csv") && row.begins.empty()) {
+            EXPECT_NE(bytes.find(';'), std::string::npos) << "no CSV";
+        }
+    }
+}
+
 // Speichern unter onto the file of the other open project: refused with a
 // message naming it, back at the chooser; two tabs never hold one file.
 // Nothing asks whether that file may be replaced, neither the toolkit in

@@ -1,6 +1,7 @@
 #include "d2aFileChooser.h"
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -221,21 +222,56 @@ wxString d2aChooserFolder(const wxString& wanted)
     return wxStandardPaths::Get().GetDocumentsDir();
 }
 
+namespace
+{
+
+// The extension a filter's first pattern "*.ext" names; empty for "*.*".
+wxString FilterExtension(const wxString& patterns)
+{
+    const wxString first = patterns.BeforeFirst(';').Trim(false).Trim(true);
+    const wxString named = first.AfterLast('.');
+    if (first.StartsWith("*.") && !named.empty() && named.find_first_of("*?") == wxString::npos)
+        return named;
+    return wxString();
+}
+
+// Whether one of the patterns "*.a;*.b" names extension, in any case, or
+// (anyName) takes every name.
+bool FilterHolds(const wxString& patterns, const wxString& extension, bool anyName)
+{
+    for (wxString pattern : wxSplit(patterns, ';')) {
+        pattern.Trim(false).Trim(true);
+        if ((anyName && (pattern == "*" || pattern == "*.*")) ||
+            (pattern.StartsWith("*.") && pattern.Mid(2).IsSameAs(extension, false)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 wxString d2aWithFilterExtension(const wxString& path, const wxString& wildcard, int filter,
                                 const wxString& fallback, bool force)
 {
     wxString extension = fallback;
     wxArrayString descriptions, filters;
     const int count = wxParseCommonDialogsFilter(wildcard, descriptions, filters);
-    if (filter >= 0 && filter < count) {
-        const wxString first = filters[size_t(filter)].BeforeFirst(';').Trim(false).Trim(true);
-        const wxString named = first.AfterLast('.');
-        if (first.StartsWith("*.") && !named.empty() && named.find_first_of("*?") == wxString::npos)
-            extension = named;
-    }
+    const bool chosen = filter >= 0 && filter < count;
+    if (chosen && !FilterExtension(filters[size_t(filter)]).empty())
+        extension = FilterExtension(filters[size_t(filter)]);
     if (extension.empty())
         return path;
     const wxString has = wxFileName(path).GetExt();
+    // The extension of another filter of the chooser (the one preset with
+    // the name, as a rule) gives way to the chosen filter's: "plan.txt"
+    // saved as CSV is "plan.csv", not a CSV under a text file's name.
+    if (chosen && !has.empty() && !FilterHolds(filters[size_t(filter)], has, true))
+        for (int other = 0; other < count; ++other)
+            if (other != filter && FilterHolds(filters[size_t(other)], has, false)) {
+                wxFileName replaced(path);
+                replaced.SetExt(extension);
+                return replaced.GetFullPath();
+            }
     if (force ? has == extension : !has.empty())
         return path;
     return path + "." + extension;

@@ -71,7 +71,9 @@ wxWindow* d2aDialogParent();
 wxString d2aChooserFolder(const wxString& wanted);
 // The name with the extension of the filter (its first pattern "*.ext"),
 // or with fallback where the filter names none; unchanged when it has an
-// extension already (force: that very extension).
+// extension already (force: that very extension), unless that extension is
+// another filter's of the wildcard and not the chosen one's: then the
+// chosen filter's replaces it.
 wxString d2aWithFilterExtension(const wxString& path, const wxString& wildcard, int filter,
                                 const wxString& fallback, bool force = false);
 // A name handed over in the bytes of a file name (the command line, a
