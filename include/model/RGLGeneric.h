@@ -303,8 +303,10 @@ private:
     // What Do and Undo share once the controller has its program: its
     // elements know it, it is marked changed, its drawing pending, and the
     // view and the document show the new root. A view of the drawing whose
-    // page grid changed from gridBefore scrolls over the new grid.
-    void ShowProgram(std::pair<std::int32_t, std::int32_t> gridBefore);
+    // page grid changed from gridBefore scrolls over the new grid; with a
+    // view given, it shows the program as that view did.
+    struct View;
+    void ShowProgram(std::pair<std::int32_t, std::int32_t> gridBefore, const View* view = nullptr);
 
     // Not held: the command lives in the history of the controller's own
     // drawing, which the controller owns; a counted reference would make a
@@ -318,4 +320,7 @@ private:
     // The page setup that goes with the kept root.
     struct KeptPages;
     std::unique_ptr<KeptPages> m_keptPages;
+    // The view the kept state was last seen in: undo shows the drawing as
+    // it was before the import, redo as it was after.
+    std::unique_ptr<View> m_keptView;
 };

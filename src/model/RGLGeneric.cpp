@@ -9,6 +9,7 @@
 #include "model/ZocoSignal.h"
 #include "model/d2aIOHandlerPelko.h"
 
+#include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -546,10 +547,48 @@ struct d2aCommand_ReglerReplaceProgram::KeptPages : std::optional<ZoDrawing::Pag
     using std::optional<ZoDrawing::PageSetup>::operator=;
 };
 
+// Where the view of the controller's drawing stood: the part of the world
+// in sight, its scale and the area its bars scroll over.
+struct d2aCommand_ReglerReplaceProgram::View {
+    bool shown = false;
+    double minX = 0, minY = 0, uppX = 0, uppY = 0;
+    double scrollMinX = 0, scrollMinY = 0, scrollMaxX = 0, scrollMaxY = 0;
+
+    // The active view of the drawing, when it shows the drawing.
+    static d2aCanvas* CanvasOf(const d2aDrawing* drawing)
+    {
+        d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
+        return part && drawing && part->GetDrawing() == drawing ? part->GetCanvas() : nullptr;
+    }
+    static View Of(const d2aDrawing* drawing)
+    {
+        View view;
+        const d2aCanvas* canvas = CanvasOf(drawing);
+        const d2aDrawer2D* drawer = canvas ? canvas->GetDrawingPart()->GetDrawer2D() : nullptr;
+        if (!drawer || !drawer->GetMappingValid())
+            return view;
+        view = {true,
+                drawer->GetVisibleMinX(),
+                drawer->GetVisibleMinY(),
+                drawer->GetUppX(),
+                drawer->GetUppY(),
+                canvas->GetScrollMinX(),
+                canvas->GetScrollMinY(),
+                canvas->GetScrollMaxX(),
+                canvas->GetScrollMaxY()};
+        return view;
+    }
+    void ShowIn(d2aCanvas& canvas) const
+    {
+        canvas.SetScrollMaximum(scrollMinX, scrollMinY, scrollMaxX, scrollMaxY);
+        canvas.SetMappingUpp(minX, minY, uppX, uppY);
+    }
+};
+
 d2aCommand_ReglerReplaceProgram::d2aCommand_ReglerReplaceProgram(Regler* regler, Regler* newProgram)
     : d2aCommand(true, d2aCommandId_ReglerReplaceProgram, NoCommandTypeId, wxString()), m_regler(regler),
       m_newProgram(newProgram), m_backup(regler ? regler->CreateNewObject() : nullptr),
-      m_keptPages(std::make_unique<KeptPages>())
+      m_keptPages(std::make_unique<KeptPages>()), m_keptView(std::make_unique<View>())
 {
     wxASSERT_MSG(regler && newProgram, "controller and new program");
 }
@@ -559,10 +598,12 @@ d2aCommand_ReglerReplaceProgram::~d2aCommand_ReglerReplaceProgram() = default;
 bool d2aCommand_ReglerReplaceProgram::Do()
 {
     d2aDrawing* drawing = m_regler ? m_regler->GetDrawing() : nullptr;
-    wxCHECK_MSG(drawing && m_newProgram && m_backup, false, "a controller with its drawing and a new program");
+    wxCHECK_MSG(drawing && m_newProgram && m_backup, false,
+                "a controller with its drawing and a new program");
     m_keptRoot = drawing->GetRootObject();
     const auto grid = PageGridOf(drawing);
     *m_keptPages = PageSetupOf(drawing);
+    *m_keptView = View::Of(drawing);
     m_backup->Assign(*m_regler, nullptr);
     // The new program is this command's alone: its root moves over instead
     // of being copied once more, and redo brings it back from the backup.
@@ -585,18 +626,21 @@ bool d2aCommand_ReglerReplaceProgram::Undo()
     d2aSmrtPtr<d2aCanvasObject> currentRoot(drawing->GetRootObject());
     const auto grid = PageGridOf(drawing);
     const auto currentPages = PageSetupOf(drawing);
+    const View currentView = View::Of(drawing);
     m_regler->Assign(*m_backup, m_keptRoot.Get());
     SetPageSetupOf(m_regler->GetDrawing(), *m_keptPages);
-    ShowProgram(grid);
+    ShowProgram(grid, m_keptView.get());
     // The state just replaced is what the next run brings back; the copy
     // itself becomes the backup.
     m_keptRoot = currentRoot;
     m_backup = current;
     *m_keptPages = currentPages;
+    *m_keptView = currentView;
     return true;
 }
 
-void d2aCommand_ReglerReplaceProgram::ShowProgram(std::pair<std::int32_t, std::int32_t> gridBefore)
+void d2aCommand_ReglerReplaceProgram::ShowProgram(std::pair<std::int32_t, std::int32_t> gridBefore,
+                                                  const View* view)
 {
     d2aDrawing* drawing = m_regler->GetDrawing();
     d2aCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
@@ -618,7 +662,9 @@ void d2aCommand_ReglerReplaceProgram::ShowProgram(std::pair<std::int32_t, std::i
             canvas->SetScrollMaximum(minX, minY, maxX, maxY);
         }
         part->SetShowObject(root);
-        if (canvas && pages && !ReplacedProgramShowsAnything(*root)) {
+        if (canvas && view && view->shown) {
+            view->ShowIn(*canvas);
+        } else if (canvas && pages && !ReplacedProgramShowsAnything(*root)) {
             // Showing all of nothing would zoom into a box around the
             // origin: an empty program shows its pages, as a new one does.
             double minX = 0, minY = 0, maxX = 0, maxY = 0;

@@ -20,6 +20,7 @@
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
+#include <derav2a/canvas/src/canvas/d2aCanvas.h>
 #include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/docview/d2aDocument.h>
 
@@ -27,6 +28,7 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -304,25 +306,27 @@ TEST_P(ImportSave, TheImportedDrawingIsSavedAndOpensAgain)
     CloseDeviceProject();
 }
 
-// Undo of the import back to the empty drawing shows its pages whole; redo
-// shows the imported drawing whole.
+// Undo of the import back to the empty drawing shows it as it was shown
+// before the import, as a new project shows it; redo shows the imported
+// drawing as the import showed it, whole.
 class ImportView : public ImportSave
 {
 protected:
-    // The pages fill the view in width or in height.
-    void ExpectPagesInSight(const char* step)
+    // The view as the user sees it: the area in sight and the area the
+    // bars scroll over, to a tenth of a pixel.
+    std::string View()
     {
-        const auto* pages = dynamic_cast<const ZoDrawing*>(m_drive.Part()->GetDrawing());
-        ASSERT_TRUE(pages);
-        double minX = 0, minY = 0, maxX = 0, maxY = 0;
-        pages->GetPageScrollArea(minX, minY, maxX, maxY);
-        const wxRect2DDouble seen = Visible();
-        const double near = (maxX - minX) / 100;
-        EXPECT_TRUE(seen.m_x <= minX + near && seen.m_y <= minY + near &&
-                    seen.GetRight() >= maxX - near && seen.GetBottom() >= maxY - near)
-            << "the pages are not in sight " << step << ": " << seen.m_width << " x " << seen.m_height;
-        EXPECT_TRUE(seen.m_width <= (maxX - minX) * 1.25 || seen.m_height <= (maxY - minY) * 1.25)
-            << "the pages are small in the view " << step << ": " << seen.m_width << " x " << seen.m_height;
+        ProgramDriver::Settle();
+        const d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        const d2aCanvas* canvas = m_drive.Part()->GetCanvas();
+        const double pixel = drawer->GetUppX() / 10;
+        const auto at = [pixel](double value) { return std::to_string(std::lround(value / pixel)) + " "; };
+        std::string text = "in sight " + at(drawer->GetVisibleMinX()) + at(drawer->GetVisibleMinY()) +
+                           at(drawer->GetVisibleMaxX()) + at(drawer->GetVisibleMaxY());
+        if (canvas)
+            text += "scrolled over " + at(canvas->GetScrollMinX()) + at(canvas->GetScrollMinY()) +
+                    at(canvas->GetScrollMaxX()) + at(canvas->GetScrollMaxY());
+        return text;
     }
     void ExpectAllInSight(const char* step)
     {
@@ -344,17 +348,21 @@ TEST_P(ImportView, UndoBackToTheEmptyDrawingKeepsItsView)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(NewProjectWith(device));
+    ProgramDriver::Settle();
+    const std::string before = View();
     Import(dat);
     ASSERT_FALSE(Shown().empty()) << "nothing imported";
     ExpectAllInSight("after the import");
+    const std::string imported = View();
     for (const char* round : {"first", "second"}) {
         m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_UNDO);
         ASSERT_TRUE(Shown().empty()) << "undo left " << Named(Shown());
         m_drive.Shot(std::string("import-undone-") + round + "-" + std::to_string(device));
-        ExpectPagesInSight(round);
+        EXPECT_EQ(View(), before) << "the undo shows the empty drawing otherwise than before the import";
         m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_REDO);
         ASSERT_FALSE(Shown().empty()) << "redo brought nothing back";
         ExpectAllInSight("after redo");
+        EXPECT_EQ(View(), imported) << "the redo shows the import otherwise than the import did";
     }
     CloseDeviceProject();
 }

@@ -367,6 +367,11 @@ TEST(Regler, ReplacingTheProgramCarriesItsPageGridIntoTheView)
         return canvas->GetScrollMaxX() == maxX && canvas->GetScrollMaxY() == maxY;
     };
     const double cellW = controller->Pages().GetPrintableWidth() * 100;
+    {
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        controller->Pages().GetPageScrollArea(minX, minY, maxX, maxY);
+        canvas->SetScrollMaximum(minX, minY, maxX, maxY);
+    }
 
     d2aCanvasCommandProcessor* processor = controller->Processor();
     processor->Submit(new d2aCommand_ReglerReplaceProgram(controller.Get(), changed.Get()), true);
