@@ -43,9 +43,13 @@ public:
     void OnSizeChange(wxCommandEvent& event);
     void OnSpin(wxSpinEvent& event) { OnSizeChange(event); }
     void OnOK(wxCommandEvent& event);
+    // OK with a side below the least image.
+    void OnLeastSize(wxCommandEvent& event);
 
 private:
     static int Rounded(double value) { return int(value + 0.5); }
+    // Whether the side shows a whole number below its least.
+    static bool IsBelowLeast(const wxSpinCtrl& side);
 
     wxSpinCtrl* m_width = nullptr;
     wxSpinCtrl* m_height = nullptr;

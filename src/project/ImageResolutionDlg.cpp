@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -74,6 +75,9 @@ ImageResolutionDlg::ImageResolutionDlg(wxWindow* parent, wxWindowID id, const wx
     auto* buttons = new wxStdDialogButtonSizer;
     auto* ok = new wxButton(this, wxID_OK);
     ok->SetDefault();
+    // At the button, so that it comes before the sides' own check of their
+    // range at the dialog: a click and Enter both go through the button.
+    ok->Bind(wxEVT_BUTTON, &ImageResolutionDlg::OnLeastSize, this);
     buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL));
     buttons->Realize();
@@ -167,6 +171,31 @@ void ImageResolutionDlg::OnSizeChange(wxCommandEvent& event)
             m_width->SetValue(Rounded(m_areaWidth / (m_areaHeight / v)));
     }
     m_updating = false;
+}
+
+bool ImageResolutionDlg::IsBelowLeast(const wxSpinCtrl& side)
+{
+    double number = 0;
+    return side.GetMin() > 0 && d2aReadFieldNumber(side.GetTextValue(), 0, 0, side.GetMin() - 1, number);
+}
+
+void ImageResolutionDlg::OnLeastSize(wxCommandEvent& event)
+{
+    // A side too small for the image is told by the least image the area's
+    // proportion gives, not by the side's range, which starts at the same
+    // least size: one refusal, one message. The side shows what it keeps.
+    for (wxSpinCtrl* side : {m_width, m_height}) {
+        if (!side || !IsBelowLeast(*side))
+            continue;
+        d2aShowSpinText(*side, wxString::Format("%d", side->GetValue()));
+        wxMessageBox(
+            wxString::Format(_("Das Bild muss mindestes %i x %i Pixel groß sein."), m_minWidth, m_minHeight),
+            "Pelko2", wxOK | wxCENTRE, this);
+        side->SetFocus();
+        side->SetSelection(-1, -1);
+        return;
+    }
+    event.Skip();
 }
 
 void ImageResolutionDlg::OnOK(wxCommandEvent& event)

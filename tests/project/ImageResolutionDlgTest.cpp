@@ -22,11 +22,13 @@ void Enter(wxSpinCtrl* control, int value)
     control->GetParent()->GetEventHandler()->ProcessEvent(event);
 }
 
+// The click as the button sends it, on its way up to the dialog.
 bool PressOk(ImageResolutionDlg& dialog)
 {
+    wxWindow* button = dialog.FindWindow(wxID_OK);
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-    ok.SetEventObject(dialog.FindWindow(wxID_OK));
-    dialog.GetEventHandler()->ProcessEvent(ok);
+    ok.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(ok);
     return dialog.GetReturnCode() == wxID_OK;
 }
 
@@ -59,26 +61,42 @@ TEST(ImageResolutionDlg, KeepsTheAreasProportionAndRemembersTheSideSetLast)
         // Each side's range is the one OK checks.
         EXPECT_EQ(dialog.GetWidthControl()->GetMin(), 3);
         EXPECT_EQ(dialog.GetHeightControl()->GetMin(), 10);
-        // Too small: refused with the side's range, the dialog stays and
-        // the side shows the height it keeps.
+        // Too small: refused once with the least image the area's
+        // proportion gives, the dialog stays and the side shows the height
+        // it keeps; by OK and by Enter in the side. A side of 0 is too small
+        // in the same way.
         wxSpinCtrl& height = *dialog.GetHeightControl();
-        ASSERT_TRUE(pelkotest::UserKeys::Focus(height));
-        height.SetSelection(-1, -1);
-        pelkotest::UserKeys::Type("4");
-        for (int i = 0; i < 100 && height.GetTextValue() != "4"; ++i)
-            pelkotest::UserKeys::Settle();
-        pelkotest::ModalAnswers answers;
-        wxString message;
-        answers.Then([&](wxDialog* box) {
-            if (auto* shown = dynamic_cast<wxMessageDialog*>(box))
-                message = shown->GetMessage();
-            return int(wxID_OK);
-        });
-        dialog.SetReturnCode(0);
-        EXPECT_FALSE(PressOk(dialog));
-        EXPECT_EQ(answers.Shown(), 1u);
-        EXPECT_EQ(message, "Only whole numbers between 10 and 10000.");
-        EXPECT_EQ(height.GetTextValue(), "300");
+        for (const char* typed : {"4", "0"}) {
+            const bool byEnter = typed[0] == '0';
+            ASSERT_TRUE(pelkotest::UserKeys::Focus(height));
+            height.SetSelection(-1, -1);
+            pelkotest::UserKeys::Type(typed);
+            for (int i = 0; i < 100 && height.GetTextValue() != typed; ++i)
+                pelkotest::UserKeys::Settle();
+            pelkotest::ModalAnswers answers;
+            wxString message, caption;
+            answers.Then([&](wxDialog* box) {
+                if (auto* shown = dynamic_cast<wxMessageDialog*>(box)) {
+                    message = shown->GetMessage();
+                    caption = shown->GetTitle();
+                }
+                return int(wxID_OK);
+            });
+            dialog.SetReturnCode(0);
+            if (byEnter) {
+                pelkotest::UserKeys::Press(WXK_RETURN);
+                for (int i = 0; i < 400 && answers.Shown() == 0; ++i)
+                    pelkotest::UserKeys::Settle();
+                EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
+            } else {
+                EXPECT_FALSE(PressOk(dialog)) << typed;
+            }
+            EXPECT_EQ(answers.Shown(), 1u) << typed;
+            EXPECT_EQ(message.utf8_string(), "Das Bild muss mindestes 3 x 10 Pixel groß sein.") << typed;
+            EXPECT_EQ(caption, "Pelko2") << typed;
+            EXPECT_EQ(height.GetTextValue(), "300") << typed;
+            EXPECT_EQ(dialog.GetImageWidth(), 75) << typed;
+        }
     }
     ImageResolutionDlg::ResetLastEntry();
 }

@@ -285,13 +285,19 @@ void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin)
 
 void d2aRefuseNumber(wxWindow& spin, const wxString& shown)
 {
-    // The text itself: the control's value may be the one shown already,
-    // which setting it again would leave unshown.
     void* native = spin.GetHandle();
     if (!native || !SpinRule::Toolkit().Complete())
         return;
-    SpinRule::Toolkit().setText(native, shown.utf8_str());
+    d2aShowSpinText(spin, shown);
     d2aTellRefusedNumber(spin, SpinRule::Rule(native));
+}
+
+void d2aShowSpinText(wxWindow& spin, const wxString& shown)
+{
+    // The text itself: the control's value may be the one shown already,
+    // which setting it again would leave unshown.
+    if (void* native = spin.GetHandle(); native && SpinRule::Toolkit().Complete())
+        SpinRule::Toolkit().setText(native, shown.utf8_str());
 }
 
 bool d2aCheckNumber(wxWindow& spin)

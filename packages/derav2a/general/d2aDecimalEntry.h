@@ -59,6 +59,10 @@ void d2aTakeEitherDecimalMark(wxSpinCtrlDouble& spin);
 // takes (an emptied field, say), as it tells a refused text, with shown in
 // the control again.
 void d2aRefuseNumber(wxWindow& spin, const wxString& shown);
+// Shows the text in a spin control of either kind as it is, also where the
+// control's value is the number the text gives already, which setting the
+// value would leave unshown.
+void d2aShowSpinText(wxWindow& spin, const wxString& shown);
 
 // Whether a spin control of either kind shows a number of its range (with
 // at most its decimals); if not, the user is told its rule, with the value
