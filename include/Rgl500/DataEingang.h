@@ -102,6 +102,13 @@ class r500Eingang : public r500Kanal<r500Eingang>
     r500Wert m_Pgrs2;
 
 private:
+    // Whether a quantity read from a file stays although this input cannot
+    // measure it: an analog input keeps any quantity that has a label, as
+    // its record writes every one back unchanged.
+    bool BleibtMessgr(uint8_t mg) const;
+    // The quantity and what follows from it, without asking whether the
+    // input can measure it.
+    void UebernimmMessgr(uint8_t mg);
     // Which designation lists apply: none, the unused list, or the
     // standard lists of the input's kind.
     enum class ListenArt { Keine, Unbenutzt, Digital, Durchfluss, Temperatur, Strahlung, Stellglied, Ohne };

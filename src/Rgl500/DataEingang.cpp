@@ -181,7 +181,12 @@ void r500Eingang::AssignParameter(const r500Eingang& other)
     m_Typ = other.m_Typ;
     SetTyp(m_Typ.GetWert());
     m_Messgr = other.m_Messgr;
-    SetMessgr(m_Messgr.GetWert());
+    // An analog quantity kept from a file goes with the paste, as it
+    // stands in the input copied.
+    if (BleibtMessgr(m_Messgr.GetWert()))
+        UebernimmMessgr(m_Messgr.GetWert());
+    else
+        SetMessgr(m_Messgr.GetWert());
     m_Prozgr = other.m_Prozgr;
     m_SensorTyp = other.m_SensorTyp;
     r500Wert* ziele[] = {&m_Mittelwert, &m_Quotient, &m_Teiler, &m_SensorCheck, &m_SensorKorr,
@@ -229,6 +234,16 @@ void r500Eingang::SetMessgr(uint8_t mg)
         wxFAIL_COND_MSG(
             "CanMessgr(mg)",
             wxString::Format("r500Eingang::SetMessgr: input %d cannot measure %d", m_Nr, int(mg)));
+    UebernimmMessgr(mg);
+}
+
+bool r500Eingang::BleibtMessgr(uint8_t mg) const
+{
+    return m_Typ.GetWert() == r500EinTyp::Analog && mg <= r500EinMessgr::Windgeschw;
+}
+
+void r500Eingang::UebernimmMessgr(uint8_t mg)
+{
     if (mg > r500EinMessgr::Windgeschw)
         mg = r500EinMessgr::Temperatur;
     m_Messgr.SetWert(mg);
@@ -563,15 +578,14 @@ void r500Eingang::LiesEeprom(DatEeprom& ctx, const char*& pos)
     const uint8_t bits = uint8_t(uint8_t(pos[0]) >> 4);
     if (typ == r500EinTyp::Analog || typ == r500EinTyp::Impuls) {
         const uint8_t mg = typ == r500EinTyp::Analog ? bits : uint8_t((bits + 2) % 3 + 6);
-        // The type has just set its default quantity; setting it again
-        // would change nothing.
-        if (CanMessgr(mg)) {
-            if (mg != m_Messgr.GetWert())
-                SetMessgr(mg);
-        } else
-            // The quantity keeps the default its type gave it: the input
-            // cannot measure the one read, and the dialog could not show it.
+        if (!CanMessgr(mg))
             ctx.AddErrorAt(pos, wxString::Format(ZOTr("Eingang %d hat Messgröße %d"), m_Nr, int(mg)));
+        // The type has just set its default quantity; setting it again
+        // would change nothing. A quantity the input cannot measure is told
+        // and stays all the same, as the controller keeps it; only a code
+        // without a quantity keeps the default.
+        if (mg != m_Messgr.GetWert() && (CanMessgr(mg) || BleibtMessgr(mg)))
+            UebernimmMessgr(mg);
     }
     const char* b1 = pos + 1;
     if (typ == r500EinTyp::Impuls) {
@@ -644,10 +658,10 @@ void r500Eingang::Load(d2aIOHandlerXMLPull& reader)
     r500EinMessgr mgr;
     mgr.SetWert(m_Messgr.GetWert());
     mgr.LoadAttr(reader);
-    if (CanMessgr(mgr.GetWert()))
-        SetMessgr(mgr.GetWert());
-    else
+    if (!CanMessgr(mgr.GetWert()))
         wxLogWarning(ZOTr("Eingang %d hat Messgröße %d"), m_Nr, int(mgr.GetWert()));
+    if (CanMessgr(mgr.GetWert()) || BleibtMessgr(mgr.GetWert()))
+        UebernimmMessgr(mgr.GetWert());
     m_Prozgr.LoadAttr(reader);
     m_SensorTyp.LoadAttr(reader);
     SetProzgr(m_Prozgr.GetWert());

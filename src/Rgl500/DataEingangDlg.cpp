@@ -188,6 +188,18 @@ void r500EingangDlg::UpdateStates()
         m_Messgr->EnableMaske(uint32_t(e.GetMessgrMaske()));
     else
         m_Messgr->Enable(false);
+    // No input offers "dim.los", but a file may give it to an analog input,
+    // which keeps it: then it shows, as every quantity an input has does.
+    wxRadioButton* dimLos = m_Messgr->GetButton(r500EinMessgr::DimLos);
+    const bool zeigeDimLos = typ == r500EinTyp::Analog && mg == r500EinMessgr::DimLos;
+    if (dimLos->IsShown() != zeigeDimLos) {
+        dimLos->Show(zeigeDimLos);
+        // The dialog grows when the shown button needs room, never shrinks.
+        wxSize groesse = GetSize();
+        groesse.IncTo(GetSizer()->ComputeFittingWindowSize(this));
+        SetSize(groesse);
+        Layout();
+    }
     m_Prozgr->Enable(e.MitSkalierung());
     if (e.MitSensor())
         m_Sensor->EnableMaske(uint32_t(e.GetSensorMaske()));

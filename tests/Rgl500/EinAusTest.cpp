@@ -102,13 +102,37 @@ TEST_F(R500, InputReadMessagesAndDesignationRange)
         std::vector<std::string> meldungen;
         int typ, messgr, grp, bnr;
     } cases[] = {
-        {1, {0x42, 0x01, 0x0A, 0xF7, 0, 0, 200, 0xA0}, {"Adresse 0x0000: Eingang 1 hat Messgröße 4"}, 2, 1, 0, 0},
+        {1,
+         {0x42, 0x01, 0x0A, 0xF7, 0, 0, 200, 0xA0},
+         {"Adresse 0x0000: Eingang 1 hat Messgröße 4"},
+         2,
+         4,
+         0,
+         0},
         {8, {0x42, 0x01, 0x0A, 0xF7, 0, 0, 200, 0xA0}, {}, 2, 4, 0, 0},
-        {1, {0x04, 0x01, 0x0A, 0xF7, 0, 0, 200, 0xA0}, {"Adresse 0x0000: Bits 0-3 haben Wert 4, erlaubt 0 bis 2"}, 0, 1, 0, 0},
-        {15, {0x05, 0x01, 0x0A, 0xF7, 0, 0, 200, 0xA0}, {"Adresse 0x0000: Bits 0-3 haben Wert 5, erlaubt 0 bis 3"}, 0, 1, 0, 0},
+        {1,
+         {0x04, 0x01, 0x0A, 0xF7, 0, 0, 200, 0xA0},
+         {"Adresse 0x0000: Bits 0-3 haben Wert 4, erlaubt 0 bis 2"},
+         0,
+         1,
+         0,
+         0},
+        {15,
+         {0x05, 0x01, 0x0A, 0xF7, 0, 0, 200, 0xA0},
+         {"Adresse 0x0000: Bits 0-3 haben Wert 5, erlaubt 0 bis 3"},
+         0,
+         1,
+         0,
+         0},
         {2, {0x11, 0x01, 0x0A, 181, 0x01, 0, 200, 0xA0}, {}, 1, 1, 1, 0},
         {2, {0x11, 0x01, 0x0A, 21, 0x00, 0, 200, 0xA0}, {}, 1, 1, 0, 3},
-        {2, {0x11, 0x01, 0x0A, 21, 0x07, 0, 200, 0xA0}, {"Adresse 0x0004: Bits 0-3 haben Wert 7, erlaubt 0 bis 6"}, 1, 1, 0, 3},
+        {2,
+         {0x11, 0x01, 0x0A, 21, 0x07, 0, 200, 0xA0},
+         {"Adresse 0x0004: Bits 0-3 haben Wert 7, erlaubt 0 bis 6"},
+         1,
+         1,
+         0,
+         3},
         {3, {0x12, 0x01, 0x0A, 181, 0x00, 0, 200, 0xA0}, {}, 2, 1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -124,6 +148,66 @@ TEST_F(R500, InputReadMessagesAndDesignationRange)
         EXPECT_EQ(e.GetBezGrp(), c.grp) << c.nr;
         EXPECT_EQ(e.GetBezNr(), c.bnr) << c.nr;
     }
+}
+
+// An analog input whose record names a quantity the input cannot measure
+// (input 1 has no current or resistance measurement) is told of, and the
+// quantity read stays in force: shown, documented and written back as it
+// came, with the scaling of that quantity. A code without a label (9 to 15)
+// is told of and read as the type's default.
+TEST_F(R500, AQuantityOutsideTheInputsMaskStaysInForce)
+{
+    struct Case {
+        int nr;
+        std::vector<uint8_t> bytes;
+        int messgr;
+        std::vector<uint8_t> written;
+        const char* dokuZeile;
+    } cases[] = {
+        // Strom, the scaling 0.0 mA : 0 and 20.0 mA : 100, actuator list.
+        {1, {0x42, 0x01, 0x0A, 0x29, 0x00, 0x00, 0xC8, 0xA0}, 4, {}, "Messgr.: Strom"},
+        {2, {0x52, 0x01, 0x0A, 0x29, 0x00, 0x00, 0xC8, 0xA0}, 5, {}, "Messgr.: Widerstand"},
+        {3, {0x02, 0x01, 0x0A, 0x29, 0x00, 0x00, 0x64, 0xA0}, 0, {}, "Messgr.: dim.los"},
+        {4, {0x62, 0x01, 0x0A, 0x29, 0x00, 0x00, 0xC8, 0xA0}, 6, {}, "Messgr.: Durchfluss"},
+        {5, {0x92, 0x01, 0x0A, 0xB5, 0x00, 0x00, 0xC8, 0xA0}, 1, {0x12}, "Messgr.: Temperatur"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nr);
+        r500Eingang& e = Ein(c.nr);
+        std::vector<uint8_t> bytes = c.bytes;
+        bytes.resize(16, 0xA5);
+        Image image(bytes);
+        const char* pos = image.Start();
+        e.LiesEeprom(image.image, pos);
+        const int code = c.bytes[0] >> 4;
+        EXPECT_EQ(image.Errors(), std::vector<std::string>{"Adresse 0x0000: Eingang " + std::to_string(c.nr) +
+                                                           " hat Messgröße " + std::to_string(code)});
+        EXPECT_EQ(e.m_Typ.GetWert(), r500EinTyp::Analog);
+        EXPECT_EQ(e.m_Messgr.GetWert(), c.messgr);
+        std::vector<uint8_t> written = c.bytes;
+        for (size_t i = 0; i < c.written.size(); ++i)
+            written[i] = c.written[i];
+        EXPECT_EQ(Kopf(Slot(e), 8), written) << "written back";
+        const std::string doku = Doku([&](DokuTextFile& d) { e.ZuText(d); });
+        EXPECT_NE(doku.find(c.dokuZeile), std::string::npos) << doku;
+    }
+    EXPECT_TRUE(Ein(1).MitSkalierung());
+    EXPECT_EQ(Ein(1).m_Mgrs2.GetText().utf8_string(), "20.0 mA");
+    // Saved and opened again, the quantity stays too, with the same word.
+    const std::string xml = r500test::Xml([&](auto& w) { Ein(1).Save(w); });
+    EXPECT_NE(xml.find("mgr=\"4\""), std::string::npos) << xml;
+    pelkotest::LogCapture log;
+    r500Eingang geladen(rgl.Get(), 1, Ein(1).GetTypMaske());
+    Leser leser(xml);
+    geladen.Load(leser.reader);
+    EXPECT_EQ(geladen.m_Messgr.GetWert(), r500EinMessgr::Strom);
+    EXPECT_TRUE(geladen == Ein(1));
+    EXPECT_EQ(log.CountAt(wxLOG_Warning), 1u);
+    // Pasted onto another analog input, "dim.los" goes with it.
+    r500Eingang ziel(rgl.Get(), 6, Ein(6).GetTypMaske());
+    ASSERT_TRUE(ziel.TypMoeglich(Ein(3)));
+    ziel.AssignParameter(Ein(3));
+    EXPECT_EQ(ziel.m_Messgr.GetWert(), r500EinMessgr::DimLos);
 }
 
 TEST_F(R500, InputDesignationsAndXml)

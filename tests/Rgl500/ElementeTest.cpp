@@ -5,6 +5,7 @@
 #include "../model/ElementPinsSupport.h"
 #include "R500ElementSupport.h"
 #include "R500TestBlocks.h"
+#include "R500TestSupport.h"
 #include "Rgl500/DataAusgangDlg.h"
 #include "Rgl500/DataBezBox.h"
 #include "Rgl500/DataEingangDlg.h"
@@ -113,6 +114,48 @@ TEST_F(R500Elemente, InputEditIsOneUndoStep)
     EXPECT_FALSE(Processor()->CanUndo()) << "one step";
     Processor()->Redo();
     EXPECT_EQ(ein->GetNum(), 15);
+}
+
+// Analog inputs whose records name a quantity they cannot measure show
+// that quantity checked, "dim.los" too, whose button shows for no other
+// input; it cannot be chosen again once left, and accepting keeps it.
+TEST_F(R500Elemente, InputDialogShowsTheQuantityReadOutsideTheInputsMask)
+{
+    for (const auto& [nr, byte0] : {std::pair{1, 0x42}, std::pair{3, 0x02}}) {
+        std::vector<uint8_t> bytes{uint8_t(byte0), 0x01, 0x0A, 0x29, 0x00, 0x00, 0x64, 0xA0};
+        bytes.resize(16, 0xA5);
+        pelkotest::Image image(bytes);
+        const char* pos = image.Start();
+        rgl->m_EingangListe[size_t(nr)].LiesEeprom(image.image, pos);
+    }
+    auto* ein = Platziere<r500ZocoEingang>(1);
+    ModalAnswers answers;
+    answers.Then([](wxDialog* d) {
+        auto* dlg = dynamic_cast<r500EingangDlg*>(d);
+        if (!dlg)
+            return int(wxID_CANCEL);
+        const auto zeige = [dlg](int nr) {
+            dlg->GetZeichnungsobjekt()->SetSelection(nr);
+            wxCommandEvent ereignis(wxEVT_COMBOBOX, r500EingangDlg::IdZeichnungsobjekt);
+            ereignis.SetInt(nr);
+            dlg->ProcessWindowEvent(ereignis);
+        };
+        r500WertRadioBox& box = *dlg->GetMessgrBox();
+        EXPECT_TRUE(box.GetButton(r500EinMessgr::Strom)->GetValue());
+        EXPECT_FALSE(box.GetButton(r500EinMessgr::Strom)->IsEnabled());
+        EXPECT_FALSE(box.GetButton(r500EinMessgr::DimLos)->IsShown());
+        zeige(3);
+        EXPECT_TRUE(box.GetButton(r500EinMessgr::DimLos)->IsShown());
+        EXPECT_TRUE(box.GetButton(r500EinMessgr::DimLos)->GetValue());
+        EXPECT_FALSE(box.GetButton(r500EinMessgr::DimLos)->IsEnabled());
+        zeige(2);
+        EXPECT_FALSE(box.GetButton(r500EinMessgr::DimLos)->IsShown()) << "an unused input";
+        return int(wxID_NO);
+    });
+    Bearbeite(ein);
+    EXPECT_EQ(answers.Shown(), 1u);
+    EXPECT_EQ(rgl->m_EingangListe[1].m_Messgr.GetWert(), r500EinMessgr::Strom);
+    EXPECT_EQ(rgl->m_EingangListe[3].m_Messgr.GetWert(), r500EinMessgr::DimLos);
 }
 
 TEST_F(R500Elemente, InputEditWithoutAssignmentAndCancel)

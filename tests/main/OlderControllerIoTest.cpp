@@ -12,9 +12,10 @@
 #include "Rgl500/FunkWMZ.h"
 #include "Rgl500/FunkWMZDlg.h"
 #include "Rgl500/RGL500.h"
+#include "Rgl500/ZocoEingang.h"
+#include "codec/RGLDatDatei.h"
 #include "common/ZOComboBox.h"
 #include "model/ZoDialogErzeug.h"
-#include "codec/RGLDatDatei.h"
 #include "model/ZoPin.h"
 
 #include <derav2a/docview/d2aDocCommands.h>
@@ -147,6 +148,35 @@ protected:
         ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 10000);
         ProgramDriver::Settle(30);
     }
+    // The project opened from its file with the tool bar, once opened()
+    // holds; the warnings and errors the program told meanwhile.
+    std::vector<std::string> OpenTelling(const std::string& project, const std::function<bool()>& opened)
+    {
+        pelkotest::LogCapture log;
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(project));
+        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileOpen().GetId());
+        EXPECT_TRUE(ProgramDriver::Until(opened, 10000)) << "not opened";
+        ProgramDriver::Settle(30);
+        std::vector<std::string> told;
+        for (const pelkotest::LogCapture::Entry& entry : log.Entries())
+            if (entry.level <= wxLOG_Warning)
+                told.push_back(entry.text);
+        return told;
+    }
+    // The function data F7 writes, the file chosen as dat.
+    void WriteByF7(const std::string& dat)
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<ZoDialogErzeug>(
+            answers, [](ZoDialogErzeug&) {}, wxID_OK);
+        answers.Then(pelkotest::ChooseFile(dat));
+        m_drive.Frame().SetFocus();
+        m_drive.Key(WXK_F7);
+        EXPECT_TRUE(
+            ProgramDriver::Until([&] { return answers.Remaining() == 0 && wxFileExists(dat); }, 10000))
+            << "F7 wrote no function data";
+    }
     template <class D> void InDialog(d2aCanvasObject& element, std::function<void(D&)> drive)
     {
         EXPECT_EQ(DriveDialog(element,
@@ -205,6 +235,64 @@ TEST_F(OlderControllerIo, AnotherInputShowsAndKeepsItsOwnQuantityAndSensor)
         m_drive.Shot("r500-input-dialog-kept", &dialog);
         EndDialogBy(dialog, Ending::Cancel);
     });
+    CloseDeviceProject();
+}
+
+// A project file whose input 1 is analog with the quantity "Strom", which
+// input 1 cannot measure (as another writer or a controller's own data left
+// it): opened, the program says so once and the quantity stays; the input's
+// dialog shows it, OK keeps it, and F7 sends it as it came (0x42 in the
+// input's record, never the 0x12 of "Temperatur").
+TEST_F(OlderControllerIo, AnInputKeepsTheQuantityItsFileGives)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProjectWith(OlderControllerType));
+    d2aCanvasObject* element = PlaceEntry("Eingang", Middle());
+    ASSERT_TRUE(element) << "not placed";
+    InDialog<r500EingangDlg>(*element, [&](r500EingangDlg& dialog) {
+        Choose(*dialog.GetZeichnungsobjekt(), "Eingang 1");
+        Click(*dialog.GetTypBox(), "Analog");
+        Click(*dialog.GetMessgrBox(), "Spannung");
+        EndDialogBy(dialog, Ending::Ok);
+    });
+    ASSERT_EQ(Older()->m_EingangListe[1].m_Messgr.GetWert(), r500EinMessgr::Spannung);
+    const std::string project = m_dir.Path("strom.pdw");
+    {
+        pelkotest::ModalAnswers answers;
+        ChoosingFile(CmdMenu_FileSaveAs().GetId(), project, answers);
+    }
+    CloseDeviceProject();
+    std::string text = pelkotest::TempDir::Read(project);
+    const size_t input = text.find("<ein nr=\"1\"");
+    const size_t quantity = text.find("mgr=\"3\"", input);
+    ASSERT_TRUE(input != std::string::npos && quantity != std::string::npos)
+        << "input 1 was not saved as Spannung";
+    text.replace(quantity, 7, "mgr=\"4\"");
+    std::ofstream(project, std::ios::binary) << text;
+
+    EXPECT_EQ(OpenTelling(project, [&] { return Older() != nullptr; }),
+              std::vector<std::string>{"Eingang 1 hat Messgröße 4"});
+    ASSERT_TRUE(Older());
+    EXPECT_EQ(Older()->m_EingangListe[1].m_Messgr.GetWert(), r500EinMessgr::Strom);
+    element = nullptr;
+    for (d2aCanvasObject* shown : Elements())
+        if (wxDynamicCast(shown, r500ZocoEingang))
+            element = shown;
+    ASSERT_TRUE(element) << "the input element is gone";
+    InDialog<r500EingangDlg>(*element, [&](r500EingangDlg& dialog) {
+        EXPECT_EQ(Checked(*dialog.GetTypBox()), "Analog");
+        EXPECT_EQ(Checked(*dialog.GetMessgrBox()), "Strom");
+        EXPECT_TRUE(dialog.GetMgrs(2)->GetCombo()->IsEnabled()) << "the scaling of Strom";
+        m_drive.Shot("r500-input-quantity-from-file", &dialog);
+        EndDialogBy(dialog, Ending::Ok);
+    });
+    EXPECT_EQ(Older()->m_EingangListe[1].m_Messgr.GetWert(), r500EinMessgr::Strom) << "OK";
+    const std::string dat = m_dir.Path("strom.dat");
+    WriteByF7(dat);
+    DatDatei written;
+    ASSERT_TRUE(written.Load(dat));
+    // Input 1's record starts at 0x1B00.
+    EXPECT_EQ(int(uint8_t(written.GetEeprom().GetData()[0x1B00])), 0x42) << "F7";
     CloseDeviceProject();
 }
 
@@ -339,30 +427,16 @@ TEST_F(OlderControllerIo, AHeatMeterFileOfAnEarlierVersionKeepsWhatTheController
     std::ofstream(project, std::ios::binary) << text;
 
     const auto open = [&](size_t toldExpected) {
-        pelkotest::LogCapture log;
-        pelkotest::ModalAnswers answers;
-        answers.Then(pelkotest::ChooseFile(project));
-        m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileOpen().GetId());
-        ASSERT_TRUE(ProgramDriver::Until([&] { return HeatMeter() != nullptr; }, 10000)) << "not opened";
-        ProgramDriver::Settle(30);
         size_t told = 0;
-        for (const pelkotest::LogCapture::Entry& entry : log.Entries())
-            if (entry.level <= wxLOG_Warning)
-                told += entry.text.find("nur eine Temperatur mit Quelle") != std::string::npos ? 1 : 100;
+        for (const std::string& text : OpenTelling(project, [&] { return HeatMeter() != nullptr; }))
+            told += text.find("nur eine Temperatur mit Quelle") != std::string::npos ? 1 : 100;
         EXPECT_EQ(told, toldExpected);
+        ASSERT_TRUE(HeatMeter());
         EXPECT_EQ(HeatMeter()->GetFaktor().GetWert(), 25);
     };
     open(1);
     const std::string dat = m_dir.Path("frueher.dat");
-    {
-        pelkotest::ModalAnswers answers;
-        pelkotest::Drive<ZoDialogErzeug>(answers, [](ZoDialogErzeug&) {}, wxID_OK);
-        answers.Then(pelkotest::ChooseFile(dat));
-        m_drive.Frame().SetFocus();
-        m_drive.Key(WXK_F7);
-        ASSERT_TRUE(ProgramDriver::Until([&] { return answers.Remaining() == 0 && wxFileExists(dat); }, 10000))
-            << "F7 wrote no function data";
-    }
+    WriteByF7(dat);
     {
         DatDatei written;
         ASSERT_TRUE(written.Load(dat));
