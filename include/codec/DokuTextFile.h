@@ -49,6 +49,9 @@ public:
     bool Write();
     // The system's reason why Write failed, for the user's message.
     const wxString& GetSaveReason() const { return m_file.GetSaveReason(); }
+    // The characters the last Write could not hold in the locale's encoding
+    // (formats 0 and 2), with what stands for each in the file.
+    const ZOTextFile::Replacements& GetReplaced() const { return m_file.GetReplaced(); }
 
 private:
     enum Kind : int32_t { KindText = 0, KindPair = 1 };

@@ -20,6 +20,8 @@ class wxPanel;
 class wxSizer;
 class wxTextCtrl;
 
+class DokuTextFile;
+
 class ZoDialogErzeug : public wxDialog
 {
 public:
@@ -85,6 +87,10 @@ protected:
     bool FrageDokuPfad(int32_t format, wxString& path, int32_t& gewaehlt);
     // The failure box of a save: path, hint and the writer's message.
     void ZeigeFehler(const wxString& path, const wxString& meldung);
+    // Writes the documentation the controller filled (gefuellt) and tells
+    // what went wrong: the failure box, or once the characters the file's
+    // encoding could not hold and what stands for them.
+    bool SchreibDokuDatei(bool gefuellt, const wxString& path, DokuTextFile& doku);
 
     Regler* m_Regler = nullptr;
 

@@ -217,10 +217,7 @@ bool DialogErzeug::SchreibDoku(const wxString& path, int32_t format)
     GetDokuOpt();
     m_Opt.m_DateiTyp = format;
     Rgl()->m_DokuOpt.m_DateiTyp = format;
-    const bool ok = Rgl()->ZuText(m_Opt, doku) && doku.Write();
-    if (!ok)
-        ZeigeFehler(path, doku.GetSaveReason());
-    return ok;
+    return SchreibDokuDatei(Rgl()->ZuText(m_Opt, doku), path, doku);
 }
 
 // ------------------------------------------------------------------ events

@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/strconv.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -48,16 +49,46 @@ bool Convert(const wxMBConv& conv, const wxString& text, wxCharBuffer& out, size
     return len != wxCONV_FAILED && out.data() != nullptr;
 }
 
-// The text without the characters the converter cannot take.
-wxString Representable(const wxMBConv& conv, const wxString& text)
+// What stands in a file for a character its encoding lacks: the spelling
+// German writes without the letter, or a name of the sign; else "?".
+wxString StandIn(wxUniChar ch)
+{
+    static const struct {
+        wchar_t ch;
+        const char* text;
+    } spellings[] = {
+        {L'\u00E4', "ae"}, {L'\u00F6', "oe"},  {L'\u00FC', "ue"},   {L'\u00C4', "Ae"},  {L'\u00D6', "Oe"},
+        {L'\u00DC', "Ue"}, {L'\u00DF', "ss"},  {L'\u00B0', "Grad"}, {L'\u00B2', "2"},   {L'\u00B3', "3"},
+        {L'\u00B5', "u"},  {L'\u20AC', "EUR"}, {L'\u03A9', "Ohm"},  {L'\u03C6', "phi"}, {L'\u2013', "-"},
+        {L'\u2014', "-"},  {L'\u2026', "..."}, {L'\u201E', "\""},   {L'\u201C', "\""},  {L'\u201D', "\""},
+        {L'\u201A', "'"},  {L'\u2018', "'"},   {L'\u2019', "'"},    {L'\u00A0', " "},
+    };
+    for (const auto& s : spellings)
+        if (ch == s.ch)
+            return s.text;
+    return "?";
+}
+
+// The text with a stand-in for each character the converter cannot take;
+// each character replaced is noted once in replaced.
+wxString Representable(const wxMBConv& conv, const wxString& text, ZOTextFile::Replacements& replaced)
 {
     wxString kept;
     for (wxUniChar ch : text) {
         wxString one(ch);
         wxCharBuffer buf;
         size_t len = 0;
-        if (Convert(conv, one, buf, len))
+        if (Convert(conv, one, buf, len)) {
             kept += ch;
+            continue;
+        }
+        wxString instead = StandIn(ch);
+        if (!Convert(conv, instead, buf, len))
+            instead = "?";
+        kept += instead;
+        const auto same = [ch](const auto& r) { return r.first == ch; };
+        if (std::none_of(replaced.begin(), replaced.end(), same))
+            replaced.emplace_back(ch, instead);
     }
     return kept;
 }
@@ -74,6 +105,7 @@ bool ZOTextFile::Write(wxTextFileType type, wxFontEncoding encoding)
         fn.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     wxString name = fn.GetFullPath();
 
+    m_replaced.clear();
     d2aAtomicFile file(name);
     std::string mark = MarkBytes(encoding);
     file.Write(mark.data(), mark.size());
@@ -85,7 +117,8 @@ bool ZOTextFile::Write(wxTextFileType type, wxFontEncoding encoding)
             continue;
         wxCharBuffer bytes;
         size_t len = 0;
-        if (!Convert(*conv, line, bytes, len) && !Convert(*conv, Representable(*conv, line), bytes, len))
+        if (!Convert(*conv, line, bytes, len) &&
+            !Convert(*conv, Representable(*conv, line, m_replaced), bytes, len))
             continue;
         file.Write(bytes.data(), len);
     }

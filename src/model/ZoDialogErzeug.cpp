@@ -262,6 +262,29 @@ bool ZoDialogErzeug::FrageDokuPfad(int32_t format, wxString& path, int32_t& gewa
     return true;
 }
 
+bool ZoDialogErzeug::SchreibDokuDatei(bool gefuellt, const wxString& path, DokuTextFile& doku)
+{
+    const bool ok = gefuellt && doku.Write();
+    if (!ok) {
+        ZeigeFehler(path, doku.GetSaveReason());
+        return false;
+    }
+    if (doku.GetReplaced().empty())
+        return true;
+    wxString ersetzt;
+    for (const auto& [zeichen, statt] : doku.GetReplaced())
+        ersetzt += wxString::Format(ZOTr("\"%s\" durch \"%s\""), wxString(zeichen), statt) + "\n";
+    const wxString text =
+        wxString::Format(
+            ZOTr("Die Datei \"%s\" wurde gespeichert. Die Zeichenkodierung des Systems kann nicht "
+                 "jedes Zeichen der Dokumentation darstellen; ersetzt wurden:\n"),
+            path) +
+        ersetzt + ZOTr("Die Unicode-Formate enthalten jedes Zeichen.");
+    wxMessageDialog box(this, text, ZOTr("Hinweis"), wxOK | wxICON_INFORMATION | wxCENTRE);
+    box.ShowModal();
+    return true;
+}
+
 void ZoDialogErzeug::ZeigeFehler(const wxString& path, const wxString& meldung)
 {
     const wxString text =

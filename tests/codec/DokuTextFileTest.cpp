@@ -3,6 +3,10 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/strconv.h>
+
+#include <clocale>
+#include <cstdlib>
 
 using pelkotest::TempDir;
 
@@ -131,6 +135,66 @@ TEST(DokuTextFile, ExistingFileIsReplacedAndFailureReported)
     DokuTextFile missing(dir.Path("no/doku.txt"), 0);
     missing.AddText(0, "x");
     EXPECT_FALSE(missing.Write());
+}
+
+// The formats in the locale's encoding, under the C locale (whose ASCII
+// the program writes as Latin-1), a Latin-1 and a UTF-8 locale: the file,
+// decoded, holds every character the encoding has, a stand-in for each it
+// lacks, and the writer tells which. The Unicode formats hold them all.
+TEST(DokuTextFile, EveryCharacterIsKeptOrItsStandInTold)
+{
+    // The encoding is the one of the user's locale as the environment
+    // names it.
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* const lang = std::getenv("LANG");
+    const std::string langBefore = lang ? lang : "";
+    const wxString label = wxString::FromUTF8("Au\xC3\x9F"
+                                              "enf\xC3\xBChler");
+    const wxString value = wxString::FromUTF8("20 \xC2\xB0"
+                                              "C, 5 k\xCE\xA9, 3 \xE2\x82\xAC");
+    const wxString latin = wxString::FromUTF8("20 \xC2\xB0"
+                                              "C, 5 kOhm, 3 EUR");
+    struct Case {
+        const char* locale;
+        wxFontEncoding file;
+        bool replaces;
+    };
+    const Case cases[] = {
+        {"C", wxFONTENCODING_ISO8859_1, true},
+        {"de_DE.ISO-8859-1", wxFONTENCODING_ISO8859_1, true},
+        {"de_DE.UTF-8", wxFONTENCODING_UTF8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ::setenv("LANG", c.locale, 1);
+        ASSERT_TRUE(std::setlocale(LC_ALL, c.locale)) << "locale missing";
+        for (const int32_t format :
+             {DokuTextFile::FormatText, DokuTextFile::FormatCsv, DokuTextFile::FormatTextUnicode}) {
+            SCOPED_TRACE(format);
+            TempDir dir;
+            DokuTextFile doku(dir.Path("doku.txt"), format);
+            doku.AddValue(0, label, value);
+            EXPECT_TRUE(doku.Write());
+            const std::string bytes = TempDir::Read(dir.Path("doku.txt"));
+            const bool unicode = format == DokuTextFile::FormatTextUnicode;
+            const wxString read = unicode ? wxString(bytes.data() + 2, wxMBConvUTF16LE(), bytes.size() - 2)
+                                          : wxString(bytes.data(), wxCSConv(c.file), bytes.size());
+            const bool replaced = c.replaces && !unicode;
+            const wxString sep = format == DokuTextFile::FormatCsv ? ";" : ": ";
+            EXPECT_EQ(read, label + sep + (replaced ? latin : value) + "\r\n");
+            if (replaced) {
+                ASSERT_EQ(doku.GetReplaced().size(), 2u);
+                EXPECT_EQ(doku.GetReplaced()[0].first, wxUniChar(0x3A9));
+                EXPECT_EQ(doku.GetReplaced()[0].second, "Ohm");
+                EXPECT_EQ(doku.GetReplaced()[1].first, wxUniChar(0x20AC));
+                EXPECT_EQ(doku.GetReplaced()[1].second, "EUR");
+            } else {
+                EXPECT_TRUE(doku.GetReplaced().empty());
+            }
+        }
+    }
+    ::setenv("LANG", langBefore.c_str(), 1);
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
-#include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 using pelkotest::TempDir;
 
@@ -49,13 +49,25 @@ TEST(TextFile, MarksAndEncodings)
             << c.enc;
 }
 
-TEST(TextFile, UnrepresentableCharactersAreDroppedLineByLine)
+TEST(TextFile, UnrepresentableCharactersAreReplacedAndTold)
 {
     TempDir dir;
     std::string path = dir.Path("out.txt");
-    // Omega is not in the Western code page; only its line loses it.
-    std::vector<wxString> lines = {"vorher", wxString::FromUTF8("x\xCE\xA9y"), "nachher"};
-    EXPECT_EQ(WriteLines(path, lines, wxTextFileType_Unix, wxFONTENCODING_CP1252), "vorher\nxy\nnachher\n");
+    // Omega and the arrow are not in the Western code page; only their
+    // line has stand-ins, and each is told once.
+    std::vector<wxString> lines = {"vorher", wxString::FromUTF8("x\xCE\xA9y\xCE\xA9\xE2\x86\x92"), "nachher"};
+    ZOTextFile file(path);
+    for (const auto& l : lines)
+        file.AddLine(l);
+    EXPECT_TRUE(file.Write(wxTextFileType_Unix, wxFONTENCODING_CP1252));
+    EXPECT_EQ(TempDir::Read(path), "vorher\nxOhmyOhm?\nnachher\n");
+    ASSERT_EQ(file.GetReplaced().size(), 2u);
+    EXPECT_EQ(file.GetReplaced()[0].first, wxUniChar(0x3A9));
+    EXPECT_EQ(file.GetReplaced()[0].second, "Ohm");
+    EXPECT_EQ(file.GetReplaced()[1].first, wxUniChar(0x2192));
+    EXPECT_EQ(file.GetReplaced()[1].second, "?");
+    EXPECT_TRUE(file.Write(wxTextFileType_Unix, wxFONTENCODING_UTF16LE));
+    EXPECT_TRUE(file.GetReplaced().empty()) << "told again for a file that holds them";
 }
 
 TEST(TextFile, LineTypesAndReplacingALongerFile)

@@ -22,7 +22,9 @@
 
 #include <dlfcn.h>
 #include <wx/filedlg.h>
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/strconv.h>
 
 namespace programtest
 {
@@ -476,6 +478,17 @@ TEST_F(SaveDialogs, NamesWithUmlautsAreSavedExportedAndOpenedInEveryLocale)
         ProgramDriver::Settle(20);
     }
     EXPECT_TRUE(Holds(folder, "doku-f0üro.txt")) << "the documentation was not written under its name";
+    {
+        // Read in the locale's encoding, the program's own umlauts are there.
+        const std::string bytes =
+            pelkotest::TempDir::Read(std::string(wxString::FromUTF8(m_dir.Path("doku-f0üro.txt")).fn_str()));
+        const wxString read(bytes.data(), wxCSConv(wxLocale::GetSystemEncoding()), bytes.size());
+        // (The heading's capitals follow the locale's rules, which under C
+        // know no umlauts.)
+        EXPECT_TRUE(read.Contains(wxString::FromUTF8("EINGÄNGE")) ||
+                    read.Contains(wxString::FromUTF8("EINGäNGE")))
+            << "the documentation lost its umlauts: " << read.Left(400).utf8_string();
+    }
     EXPECT_FALSE(wxFileName::FileExists(".txt")) << "the documentation went to the working folder";
     CloseProjectUnsaved();
     {

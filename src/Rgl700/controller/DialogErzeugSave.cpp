@@ -35,8 +35,5 @@ bool r700DialogErzeug::SchreibDoku(const wxString& path, int32_t format)
     wxCHECK_MSG(m_Regler && m_Opt, false, "m_Regler && m_Opt");
     DokuTextFile doku(path, format);
     GetDokuOpt(*m_Opt);
-    const bool ok = Q9()->ZuText(*m_Opt, doku) && doku.Write();
-    if (!ok)
-        ZeigeFehler(path, doku.GetSaveReason());
-    return ok;
+    return SchreibDokuDatei(Q9()->ZuText(*m_Opt, doku), path, doku);
 }

@@ -19,6 +19,8 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <cstring>
 
 using O = r700DokuOptBase;
@@ -290,6 +292,44 @@ TEST_F(DialogErzeug, DocumentationWrittenWithTheGridsChoices)
     answers.Then(wxID_CANCEL);
     EXPECT_FALSE(dlg.SaveAsDoku());
     EXPECT_EQ(answers.Shown(), 1u);
+}
+
+// The dialog's own writing of the documentation, open to the test.
+struct DokuSchreiber : r700DialogErzeug {
+    DokuSchreiber() : r700DialogErzeug(nullptr, r700DialogErzeug::ModusDokumentation) {}
+    using ZoDialogErzeug::SchreibDokuDatei;
+};
+
+// Characters the locale's encoding lacks are told once after the save, with
+// the file and each stand-in; a file that holds every character tells
+// nothing.
+TEST_F(DialogErzeug, CharactersTheEncodingLacksAreToldOnceWithTheirStandIns)
+{
+    const char* const lang = std::getenv("LANG");
+    const std::string before = lang ? lang : "";
+    ::setenv("LANG", "de_DE.ISO-8859-1", 1);
+    DokuSchreiber dlg;
+    const wxString path = dir.Path("anlage.txt");
+    const auto fill = [&](int32_t format) {
+        auto doku = std::make_unique<DokuTextFile>(path, format);
+        doku->AddValue(0, wxString::FromUTF8("F\xC3\xBChler"),
+                       wxString::FromUTF8("5 k\xCE\xA9 3 \xE2\x82\xAC 2 k\xCE\xA9"));
+        return doku;
+    };
+    std::string meldung;
+    {
+        auto doku = fill(DokuTextFile::FormatText);
+        meldung =
+            pelkotest::MessageOf([&] { EXPECT_TRUE(dlg.SchreibDokuDatei(true, path, *doku)); }, "Hinweis");
+    }
+    EXPECT_NE(meldung.find(path.utf8_string()), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("\"\xCE\xA9\" durch \"Ohm\"\n\"\xE2\x82\xAC\" durch \"EUR\"\n"), std::string::npos)
+        << meldung;
+    ModalAnswers none;
+    auto unicode = fill(DokuTextFile::FormatTextUnicode);
+    EXPECT_TRUE(dlg.SchreibDokuDatei(true, path, *unicode));
+    EXPECT_EQ(none.Shown(), 0u) << "told about a file that holds every character";
+    ::setenv("LANG", before.c_str(), 1);
 }
 
 TEST_F(DialogErzeug, CommandTakesTheOptionsOverOnlyAfterOk)
