@@ -27,8 +27,11 @@ class wxWindow;
 // list opening or closing, a button of the dialog. A text that matches no
 // entry is refused then: the choice the list had stays, and a balloon names
 // the text and the entries from first to last; Enter, Tab and the dialog's
-// buttons do nothing more then, so that the user sees why. Escape drops the
-// text. Alt with the letter of a button of the dialog presses the button.
+// buttons do nothing more then, so that the user sees why. The open list
+// only shows the entry typed: Enter or a click chooses it. Escape drops the
+// text and closes the open list. Alt with the letter of a button of the
+// dialog presses the button as Enter and then the button would: a confirming
+// button takes the entry the open list shows, a cancelling one drops it.
 class ZOTypedChoice : public wxEvtHandler
 {
 public:
@@ -53,8 +56,17 @@ private:
     void WatchOpenList();
     // The list's entries as it shows them.
     wxArrayString Entries() const;
-    // Shows the entry without its event, in the closed and the open list.
+    // Shows the entry without its event, in the closed list, or in the
+    // open list that the text was typed into.
     void Show(int index);
+    // The entry chosen, with the list's selection event when it is another.
+    void Choose(int index);
+    // The list's selection event for the entry it shows.
+    void Announce(int index);
+    // The open list closed with the entry it shows chosen, as at Enter.
+    void TakeShownEntry();
+    // The text dropped and the open list closed, choosing nothing.
+    void DropOpenList();
     // Ends the text; false when it was refused.
     bool EndTyping(End how);
     void TellRefusal();
@@ -67,6 +79,9 @@ private:
     wxString m_typed;
     bool m_typing = false;
     bool m_refused = false;
+    // Whether the text was typed into the open list, which takes it only
+    // by Enter or a click.
+    bool m_inOpenList = false;
     // The choice before the text, which a refused text leaves.
     int m_before = -1;
     // A text refused as the focus left, not yet told: a click on a button

@@ -58,6 +58,11 @@ bool IsListOfNumbers(const wxArrayString& entries)
     return !entries.empty() && numbers * 2 > entries.size();
 }
 
+bool IsShown(const wxString& entry)
+{
+    return !entry.Strip(wxString::both).empty();
+}
+
 std::optional<int> StartingWith(const wxArrayString& entries, const wxString& typed)
 {
     const wxString lower = typed.Lower();
@@ -82,6 +87,14 @@ wxString WithMarksSwapped(const wxString& text)
 wxVListBoxComboPopup* OpenListOf(wxOwnerDrawnComboBox& list)
 {
     return list.IsPopupShown() ? dynamic_cast<wxVListBoxComboPopup*>(list.GetPopupControl()) : nullptr;
+}
+
+// The entry the open list shows chosen, which Enter or a click takes. The
+// open list's own selection is the list's value: the list takes it when it
+// closes, by whatever key, without its selection event.
+int ShownIn(wxVListBoxComboPopup& open)
+{
+    return open.wxVListBox::GetSelection();
 }
 
 bool IsCancelling(const wxDialog& dialog, int id)
@@ -150,9 +163,16 @@ std::optional<int> ZOTypedChoice::Match(const wxArrayString& entries, const wxSt
 
 wxString ZOTypedChoice::RefusalMessage(const wxArrayString& entries, const wxString& typed)
 {
-    if (IsListOfNumbers(entries))
+    // An empty entry (a designation's index none) is no end of the range
+    // to name.
+    size_t first = 0, end = entries.size();
+    while (first < end && !IsShown(entries[first]))
+        ++first;
+    while (end > first && !IsShown(entries[end - 1]))
+        --end;
+    if (IsListOfNumbers(entries) && first < end)
         return wxString::Format(ZOTr("„%s“ ist keine Wahl dieser Liste: wählbar ist %s bis %s."), typed,
-                                entries.front(), entries.back());
+                                entries[first], entries[end - 1]);
     return wxString::Format(ZOTr("„%s“ ist keine Wahl dieser Liste."), typed);
 }
 
@@ -183,24 +203,56 @@ void ZOTypedChoice::WatchOpenList()
 
 void ZOTypedChoice::Show(int index)
 {
-    if (wxVListBoxComboPopup* open = OpenListOf(m_list))
-        open->SetSelection(index);
-    else
+    if (wxVListBoxComboPopup* open = OpenListOf(m_list)) {
+        if (index >= 0 && unsigned(index) < open->GetCount())
+            open->wxVListBox::SetSelection(index);
+    } else if (!m_inOpenList) {
         m_list.SetSelection(index);
+    }
+}
+
+void ZOTypedChoice::Choose(int index)
+{
+    if (index < 0 || index == m_list.GetSelection())
+        return;
+    m_list.SetSelection(index);
+    Announce(index);
+}
+
+void ZOTypedChoice::Announce(int index)
+{
+    wxCommandEvent selected(wxEVT_COMBOBOX, m_list.GetId());
+    selected.SetEventObject(&m_list);
+    selected.SetInt(index);
+    selected.SetString(m_list.GetString(unsigned(index)));
+    m_list.HandleWindowEvent(selected);
+}
+
+void ZOTypedChoice::TakeShownEntry()
+{
+    wxVListBoxComboPopup* open = OpenListOf(m_list);
+    if (!open)
+        return;
+    const int shown = ShownIn(*open);
+    m_list.Dismiss();
+    Choose(shown);
+}
+
+void ZOTypedChoice::DropOpenList()
+{
+    EndTyping(End::Quietly);
+    if (m_list.IsPopupShown())
+        m_list.Dismiss();
 }
 
 void ZOTypedChoice::OnChar(wxKeyEvent& event)
 {
     const wxUniChar c = event.GetUnicodeKey();
     const bool printable = c != WXK_NONE && c >= 32 && c != 127;
-    if (printable && event.AltDown() && !event.ControlDown()) {
-        // A letter with Alt is no entry's: it belongs to the dialog's
-        // buttons.
-        if (m_list.IsPopupShown())
-            m_list.HidePopup();
-        ZOPressButtonOfLetter(m_list, event);
+    // A letter with Alt is no entry's: it belongs to the dialog's buttons
+    // (their key down pressed them).
+    if (printable && event.AltDown() && !event.ControlDown())
         return;
-    }
     if (!printable || event.ControlDown() || event.MetaDown() || m_list.GetCount() == 0) {
         event.Skip();
         return;
@@ -208,7 +260,9 @@ void ZOTypedChoice::OnChar(wxKeyEvent& event)
     if (!m_typing) {
         m_typing = true;
         m_typed.clear();
-        m_before = OpenListOf(m_list) ? OpenListOf(m_list)->GetSelection() : m_list.GetSelection();
+        wxVListBoxComboPopup* open = OpenListOf(m_list);
+        m_inOpenList = open != nullptr;
+        m_before = open ? ShownIn(*open) : m_list.GetSelection();
     }
     m_untold.clear();
     m_leftRefusedAt = 0;
@@ -221,14 +275,19 @@ void ZOTypedChoice::OnChar(wxKeyEvent& event)
 
 void ZOTypedChoice::OnKeyDown(wxKeyEvent& event)
 {
+    // The open list takes no key with Alt: the key down is all there is of
+    // it. The button acts on the list as it does after Enter.
+    if (ZOPressButtonOfLetter(m_list, event))
+        return;
     if (!m_typing) {
         event.Skip();
         return;
     }
     switch (event.GetKeyCode()) {
     case WXK_ESCAPE:
-        // One Escape drops the text; the list and the dialog stay.
-        EndTyping(End::Quietly);
+        // One Escape drops the text and closes the open list; the dialog
+        // stays.
+        DropOpenList();
         return;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
@@ -253,9 +312,14 @@ void ZOTypedChoice::OnKeyDown(wxKeyEvent& event)
 
 void ZOTypedChoice::OnDialogButton(wxCommandEvent& event)
 {
-    if (m_dialog && !IsCancelling(*m_dialog, event.GetId())) {
+    if (m_dialog && IsCancelling(*m_dialog, event.GetId())) {
+        DropOpenList();
+    } else if (m_dialog) {
         if (m_typing && !EndTyping(End::Telling))
             return;
+        // A button pressed while the list is open (Alt with its letter)
+        // takes the entry the list shows, as Enter and then the button do.
+        TakeShownEntry();
         // The click that took the focus from a refused text: it closed the
         // balloon, which shows again.
         const bool justLeft =
@@ -296,16 +360,11 @@ bool ZOTypedChoice::EndTyping(End how)
     }
     // The open list chooses the entry shown at Enter or a click, with its
     // own event.
-    if (OpenListOf(m_list))
+    if (m_inOpenList)
         return true;
     const int chosen = m_list.GetSelection();
-    if (chosen != m_before && chosen >= 0) {
-        wxCommandEvent selected(wxEVT_COMBOBOX, m_list.GetId());
-        selected.SetEventObject(&m_list);
-        selected.SetInt(chosen);
-        selected.SetString(m_list.GetString(unsigned(chosen)));
-        m_list.HandleWindowEvent(selected);
-    }
+    if (chosen != m_before && chosen >= 0)
+        Announce(chosen);
     return true;
 }
 

@@ -288,6 +288,9 @@ TEST(ZOTypedChoice, TheRefusalNamesTheTextAndTheRange)
 {
     EXPECT_EQ(ZOTypedChoice::RefusalMessage(Entries({"-0,9 K", "0,0 K", "25 K"}), "1 000"),
               wxString::FromUTF8("„1 000“ ist keine Wahl dieser Liste: wählbar ist -0,9 K bis 25 K."));
+    // A designation's index, whose first entry is none.
+    EXPECT_EQ(ZOTypedChoice::RefusalMessage(Entries({"", "1", "2", "3", "16"}), "-5"),
+              wxString::FromUTF8("„-5“ ist keine Wahl dieser Liste: wählbar ist 1 bis 16."));
     EXPECT_EQ(ZOTypedChoice::RefusalMessage(Entries({"HK 1,5", "Bad.WC"}), "HK 9"),
               wxString::FromUTF8("„HK 9“ ist keine Wahl dieser Liste."));
 }

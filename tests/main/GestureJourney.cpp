@@ -543,6 +543,25 @@ bool GestureJourney::ShowPageOf(wxWindow& control)
     return control.IsShownOnScreen();
 }
 
+wxPGProperty* GestureJourney::RowLabelled(wxWindow& window, const wxString& label, wxPropertyGrid*& grid)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        if (auto* found = wxDynamicCast(child, wxPropertyGrid)) {
+            for (wxPropertyGridIterator it = found->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+                if ((*it)->GetLabel() == label && !(*it)->IsCategory()) {
+                    grid = found;
+                    return *it;
+                }
+            continue;
+        }
+        if (wxPGProperty* row = RowLabelled(*child, label, grid))
+            return row;
+    }
+    return nullptr;
+}
+
 wxPropertyGrid* GestureJourney::ShownGrid(wxWindow& window)
 {
     for (wxWindow* child : window.GetChildren()) {

@@ -82,6 +82,9 @@ public:
     static std::string TextsOf(wxWindow& window);
     // The grid of the page shown, or of the window where it has no pages.
     static wxPropertyGrid* ShownGrid(wxWindow& window);
+    // The row that shows the label in one of the window's grids; grid gets
+    // that grid.
+    static wxPGProperty* RowLabelled(wxWindow& window, const wxString& label, wxPropertyGrid*& grid);
     // The text a text field or a spin control shows.
     static wxString ShownBy(wxWindow& control);
     // The value a value row holds, or -1 for another row.

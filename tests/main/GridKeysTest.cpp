@@ -39,26 +39,6 @@ class GridKeys : public programtest::GestureJourney
 protected:
     using Script = std::function<void(wxDialog&)>;
 
-    // The row that shows the label in one of the dialog's grids; grid gets
-    // that grid.
-    static wxPGProperty* RowLabelled(wxWindow& window, const wxString& label, wxPropertyGrid*& grid)
-    {
-        for (wxWindow* child : window.GetChildren()) {
-            if (child->IsTopLevel())
-                continue;
-            if (auto* found = wxDynamicCast(child, wxPropertyGrid)) {
-                for (wxPropertyGridIterator it = found->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
-                    if ((*it)->GetLabel() == label && !(*it)->IsCategory()) {
-                        grid = found;
-                        return *it;
-                    }
-                continue;
-            }
-            if (wxPGProperty* row = RowLabelled(*child, label, grid))
-                return row;
-        }
-        return nullptr;
-    }
     // The row's text as the grid shows it.
     static std::string Shown(wxDialog& dialog, const wxString& label)
     {
