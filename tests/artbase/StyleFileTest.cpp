@@ -1,4 +1,5 @@
 #include "../xmlparse/XmlTestHandlers.h"
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <derav2a/artbase/d2aFill.h>
@@ -9,10 +10,13 @@
 #include <derav2a/general/d2aVariableMap.h>
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 using pelkotest::ExpectAsserts;
@@ -243,6 +247,29 @@ TEST(StyleFile, PatternBitmapsAreWrittenBesideTheDrawingUnderFreeNames)
     EXPECT_TRUE(back.GetStipple().IsOk());
     EXPECT_EQ(back.GetStipple().GetWidth(), 4);
     d2aImagePath().pop_back();
+    d2aPatternSaveFolder() = savedFolder;
+    TheGeneralGlobal->ClearErrors();
+}
+
+// A pattern bitmap that cannot be written (past the user's file-size limit)
+// leaves no file, and one message names the file and the system's reason.
+TEST(StyleFile, APatternBitmapThatCannotBeWrittenLeavesNoFileAndTellsWhy)
+{
+    TempFolder folder;
+    const wxString savedFolder = d2aPatternSaveFolder();
+    d2aPatternSaveFolder() = folder.Path();
+    LogCapture log;
+    d2aFill fill(StyleChecker(), d2aFILL_STIPPLE);
+    {
+        const pelkotest::FileSizeLimit limit(16);
+        Written(fill);
+    }
+    wxArrayString files;
+    EXPECT_EQ(wxDir::GetAllFiles(folder.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 0u)
+        << ::testing::PrintToString(files);
+    EXPECT_EQ(log.CountAt(wxLOG_Error), 1u);
+    EXPECT_TRUE(log.Contains(folder.Path().utf8_string() + "/canpat_"));
+    EXPECT_TRUE(log.Contains(std::strerror(EFBIG)));
     d2aPatternSaveFolder() = savedFolder;
     TheGeneralGlobal->ClearErrors();
 }

@@ -5,6 +5,8 @@
 #include "CanvasTestObjects.h"
 #include "PassTestObjects.h"
 
+#include <FileSizeLimit.h>
+#include <NoFileOverride.h>
 #include <ReportedErrors.h>
 #include <TempDir.h>
 #include <TestSupport.h>
@@ -29,6 +31,10 @@
 #include <wx/base64.h>
 #include <wx/dir.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -347,6 +353,43 @@ TEST_F(ImageTest, SavingPutsALinkedImageBesideTheDrawingByItsBareName)
     EXPECT_EQ(image->GetImage().GetWidth(), 1);
     image->SetFilename(folder.Path("pic.png"), wxBITMAP_TYPE_PNG, true);
     EXPECT_EQ(image->GetImage().GetWidth(), 3);
+}
+
+// A linked picture that cannot be written beside its drawing (past the
+// user's file-size limit, into a folder without write permission) leaves no
+// file there, and one message names the file and the system's reason.
+TEST_F(ImageTest, ALinkedPictureThatCannotBeWrittenBesideItsDrawingLeavesNoFile)
+{
+    struct Case {
+        const char* what;
+        int reason;
+    } const cases[] = {{"file-size limit", EFBIG}, {"folder without write permission", EACCES}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelkotest::TempDir folder;
+        d2aSmrtPtr<d2aImage> image = new d2aImage(Pixels(), 0, 0);
+        image->SetFilename("pic.png", wxBITMAP_TYPE_PNG, false);
+        pelkotest::TakeReportedMessages();
+        {
+            std::unique_ptr<pelkotest::FileSizeLimit> limit;
+            std::unique_ptr<pelkotest::NoFileOverride> modes;
+            if (c.reason == EFBIG) {
+                limit = std::make_unique<pelkotest::FileSizeLimit>(16);
+            } else {
+                ::chmod(folder.Path("").c_str(), 0555);
+                modes = std::make_unique<pelkotest::NoFileOverride>();
+            }
+            SaveAt(*image, folder.Path("drawing.cvg"));
+        }
+        ::chmod(folder.Path("").c_str(), 0755);
+        wxArrayString files;
+        EXPECT_EQ(wxDir::GetAllFiles(folder.Path(""), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 0u)
+            << ::testing::PrintToString(files);
+        const std::vector<wxString> told = pelkotest::TakeReportedMessages();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].Contains(folder.Path("pic.png"))) << told[0];
+        EXPECT_TRUE(told[0].Contains(std::strerror(c.reason))) << told[0];
+    }
 }
 
 TEST_F(ImageTest, BoxAndHitAreCentredOnTheOrigin)

@@ -1,5 +1,6 @@
 #include "DocviewFixtures.h"
 
+#include "FileSizeLimit.h"
 #include "TestSupport.h"
 
 #include <derav2a/general/d2aGeneralGlobal.h>
@@ -10,6 +11,9 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -197,6 +201,45 @@ TEST(Document, FailuresNameTheSystemsReason)
     EXPECT_EQ(open.GetError(), d2aError_FileCouldNotOpen);
     EXPECT_EQ(LastErrorText(),
               "Sorry, could not open file " + dir.Path("fifo.txt") + " for loading: not a regular file");
+}
+
+// Save As and Export whose writes fail on the disk (past the user's file
+// size limit): one message, naming the file and the system's reason; the
+// old file stays whole.
+TEST(Document, AWriteThatFailsOnTheDiskIsToldOnceWithItsCause)
+{
+    ProcessorScope scope;
+    TempDir dir;
+    d2aSmrtPtr<TextDocument> document = SavedDocument(scope, dir.Path("a.txt"));
+    document->m_text = std::string(200, 'x');
+    document->Modify(true);
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> save;
+    };
+    const Case cases[] = {
+        {"Save As",
+         [&](const std::string& path) {
+             return document->SaveAs(wxFileName(path), d2aDocument::saveAsNoDialog);
+         }},
+        {"Export",
+         [&](const std::string& path) { return document->Export(scope.m_docTemplate, wxFileName(path)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.Path("a.txt");
+        pelkotest::LogCapture log;
+        {
+            const pelkotest::FileSizeLimit limit(16);
+            EXPECT_FALSE(c.save(path));
+        }
+        EXPECT_EQ(TempDir::Read(path), "old");
+        EXPECT_EQ(FilesIn(dir.Path()), 1u);
+        EXPECT_EQ(log.CountAt(wxLOG_Error), 1u) << ::testing::PrintToString(log.Entries().size());
+        const wxString text = LastErrorText();
+        EXPECT_TRUE(text.Contains(path)) << text;
+        EXPECT_TRUE(text.Contains(std::strerror(EFBIG))) << text;
+    }
 }
 
 TEST(Document, OpeningReportsAndKeepsAFailedReadUnsaved)

@@ -1,6 +1,7 @@
 #include <derav2a/artbase/d2aStyleText.h>
 
 #include <derav2a/artbase/d2aSearchPaths.h>
+#include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aNumberText.h>
 #include <derav2a/general/d2aValueUtils.h>
@@ -12,6 +13,7 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/translation.h>
 
 #include <array>
@@ -167,13 +169,23 @@ void d2aPatternFile::Save(d2aIOHandlerXMLWrite& out)
         if (fileName.empty())
             fileName = FreePatternName(folder);
         const wxString target = wxFileName(folder, wxFileName(fileName).GetFullName()).GetFullPath();
+        // Whole or not at all, as every file of the user's; a failed write
+        // tells the file and the system's reason.
+        wxString why = wxString::Format("Could not save bitmap %s for %s", target, kind);
         bool saved = false;
+        wxMemoryOutputStream encoded;
+        bool ready = false;
         if (stipple.IsOk()) {
             wxLogNull quiet;
-            saved = stipple.SaveFile(target, wxBITMAP_TYPE_BMP);
+            ready = stipple.ConvertToImage().SaveFile(encoded, wxBITMAP_TYPE_BMP);
+        }
+        if (ready) {
+            const wxStreamBuffer* bytes = encoded.GetOutputStreamBuffer();
+            saved = d2aAtomicFile::WriteFile(target, bytes->GetBufferStart(), size_t(encoded.GetSize()),
+                                             d2aAtomicFile::DefaultMode, &why);
         }
         if (!saved)
-            wxLogError("Could not save bitmap %s for %s", target, kind);
+            wxLogError("%s", why);
     }
     out.WriteAttribute("filename", wxFileName(fileName).GetFullName());
 }

@@ -2,6 +2,7 @@
 
 #include <derav2a/artbase/d2aSearchPaths.h>
 #include <derav2a/canvas/d2aCanvasObject.h>
+#include <derav2a/general/d2aAtomicFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXmlSer.h>
 
@@ -372,19 +373,42 @@ bool HoldsThePicture(const wxString& path, const wxImage& image, int type, const
     return SamePixels(DecodeFile(path, type, &read), image) || FileBytesAre(path, Encode(image, type));
 }
 
-// Writes the picture to a file that is not there yet: the bytes of the file
-// it was read from while that still shows it (a copy loses nothing of a
-// lossy type), else the pixels encoded.
-bool WritePicture(const wxImage& image, int type, const wxString& readFrom, const wxString& target)
+// The bytes of the file at path; empty where it cannot be read.
+wxMemoryBuffer FileBytes(const wxString& path)
 {
     wxLogNull quiet;
-    int read = type;
-    if (!readFrom.empty() && SamePixels(DecodeFile(readFrom, type, &read), image))
-        return wxCopyFile(readFrom, target, false);
-    const wxMemoryBuffer bytes = Encode(image, type);
+    wxMemoryBuffer bytes;
     wxFile file;
-    return !bytes.IsEmpty() && file.Create(target, false) &&
-           file.Write(bytes.GetData(), bytes.GetDataLen()) == bytes.GetDataLen() && file.Close();
+    const wxFileOffset length = file.Open(path) ? file.Length() : wxInvalidOffset;
+    if (length <= 0)
+        return bytes;
+    const ssize_t read = file.Read(bytes.GetWriteBuf(size_t(length)), size_t(length));
+    bytes.UngetWriteBuf(read == ssize_t(length) ? size_t(length) : 0);
+    return bytes;
+}
+
+// Writes the picture to a file that is not there yet: the bytes of the file
+// it was read from while that still shows it (a copy loses nothing of a
+// lossy type), else the pixels encoded. The file appears whole or not at
+// all; why tells the user the file and the system's reason.
+bool WritePicture(const wxImage& image, int type, const wxString& readFrom, const wxString& target,
+                  wxString& why)
+{
+    wxMemoryBuffer bytes;
+    {
+        wxLogNull quiet;
+        int read = type;
+        if (!readFrom.empty() && SamePixels(DecodeFile(readFrom, type, &read), image))
+            bytes = FileBytes(readFrom);
+        if (bytes.IsEmpty())
+            bytes = Encode(image, type);
+    }
+    if (bytes.IsEmpty()) {
+        why = wxString::Format(_("could not save image file %s"), target);
+        return false;
+    }
+    return d2aAtomicFile::WriteFile(target, bytes.GetData(), bytes.GetDataLen(), d2aAtomicFile::DefaultMode,
+                                    &why);
 }
 
 } // namespace
@@ -426,10 +450,10 @@ wxString SaveBesideDrawing(const wxImage& image, const wxString& name, int type,
         }
         if (!image.IsOk())
             return name;
-        if (WritePicture(image, type, readFrom, target.GetFullPath()))
+        wxString why;
+        if (WritePicture(image, type, readFrom, target.GetFullPath(), why))
             return target.GetFullName();
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),
-                                       target.GetFullPath());
+        TheGeneralGlobal->ReportError(d2aError_FileCouldNotOpen, why);
         return name;
     }
     TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("could not save image file %s"),

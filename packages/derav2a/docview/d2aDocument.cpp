@@ -363,8 +363,10 @@ std::ostream& d2aDocument::SaveToStream(std::ostream& stream, d2aIOHandlerStrOut
         return stream;
     if (!writer->CanSave(this))
         Fail(d2aError_IOHandler, _("I/O handler cannot save document"));
-    else if (!writer->Save(stream, this))
+    else if (!writer->Save(stream, this) && stream)
         Fail(d2aError_IOHandler);
+    // A writer that failed with its stream leaves the message to the one
+    // who knows the file and why its writes failed.
     return stream;
 }
 
@@ -412,7 +414,7 @@ d2aDocument::IoResult d2aDocument::WriteFile(const wxString& path, d2aDocumentTe
     std::ostream stream(&buffer);
     SaveToStream(stream, writer);
     stream.flush();
-    if (m_lastError == d2aError_NoError && !stream) {
+    if (m_lastError == d2aError_NoError && (!stream || !file.IsOk())) {
         m_lastError = d2aError_SaveFile;
         m_ioReason = file.GetSystemReason();
     }

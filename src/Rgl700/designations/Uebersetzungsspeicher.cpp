@@ -434,9 +434,11 @@ bool Uebersetzungsspeicher::OpenForLoad(const wxString& file, bool ownFile)
         return false;
     }
     if (!wxFileName::FileExists(file)) {
-        wxFile created;
-        if (!created.Create(file)) {
-            ShowError(ZOTr(kCannotCreate));
+        // Made whole or not at all, as every file of the user's; the
+        // message names the file and why it could not be made.
+        d2aAtomicFile created(file);
+        if (!created.Commit()) {
+            ShowError(ZOTr(kCannotCreate) + "\n" + ZoSaveFailed(file, created.GetSystemReason()));
             return false;
         }
     }

@@ -1,10 +1,11 @@
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
-#include "common/ConfigPelko.h"
-#include "platform/FileLock.h"
+#include "NoFileOverride.h"
 #include "SpeicherTestSupport.h"
 #include "TempDir.h"
 #include "TestCatalog.h"
 #include "TestSupport.h"
+#include "common/ConfigPelko.h"
+#include "platform/FileLock.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -107,6 +108,31 @@ TEST_F(UebersetzungsspeicherTest, FirstUseWritesTheHeaderOnly)
     EXPECT_EQ(TempDir::Read(LastFile()), Utf16Datei({kHeader}));
     // The lock file beside it is gone with the lock.
     EXPECT_FALSE(wxFileExists(FileLock::LockFilePath(wxFileName(LastFile()))));
+}
+
+// The recently used designations file that cannot be made (its folder
+// without write permission, the user's file-size limit leaves room for an
+// empty file only): one message naming the file and the system's reason,
+// and nothing half made is left there.
+TEST_F(UebersetzungsspeicherTest, AFileThatCannotBeMadeIsToldWithItsNameAndCause)
+{
+    std::vector<wxString> told;
+    {
+        ModalAnswers answers;
+        answers.Then(Note(told, wxID_OK));
+        ::chmod(m_cfg.c_str(), 0555);
+        {
+            const pelkotest::NoFileOverride modes;
+            Uebersetzungsspeicher mem;
+            EXPECT_FALSE(mem.Load(true));
+        }
+        ::chmod(m_cfg.c_str(), 0755);
+        EXPECT_EQ(answers.Shown(), 1u);
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].Contains(LastFile())) << told[0];
+    EXPECT_TRUE(told[0].Contains(std::strerror(EACCES))) << told[0];
+    EXPECT_FALSE(wxFileName::FileExists(LastFile()));
 }
 
 TEST_F(UebersetzungsspeicherTest, FileBytesWithQuotingAndMostRecentFirst)
