@@ -209,20 +209,10 @@ void FrameClipTake(d2aDrawingPart* part, std::shared_ptr<Data> data, Paste paste
     });
 }
 
-// Text pasted into a text being edited.
-template <class Data> bool FrameClipPasteText(d2aDrawingPart* part, const Data& data)
-{
-    d2aText* text = FrameClipEditedText(part);
-    if (!text || data.GetText().empty())
-        return false;
-    text->InsertText(data.GetText());
-    return true;
-}
-
 // The pasted objects of any other drawing, taken from data.
 void FrameClipPastePlain(d2aDrawingPart* part, d2aDnDNonRglObjectData& data)
 {
-    if (FrameClipPasteText(part, data) || !data.GetDrawing())
+    if (!data.GetDrawing())
         return;
     d2aCanvasObject* root = data.GetDrawing()->GetRootObject();
     FrameClipPrepare(part, *root);
@@ -232,8 +222,6 @@ void FrameClipPastePlain(d2aDrawingPart* part, d2aDnDNonRglObjectData& data)
 // The pasted elements of a controller's drawing, taken from data.
 void FrameClipPasteElements(d2aDrawingPart* part, Regler* target, int id, d2aDnDRglObjectData& data)
 {
-    if (FrameClipPasteText(part, data))
-        return;
     Regler* source = data.GetRegler();
     d2aDrawing* holder = source ? source->GetDrawing() : data.GetDrawing();
     if (!holder)
@@ -266,6 +254,12 @@ bool FrameAppPaste(int id)
     d2aDrawingPart* part = FrameClipUsablePart();
     if (!part)
         return false;
+    // A text being typed takes the clipboard's text as the paste keys take
+    // it, in place of its selected characters.
+    if (d2aText* text = FrameClipEditedText(part); text && ZoClipboardOffers::Get().OffersText()) {
+        text->PasteAtCaret(true);
+        return true;
+    }
     Regler* target = FrameClipController(part);
     if (!target) {
         auto data = std::make_shared<d2aDnDNonRglObjectData>(part, wxDataObject::Set);

@@ -436,9 +436,46 @@ bool ProgramDriver::DropFileAt(double x, double y, const std::string& path)
     return true;
 }
 
-std::vector<std::string> ProgramDriver::ClipboardFormatsSeenOutside(int ms)
+namespace
 {
-    std::vector<std::string> formats;
+
+// Another program's question to the clipboard's owner over a connection of
+// its own: the bytes of one target, or nothing when no answer came within
+// ms or the owner refused.
+bool OutsideAsk(Display* display, Window window, Atom target, int ms, std::string& bytes, Atom& type)
+{
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom into = XInternAtom(display, "PELKO_SEEN_OUTSIDE", False);
+    XConvertSelection(display, clipboard, target, into, window, CurrentTime);
+    XFlush(display);
+    XEvent event;
+    bool answered = false;
+    for (wxStopWatch watch; !answered && watch.Time() < ms;)
+        if (XCheckTypedWindowEvent(display, window, SelectionNotify, &event))
+            answered = true;
+        else
+            wxMilliSleep(5);
+    if (!answered || event.xselection.property == None)
+        return false;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display, window, into, 0, 1 << 20, True, AnyPropertyType, &type,
+                                         &format, &count, &after, &data) == Success;
+    if (read && data)
+        // 32-bit items come as longs.
+        bytes.assign(reinterpret_cast<const char*>(data),
+                     count * (format == 32 ? sizeof(long) : std::size_t(format / 8)));
+    if (data)
+        XFree(data);
+    return read;
+}
+
+} // namespace
+
+std::vector<ProgramDriver::OutsideTarget> ProgramDriver::ClipboardSeenOutside(int ms, bool withBytes)
+{
+    std::vector<OutsideTarget> seen;
     std::atomic<bool> done = false;
     std::thread asker([&] {
         Display* display = XOpenDisplay(nullptr);
@@ -447,36 +484,22 @@ std::vector<std::string> ProgramDriver::ClipboardFormatsSeenOutside(int ms)
             return;
         }
         const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-        const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
-        const Atom targets = XInternAtom(display, "TARGETS", False);
-        const Atom into = XInternAtom(display, "PELKO_SEEN_TARGETS", False);
-        XConvertSelection(display, clipboard, targets, into, window, CurrentTime);
-        XFlush(display);
-        XEvent event;
-        bool answered = false;
-        for (wxStopWatch watch; !answered && watch.Time() < ms;)
-            if (XCheckTypedWindowEvent(display, window, SelectionNotify, &event))
-                answered = true;
-            else
-                wxMilliSleep(5);
-        if (answered && event.xselection.property != None) {
-            Atom type = 0;
-            int format = 0;
-            unsigned long count = 0, after = 0;
-            unsigned char* data = nullptr;
-            if (XGetWindowProperty(display, window, into, 0, 1024, True, AnyPropertyType, &type, &format,
-                                   &count, &after, &data) == Success &&
-                data && format == 32) {
-                const auto* atoms = reinterpret_cast<const Atom*>(data);
-                for (unsigned long i = 0; i < count; ++i)
-                    if (char* name = XGetAtomName(display, atoms[i])) {
-                        formats.emplace_back(name);
-                        XFree(name);
-                    }
-            }
-            if (data)
-                XFree(data);
+        std::string list;
+        Atom type = 0;
+        if (OutsideAsk(display, window, XInternAtom(display, "TARGETS", False), ms, list, type)) {
+            const auto* atoms = reinterpret_cast<const Atom*>(list.data());
+            for (std::size_t i = 0; i < list.size() / sizeof(Atom); ++i)
+                if (char* name = XGetAtomName(display, atoms[i])) {
+                    seen.push_back({name, {}, false});
+                    XFree(name);
+                }
         }
+        for (OutsideTarget& target : seen)
+            if (withBytes && target.name != "TARGETS" && target.name != "MULTIPLE" &&
+                target.name != "TIMESTAMP" && target.name != "SAVE_TARGETS")
+                target.answered =
+                    OutsideAsk(display, window, XInternAtom(display, target.name.c_str(), False), ms,
+                               target.bytes, type);
         XDestroyWindow(display, window);
         XCloseDisplay(display);
         done = true;
@@ -484,6 +507,14 @@ std::vector<std::string> ProgramDriver::ClipboardFormatsSeenOutside(int ms)
     while (!done)
         Settle(1);
     asker.join();
+    return seen;
+}
+
+std::vector<std::string> ProgramDriver::ClipboardFormatsSeenOutside(int ms)
+{
+    std::vector<std::string> formats;
+    for (const OutsideTarget& target : ClipboardSeenOutside(ms, false))
+        formats.push_back(target.name);
     return formats;
 }
 

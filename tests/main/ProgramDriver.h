@@ -101,6 +101,15 @@ public:
     // targets while this program's loop runs to answer. Empty when nobody
     // answered within ms.
     static std::vector<std::string> ClipboardFormatsSeenOutside(int ms = 3000);
+    // The same, with the bytes another program gets for each target it is
+    // offered (with withBytes; the targets that tell of the selection
+    // itself, as TARGETS and TIMESTAMP, are not asked for).
+    struct OutsideTarget {
+        std::string name;
+        std::string bytes;
+        bool answered = false;
+    };
+    static std::vector<OutsideTarget> ClipboardSeenOutside(int ms = 3000, bool withBytes = true);
 
     // This test binary again, running only the test named, with marker set
     // to dir, home, configuration, cache and runtime folders of its own in

@@ -27,7 +27,9 @@
 
 #include <cstdint>
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -68,6 +70,8 @@ struct EditCommandCase {
     // step that Ctrl+Z takes back.
     bool changes;
     bool oneStep;
+    // What another program has copied before the case.
+    const char* offered = "XY";
 };
 
 class TextEditJourney : public programtest::ProgramJourney
@@ -140,7 +144,7 @@ TEST_P(TextEditCommands, ActOnTheTextAsTyped)
     m_drive.Key(WXK_LEFT, wxMOD_SHIFT);
     if (c.undoFirst)
         m_drive.Key('Z', wxMOD_CONTROL);
-    ASSERT_TRUE(UserKeys::Offer(UserKeys::Selection::Clipboard, "XY"));
+    ASSERT_TRUE(UserKeys::Offer(UserKeys::Selection::Clipboard, wxString::FromUTF8(c.offered)));
     ProgramDriver::Settle(20);
     ASSERT_TRUE(Typed()) << "no text is being typed";
     if (!c.undoFirst) {
@@ -199,10 +203,19 @@ const EditCommandCase editCommandCases[] = {
     {"PasteByMenu", EditGesture::MenuByKeys, Paste, 0, 0, false, "aXYd", 3, 3, "XY", true, true},
     {"PasteByToolBar", EditGesture::ToolBar, Paste, 0, 0, false, "aXYd", 3, 3, "XY", true, true},
     {"PasteByKey", EditGesture::Key, Paste, 'V', wxMOD_CONTROL, false, "aXYbcd", 3, 3, "XY", true, true},
+    // Lines another program ended with CR LF arrive as the text's own line
+    // ends, whichever way the paste is given.
+    {"PasteLinesByMenu", EditGesture::MenuByKeys, Paste, 0, 0, false, "aX\nYd", 4, 4, "X\r\nY", true, true,
+     "X\r\nY"},
+    {"PasteLinesByToolBar", EditGesture::ToolBar, Paste, 0, 0, false, "aX\nYd", 4, 4, "X\r\nY", true, true,
+     "X\r\nY"},
+    {"PasteLinesByKey", EditGesture::Key, Paste, 'V', wxMOD_CONTROL, false, "aX\nYbcd", 4, 4, "X\r\nY", true,
+     true, "X\r\nY"},
     {"DeleteByMenu", EditGesture::MenuByKeys, Delete, 0, 0, false, "ad", 1, 1, "XY", true, true},
     {"DeleteByKey", EditGesture::Key, Delete, WXK_DELETE, 0, false, "ad", 1, 1, "XY", true, true},
     {"SelectAllByMenu", EditGesture::MenuByKeys, SelectAll, 0, 0, false, "abcd", 0, 4, "XY", false, false},
-    {"SelectAllByKey", EditGesture::Key, SelectAll, 'A', wxMOD_CONTROL, false, "abcd", 0, 4, "XY", false, false},
+    {"SelectAllByKey", EditGesture::Key, SelectAll, 'A', wxMOD_CONTROL, false, "abcd", 0, 4, "XY", false,
+     false},
     // The last step was the d typed.
     {"UndoByMenu", EditGesture::MenuByKeys, Undo, 0, 0, false, "abc", -1, -1, "XY", true, false},
     {"UndoByToolBar", EditGesture::ToolBar, Undo, 0, 0, false, "abc", -1, -1, "XY", true, false},
@@ -215,9 +228,201 @@ const EditCommandCase editCommandCases[] = {
 INSTANTIATE_TEST_SUITE_P(Bearbeiten, TextEditCommands, ::testing::ValuesIn(editCommandCases),
                          [](const ::testing::TestParamInfo<EditCommandCase>& info) { return info.param.name; });
 
+// How the user gives one command: through the menu, the tool bar or a key.
+struct Gesture {
+    EditGesture how;
+    int (*id)();
+    int key;
+    int modifiers;
+    const char* name;
+};
+
+const Gesture copyByMenu{EditGesture::MenuByKeys, Copy, 0, 0, "Bearbeiten > Kopieren"};
+const Gesture copyByToolBar{EditGesture::ToolBar, Copy, 0, 0, "Kopieren of the tool bar"};
+const Gesture copyByKey{EditGesture::Key, Copy, 'C', wxMOD_CONTROL, "Ctrl+C"};
+const Gesture cutByMenu{EditGesture::MenuByKeys, Cut, 0, 0, "Bearbeiten > Ausschneiden"};
+const Gesture pasteByMenu{EditGesture::MenuByKeys, Paste, 0, 0, "Bearbeiten > Einfügen"};
+const Gesture pasteByToolBar{EditGesture::ToolBar, Paste, 0, 0, "Einfügen of the tool bar"};
+const Gesture pasteByKey{EditGesture::Key, Paste, 'V', wxMOD_CONTROL, "Ctrl+V"};
+
+// The user's text "abcd" with "cd" selected by Shift+Left twice is copied
+// (or cut), the caret goes Home, and the copy is pasted there.
+struct CopyPasteCase {
+    friend void PrintTo(const CopyPasteCase& c, std::ostream* out) { *out << c.name; }
+
+    const char* name;
+    Gesture copy;
+    Gesture paste;
+    // What the text then shows.
+    const char* shown;
+};
+
+const CopyPasteCase copyPasteCases[] = {
+    {"CopyAndPasteByMenu", copyByMenu, pasteByMenu, "cdabcd"},
+    {"CutAndPasteByMenu", cutByMenu, pasteByMenu, "cdab"},
+    {"CopyAndPasteByToolBar", copyByToolBar, pasteByToolBar, "cdabcd"},
+    {"CopyAndPasteByKeys", copyByKey, pasteByKey, "cdabcd"},
+    {"CopyByKeyPasteByMenu", copyByKey, pasteByMenu, "cdabcd"},
+    {"CutByMenuPasteByKey", cutByMenu, pasteByKey, "cdab"},
+};
+
+// Whether another program, asking the clipboard over its own connection to
+// the display, is offered the characters copied and nothing else under
+// every text target, and gets an answer for every other target.
+::testing::AssertionResult OthersGetExactly(const std::string& copied)
+{
+    const std::vector<ProgramDriver::OutsideTarget> targets = ProgramDriver::ClipboardSeenOutside();
+    if (targets.empty())
+        return ::testing::AssertionFailure() << "the clipboard offers other programs nothing";
+    static const std::set<std::string> texts = {"UTF8_STRING",   "STRING",     "TEXT",
+                                                "COMPOUND_TEXT", "text/plain", "text/plain;charset=utf-8",
+                                                "text/uri-list"};
+    std::string wrong, seen;
+    bool text = false;
+    for (const ProgramDriver::OutsideTarget& target : targets) {
+        seen += target.name + " ";
+        if (!texts.count(target.name))
+            continue;
+        text = true;
+        if (!target.answered || target.bytes != copied) {
+            std::string shown;
+            for (const unsigned char byte : target.bytes)
+                shown += byte >= 0x20 && byte < 0x7f ? std::string(1, char(byte))
+                                                     : "\\x" + std::to_string(int(byte));
+            wrong += "\n  " + target.name + ": " + (target.answered ? "\"" + shown + "\"" : "no answer");
+        }
+    }
+    if (!text)
+        return ::testing::AssertionFailure() << "no text is offered among " << seen;
+    if (!wrong.empty())
+        return ::testing::AssertionFailure()
+               << "other programs get other than \"" << copied << "\":" << wrong;
+    return ::testing::AssertionSuccess();
+}
+
+class TextCopyPasteJourney : public TextEditJourney
+{
+protected:
+    void Give(wxFrame& window, const Gesture& g)
+    {
+        switch (g.how) {
+        case EditGesture::MenuByKeys: {
+            const int edit = window.GetMenuBar()->FindMenu(wxString::FromUTF8("Bearbeiten"));
+            ASSERT_NE(edit, wxNOT_FOUND);
+            EXPECT_TRUE(ChooseByKeys(window, size_t(edit), g.id())) << g.name << " cannot be chosen";
+            break;
+        }
+        case EditGesture::ToolBar:
+            m_drive.ClickTool(window, g.id());
+            break;
+        case EditGesture::Key:
+            m_drive.Key(g.key, g.modifiers);
+            break;
+        }
+        ProgramDriver::Settle(20);
+    }
+    // "abcd" typed at x, y of the drawing worked in, "cd" selected.
+    void TypeAndSelect(wxFrame& window, double x, double y)
+    {
+        m_drive.ClickTool(window, CmdMenu_PushTool_DrawText().GetId());
+        m_drive.AwaitClickOfItsOwn();
+        ASSERT_TRUE(m_drive.ClickAt(x, y));
+        UserKeys::Type("abcd");
+        m_drive.Key(WXK_LEFT, wxMOD_SHIFT);
+        m_drive.Key(WXK_LEFT, wxMOD_SHIFT);
+        ProgramDriver::Settle(20);
+        ASSERT_TRUE(Typed()) << "no text is being typed";
+        ASSERT_EQ(Typed()->GetSelectedText(), "cd");
+    }
+    // Copied, checked from outside, pasted at the start of the text.
+    void CopyAndPaste(wxFrame& window, const CopyPasteCase& c)
+    {
+        Give(window, c.copy);
+        EXPECT_TRUE(OthersGetExactly("cd")) << "after " << c.copy.name;
+        m_drive.Key(WXK_HOME);
+        Give(window, c.paste);
+        ProgramDriver::Settle(20);
+        ASSERT_TRUE(Typed()) << c.paste.name << " ended the typing";
+        EXPECT_EQ(Typed()->GetText(), wxString::FromUTF8(c.shown)) << "the text after " << c.paste.name;
+        ASSERT_TRUE(Original());
+        EXPECT_EQ(Original()->GetText(), Typed()->GetText()) << "the drawing holds other text than is shown";
+    }
+    // The file holds the text as a value of its own.
+    static ::testing::AssertionResult Holds(const std::string& path, const std::string& text)
+    {
+        const std::string saved = pelkotest::TempDir::Read(path);
+        for (const char* quote : {"\"", ">"})
+            if (saved.find(quote + text + (*quote == '>' ? "<" : "\"")) != std::string::npos)
+                return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << path << " does not hold the text \"" << text << "\"";
+    }
+    // Each case of the table in turn in the text being typed, which holds
+    // "abcd" with "cd" selected, taken back by Ctrl+Z before the next; the
+    // last one's text, or null.
+    const CopyPasteCase* EveryCase(wxFrame& window)
+    {
+        const CopyPasteCase* last = nullptr;
+        for (const CopyPasteCase& c : copyPasteCases) {
+            SCOPED_TRACE(c.name);
+            if (last) {
+                // The paste is one step, a cut another.
+                m_drive.Key('Z', wxMOD_CONTROL);
+                if (last->copy.id == Cut)
+                    m_drive.Key('Z', wxMOD_CONTROL);
+                ProgramDriver::Settle(20);
+                if (!Typed() || Typed()->GetText() != "abcd") {
+                    ADD_FAILURE() << "Ctrl+Z did not bring back abcd";
+                    return nullptr;
+                }
+                SelectCd();
+            }
+            CopyAndPaste(window, c);
+            last = &c;
+        }
+        return last;
+    }
+    void SelectCd()
+    {
+        m_drive.Key(WXK_END);
+        m_drive.Key(WXK_LEFT, wxMOD_SHIFT);
+        m_drive.Key(WXK_LEFT, wxMOD_SHIFT);
+        ProgramDriver::Settle(20);
+    }
+};
+
+class TextCopyPaste : public TextCopyPasteJourney, public ::testing::WithParamInterface<CopyPasteCase>
+{
+};
+
+// In the main window's drawing, ended by Escape and saved.
+TEST_P(TextCopyPaste, ThePastedTextIsTheCopiedOne)
+{
+    const CopyPasteCase& c = GetParam();
+    ASSERT_TRUE(NewProject());
+    const wxRect2DDouble view = ZoomedIn();
+    TypeAndSelect(m_drive.Frame(), view.m_x + view.m_width / 3, view.m_y + view.m_height / 2);
+    CopyAndPaste(m_drive.Frame(), c);
+    m_drive.Shot(std::string("text-copy-paste-") + c.name);
+    m_drive.Key(WXK_ESCAPE);
+    ProgramDriver::Settle(20);
+    EXPECT_FALSE(EditTool()) << "Escape did not end the typing";
+    const std::string path = m_dir.Path("texts.pdw");
+    pelkotest::ModalAnswers answers;
+    answers.Then(pelkotest::ChooseFile(path));
+    Menu(CmdMenu_FileSaveAs().GetId());
+    ASSERT_TRUE(ProgramDriver::Until([&] { return wxFileExists(path); }, 10000)) << "not saved";
+    ProgramDriver::Settle(10);
+    EXPECT_TRUE(Holds(path, c.shown));
+    CloseProjectUnsaved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bearbeiten, TextCopyPaste, ::testing::ValuesIn(copyPasteCases),
+                         [](const ::testing::TestParamInfo<CopyPasteCase>& info) { return info.param.name; });
+
 // The symbol editor's Bearbeiten menu and tool bar while a text is typed in
-// a new symbol of the library.
-class TextEditInSymbolEditor : public TextEditJourney
+// a new symbol of the library: then each case of the copy and paste table
+// in turn, and the library keeps the last one's text.
+class TextEditInSymbolEditor : public TextCopyPasteJourney
 {
 };
 
@@ -225,7 +430,8 @@ TEST_F(TextEditInSymbolEditor, CutCopyAndPasteActOnTheTextAsTyped)
 {
     ASSERT_TRUE(NewProject());
     bool done = false;
-    EXPECT_TRUE(InNewSymbol("Texte", "Schild", [&](ZoDrawingEditorModal& editor) {
+    const CopyPasteCase* last = nullptr;
+    const LibraryFilePtr file = InNewSymbol("Texte", "Schild", [&](ZoDrawingEditorModal& editor) {
         const d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
         const double x = (drawer->GetVisibleMinX() * 2 + drawer->GetVisibleMaxX()) / 3;
         const double y = (drawer->GetVisibleMinY() + drawer->GetVisibleMaxY()) / 2;
@@ -260,10 +466,28 @@ TEST_F(TextEditInSymbolEditor, CutCopyAndPasteActOnTheTextAsTyped)
         ASSERT_TRUE(Original());
         EXPECT_EQ(Original()->GetText(), Typed()->GetText()) << "the symbol holds other text than is shown";
         m_drive.Shot("symbol-editor-text-commands", &editor);
+        // Lines another program ended with CR LF come with the text's own
+        // line ends, as Ctrl+V gives them.
+        m_drive.Key('Z', wxMOD_CONTROL);
+        ASSERT_TRUE(UserKeys::Offer(UserKeys::Selection::Clipboard, "X\r\nY"));
+        ProgramDriver::Settle(20);
+        m_drive.Key(WXK_END);
+        EXPECT_TRUE(ChooseByKeys(editor, size_t(edit), wxID_PASTE)) << "Einfügen cannot be chosen";
+        ProgramDriver::Settle(20);
+        ASSERT_TRUE(Typed());
+        EXPECT_EQ(Typed()->GetText(), "abcdX\nY") << "Einfügen of the menu";
+        m_drive.Key('Z', wxMOD_CONTROL);
+        ProgramDriver::Settle(20);
+        ASSERT_TRUE(Typed() && Typed()->GetText() == "abcd") << "Ctrl+Z did not bring back abcd";
+        SelectCd();
+        last = EveryCase(editor);
+        m_drive.Shot("symbol-editor-text-copy-paste", &editor);
         m_drive.Key(WXK_ESCAPE);
         done = true;
-    }));
+    });
     ASSERT_TRUE(done) << "the symbol editor did not come";
+    ASSERT_TRUE(file && last);
+    EXPECT_TRUE(Holds(std::string(file->GetFileName().GetFullPath().utf8_str()), last->shown));
     CloseProjectUnsaved();
 }
 

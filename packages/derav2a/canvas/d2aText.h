@@ -96,6 +96,11 @@ public:
     void InsertAtCaret(const wxString& s);
     // s replaces the selection, or goes in at the caret without one.
     void InsertText(const wxString& s);
+    // The clipboard's text, read as the paste keys read it and with its
+    // line ends made the text's own, goes in at the caret as one step when
+    // it comes; with replaceSelection in place of the selected characters.
+    // The keys, the menus and the tool bars paste through here alike.
+    void PasteAtCaret(bool replaceSelection = false);
     void SelectAll();
     wxString GetSelectedText() const;
 
@@ -181,10 +186,7 @@ protected:
     bool IsSeparatorAt(int index) const;
     // The clipboard: false when it cannot be opened or has no text.
     bool CopySelection() const;
-    // Starts reading the clipboard; its text goes in at the caret as one
-    // step when it comes.
-    void PasteAtCaret();
-    void InsertPasted(wxString pasted);
+    void InsertPasted(wxString pasted, bool replaceSelection);
     // The caret at a local point, the rule of SetCaretLocal for one line.
     int CaretInLine(const Line& line, double x) const;
     void DragRotateHandle(d2aIterC& ic, double x, double y);

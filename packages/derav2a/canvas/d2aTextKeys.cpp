@@ -401,19 +401,19 @@ bool d2aText::CopySelection() const
     return true;
 }
 
-void d2aText::PasteAtCaret()
+void d2aText::PasteAtCaret(bool replaceSelection)
 {
     // The text comes once the clipboard's owner has answered (at once when
     // it is this program); the edit may have ended by then.
     auto data = std::make_shared<wxTextDataObject>();
     const d2aAutoZeroPtr<d2aText> alive(this);
-    d2aClipboardRead::Start(*data, [alive, data](const d2aClipboardRead::Answer& answer) {
+    d2aClipboardRead::Start(*data, [alive, data, replaceSelection](const d2aClipboardRead::Answer& answer) {
         if (alive && alive->GetEditingRender() && answer.Into(*data))
-            alive->InsertPasted(data->GetText());
+            alive->InsertPasted(data->GetText(), replaceSelection);
     });
 }
 
-void d2aText::InsertPasted(wxString pasted)
+void d2aText::InsertPasted(wxString pasted, bool replaceSelection)
 {
     // Text from other programs may end its lines the other way, or carry
     // NULs that no text may hold.
@@ -422,6 +422,9 @@ void d2aText::InsertPasted(wxString pasted)
     if (pasted.empty())
         return;
     m_caret = std::clamp(m_caret, 0, static_cast<int>(m_text.length()));
+    SetSelection(m_selectionStart, m_selectionEnd);
+    if (replaceSelection && HasSelection())
+        EraseSelection();
     const KeyStep step{m_caret, false, HasSelection()};
     m_text.insert(m_caret, pasted);
     m_caret += static_cast<int>(pasted.length());

@@ -126,19 +126,11 @@ void ZoShapeClipboard::Cut(d2aDrawingPart* part)
 namespace
 {
 
-// The shapes read from the clipboard hang in a placing tool, or the text
-// goes into the text being edited.
-void ShapePasteTaken(d2aDrawingPart* part, const wxWindow* canvas, d2aDnDNonRglObjectData& data,
-                     bool offersText)
+// The shapes read from the clipboard hang in a placing tool.
+void ShapePasteTaken(d2aDrawingPart* part, const wxWindow* canvas, d2aDnDNonRglObjectData& data)
 {
     d2aSmrtPtr<d2aCanvasObject> pasted = data.GetDrawing() ? data.GetDrawing()->GetRootObject() : nullptr;
-
     d2aStToolContr* tools = ShapeTools(part);
-    if (offersText && tools && dynamic_cast<d2aObjectEditTool*>(tools->GetFirstTool())) {
-        if (d2aText* text = d2aDnDEditedText(part))
-            text->InsertAtCaret(!data.GetUrl().empty() ? data.GetUrl() : data.GetText());
-        return;
-    }
     ShapeDropSelection(part->GetShowObject());
     if (!pasted || !pasted->HasChildren() || !tools) {
         wxLogStatus("No shape on the clipboard");
@@ -170,14 +162,22 @@ void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
 {
     if (!IsReady(part))
         return;
+    // While an edit is under way the clipboard's text goes into a text
+    // being typed, as the paste keys put it there, and nothing else; known
+    // without asking the clipboard's owner.
+    d2aStToolContr* tools = ShapeTools(part);
+    if (ZoClipboardOffers::Get().OffersText() && tools &&
+        dynamic_cast<d2aObjectEditTool*>(tools->GetFirstTool())) {
+        if (d2aText* text = d2aDnDEditedText(part))
+            text->PasteAtCaret();
+        return;
+    }
     auto data = std::make_shared<d2aDnDNonRglObjectData>(part, wxDataObject::Set);
     data->SetMaxImageSize(ShapeSizeLimit);
     data->SetMaxRenderSize(ShapeSizeLimit);
-    // Known without asking the clipboard's owner.
-    const bool offersText = ZoClipboardOffers::Get().OffersText();
     const d2aAutoZeroPtr<d2aDrawingPart> alive(part);
     const wxWeakRef<wxWindow> shown(const_cast<wxWindow*>(canvas));
-    d2aClipboardRead::Start(*data, [alive, shown, data, offersText](const d2aClipboardRead::Answer& answer) {
+    d2aClipboardRead::Start(*data, [alive, shown, data](const d2aClipboardRead::Answer& answer) {
         // The editor may have been closed while the owner took its time.
         if (answer.outcome == d2aClipboardRead::Outcome::NoAnswer || !alive || !IsReady(alive))
             return;
@@ -185,7 +185,7 @@ void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
             wxLogStatus("No shape on the clipboard");
             return;
         }
-        ShapePasteTaken(alive, shown.get(), *data, offersText);
+        ShapePasteTaken(alive, shown.get(), *data);
     });
 }
 

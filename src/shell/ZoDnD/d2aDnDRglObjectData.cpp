@@ -348,10 +348,7 @@ bool d2aDnDRglObjectData::PasteCanvasObjects(const std::string& text)
 
 bool d2aDnDRglObjectData::PasteText(const wxDataFormat& format, size_t length, const void* buffer)
 {
-    // The URL part takes plain text too on some platforms: text formats are
-    // the text part's.
-    const bool url = !m_dobjText.IsSupported(format, Set) && m_dobjUrl.IsSupported(format, Set);
-    if (!url && !m_dobjText.IsSupported(format, Set))
+    if (!m_dobjText.IsSupported(format, Set) && !m_dobjUrl.IsSupported(format, Set))
         return false;
     // A drawing of no controller model has no controller to take the text.
     const RglModelRow* row = RglRowOfDrawing(m_partDrawing.Get());
@@ -362,19 +359,9 @@ bool d2aDnDRglObjectData::PasteText(const wxDataFormat& format, size_t length, c
     if (!drawing)
         return false;
     m_hasText = m_hasUrl = false;
-    const std::string bytes = d2aDnDTerminated(length, buffer);
     wxString text;
-    if (url) {
-        if (!m_dobjUrl.SetData(format, bytes.size(), bytes.c_str()))
-            return false;
-        m_hasUrl = true;
-        text = m_dobjUrl.GetURL();
-    } else {
-        if (!m_dobjText.SetData(format, bytes.size(), bytes.c_str()))
-            return false;
-        m_hasText = true;
-        text = m_dobjText.GetText();
-    }
+    if (!d2aDnDTextParts{m_dobjText, m_hasText, m_dobjUrl, m_hasUrl}.Take(format, length, buffer, text))
+        return false;
     drawing->Append(d2aDnDNewText(text));
     m_regler = regler;
     m_formatObjects = format;
@@ -530,10 +517,8 @@ size_t d2aDnDRglObjectData::GetDataSize(const wxDataFormat& format) const
         RenderPicture();
         return m_dobjPicture.GetDataSize(format);
     }
-    if (m_hasUrl && m_dobjUrl.IsSupported(format, Get))
-        return m_dobjUrl.GetDataSize(format);
-    if (m_hasText && m_dobjText.IsSupported(format, Get))
-        return m_dobjText.GetDataSize(format);
+    if (const d2aDnDTextOffer offer{m_dobjText, m_hasText, m_dobjUrl, m_hasUrl}; offer.Gives(format))
+        return offer.SizeOf(format);
     wxFAIL_MSG("unexpected format");
     return 0;
 }
@@ -557,10 +542,8 @@ bool d2aDnDRglObjectData::GetDataHere(const wxDataFormat& format, void* buffer) 
         RenderPicture();
         return m_dobjPicture.GetDataHere(format, buffer);
     }
-    if (m_hasUrl && m_dobjUrl.IsSupported(format, Get))
-        return m_dobjUrl.GetDataHere(format, buffer);
-    if (m_hasText && m_dobjText.IsSupported(format, Get))
-        return m_dobjText.GetDataHere(format, buffer);
+    if (const d2aDnDTextOffer offer{m_dobjText, m_hasText, m_dobjUrl, m_hasUrl}; offer.Gives(format))
+        return offer.Write(format, buffer);
     wxFAIL_MSG("unexpected format");
     return false;
 }

@@ -11,6 +11,7 @@
 #include "Rgl500/RGL500.h"
 #include "Rgl700/CopyPasteWiz.h"
 #include "model/d2aIOHandlerPelko.h"
+#include "shell/ZoDnD/d2aDnDNonRglObjectData.h"
 #include "shell/ZoDnD/d2aDnDRglObjectData.h"
 
 #include <derav2a/canvas/d2aText.h>
@@ -421,4 +422,69 @@ TEST(RglObjectData, TheCopysObjectsAndPartGoBeforeTheDrawingTheyWereCopiedFrom)
     EXPECT_FALSE(holder.Get());
     EXPECT_FALSE(shown.Get());
     EXPECT_FALSE(outlived);
+}
+
+namespace
+{
+
+// The text of the first text object under root, or "<none>".
+wxString FirstTextUnder(d2aCanvasObject* root)
+{
+    if (root && root->GetChildObjectList())
+        for (const d2aCanvasObjectPtr& child : *root->GetChildObjectList())
+            if (auto* text = wxDynamicCast(child.Get(), d2aText))
+                return text->GetText();
+    return "<none>";
+}
+
+} // namespace
+
+// The text of a copy travels under the URL's own format as its characters
+// and nothing after them, and what arrives so is pasted whole, in both data
+// objects: another program pasting "cd" gets "cd", and "cd" pasted is not
+// "c".
+TEST(ObjectDataText, TheUrlCarriesTheCharactersAndNoMore)
+{
+    const wxDataFormat uriList("text/uri-list");
+    const std::string utf8 = "Kessel\xC2\xB0\xC3\xBC";
+    RglScene rgl(dndtest::NewRgl700());
+    rgl.Add(new d2aText(pelkotest::U("Kessel°ü"), 0, 500, d2aFont()));
+    dndtest::Scene plain(new d2aDrawing());
+    plain.Add(new d2aText(pelkotest::U("Kessel°ü")));
+    const d2aDnDRglObjectData rglCopy(rgl.part.Get(), rgl.CopyHolder());
+    const d2aDnDNonRglObjectData plainCopy(plain.part.Get(), wxDataObject::Get);
+    const wxDataObject* const copies[] = {&rglCopy, &plainCopy};
+    for (const wxDataObject* copy : copies) {
+        ASSERT_TRUE(copy->IsSupported(uriList, wxDataObject::Get));
+        const std::vector<char> bytes = Bytes(*copy, uriList);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), utf8);
+        const std::vector<char> text = Bytes(*copy, wxDataFormat(wxDF_UNICODETEXT));
+        EXPECT_EQ(std::string(text.begin(), text.end()), utf8);
+    }
+
+    struct Case {
+        std::string bytes;
+        const char* pasted;
+    };
+    const Case cases[] = {
+        {utf8, "Kessel°ü"},
+        {"cd", "cd"},
+        // An older copy's NUL, and the line end a list of URLs has.
+        {std::string("cd\0", 3), "cd"},
+        {"file:///a\r\n", "file:///a"},
+        {"file:///a\n", "file:///a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        RglScene target(dndtest::NewRgl700());
+        d2aDnDRglObjectData rglPaste(target.part.Get(), wxT("Rgl700"));
+        ASSERT_TRUE(rglPaste.SetData(uriList, c.bytes.size(), c.bytes.data()));
+        ASSERT_TRUE(rglPaste.GetRegler());
+        EXPECT_EQ(FirstTextUnder(rglPaste.GetRegler()->GetDrawing()->GetRootObject()),
+                  pelkotest::U(c.pasted));
+        EXPECT_EQ(rglPaste.GetUrl(), pelkotest::U(c.pasted));
+        d2aDnDNonRglObjectData plainPaste(nullptr, wxDataObject::Set);
+        ASSERT_TRUE(plainPaste.SetData(uriList, c.bytes.size(), c.bytes.data()));
+        EXPECT_EQ(FirstTextUnder(plainPaste.GetDrawing()->GetRootObject()), pelkotest::U(c.pasted));
+    }
 }

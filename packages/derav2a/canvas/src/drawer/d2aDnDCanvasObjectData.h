@@ -110,10 +110,8 @@ public:
             RenderPicture();
             return m_dobjBitmap.GetDataSize(format);
         }
-        if (m_dobjUrl.IsSupported(format, Get) && m_hasUrl)
-            return m_dobjUrl.GetDataSize(format);
-        if (m_dobjText.IsSupported(format, Get) && m_hasText)
-            return m_dobjText.GetDataSize(format);
+        if (TextOffer().Gives(format))
+            return TextOffer().SizeOf(format);
         wxFAIL_MSG("unexpected format");
         return 0;
     }
@@ -132,10 +130,8 @@ public:
             RenderPicture();
             return m_dobjBitmap.GetDataHere(format, buffer);
         }
-        if (m_dobjUrl.IsSupported(format, Get) && m_hasUrl)
-            return m_dobjUrl.GetDataHere(format, buffer);
-        if (m_dobjText.IsSupported(format, Get) && m_hasText)
-            return m_dobjText.GetDataHere(format, buffer);
+        if (TextOffer().Gives(format))
+            return TextOffer().Write(format, buffer);
         wxFAIL_MSG("unexpected format");
         return false;
     }
@@ -147,12 +143,8 @@ public:
             return false;
         if (IsObjectsFormat(format))
             return ReadObjects(length, buffer);
-        // The URL part takes plain text too on some platforms: text formats
-        // are the text part's.
-        if (m_dobjText.IsSupported(format, Set))
+        if (m_dobjText.IsSupported(format, Set) || m_dobjUrl.IsSupported(format, Set))
             return PasteText(format, length, buffer);
-        if (m_dobjUrl.IsSupported(format, Set))
-            return PasteUrl(format, length, buffer);
         if (AcceptsBitmap() && m_dobjBitmap.IsSupported(format, Set))
             return PasteBitmap(length, buffer);
         return false;
@@ -216,6 +208,7 @@ private:
         d2aCanvasObject::PendingSuppressed = suppressed;
     }
 
+    d2aDnDTextOffer TextOffer() const { return {m_dobjText, m_hasText, m_dobjUrl, m_hasUrl}; }
     void SetTextAndUrl(const wxString& text)
     {
         d2aDnDTextParts{m_dobjText, m_hasText, m_dobjUrl, m_hasUrl}.Offer(text);
@@ -273,26 +266,13 @@ private:
         return true;
     }
 
-    bool PasteUrl(const wxDataFormat& format, size_t length, const void* buffer)
-    {
-        StartPaste();
-        const std::string bytes = d2aDnDTerminated(length, buffer);
-        if (!m_dobjUrl.SetData(format, bytes.size(), bytes.c_str()))
-            return false;
-        m_hasUrl = true;
-        m_drawing->Append(d2aDnDNewText(m_dobjUrl.GetURL()));
-        m_hasObjects = true;
-        return true;
-    }
-
     bool PasteText(const wxDataFormat& format, size_t length, const void* buffer)
     {
         StartPaste();
-        const std::string bytes = d2aDnDTerminated(length, buffer);
-        if (!m_dobjText.SetData(format, bytes.size(), bytes.c_str()))
+        wxString text;
+        if (!d2aDnDTextParts{m_dobjText, m_hasText, m_dobjUrl, m_hasUrl}.Take(format, length, buffer, text))
             return false;
-        m_hasText = true;
-        m_drawing->Append(d2aDnDNewText(m_dobjText.GetText()));
+        m_drawing->Append(d2aDnDNewText(text));
         m_hasObjects = true;
         return true;
     }

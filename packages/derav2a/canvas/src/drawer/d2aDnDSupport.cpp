@@ -117,6 +117,71 @@ void d2aDnDTextParts::Offer(const wxString& value) const
     }
 }
 
+bool d2aDnDIsUrlsOwn(const wxURLDataObject& url, const wxTextDataObject& text, const wxDataFormat& format,
+                     wxDataObject::Direction direction)
+{
+    return url.IsSupported(format, direction) && !text.IsSupported(format, direction);
+}
+
+bool d2aDnDTextOffer::Gives(const wxDataFormat& format) const
+{
+    return (hasUrl && url.IsSupported(format, wxDataObject::Get)) ||
+           (hasText && text.IsSupported(format, wxDataObject::Get));
+}
+
+std::size_t d2aDnDTextOffer::SizeOf(const wxDataFormat& format) const
+{
+    if (hasUrl && d2aDnDIsUrlsOwn(url, text, format, wxDataObject::Get))
+        return url.GetURL().utf8_string().size();
+    if (hasUrl && url.IsSupported(format, wxDataObject::Get))
+        return url.GetDataSize(format);
+    if (hasText && text.IsSupported(format, wxDataObject::Get))
+        return text.GetDataSize(format);
+    return 0;
+}
+
+bool d2aDnDTextOffer::Write(const wxDataFormat& format, void* buffer) const
+{
+    if (hasUrl && d2aDnDIsUrlsOwn(url, text, format, wxDataObject::Get)) {
+        const std::string bytes = url.GetURL().utf8_string();
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        return true;
+    }
+    if (hasUrl && url.IsSupported(format, wxDataObject::Get))
+        return url.GetDataHere(format, buffer);
+    if (hasText && text.IsSupported(format, wxDataObject::Get))
+        return text.GetDataHere(format, buffer);
+    return false;
+}
+
+bool d2aDnDTextParts::Take(const wxDataFormat& format, std::size_t length, const void* buffer,
+                           wxString& taken) const
+{
+    std::string bytes = d2aDnDTerminated(length, buffer);
+    if (d2aDnDIsUrlsOwn(url, text, format, wxDataObject::Set)) {
+        if (bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0)
+            bytes.resize(bytes.size() - 2);
+        else if (!bytes.empty() && bytes.back() == '\n')
+            bytes.pop_back();
+        url.SetURL(wxString::FromUTF8(bytes.data(), bytes.size()));
+        hasUrl = true;
+        taken = url.GetURL();
+        return true;
+    }
+    if (text.IsSupported(format, wxDataObject::Set)) {
+        if (!text.SetData(format, bytes.size(), bytes.c_str()))
+            return false;
+        hasText = true;
+        taken = text.GetText();
+        return true;
+    }
+    if (!url.IsSupported(format, wxDataObject::Set) || !url.SetData(format, bytes.size(), bytes.c_str()))
+        return false;
+    hasUrl = true;
+    taken = url.GetURL();
+    return true;
+}
+
 void d2aDnDAddFormat(std::vector<wxDataFormat>& list, const wxDataFormat& format)
 {
     if (std::find(list.begin(), list.end(), format) == list.end())

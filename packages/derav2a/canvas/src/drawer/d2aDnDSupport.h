@@ -57,14 +57,41 @@ wxString d2aDnDFirstText(const d2aCanvasObject* root);
 // text.
 d2aCanvasObject* d2aDnDNewText(const wxString& text);
 
-// The text a copy or paste offers, as URL and as text, each unless it has
-// one already; nothing for an empty text.
+// Another program pasting the text or the URL of a copy gets the
+// characters and nothing after them. The toolkit's URL part writes its
+// list of URLs with a NUL after it and reads one back by dropping the last
+// byte, whatever it is (a "cd" of another program came out "c"): the
+// formats of the URL part that are not text formats travel here as the
+// URL's UTF-8 bytes, one line end at their end dropped when read.
+bool d2aDnDIsUrlsOwn(const wxURLDataObject& url, const wxTextDataObject& text, const wxDataFormat& format,
+                     wxDataObject::Direction direction);
+
+// What a copy gives of its text and URL: whether it gives format, its size
+// and its bytes.
+struct d2aDnDTextOffer {
+    const wxTextDataObject& text;
+    bool hasText;
+    const wxURLDataObject& url;
+    bool hasUrl;
+
+    bool Gives(const wxDataFormat& format) const;
+    std::size_t SizeOf(const wxDataFormat& format) const;
+    bool Write(const wxDataFormat& format, void* buffer) const;
+};
+
+// The text a copy or paste offers, as URL and as text.
 struct d2aDnDTextParts {
     wxTextDataObject& text;
     bool& hasText;
     wxURLDataObject& url;
     bool& hasUrl;
+
+    // Each part takes value unless it has one already; nothing for an
+    // empty text.
     void Offer(const wxString& value) const;
+    // The text of bytes pasted under format into the part that takes it
+    // (the text part for text formats); false when neither takes it.
+    bool Take(const wxDataFormat& format, std::size_t length, const void* buffer, wxString& taken) const;
 };
 
 // Appends to list the formats of object in that direction that list does
