@@ -30,8 +30,8 @@ namespace
 using programtest::ProgramDriver;
 
 // Types 0 and 1 of the new-project dialog.
-constexpr int kOlderDevice = 0;
-constexpr int kCurrentDevice = 1;
+constexpr int kOlderForLists = 0;
+constexpr int kCurrentForLists = 1;
 // Longer than the pause after which the keys typed into a list are one
 // text.
 constexpr int kTypingPauseMs = 1200;
@@ -58,12 +58,12 @@ struct OpenListCase {
 };
 
 const OpenListCase kLists[] = {
-    {"DeviceSettingsBusrate", kCurrentDevice, nullptr, "Busrate", true, 0, "125", "125 kbit/s"},
-    {"TimeSwitchSetValues", kCurrentDevice, "Schaltuhr", "Anzahl Sollwerte", true, 0, "2", "2"},
-    {"CanInputKind", kCurrentDevice, "CAN-Eingang", "", false, ID_R700_BUS_TYP, "An", "Analog", 'P'},
-    {"ComparisonValueB", kOlderDevice, "Vergleich", "Wert b", false, 0, "70", "70 °C"},
-    {"HeatMeterFactor", kOlderDevice, "Wärmemengenzähler", "Faktor", false, 0, "50", "50"},
-    {"DesignationGroup", kOlderDevice, "Vergleich", "Bez.-Gruppe", false, 0, "Be", "Benutzerdef."},
+    {"DeviceSettingsBusrate", kCurrentForLists, nullptr, "Busrate", true, 0, "125", "125 kbit/s"},
+    {"TimeSwitchSetValues", kCurrentForLists, "Schaltuhr", "Anzahl Sollwerte", true, 0, "2", "2"},
+    {"CanInputKind", kCurrentForLists, "CAN-Eingang", "", false, ID_R700_BUS_TYP, "An", "Analog", 'P'},
+    {"ComparisonValueB", kOlderForLists, "Vergleich", "Wert b", false, 0, "70", "70 °C"},
+    {"HeatMeterFactor", kOlderForLists, "Wärmemengenzähler", "Faktor", false, 0, "50", "50"},
+    {"DesignationGroup", kOlderForLists, "Vergleich", "Bez.-Gruppe", false, 0, "Be", "Benutzerdef."},
 };
 
 // The first list after a label that starts with text, in the order of the
