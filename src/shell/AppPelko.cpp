@@ -2,6 +2,7 @@
 #include "shell/ZoCommandLineNames.h"
 
 #include "common/ConfigPelko.h"
+#include "common/ZoLogGui.h"
 #include "common/ZoMaxLengthPaste.h"
 #include "common/ZoSprachSetup.h"
 #include "common/ZoTextEncoding.h"
@@ -219,6 +220,8 @@ bool AppPelko::OnInit()
     m_pendingFiles.Clear();
     if (!wxApp::OnInit())
         return false;
+    // Messages for the user are shown whole.
+    delete wxLog::SetActiveTarget(new ZoLogGui);
     ZoDrawUnfocusedSelectionsGrey();
 
     // One instance per user: the lock lives beside the hand-over socket.

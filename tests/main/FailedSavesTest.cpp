@@ -10,6 +10,7 @@
 #include "Rgl700/designations/DataGlobalBenDefBezDlg.h"
 #include "Rgl700/designations/UebersSpeicherDlg.h"
 #include "common/ConfigPelko.h"
+#include "common/ZoLogGui.h"
 #include "common/ZoToolkitFunction.h"
 #include "libraries/AuiNotebookPrjBib.h"
 #include "model/ZoDialogErzeug.h"
@@ -22,12 +23,13 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
 #include <wx/dir.h>
-#include <wx/filedlg.h>
 #include <wx/display.h>
+#include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <cerrno>
 #include <cstring>
@@ -142,8 +144,7 @@ TEST_F(FailedSaves, EveryWriterFailsWithOneMessageAndKeepsTheFile)
     ASSERT_TRUE(Place<r700ZocoEingang>("Eingang", mid.m_x, mid.m_y));
 
     const Refusal refusals[] = {
-        {"file-size limit", EFBIG,
-         [](const std::string&) { return std::make_shared<FileSizeLimit>(16); }},
+        {"file-size limit", EFBIG, [](const std::string&) { return std::make_shared<FileSizeLimit>(16); }},
         {"folder without write permission", EACCES,
          [](const std::string& folder) {
              ::chmod(folder.c_str(), 0555);
@@ -269,7 +270,8 @@ TEST_F(FailedSaves, EveryWriterFailsWithOneMessageAndKeepsTheFile)
             for (const std::string& told : m_told) {
                 aboutIt += told.find(path) != std::string::npos ? 1 : 0;
                 EXPECT_NE(told.find("/"), std::string::npos) << "no file named: " << told;
-                EXPECT_NE(told.find(std::strerror(refusal.reason)), std::string::npos) << "no reason: " << told;
+                EXPECT_NE(told.find(std::strerror(refusal.reason)), std::string::npos)
+                    << "no reason: " << told;
                 EXPECT_NE(told.find("Die Datei"), std::string::npos) << "not in German: " << told;
             }
             EXPECT_EQ(aboutIt, 1u) << "not one message for the file: " << ::testing::PrintToString(m_told);
@@ -283,7 +285,6 @@ TEST_F(FailedSaves, EveryWriterFailsWithOneMessageAndKeepsTheFile)
         }
     CloseProjectUnsaved();
 }
-
 
 // A message about a file of a long name (240 wide letters) in a folder
 // without write permission: the box stays on the screen, its path broken
@@ -338,7 +339,7 @@ TEST_F(FailedSaves, AMessageAboutALongNameStaysOnTheScreen)
                 m_drive.Key(WXK_F7);
             } else {
                 // The log as the program has it: its messages in a box.
-                wxLogGui shownLog;
+                ZoLogGui shownLog;
                 wxLog* const before = wxLog::SetActiveTarget(&shownLog);
                 answers.Then(pelkotest::ChooseFile(path));
                 answers.Then(measure);
@@ -352,14 +353,106 @@ TEST_F(FailedSaves, AMessageAboutALongNameStaysOnTheScreen)
         ::chmod(folder.c_str(), 0755);
         EXPECT_GT(width, 0) << "no message came";
         EXPECT_LE(width, screen) << "the box is wider than the screen: " << told;
-        // The log's list of messages shows the first one shortened.
-        if (c.command != CmdMenu_FileImport().GetId()) {
-            EXPECT_NE(told.find(std::string(60, 'm')), std::string::npos) << "the name is not in it: " << told;
-        }
+        EXPECT_NE(told.find(std::string(60, 'm')), std::string::npos) << "the name is not in it: " << told;
     }
     CloseProjectUnsaved();
 }
 
+// A text without the blanks and line ends that wrapping puts in or takes
+// out.
+std::string WithoutBlanks(const wxString& text)
+{
+    std::string whole;
+    for (wxUniChar c : text)
+        if (c != ' ' && c != '\n' && c != '\t')
+            whole += wxString(c).utf8_string();
+    return whole;
+}
+
+// The texts a message box shows so.
+std::string ShownWithoutBlanks(wxDialog& shown)
+{
+    wxString texts;
+    if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+        texts << box->GetMessage() << box->GetExtendedMessage();
+    std::function<void(wxWindow&)> gather = [&](wxWindow& window) {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* label = dynamic_cast<wxStaticText*>(child))
+                texts << label->GetLabelText();
+            else if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+                texts << text->GetValue();
+            gather(*child);
+        }
+    };
+    gather(shown);
+    return WithoutBlanks(texts);
+}
+
+// A library of the user's folder cut to half, then Aktualisieren on it:
+// each message the log shows stands whole in its box, wrapped (the toolkit's
+// box of several messages cut each one after 200 characters, on top and in
+// its details), and the box stays on the screen.
+TEST_F(FailedSaves, AMessageIsShownWholeWrapped)
+{
+    ASSERT_TRUE(NewProject());
+    BibliothekenPanel* panel = BibliothekenPanel::Get();
+    ASSERT_TRUE(panel && panel->GetUserLibDir());
+    LibrariesDirectory* dir = panel->GetUserLibDir();
+    const LibraryFilePtr file = panel->NewLibrary(dir, "Meine");
+    ASSERT_TRUE(file);
+    const std::string path = file->GetFileName().GetFullPath().utf8_string();
+    std::string cut = pelkotest::TempDir::Read(path);
+    cut.resize(cut.size() / 2);
+    pelkotest::TempDir::Put(path, cut);
+    BibTreeCtrl* tree = panel->GetBibTree();
+    const wxTreeItemId item = tree->FindLibFileItem(tree->FindLibDirItem(dir), file.get());
+    ASSERT_TRUE(item.IsOk());
+    tree->SelectItem(item);
+    // The program's log, which keeps what it was given to show.
+    struct SeenLog : ZoLogGui {
+        std::vector<std::string> seen;
+        void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
+        {
+            if (level <= wxLOG_Message)
+                seen.push_back(WithoutBlanks(message));
+            ZoLogGui::DoLogRecord(level, message, info);
+        }
+    } shownLog;
+    std::string told;
+    int width = 0, screen = 0;
+    {
+        wxLog* const before = wxLog::SetActiveTarget(&shownLog);
+        pelkotest::ModalAnswers answers;
+        answers.Then([&](wxDialog* shown) {
+            told = ShownWithoutBlanks(*shown);
+            ProgramDriver::Settle(10);
+            m_drive.Shot("message-whole-wrapped", shown);
+            width = shown->GetSize().x;
+            screen = wxDisplay(shown).GetGeometry().width;
+            return int(wxID_OK);
+        });
+        wxCommandEvent refresh(wxEVT_MENU, ID_BIB_REFRESH);
+        panel->GetEventHandler()->ProcessEvent(refresh);
+        wxLog::FlushActive();
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        wxLog::SetActiveTarget(before);
+        EXPECT_EQ(answers.Remaining(), 0u) << "no message came";
+    }
+    ASSERT_FALSE(shownLog.seen.empty()) << "nothing was told";
+    for (const std::string& message : shownLog.seen)
+        EXPECT_NE(told.find(message), std::string::npos)
+            << "not whole in the box: " << message << "\nshown: " << told;
+    EXPECT_LE(width, screen) << "the box is wider than the screen";
+    // Gone from the folder for the journeys after this one: "existiert
+    // nicht mehr".
+    wxRemoveFile(wxString::FromUTF8(path));
+    pelkotest::ModalAnswers answers;
+    answers.Then(wxID_OK);
+    wxCommandEvent refresh(wxEVT_MENU, ID_BIB_REFRESH);
+    panel->GetEventHandler()->ProcessEvent(refresh);
+    ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+    CloseProjectUnsaved();
+}
 
 // The log's list of messages saved (Details, Speichern): its file dialog
 // has a title in the program's words, not the toolkit's "Datei log
@@ -389,7 +482,7 @@ TEST_F(FailedSaves, TheLogsSaveDialogHasATitleOfItsOwn)
     // The toolkit's chooser passes the hook a second time as it runs.
     answers.ThenImmediately([](wxDialog*) { return int(wxID_NONE); });
     {
-        wxLogGui shownLog;
+        ZoLogGui shownLog;
         wxLog* const before = wxLog::SetActiveTarget(&shownLog);
         wxLogError("eins");
         wxLogError("zwei");
