@@ -2,6 +2,7 @@
 #include "shell/ZoCommandLineNames.h"
 
 #include "common/ConfigPelko.h"
+#include "common/ZoDialogEnter.h"
 #include "common/ZoLogGui.h"
 #include "common/ZoMaxLengthPaste.h"
 #include "common/ZoSprachSetup.h"
@@ -166,6 +167,9 @@ AppPelko::AppPelko()
     d2aAtomicFile::FailWritesPastTheSizeLimit();
     // A paste into a field of limited length is cut to the room left.
     ZoMaxLengthPaste::Install();
+    // Enter in a dialog's check box or drop-down list presses its default
+    // button.
+    ZoDialogEnter::Install();
     Bind(ZoEvtOpenFiles, &AppPelko::OnOpenFilesEvent, this, ZoIdOpenFiles());
 }
 

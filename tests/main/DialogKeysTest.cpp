@@ -7,8 +7,11 @@
 #include "ToolkitMessages.h"
 #include "UserKeys.h"
 
+#include "Rgl700/designations/DataGlobalBenDefBezDlg.h"
 #include "Rgl700/fixed/DataDatLogDlg.h"
+#include "common/ConfigPelko.h"
 #include "dialogs/DialogFind.h"
+#include "model/ZoDocument.h"
 #include "model/ZoDrawing.h"
 #include "project/ZoPageSetup.h"
 #include "shell/FrameApp.h"
@@ -16,11 +19,20 @@
 
 #include <derav2a/canvas/src/dialogs/fontdlg2.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
+#include <derav2a/docview/d2aDocCommands.h>
+#include <derav2a/docview/d2aDocviewGlobal.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 #include <wx/modalhook.h>
+#include <wx/odcombo.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -408,3 +420,139 @@ TEST_F(DialogKeys, TheCatalogueClaimsNoKeysAfterANewProject)
     m_drive.Shot("catalogue-keys", tree);
     CloseProjectUnsaved();
 }
+
+namespace
+{
+
+// What the lists, boxes and buttons of a dialog that keep a choice show,
+// one after the other: the same text before and after a key means the key
+// changed none of them.
+std::string ChoicesShown(wxWindow& dialog)
+{
+    std::string shown;
+    for (wxWindow* window : dialog.GetChildren()) {
+        shown += ChoicesShown(*window);
+        wxString value;
+        if (auto* box = wxDynamicCast(window, wxCheckBox))
+            value = box->GetValue() ? "1" : "0";
+        else if (auto* radio = wxDynamicCast(window, wxRadioButton))
+            value = radio->GetValue() ? "1" : "0";
+        else if (auto* radios = wxDynamicCast(window, wxRadioBox))
+            value << radios->GetSelection();
+        else if (auto* choice = wxDynamicCast(window, wxChoice))
+            value << choice->GetSelection();
+        else if (auto* combo = wxDynamicCast(window, wxComboBox))
+            value = combo->GetValue();
+        else if (auto* drawn = wxDynamicCast(window, wxOwnerDrawnComboBox))
+            value << drawn->GetSelection();
+        else if (auto* list = wxDynamicCast(window, wxListBox))
+            value << list->GetSelection();
+        else
+            continue;
+        shown +=
+            wxString(window->GetClassInfo()->GetClassName()).utf8_string() + "=" + value.utf8_string() + ";";
+    }
+    return shown;
+}
+
+// The dialogs whose keyboard starts in a check box, a radio box or a list,
+// which take Enter for themselves where the user means the dialog's
+// default button.
+struct FirstControlCase {
+    const char* name;
+    // The menu command that opens the dialog.
+    int command;
+    // A setting the dialog changes, as text, and what OK makes of it
+    // (null: OK leaves it as it was).
+    std::function<std::string()> setting;
+    std::function<std::string(const std::string&)> afterOk;
+    // How Enter and Escape end it.
+    int enterEnds;
+    int escapeEnds;
+
+    friend void PrintTo(const FirstControlCase& c, std::ostream* out) { *out << c.name; }
+};
+
+std::size_t OpenDocuments()
+{
+    const d2aDocumentCommandProcessor* processor = d2aDocviewProcessor();
+    return processor ? processor->GetDocuments().size() : 0;
+}
+
+const FirstControlCase FirstControlCases[] = {
+    {"GlobalDesignations", ID_GLOBAL_BEZEICHNUNGEN,
+     [] { return std::string(ConfigPelko::Get()->m_translateBDB ? "mehrsprachig" : "einsprachig"); }, nullptr,
+     r700GlobalBenDefBezDlg::ID_SCHLIESSEN, r700GlobalBenDefBezDlg::ID_SCHLIESSEN},
+    {"NewDocument", CmdMenu_FileNew().GetId(), [] { return std::to_string(OpenDocuments()) + " documents"; },
+     [](const std::string& before) { return std::to_string(std::stoi(before) + 1) + " documents"; }, wxID_OK,
+     wxID_CANCEL},
+    {"ExtendedFillAndStroke", CmdMenu_Selected_SetExtStyle().GetId(), nullptr, nullptr, wxID_OK, wxID_CANCEL},
+    {"PageSetup", CmdMenu_ZoPrintSetup().GetId(),
+     [] {
+         auto* drawing = wxDynamicCast(
+             ZoDocument::GetCurrent() ? ZoDocument::GetCurrent()->GetDrawing() : nullptr, ZoDrawing);
+         return drawing ? std::to_string(drawing->GetMarginLeft()) : std::string();
+     },
+     nullptr, wxID_OK, wxID_CANCEL},
+};
+
+class FirstControlKeys : public DialogKeys, public ::testing::WithParamInterface<FirstControlCase>
+{
+};
+
+} // namespace
+
+// Enter in the control the keyboard starts in presses the dialog's default
+// button and changes nothing in the control; Escape ends the dialog as its
+// Abbrechen (or Schließen) does, every setting as it was.
+TEST_P(FirstControlKeys, EnterPressesTheDefaultButtonAndEscapeChangesNothing)
+{
+    const FirstControlCase& c = GetParam();
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProject());
+    ASSERT_TRUE(PlaceEntry(wxGetTranslation("Eingang"), Middle()));
+    for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
+        SCOPED_TRACE(key == WXK_ESCAPE ? "Escape" : "Enter");
+        const std::string setting = c.setting ? c.setting() : std::string();
+        const std::size_t documents = OpenDocuments();
+        DialogEndings endings;
+        std::string before, after, focused;
+        pelkotest::ModalAnswers answers;
+        answers.Then(Driven([&](wxDialog& dialog) {
+            PointerOver(dialog);
+            ProgramDriver::Until(
+                [&] {
+                    wxWindow* focus = wxWindow::FindFocus();
+                    return dialog.IsActive() && (!focus || wxGetTopLevelParent(focus) == &dialog);
+                },
+                2000);
+            ProgramDriver::Settle(10);
+            wxWindow* focus = wxWindow::FindFocus();
+            focused = focus ? wxString(focus->GetClassInfo()->GetClassName()).utf8_string() : "a list";
+            before = ChoicesShown(dialog);
+            UserKeys::Press(key);
+            ProgramDriver::Until([&] { return !dialog.IsModal(); }, 2000);
+            after = ChoicesShown(dialog);
+        }));
+        Menu(c.command);
+        ProgramDriver::Until([&] { return !endings.Codes().empty(); }, 5000);
+        ASSERT_EQ(endings.Codes().size(), 1u) << "the dialog stayed open after the key in " << focused;
+        EXPECT_EQ(endings.Codes().back(), key == WXK_ESCAPE ? c.escapeEnds : c.enterEnds)
+            << "from " << focused;
+        EXPECT_EQ(after, before) << "the key changed a choice of the dialog, from " << focused;
+        if (c.setting) {
+            const std::string expected = key == WXK_RETURN && c.afterOk ? c.afterOk(setting) : setting;
+            EXPECT_EQ(c.setting(), expected) << "the key changed the setting, from " << focused;
+        }
+        ProgramDriver::Settle();
+        // Datei > Neu confirmed made a project, which goes again.
+        if (OpenDocuments() > documents)
+            CloseProjectUnsaved();
+    }
+    CloseProjectUnsaved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FirstControlKeys, ::testing::ValuesIn(FirstControlCases),
+                         [](const ::testing::TestParamInfo<FirstControlCase>& info) {
+                             return info.param.name;
+                         });

@@ -113,7 +113,11 @@ void r700GlobalBenDefBezDlg::CreateControls()
     knoepfe->Add(m_Export, 1, wxEXPAND);
     knoepfe->Add(m_Import, 1, wxEXPAND);
 
-    top->Add(new wxButton(this, ID_SCHLIESSEN, ZOTr("Schließen")), 0, wxALIGN_RIGHT | wxALL, b);
+    auto* schliessen = new wxButton(this, ID_SCHLIESSEN, ZOTr("Schließen"));
+    // Enter closes the dialog, wherever the keyboard is (the check box
+    // first of all), as Escape does.
+    schliessen->SetDefault();
+    top->Add(schliessen, 0, wxALIGN_RIGHT | wxALL, b);
     m_Hinweis->Hide();
 
     m_Mehrsprachig->Bind(wxEVT_CHECKBOX, &r700GlobalBenDefBezDlg::OnMehrsprachig, this);
