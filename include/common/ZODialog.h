@@ -68,7 +68,8 @@ private:
 
 // The program's error report: error icon, one-line message, a scrollable
 // read-only details text and an OK button. The style carries message-box
-// bits; wxCENTRE centres the dialog on the screen.
+// bits; wxCENTRE centres the dialog over its parent (on the screen when it
+// has none).
 class wxStaticBitmap;
 
 class ZOMessageDlg : public wxDialog

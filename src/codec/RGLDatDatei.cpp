@@ -632,7 +632,8 @@ bool DatDatei::Load(const wxString& path)
                  "bitte "
                  "sicher, dass Sie die aktuelle Version von Pelko2 verwenden."),
             path);
-        ZOMessageDlg box(nullptr, _("Fehler"), message, errorText, wxCENTRE | wxOK | wxICON_ERROR, 500);
+        ZOMessageDlg box(d2aDialogParent(), _("Fehler"), message, errorText, wxCENTRE | wxOK | wxICON_ERROR,
+                         500);
         box.ShowModal();
     }
     return ok;

@@ -142,8 +142,9 @@ ZOMessageDlg::ZOMessageDlg(wxWindow* parent, const wxString& title, const wxStri
     buttons->Realize();
     ok->SetFocus();
     SetSizerAndFit(top);
+    // Over the window it reports on, where it has one.
     if (style & wxCENTRE)
-        CentreOnScreen(wxBOTH);
+        Centre(wxBOTH);
 }
 
 void ZOMessageDlg::UseWarningIcon()

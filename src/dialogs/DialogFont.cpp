@@ -14,6 +14,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
 #include <derav2a/canvas/src/drawing/d2aTextCommands.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/intl.h>
 
@@ -125,7 +126,7 @@ void FromText(TextRecords& records, const d2aText& text)
 
 bool RunDialog(TextRecords& records, double unitScale, bool coloursToSettings)
 {
-    DialogFont dialog(nullptr, records.global, records.withFill, &d2aAllFontInfos, false);
+    DialogFont dialog(d2aDialogParent(), records.global, records.withFill, &d2aAllFontInfos, false);
     dialog.m_unitScale = unitScale;
     dialog.SetExtFill(records.fill);
     dialog.m_extStroke = records.stroke;

@@ -13,6 +13,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/intl.h>
 
@@ -100,7 +101,7 @@ bool ZoShowModalWithCustomColors(wxDialog& dialog, CustomColors& colours, bool b
 
 bool ZoRunDialogStyle(ZoStyleRecords& records, double unitScale)
 {
-    DialogStyle dialog(nullptr, records.global, records.withFill, false);
+    DialogStyle dialog(d2aDialogParent(), records.global, records.withFill, false);
     dialog.m_unitScale = unitScale;
     dialog.m_extStroke = records.stroke;
     dialog.SetExtFill(records.fill);

@@ -25,6 +25,7 @@
 #include <derav2a/canvas/d2aWalkers.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aRefMap.h>
 
 #include <wx/msgdlg.h>
@@ -544,7 +545,7 @@ void BibliothekenPanel::OnDuplicateElement(wxCommandEvent&)
     const d2aSmrtPtr<d2aCameleon> copy = static_cast<d2aCameleon*>(element->Clone(clone_deep));
     LibrariesDirectory* dir = summary->GetLibDir();
     const bool writable = !dir->IsReadOnly();
-    DialogLibElementSaveAs dialog(nullptr, copy.Get(), element->GetName(), writable ? dir : nullptr,
+    DialogLibElementSaveAs dialog(d2aDialogParent(), copy.Get(), element->GetName(), writable ? dir : nullptr,
                                   writable ? summary->GetLibFile() : nullptr);
     dialog.ShowModal();
 }

@@ -299,7 +299,7 @@ void BibliothekenPanel::OnNewLibrary(wxCommandEvent&)
         summary && !summary->GetLibDir()->IsReadOnly() && !summary->GetLibDir()->GetPath().empty())
         preselected = summary->GetLibDir();
     // Shown without a parent window, as a dialog of its own.
-    DialogNewLibrary dialog(nullptr, this, preselected);
+    DialogNewLibrary dialog(d2aDialogParent(), this, preselected);
     if (dialog.ShowModal() != wxID_OK || !dialog.GetLibFile())
         return;
     const wxTreeItemId item =

@@ -3,13 +3,15 @@
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/DialogLibElementSaveAs.h"
 
+#include <derav2a/general/d2aFileChooser.h>
+
 #include <wx/module.h>
 
 void ZoInstallSymbolEditSaveAs()
 {
     ZoDrawingEditorModal::SetSaveAsDialog(
         [](d2aCameleon* cameleon, const wxString& name, LibrariesDirectory* folder, LibraryFile* file) {
-            DialogLibElementSaveAs dialog(nullptr, cameleon, name, folder, file);
+            DialogLibElementSaveAs dialog(d2aDialogParent(), cameleon, name, folder, file);
             return dialog.ShowModal();
         });
 }

@@ -19,6 +19,7 @@
 #include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/msgdlg.h>
 
@@ -122,7 +123,7 @@ bool Regler::ConfirmStacking()
     if (m_placementFlags & PlatzStapeln)
         return true;
     wxMessageDialog frage(
-        nullptr,
+        d2aDialogParent(),
         ZOTr("Nicht genügend freier Platz hinter dem letzten bestehenden Zeichenobjekt um alle "
              "neuen Zeichenobjekte verteilt einzufügen. Dennoch fortfahren und alle restlichen "
              "Zeichenobjekte am Beginn der letzten Seite übereinander liegend einfügen?"),

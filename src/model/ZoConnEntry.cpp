@@ -2,6 +2,8 @@
 #include "common/ZOTranslation.h"
 #include "model/ZoPin.h"
 
+#include <derav2a/general/d2aFileChooser.h>
+
 #include <wx/msgdlg.h>
 
 namespace ZoConnGraph
@@ -148,7 +150,7 @@ bool ConfirmReport(const wxString& report, const ConnErgebnis& ergebnis)
 {
     if (ergebnis.fehler == 0)
         return true;
-    wxMessageDialog box(nullptr, report, ZOTr("Fehler"), wxOK | wxCANCEL | wxICON_ERROR);
+    wxMessageDialog box(d2aDialogParent(), report, ZOTr("Fehler"), wxOK | wxCANCEL | wxICON_ERROR);
     return box.ShowModal() == wxID_OK;
 }
 

@@ -9,6 +9,8 @@
 
 #include "model/ZoDocument.h"
 
+#include <derav2a/general/d2aFileChooser.h>
+
 #include <wx/module.h>
 
 class ZoProjectModule : public wxModule
@@ -31,7 +33,7 @@ public:
     static bool AskImageSize(const wxString& title, double width, double height, int& imageWidth,
                              int& imageHeight)
     {
-        ImageResolutionDlg dialog(nullptr, wxID_ANY, title);
+        ImageResolutionDlg dialog(d2aDialogParent(), wxID_ANY, title);
         dialog.SetAreaSize(width, height);
         if (dialog.ShowModal() == wxID_CANCEL)
             return false;

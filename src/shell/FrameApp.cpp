@@ -406,7 +406,7 @@ Regler* FrameApp::GetActiveRegler()
         }
     if (found.size() <= 1)
         return found.empty() ? nullptr : wxDynamicCast(found.front().Get(), Regler);
-    d2aCanvasObjectsChooseDialog choose(nullptr, &found, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+    d2aCanvasObjectsChooseDialog choose(this, &found, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
                                         frameAppChooseDialogId, _("Choose Canvas Object"), wxDefaultPosition,
                                         wxSize(400, 800));
     if (choose.ShowModal() != wxID_OK)

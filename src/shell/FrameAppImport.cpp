@@ -17,6 +17,7 @@
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -39,7 +40,7 @@ Regler* FrameImportSelected(d2aDrawing& drawing)
 
 void FrameImportRefused(const wxString& message)
 {
-    wxMessageBox(message, ZOTr("Import nicht möglich!"), wxOK | wxCENTRE | wxICON_ERROR, nullptr);
+    wxMessageBox(message, ZOTr("Import nicht möglich!"), wxOK | wxCENTRE | wxICON_ERROR, d2aDialogParent());
 }
 
 } // namespace
@@ -107,7 +108,7 @@ d2aSmrtPtr<Regler> FrameApp::ImportFunctionDataFrom(Regler* controller, const wx
         // which and why before the import stands in the drawing.
         if (!warnings.empty()) {
             ZOMessageDlg box(
-                nullptr, ZOTr("Hinweis"),
+                this, ZOTr("Hinweis"),
                 wxString::Format(ZOTr("Die Datei %s wurde gelesen; dabei wurden Werte geändert:"),
                                  dat.GetFileName()),
                 warnings, wxCENTRE | wxOK | wxICON_WARNING, 500);
@@ -126,7 +127,7 @@ d2aSmrtPtr<Regler> FrameApp::ImportFunctionDataFrom(Regler* controller, const wx
                  "Sie bitte sicher, dass Sie die aktuelle Version von Pelko2 verwenden."),
             dat.GetFileName());
         const wxString details = errors + warnings;
-        ZOMessageDlg box(nullptr, ZOTr("Fehler"), text, details,
+        ZOMessageDlg box(this, ZOTr("Fehler"), text, details,
                          wxCENTRE | wxOK | (details.empty() ? wxICON_WARNING : wxICON_ERROR), 500);
         if (details.empty())
             box.UseWarningIcon();

@@ -2,6 +2,8 @@
 
 #include "platform/ZoIpc.h"
 
+#include <derav2a/general/d2aFileChooser.h>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -62,5 +64,5 @@ void ZoPendingFiles::ReportCouldNotOpen(const wxString& name)
 {
     wxMessageBox(wxString::Format(_("Die Datei %s konnte nicht geöffnet werden!"), name) + "\n" +
                      WhyNotOpened(name),
-                 "Pelko2", wxOK | wxICON_WARNING);
+                 "Pelko2", wxOK | wxICON_WARNING, d2aDialogParent());
 }

@@ -556,3 +556,67 @@ INSTANTIATE_TEST_SUITE_P(Keys, FirstControlKeys, ::testing::ValuesIn(FirstContro
                          [](const ::testing::TestParamInfo<FirstControlCase>& info) {
                              return info.param.name;
                          });
+
+// Every dialog of the menus opens over the main window, also where the
+// main window does not fill the screen: a dialog made without its owner as
+// parent was centred on the screen instead (Bildschirmausschnitt at 655,446
+// beside a main window at 2,40 of 1000 x 700).
+TEST_F(DialogKeys, TheMenusDialogsOpenOverTheMainWindow)
+{
+    FrameApp& frame = m_drive.Frame();
+    frame.Raise();
+    ASSERT_TRUE(NewProject());
+    ASSERT_TRUE(PlaceEntry(wxGetTranslation("Eingang"), Middle()));
+    const bool maximised = frame.IsMaximized();
+    const wxRect before = frame.GetRect();
+    frame.Maximize(false);
+    frame.SetSize(wxRect(2, 40, 1000, 700));
+    ProgramDriver::Until([&] { return frame.GetScreenRect().GetSize() == wxSize(1000, 700); }, 3000);
+    ProgramDriver::Settle();
+    const struct {
+        const char* name;
+        int command;
+    } rows[] = {{"Datei > Neu", CmdMenu_FileNew().GetId()},
+                {"Geräteeinstellungen", ID_GERAETE_EINST},
+                {"Ein-/Ausgänge ordnen", ID_EINAUS_ORDNEN},
+                {"Datenlogging", ID_DATENLOGGING},
+                {"Seite einrichten", CmdMenu_ZoPrintSetup().GetId()},
+                {"Exportieren > Funktionsdaten", ID_EXPORT_FUNKTIONSDATEN},
+                {"Exportieren > Dokumentation", ID_DOKUMENTATION},
+                {"Exportieren > Bildschirmausschnitt", CmdMenu_ImageExport().GetId()},
+                {"Suchen", wxID_FIND},
+                {"Erweiterte Füllung und Linie", CmdMenu_Selected_SetExtStyle().GetId()},
+                {"Erweiterte Texteigenschaften", CmdMenu_Selected_SetTextChanges().GetId()},
+                {"Globale benutzerdef. Bezeichnungen", ID_GLOBAL_BEZEICHNUNGEN},
+                {"Info", wxID_ABOUT}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const wxRect main = frame.GetScreenRect();
+        wxRect shown;
+        const int ending = ThroughMenu(row.command, [&](wxDialog& dialog) {
+            // Where the window manager put it, once it has.
+            ProgramDriver::Until([&] { return dialog.IsShownOnScreen(); }, 2000);
+            ProgramDriver::Settle(20);
+            shown = dialog.GetScreenRect();
+            dialog.EndModal(wxID_CANCEL);
+        });
+        EXPECT_EQ(ending, wxID_CANCEL);
+        ASSERT_FALSE(shown.IsEmpty()) << "no dialog came";
+        const wxPoint centre(shown.x + shown.width / 2, shown.y + shown.height / 2);
+        EXPECT_TRUE(main.Contains(centre)) << "at " << shown.x << "," << shown.y << " " << shown.width << "x"
+                                           << shown.height << " beside the main window at " << main.x << ","
+                                           << main.y << " " << main.width << "x" << main.height;
+        // Within the main window where it fits, give or take a frame.
+        constexpr int frameWidth = 30;
+        const bool fits = shown.width < main.width && shown.height < main.height;
+        EXPECT_TRUE(!fits || wxRect(main).Inflate(frameWidth).Contains(shown))
+            << "at " << shown.x << "," << shown.y << " to " << shown.GetRight() << "," << shown.GetBottom()
+            << " beside the main window from " << main.x << "," << main.y << " to " << main.GetRight() << ","
+            << main.GetBottom();
+    }
+    frame.SetSize(before);
+    if (maximised)
+        frame.Maximize(true);
+    ProgramDriver::Settle();
+    CloseProjectUnsaved();
+}

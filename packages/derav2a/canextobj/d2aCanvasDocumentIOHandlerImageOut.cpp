@@ -1,4 +1,5 @@
 #include <derav2a/canextobj/d2aCanvasDocumentIOHandlerImageOut.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/artbase/d2aMemDcDrawer.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -46,8 +47,8 @@ bool d2aCanvasDocumentIOHandlerImageOut::ChooseSize(double width, double height)
 {
     long iw = m_maxWidth, ih = m_maxHeight;
     if (!m_maxWidth || !m_maxHeight) {
-        wxNumberEntryDialog dialog(nullptr, _("Give Maximum pixel size in width and height:"), _("Pixels:"),
-                                   _("Pixel"), m_askedSize, 0, 50000);
+        wxNumberEntryDialog dialog(d2aDialogParent(), _("Give Maximum pixel size in width and height:"),
+                                   _("Pixels:"), _("Pixel"), m_askedSize, 0, 50000);
         d2aRefuseDecimalMarks(dialog);
         long n = -1;
         if (dialog.ShowModal() == wxID_OK) {

@@ -1,4 +1,5 @@
 #include <derav2a/canvas/d2aCameleonCommands.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
@@ -119,8 +120,8 @@ d2aObject* d2aCommand_CreateCameleonMask::DoClone(d2aCloneOptions, d2aRefMap*) c
 wxString d2aCommand_CreateCameleonMask::AskName()
 {
     if (!m_asked) {
-        wxTextEntryDialog dialog(nullptr, _("Give Name For Created Cameleon:"), _("Create Cameleon"),
-                                 wxString::Format("cam_%ld", ++CameleonCounter()));
+        wxTextEntryDialog dialog(d2aDialogParent(), _("Give Name For Created Cameleon:"),
+                                 _("Create Cameleon"), wxString::Format("cam_%ld", ++CameleonCounter()));
         dialog.Centre();
         m_answer = dialog.ShowModal() == wxID_OK ? dialog.GetValue() : wxString();
         m_asked = true;

@@ -1,4 +1,5 @@
 #include <derav2a/canvas/d2aPort.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aHabitat.h>
@@ -203,7 +204,8 @@ bool d2aPort::DoStartEdit(std::uint16_t, std::uint16_t)
         original = this;
     if (original->GetSelectable())
         original->SetSelected(true);
-    wxTextEntryDialog dialog(nullptr, _("give name for the port:"), _("Port Naming"), original->GetName());
+    wxTextEntryDialog dialog(d2aDialogParent(), _("give name for the port:"), _("Port Naming"),
+                             original->GetName());
     dialog.Centre();
     if (dialog.ShowModal() == wxID_OK && !dialog.GetValue().empty())
         if (d2aDrawing* drawing = original->GetRoot(); drawing && drawing->GetCanvasCommandProcessor())

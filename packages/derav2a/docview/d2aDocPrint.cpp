@@ -4,6 +4,7 @@
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aPreviewFrame.h>
 #include <derav2a/docview/d2aView.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/app.h>
 #include <wx/cmndata.h>
@@ -74,7 +75,7 @@ bool d2aDocumentCommandProcessor::Preview(std::uint16_t what)
     if (!preview->IsOk()) {
         delete preview;
         wxMessageBox(_("Sorry, print preview needs a printer to be installed."), _("Message"),
-                     wxOK | wxCENTRE, nullptr);
+                     wxOK | wxCENTRE, d2aDialogParent());
         return false;
     }
     d2aShowPreviewFrame(preview, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);

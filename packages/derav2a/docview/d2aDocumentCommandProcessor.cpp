@@ -567,7 +567,7 @@ d2aError d2aDocumentCommandProcessor::ChooseDocumentFiles(
                 if (caption.empty())
                     caption = _("File error");
                 wxMessageBox(wxString::Format(_("Sorry, could not open the file: %s\n"), chosen), caption,
-                             wxOK | wxICON_EXCLAMATION);
+                             wxOK | wxICON_EXCLAMATION, d2aDialogParent());
                 return d2aError_FileCouldNotOpen;
             }
         }

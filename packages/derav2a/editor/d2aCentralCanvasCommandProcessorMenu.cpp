@@ -5,6 +5,7 @@
 // dialogs. Every other id goes on to
 // the processor of the active drawing.
 #include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canextobj/d2aCanvasDocumentIOHandlerImageIn.h>
 #include <derav2a/canextobj/d2aCanvasDocumentIOHandlerImageOut.h>
@@ -169,7 +170,7 @@ void d2aCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
     } else if (id == CmdMenu_ShowDlgStructureDocumentModal().GetId()) {
         if (!active)
             return;
-        d2aCanvasObjectsDocDialog dialog(nullptr, document, true);
+        d2aCanvasObjectsDocDialog dialog(d2aDialogParent(), document, true);
         if (dialog.ShowModal() == wxID_OK && dialog.GetChosenObject()) {
             d2aCommand_SetShowObject::Args args;
             args.SetObject(dialog.GetChosenObject());
@@ -303,14 +304,15 @@ std::optional<bool> d2aCentralCanvasCommandProcessor::MenuLineEnds(int id)
         return std::nullopt;
     d2aDrawing* library = m_pointLibrary ? m_pointLibrary->GetDrawing() : nullptr;
     if (!library || !library->GetRootObject()) {
-        wxMessageBox(_("point library not loaded"), _("Points"), wxOK | wxICON_INFORMATION);
+        wxMessageBox(_("point library not loaded"), _("Points"), wxOK | wxICON_INFORMATION,
+                     d2aDialogParent());
         return false;
     }
     d2aCanvasObjectList references;
     library->GetRootObject()->CollectObjects(&references, "d2aLibraryReference");
     // Only picks: the structure dialog would also show the choice in the
     // active view, which holds no library object.
-    d2aCanvasObjectsChooseDialog dialog(nullptr, &references,
+    d2aCanvasObjectsChooseDialog dialog(d2aDialogParent(), &references,
                                         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP, 10000,
                                         _("Choose Canvas Object"));
     auto* chosen = dialog.ShowModal() == wxID_OK
@@ -344,7 +346,8 @@ std::optional<bool> d2aCentralCanvasCommandProcessor::MenuCreateViewSelected(int
     auto* canvasView = wxDynamicCast(view, d2aCanvasView);
     d2aDrawingPart* part = canvasView ? canvasView->GetDrawingPart() : nullptr;
     if (!part) {
-        wxMessageBox(_("unable to view selected"), _("create view"), wxOK | wxICON_INFORMATION);
+        wxMessageBox(_("unable to view selected"), _("create view"), wxOK | wxICON_INFORMATION,
+                     d2aDialogParent());
         return true;
     }
     selected->SetSelected(false);

@@ -12,6 +12,7 @@
 #include "model/d2aIOHandlerPelko.h"
 
 #include <derav2a/canvas/d2aCameleon.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLPull.h>
 #include <derav2a/xmlparse/d2aIOHandlerXMLWrite.h>
@@ -155,7 +156,7 @@ int32_t ModbusFrageMasterSlave(d2aIOHandlerXMLPull& reader)
         return -1;
     const wxString datei = dokument ? dokument->GetFilename().GetFullName() : wxString();
     wxRichMessageDialog frage(
-        nullptr,
+        d2aDialogParent(),
         wxString::Format(_("Laden der Bibliothek '%s' erfordert das Nachtragen fehlender Information."),
                          datei),
         "Pelko2", wxYES_NO | wxCANCEL | wxICON_WARNING);

@@ -7,6 +7,7 @@
 #include "common/ZOTranslation.h"
 #include "common/ZoSaveFailed.h"
 
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aRegularFile.h>
 
 #include <wx/convauto.h>
@@ -22,7 +23,7 @@ constexpr int32_t UebersetzerLaenge = 24;
 
 void UebersetzerMeldung(const wxString& text)
 {
-    wxMessageDialog dialog(nullptr, text, "Pelko2", wxOK | wxICON_EXCLAMATION);
+    wxMessageDialog dialog(d2aDialogParent(), text, "Pelko2", wxOK | wxICON_EXCLAMATION);
     dialog.ShowModal();
 }
 

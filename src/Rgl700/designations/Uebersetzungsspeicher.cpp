@@ -40,7 +40,7 @@ bool IsColumnKey(const wxString& key)
 
 int ShowMessage(const wxString& text, long style)
 {
-    wxMessageDialog dialog(nullptr, text, "Pelko2", style | wxICON_EXCLAMATION);
+    wxMessageDialog dialog(d2aDialogParent(), text, "Pelko2", style | wxICON_EXCLAMATION);
     return dialog.ShowModal();
 }
 

@@ -27,6 +27,7 @@
 #include <derav2a/canvas/d2aCanvasObjectList.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -73,7 +74,7 @@ private:
 
 void Q9SimWarn(const wxString& text)
 {
-    wxMessageBox(text, "Pelko2", wxOK | wxICON_WARNING);
+    wxMessageBox(text, "Pelko2", wxOK | wxICON_WARNING, d2aDialogParent());
 }
 
 // The value displays of every element of the controller's drawing.
@@ -255,7 +256,7 @@ bool Q9Simulation::WriteSimDatFile()
     int ramA = 0;
     int ramB = 0;
     if (m_Regler->ConnUpdateReport(report, ramA, ramB).fehler > 0) {
-        ZOMessageDlg box(nullptr, ZOTr("Fehler"),
+        ZOMessageDlg box(d2aDialogParent(), ZOTr("Fehler"),
                          ZOTr("Ausführen der Simulation nicht möglich.") + "\n" +
                              ZOTr("Bitte erst Fehler beseitigen!"),
                          report, wxCENTRE | wxOK | wxICON_ERROR, 500);
@@ -278,7 +279,7 @@ bool Q9Simulation::WriteSimDatFile()
     ok = ok && m_Regler->WriteDatDatei(dat) && dat.Save(m_DatFile, error);
     if (!ok) {
         ::unlink(native.c_str());
-        ZOMessageDlg box(nullptr, ZOTr("Fehler"),
+        ZOMessageDlg box(d2aDialogParent(), ZOTr("Fehler"),
                          ZOTr("Ausführen der Simulation nicht möglich.") + "\n" +
                              ZOTr("Fehler beim Schreiben der Daten.\n") + error,
                          wxString(), wxCENTRE | wxOK | wxICON_ERROR, 500);

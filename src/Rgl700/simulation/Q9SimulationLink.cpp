@@ -23,6 +23,8 @@
 #include "Rgl700/simulation/SimToolBar.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aFileChooser.h>
+
 #include <wx/msgdlg.h>
 
 #include <algorithm>
@@ -582,11 +584,11 @@ bool Q9Simulation::EvaluateHandshake(const uint8_t* data, size_t length)
     fehler.Trim();
     warnung.Trim();
     if (!fehler.empty()) {
-        wxMessageBox(fehler, "Pelko2", wxOK | wxICON_WARNING);
+        wxMessageBox(fehler, "Pelko2", wxOK | wxICON_WARNING, d2aDialogParent());
         return false;
     }
     if (!warnung.empty())
-        wxMessageBox(warnung, "Pelko2", wxOK | wxICON_WARNING);
+        wxMessageBox(warnung, "Pelko2", wxOK | wxICON_WARNING, d2aDialogParent());
     return true;
 }
 

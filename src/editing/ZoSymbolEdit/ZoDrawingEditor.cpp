@@ -23,6 +23,7 @@
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocviewGlobal.h>
 #include <derav2a/editor/d2aCentralCanvasCommandProcessor.h>
+#include <derav2a/general/d2aFileChooser.h>
 #include <derav2a/general/d2aMenuIdItem.h>
 
 #include <wx/msgdlg.h>
@@ -271,7 +272,7 @@ void ZoDrawingEditor::OnMenuHighlight(wxMenuEvent& event)
 int ZoDrawingEditor::AskToKeepChanges()
 {
     return wxMessageBox(_("Möchten Sie die Änderungen am Symbol übernehmen?"), "Pelko2",
-                        wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
+                        wxYES_NO | wxCANCEL | wxICON_QUESTION, d2aDialogParent());
 }
 
 void ZoDrawingEditor::StopToolsAndDeselect(bool abort)

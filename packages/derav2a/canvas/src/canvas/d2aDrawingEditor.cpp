@@ -606,7 +606,7 @@ void d2aDrawingEditor::OnCloseWindow(wxCloseEvent& event)
 {
     if (event.CanVeto() && m_drawing && m_drawing->GetModificationCount() != 0) {
         const int answer =
-            wxMessageBox(_("Store result?"), "deRav2A", wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
+            wxMessageBox(_("Store result?"), "deRav2A", wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
         if (answer == wxCANCEL) {
             event.Veto();
             return;
@@ -859,7 +859,7 @@ void d2aDrawingEditorModal::OnModalClose(wxCloseEvent& event)
 {
     if (event.CanVeto() && m_drawing && m_drawing->GetModificationCount() != 0) {
         const int answer = wxMessageBox(_("Do you want to preserve the changes?"), "deRav2a",
-                                        wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
+                                        wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
         if (answer == wxCANCEL) {
             event.Veto();
             return;

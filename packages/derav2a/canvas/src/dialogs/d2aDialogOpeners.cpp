@@ -1,4 +1,5 @@
 #include <derav2a/canvas/src/dialogs/d2aDialogOpeners.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aCameleon.h>
@@ -192,7 +193,7 @@ bool d2aSetSelectedStyle(d2aCanvasCommandProcessor& processor)
 
 bool d2aChooseStructure(d2aCanvasCommandProcessor& processor)
 {
-    d2aCanvasObjectsDialog dialog(nullptr, processor.GetDrawing(), true);
+    d2aCanvasObjectsDialog dialog(d2aDialogParent(), processor.GetDrawing(), true);
     // Its "Ok" has made the chosen structure the shown object already.
     return dialog.ShowModal() == wxID_OK && dialog.GetChosenObject();
 }
@@ -204,7 +205,7 @@ bool d2aChooseCameleonToShow(d2aCanvasCommandProcessor& processor)
     d2aDrawingPart* part = d2aCanvasGlobals ? d2aCanvasGlobals->GetActiveDrawingPart() : nullptr;
     if (!cameleons || !part)
         return false;
-    d2aCanvasObjectsChooseDialog dialog(nullptr, cameleons->GetChildObjectList(), wxString());
+    d2aCanvasObjectsChooseDialog dialog(d2aDialogParent(), cameleons->GetChildObjectList(), wxString());
     if (dialog.ShowModal() != wxID_OK)
         return false;
     auto* cameleon = wxDynamicCast(dialog.GetChosenObject(), d2aCameleon);
@@ -254,7 +255,7 @@ bool d2aSetCurrentFont(d2aCanvasCommandProcessor& processor)
     d2aHabitat* habitat = OpenerHabitat(processor);
     if (!habitat)
         return false;
-    d2aTextPropDlg dialog(nullptr, d2aStockFontDefault ? *d2aStockFontDefault : d2aFont(), 0x1a, 9);
+    d2aTextPropDlg dialog(d2aDialogParent(), d2aStockFontDefault ? *d2aStockFontDefault : d2aFont(), 0x1a, 9);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     habitat->SetTextFont(dialog.GetFont());
@@ -275,7 +276,7 @@ bool d2aEditSelectedTextFont(d2aDrawingPart* part)
     const bool global = gathered.Collect(texts, d2aCanvasOFlags::Selected) == 0;
     if (global && style)
         gathered.Set(style->GetFont(), unsigned(style->GetTextFlags()), style->GetAlignment(), false);
-    d2aTextPropDlg dialog(nullptr, gathered.GetFont(), int(gathered.GetTextFlags(0x1a)),
+    d2aTextPropDlg dialog(d2aDialogParent(), gathered.GetFont(), int(gathered.GetTextFlags(0x1a)),
                           gathered.GetAlignment(9));
     const bool ok = dialog.ShowModal() == wxID_OK;
     if (ok && global && style) {

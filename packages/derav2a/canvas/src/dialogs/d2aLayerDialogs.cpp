@@ -1,4 +1,5 @@
 #include <derav2a/canvas/src/dialogs/d2aLayerDialogs.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
@@ -261,7 +262,7 @@ void d2aLayerOrderDlg::Apply()
 
 void d2aLayerOrderDlg::Message(const char* text) const
 {
-    wxMessageBox(text, m_messageCaption, wxOK | wxICON_INFORMATION);
+    wxMessageBox(text, m_messageCaption, wxOK | wxICON_INFORMATION, d2aDialogParent());
 }
 
 void d2aLayerOrderDlg::Move(int from, int to)

@@ -517,7 +517,7 @@ void LayerPropertiesDialog::OnLoad(wxCommandEvent&)
 
 void LayerPropertiesDialog::OnAdd(wxCommandEvent&)
 {
-    wxTextEntryDialog ask(nullptr, _("give name for new layer:"), _("Add Layer"), wxString());
+    wxTextEntryDialog ask(this, _("give name for new layer:"), _("Add Layer"), wxString());
     ask.Centre();
     if (ask.ShowModal() == wxID_OK && !ask.GetValue().empty() && m_layers)
         m_layers->AddLayer(ask.GetValue());

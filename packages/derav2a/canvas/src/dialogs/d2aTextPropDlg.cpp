@@ -289,7 +289,7 @@ void d2aTextPropDlg::OnSizeText(wxCommandEvent&)
 
 void d2aTextPropDlg::OnSearchPath(wxCommandEvent&)
 {
-    d2aFontSearchPathDialog folders(nullptr);
+    d2aFontSearchPathDialog folders(this);
     if (folders.ShowModal() != wxID_OK)
         return;
     m_fonts.clear();

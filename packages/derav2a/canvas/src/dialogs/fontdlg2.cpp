@@ -717,7 +717,7 @@ void d2aTextPropDlgExt::OnTextFlags(wxCommandEvent&)
 
 void d2aTextPropDlgExt::OnSearchPath(wxCommandEvent&)
 {
-    d2aFontSearchPathDialog folders(nullptr);
+    d2aFontSearchPathDialog folders(this);
     if (folders.ShowModal() != wxID_OK || !m_fontList)
         return;
     m_fontList->clear();

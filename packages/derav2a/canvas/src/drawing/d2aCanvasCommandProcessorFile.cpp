@@ -1,6 +1,7 @@
 // The command processor's file work: the drawing's layer files, printing
 // and print preview of the active drawing part.
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
@@ -117,7 +118,7 @@ bool d2aCanvasCommandProcessor::PrintPreview(std::int16_t printWhat)
     if (!ThePreviewCheck()(*preview)) {
         delete preview;
         wxMessageBox(_("Sorry, print preview needs a printer to be installed."), _("Message"),
-                     wxOK | wxCENTRE);
+                     wxOK | wxCENTRE, d2aDialogParent());
         return false;
     }
     d2aShowPreviewFrame(preview, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);

@@ -1,5 +1,6 @@
 // The frame every canvas menu action runs in, and the tables behind it.
 #include <derav2a/canvas/src/drawing/d2aCanvasMenu.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aCanvasObjectList.h>
@@ -95,7 +96,7 @@ const d2aUpdateTable& d2aCanvasUpdateTable()
 
 void d2aMenuMessage(const wxString& message, const wxString& caption)
 {
-    wxMessageBox(message, caption, wxOK | wxICON_INFORMATION, nullptr);
+    wxMessageBox(message, caption, wxOK | wxICON_INFORMATION, d2aDialogParent());
 }
 
 d2aMenuEnd d2aMenuDialogMissing(const wxString& caption)

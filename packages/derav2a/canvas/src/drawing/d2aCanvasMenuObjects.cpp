@@ -2,6 +2,7 @@
 // builds its command on the children of the object the active part shows,
 // or changes which object the part shows.
 #include <derav2a/canvas/src/drawing/d2aCanvasMenu.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/artbase/d2aDrawer2D.h>
 #include <derav2a/canvas/d2aCameleon.h>
@@ -139,9 +140,9 @@ d2aMenuEnd ShowAppearance(d2aMenuContext& context, bool diagram)
     d2aAppear* appear =
         diagram ? static_cast<d2aAppear*>(cameleon->GetDiagram(false)) : cameleon->GetSymbol(false);
     if (!appear) {
-        const int answer =
-            wxMessageBox(diagram ? "No Diagram found, Create it?:" : "No Symbol found, Create it?:",
-                         diagram ? "Diagram Creation" : "Symbol Creation", wxYES | wxNO | wxCANCEL, nullptr);
+        const int answer = wxMessageBox(
+            diagram ? "No Diagram found, Create it?:" : "No Symbol found, Create it?:",
+            diagram ? "Diagram Creation" : "Symbol Creation", wxYES | wxNO | wxCANCEL, d2aDialogParent());
         if (answer != wxYES)
             return d2aMenuEnd::Return;
         appear = diagram ? static_cast<d2aAppear*>(cameleon->GetDiagram(true)) : cameleon->GetSymbol(true);
@@ -166,7 +167,8 @@ d2aMenuEnd ShowGui(d2aMenuContext& context)
     }
     if (cameleon->GetGui(false))
         return d2aMenuEnd::Done;
-    if (wxMessageBox("No Gui found, Create it?:", "Gui Creation", wxYES | wxNO | wxCANCEL, nullptr) != wxYES)
+    if (wxMessageBox("No Gui found, Create it?:", "Gui Creation", wxYES | wxNO | wxCANCEL,
+                     d2aDialogParent()) != wxYES)
         return d2aMenuEnd::Return;
     cameleon->GetGui(true);
     return d2aMenuEnd::Done;
@@ -214,7 +216,7 @@ d2aMenuEnd AskTransform(d2aMenuContext& context)
 {
     if (!context.shown)
         return d2aMenuEnd::Return;
-    d2aTransDlg dialog(nullptr, true, 10008, _("transform"), wxDefaultPosition, wxSize(400, 300),
+    d2aTransDlg dialog(d2aDialogParent(), true, 10008, _("transform"), wxDefaultPosition, wxSize(400, 300),
                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     if (dialog.ShowModal() == wxID_OK)
         context.processor.Submit(

@@ -2,6 +2,7 @@
 // the active part's tool controller), or makes an object that a drag-new
 // tool then places.
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aCameleon.h>
 #include <derav2a/canvas/d2aCameleonInst.h>
@@ -178,7 +179,7 @@ void PushChosenInstance(d2aCanvasCommandProcessor& processor, d2aMenuIdItem& ite
     d2aCanvasObject* root = PushCameleonRoot();
     if (!root)
         return;
-    d2aCanvasObjectsChooseDialog dialog(nullptr, root->GetChildObjectList(), wxString(),
+    d2aCanvasObjectsChooseDialog dialog(d2aDialogParent(), root->GetChildObjectList(), wxString(),
                                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, 10090,
                                         _("Choose Canvas Object"), wxDefaultPosition, wxSize(200, 600));
     if (dialog.ShowModal() != wxID_OK)
@@ -197,7 +198,7 @@ void PushChosenReference(d2aCanvasCommandProcessor& processor, d2aMenuIdItem& it
     const wxString filter = kind == RefKind::Diagram  ? "d2aDiagram"
                             : kind == RefKind::Symbol ? "d2aSymbol"
                                                       : "";
-    d2aCanvasObjectsChooseDialog dialog(nullptr, root->GetChildObjectList(), filter,
+    d2aCanvasObjectsChooseDialog dialog(d2aDialogParent(), root->GetChildObjectList(), filter,
                                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, 10090,
                                         _("Choose Canvas Object"), wxDefaultPosition, wxSize(400, 300));
     if (dialog.ShowModal() != wxID_OK)

@@ -1,5 +1,6 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aCommand_NewPin.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aPin.h>
 #include <derav2a/canvas/d2aPinClass.h>
@@ -27,14 +28,15 @@ bool d2aCommand_NewPin::Do()
 {
     wxCHECK_MSG(m_parent, false, "a new pin needs an object to belong to");
     if (!m_args.nameGiven) {
-        wxTextEntryDialog ask(nullptr, _("give name of new pin:"), _("Input Text"), wxEmptyString,
+        wxTextEntryDialog ask(d2aDialogParent(), _("give name of new pin:"), _("Input Text"), wxEmptyString,
                               wxTextEntryDialogStyle | wxCENTRE);
         if (ask.ShowModal() != wxID_OK)
             return false;
         m_args.name = ask.GetValue();
         m_args.nameGiven = true;
     }
-    wxNumberEntryDialog angle(nullptr, _("Give pin angle:"), _("angle:"), _("pin angle"), 0, -360, 360);
+    wxNumberEntryDialog angle(d2aDialogParent(), _("Give pin angle:"), _("angle:"), _("pin angle"), 0, -360,
+                              360);
     d2aRefuseDecimalMarks(angle);
     if (angle.ShowModal() != wxID_OK)
         return false;

@@ -1,5 +1,6 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aGroupCommands.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aCanvasObjectReference.h>
 #include <derav2a/canvas/d2aChosenChildrenCommand.h>
@@ -195,7 +196,7 @@ bool d2aCommand_NewGroup::Do()
     group->CreateChildObjectList();
     wxString name = m_args.name;
     if (name.empty()) {
-        wxTextEntryDialog ask(nullptr, _("Give group name:"), _("Group name"), wxEmptyString,
+        wxTextEntryDialog ask(d2aDialogParent(), _("Give group name:"), _("Group name"), wxEmptyString,
                               wxOK | wxCANCEL | wxCENTRE);
         name = ask.ShowModal() == wxID_OK ? ask.GetValue() : wxString(_("Not Specified"));
     }

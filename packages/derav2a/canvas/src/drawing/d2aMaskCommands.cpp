@@ -1,6 +1,7 @@
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandIds.h>
 #include <derav2a/canvas/src/drawing/d2aMaskCommands.h>
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
@@ -207,7 +208,8 @@ bool d2aCheckTargetLayer(const d2aHabitat* habitat, std::int32_t& layer, bool te
     if (layer < limit)
         return true;
     if (tell)
-        wxMessageBox(_("Target Layer is not available"), _("Layers"), wxOK | wxICON_INFORMATION);
+        wxMessageBox(_("Target Layer is not available"), _("Layers"), wxOK | wxICON_INFORMATION,
+                     d2aDialogParent());
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aLayers.h>
@@ -216,7 +217,8 @@ bool d2aCommand_SetLayerMask::PreDo()
 {
     if (LayerExists())
         return true;
-    wxMessageBox(_("Target Layer is not available"), _("Layers"), wxOK | wxICON_INFORMATION);
+    wxMessageBox(_("Target Layer is not available"), _("Layers"), wxOK | wxICON_INFORMATION,
+                 d2aDialogParent());
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include <derav2a/canvas/src/xh_d2amenu/d2aMenuXmlHandlers.h>
+#include <derav2a/general/d2aFileChooser.h>
 
 #include <derav2a/general/d2aMenuIdItem.h>
 
@@ -23,7 +24,8 @@ d2aMenuIdItem* XrcFindItem(const wxString& what, const wxString& name)
     d2aMenuIdItem& item = d2aMenuIdItem::GetItemByName(name);
     if (item.GetName() == name && !name.empty())
         return &item;
-    wxMessageBox(what + " with id name: " + name + " not know", _("XRC problem"), wxOK | wxICON_INFORMATION);
+    wxMessageBox(what + " with id name: " + name + " not know", _("XRC problem"), wxOK | wxICON_INFORMATION,
+                 d2aDialogParent());
     return nullptr;
 }
 
