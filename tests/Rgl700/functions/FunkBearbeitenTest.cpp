@@ -157,6 +157,9 @@ TEST(FunkBearbeiten, ParameterPageOpensWithTheBlocksOwnFirstRow)
     r700RegistriereFunktionen();
     const ErsteZeile faelle[] = {
         {"r700FunkHeizkreis", Neu<r700FunkHeizkreis>, ""},
+        // Its table opens with the untitled category, above "Anzahl
+        // Sollwerte".
+        {"r700FunkSchaltuhr", Neu<r700FunkSchaltuhr>, ""},
         {"r700FunkKaskade", Neu<r700FunkKaskade>, "Zeitverzögerung Kaskadenstufen"},
         {"r700FunkKennlin2d", Neu<r700FunkKennlin2d>, "Funktionsgröße"},
         {"r700FunkBeschattung", Neu<r700FunkBeschattung>, "Allgemein"},
