@@ -36,6 +36,7 @@ protected:
 private:
     void OnCharHook(wxKeyEvent& event);
     void OnDialogButton(wxCommandEvent& event);
+    void OnTextRefused(wxCommandEvent& event);
     // Whether the focus is in the cell editor of the selected row.
     bool IsEditing() const;
     // The typed text goes, the row shows its value again and the grid has

@@ -5,6 +5,7 @@
 // balloon with the allowed range when the dialog validates.
 #pragma once
 
+#include <derav2a/general/d2aDecimalEntry.h>
 #include <derav2a/general/d2aNumberInsertion.h>
 
 #include <wx/textentry.h>
@@ -14,8 +15,10 @@
 #include <cstdint>
 #include <optional>
 
-// Time of day as minutes since midnight, from 00:00 to 24:00.
-class ZOUhrValidator : public wxTextValidator
+// Time of day as minutes since midnight, from 00:00 to 24:00. A text with
+// a character its style does not take is refused whole as it goes in,
+// typed or pasted, and told with the range.
+class ZOUhrValidator : public d2aCharacterListValidator
 {
 public:
     ZOUhrValidator(long style, int32_t* value);
@@ -34,6 +37,7 @@ public:
     virtual wxString GetMaxText() const { return ValueToText(m_max); }
 
     void SetRange(int64_t min, int64_t max);
+    wxString GetRule() const override;
 
 private:
     std::optional<wxString> NormalText(const wxString& text) const;

@@ -2,6 +2,7 @@
 #include "common/ZOButtonLetter.h"
 #include "common/ZOTypedChoice.h"
 
+#include <derav2a/general/d2aDecimalEntry.h>
 #include <derav2a/general/d2aOpenList.h>
 
 #include <wx/combo.h>
@@ -9,7 +10,6 @@
 #include <wx/odcombo.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 #include <memory>
@@ -86,6 +86,7 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
         AddActionTrigger(wxPG_ACTION_NEXT_PROPERTY, key);
     // The key comes here from the cell editors too, before the dialog.
     Bind(wxEVT_CHAR_HOOK, &ZOPropertyGrid::OnCharHook, this);
+    Bind(d2aEVT_TEXT_REFUSED, &ZOPropertyGrid::OnTextRefused, this);
     // A cell editor that gets the focus is made, and the grid has bound its
     // own mouse handlers to it.
     Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
@@ -222,25 +223,32 @@ bool ZOPropertyGrid::CommitChangesFromEditor(wxUint32 flags)
     // already being told.
     if (m_telling)
         return false;
-    // A row's character filter tells a text with a character it does not
-    // take (one pasted: typed keys are filtered) in a box of its own, and
-    // the grid then tells the same refusal again in its box: the text is
-    // checked here first, and a refused one is told once, by the grid, with
-    // the row's own message.
-    wxPGProperty* row = GetSelection();
-    auto* filter = row ? dynamic_cast<wxTextValidator*>(row->GetValidator()) : nullptr;
-    wxTextCtrl* editor = GetEditorTextCtrl();
-    if (filter && editor && IsEditorsValueModified() && !filter->IsValid(editor->GetValue()).empty()) {
-        // The row's message asked with an empty text, which no row takes: a
-        // row that checks a text keeps what it reads from it.
-        wxVariant none{wxString()};
-        GetValidationInfo().SetFailureMessage(wxString());
-        row->ValidateValue(none, GetValidationInfo());
-        wxVariant refused(editor->GetValue());
-        OnValidationFailure(row, refused);
-        return false;
-    }
     return wxPropertyGrid::CommitChangesFromEditor(flags);
+}
+
+void ZOPropertyGrid::OnTextRefused(wxCommandEvent& event)
+{
+    // A text with a character its row does not take, refused as it went
+    // into the cell, is told as the row's refusals are: with the row's
+    // message, once, and the user stays in the cell. The grid's own way
+    // keeps the cell's typing while the message has the focus, which would
+    // otherwise take what was typed before as the value.
+    wxPGProperty* row = GetSelection();
+    wxWindow* editor = GetEditorControl();
+    if (!row || !editor || event.GetEventObject() != editor) {
+        event.Skip();
+        return;
+    }
+    // The row's message asked with an empty text, which no row takes: a
+    // row that checks a text keeps what it reads from it.
+    wxVariant none{wxString()};
+    GetValidationInfo().SetFailureMessage(wxString());
+    row->ValidateValue(none, GetValidationInfo());
+    if (GetValidationInfo().GetFailureMessage().empty())
+        GetValidationInfo().SetFailureMessage(event.GetString());
+    wxTextCtrl* text = GetEditorTextCtrl();
+    wxVariant refused(text ? text->GetValue() : wxString());
+    OnValidationFailure(row, refused);
 }
 
 void ZOPropertyGrid::DiscardEdit()

@@ -93,17 +93,25 @@ wxString ZOWholeRangeMessage(const wxString& minText, const wxString& maxText)
 
 // ---------------------------------------------------------------- time of day
 
-wxBEGIN_EVENT_TABLE(ZOUhrValidator, wxTextValidator) EVT_KILL_FOCUS(ZOUhrValidator::OnKillFocus)
-    EVT_CHAR(wxTextValidator::OnChar) wxEND_EVENT_TABLE()
+// The characters are judged as they go in, typed or pasted, where the
+// toolkit's key filter would drop a key and let the rest go in.
+wxBEGIN_EVENT_TABLE(ZOUhrValidator, d2aCharacterListValidator) EVT_KILL_FOCUS(ZOUhrValidator::OnKillFocus)
+    wxEND_EVENT_TABLE()
 
         ZOUhrValidator::ZOUhrValidator(long style, int32_t* value)
-    : wxTextValidator(style), m_value(value)
+    : d2aCharacterListValidator(wxString()), m_value(value)
 {
+    SetStyle(style);
 }
 
 ZOUhrValidator::ZOUhrValidator(const ZOUhrValidator& other)
-    : wxTextValidator(other), m_min(other.m_min), m_max(other.m_max), m_value(other.m_value)
+    : d2aCharacterListValidator(other), m_min(other.m_min), m_max(other.m_max), m_value(other.m_value)
 {
+}
+
+wxString ZOUhrValidator::GetRule() const
+{
+    return ZORangeMessage(GetMinText(), GetMaxText());
 }
 
 void ZOUhrValidator::SetRange(int64_t min, int64_t max)

@@ -289,10 +289,10 @@ TEST_F(GridKeys, TypedNumbersAreCheckedWhole)
 }
 
 // A text pasted into a row that is no number of it (a decimal mark in a
-// time, a blank between digits) is refused with one message, the row's own
-// range, and the user is back in the cell with the pasted text; the row
-// keeps its value. The characters typed key by key are filtered; the
-// pasted ones are checked whole.
+// duration) is refused with one message, the row's own range, and the user
+// is back in the cell with the pasted text; the row keeps its value. A text
+// with a character the row does not take at all is refused as it goes in
+// (NumberRowsTable).
 TEST_F(GridKeys, APastedTextThatIsNoNumberIsRefusedWithOneMessage)
 {
     m_drive.Frame().Raise();
@@ -308,7 +308,6 @@ TEST_F(GridKeys, APastedTextThatIsNoNumberIsRefusedWithOneMessage)
         const char* range;
     } cases[] = {
         {"CAN-Eingang", digitalChannel, "CAN-Bus Timeout", "2,5", "Wertebereich von 00:05 bis 03:59"},
-        {"Heizkreisregelung", nullptr, "T.Raum Normal", "1 000", "Wertebereich von 0.0 bis 45.0"},
     };
     double y = 0;
     for (const auto& c : cases) {

@@ -245,6 +245,9 @@ public:
     // Whether the value is typed as a plain whole number (no decimals, no
     // time, date or hexadecimal form).
     bool IstGanzzahl() const;
+    // What the user is told of a text the value does not take: the range,
+    // in the value's form, and that it is whole where it is.
+    wxString GetEingabeRegel() const;
     // Parses and tests the range; the value changes on success only.
     bool SetWertFromString(const wxString& text);
     bool GetWertDauerFromString(const wxString& text, int32_t& v) const;

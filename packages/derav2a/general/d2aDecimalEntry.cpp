@@ -353,24 +353,82 @@ long d2aGetNumberFromUser(const wxString& message, const wxString& prompt, const
     return dialog.ShowModal() == wxID_OK ? dialog.GetValue() : -1;
 }
 
-d2aDecimalTextValidator::d2aDecimalTextValidator(const wxString& characters)
-    : wxTextValidator(wxFILTER_INCLUDE_CHAR_LIST)
+wxDEFINE_EVENT(d2aEVT_TEXT_REFUSED, wxCommandEvent);
+
+d2aCharacterListValidator::d2aCharacterListValidator(const wxString& characters, const wxString& rule)
+    : wxTextValidator(wxFILTER_INCLUDE_CHAR_LIST), m_rule(rule)
 {
     SetCharIncludes(characters);
-    Bind(wxEVT_CHAR, &d2aDecimalTextValidator::OnMark, this);
+    Bind(wxEVT_CHAR, &d2aCharacterListValidator::OnKey, this);
 }
 
-d2aDecimalTextValidator::d2aDecimalTextValidator(const d2aDecimalTextValidator& other)
-    : wxTextValidator(other)
+d2aCharacterListValidator::d2aCharacterListValidator(const d2aCharacterListValidator& other)
+    : wxTextValidator(other), d2aNumberInsertion::Rule(other), m_rule(other.m_rule)
 {
-    Bind(wxEVT_CHAR, &d2aDecimalTextValidator::OnMark, this);
+    Bind(wxEVT_CHAR, &d2aCharacterListValidator::OnKey, this);
 }
 
-void d2aDecimalTextValidator::SetWindow(wxWindow* window)
+void d2aCharacterListValidator::OnKey(wxKeyEvent& event)
+{
+    // The toolkit's key filter, whose handler comes after this one, would
+    // drop the key and leave the rest of the text to go in. The key goes
+    // in as a text, which the field's watch refuses and tells.
+    const wxChar typed = event.GetUnicodeKey();
+    wxTextEntry* entry = TextEntryOf(GetWindow());
+    if (entry && typed >= WXK_SPACE && typed != WXK_DELETE && !event.HasAnyModifiers() &&
+        !IsValidChar(typed)) {
+        entry->WriteText(wxString(typed));
+        return;
+    }
+    event.Skip();
+}
+
+void d2aCharacterListValidator::SetWindow(wxWindow* window)
 {
     wxTextValidator::SetWindow(window);
     if (window)
         d2aNumberInsertion::WatchValidated(*window);
+}
+
+bool d2aCharacterListValidator::Takes(wxUniChar c) const
+{
+    // By the filter's style, as the toolkit's key filter judges a key.
+    return IsValidChar(c);
+}
+
+bool d2aCharacterListValidator::Refuses(const wxString& whole) const
+{
+    for (wxUniChar c : whole)
+        if (!Takes(c))
+            return true;
+    return false;
+}
+
+void d2aCharacterListValidator::Tell(wxWindow& field) const
+{
+    wxCommandEvent refused(d2aEVT_TEXT_REFUSED, field.GetId());
+    refused.SetEventObject(&field);
+    refused.SetString(GetRule());
+    if (!field.GetEventHandler()->ProcessEvent(refused))
+        d2aTellRefusedNumber(field, GetRule());
+}
+
+d2aDecimalTextValidator::d2aDecimalTextValidator(const wxString& characters, const wxString& rule)
+    : d2aCharacterListValidator(characters, rule)
+{
+    Bind(wxEVT_CHAR, &d2aDecimalTextValidator::OnMark, this);
+}
+
+d2aDecimalTextValidator::d2aDecimalTextValidator(const d2aDecimalTextValidator& other)
+    : d2aCharacterListValidator(other)
+{
+    Bind(wxEVT_CHAR, &d2aDecimalTextValidator::OnMark, this);
+}
+
+bool d2aDecimalTextValidator::Takes(wxUniChar c) const
+{
+    // A mark the list lacks stays as it came, for the field's check.
+    return d2aIsDecimalMark(c) || d2aCharacterListValidator::Takes(c);
 }
 
 wxString d2aDecimalTextValidator::Inserted(const wxString& inserted) const
@@ -388,7 +446,7 @@ void d2aDecimalTextValidator::OnMark(wxKeyEvent& event)
     const bool decimal = GetCharIncludes().Contains(wxString(separator));
     if (entry && d2aTypeDecimalMark(event, *entry, decimal ? separator : wxUniChar(event.GetUnicodeKey())))
         return;
-    event.Skip(); // on to the character filter
+    event.Skip(); // on to the toolkit's own handling
 }
 
 d2aFloatValidator::d2aFloatValidator(int precision, double* value, int style)

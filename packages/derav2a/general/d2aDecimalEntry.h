@@ -8,6 +8,7 @@
 
 #include <derav2a/general/d2aNumberInsertion.h>
 
+#include <wx/event.h>
 #include <wx/string.h>
 #include <wx/valnum.h>
 #include <wx/valtext.h>
@@ -88,20 +89,62 @@ void d2aRefuseDecimalMarks(wxWindow& window);
 long d2aGetNumberFromUser(const wxString& message, const wxString& prompt, const wxString& caption,
                           long value, long min, long max, wxWindow* parent = nullptr);
 
-// A character filter for the text of a number: the characters of the list,
-// and either decimal mark, typed as the locale's separator where the list
-// holds it and as typed where it does not.
-class d2aDecimalTextValidator : public wxTextValidator, public d2aNumberInsertion::Rule
+// A filter by a list of characters that drops no key. The toolkit's filter
+// drops a key the list does not take and lets the rest go in, so a typed
+// -5 of a field without a sign became 5 and 1e3 became 13: here whatever
+// goes in, typed key by key, pasted or dropped, is judged as a whole, and
+// a text with a character the list does not take is refused whole at once,
+// with the field's rule told. The refusal goes to the field first as a
+// d2aEVT_TEXT_REFUSED event (the rule as its string), which a window
+// around it can tell in its own way (a grid whose cell it is, with the
+// row's message); where none does, the field tells it as every number
+// field does.
+class d2aCharacterListValidator : public wxTextValidator, public d2aNumberInsertion::Rule
 {
 public:
-    explicit d2aDecimalTextValidator(const wxString& characters);
+    explicit d2aCharacterListValidator(const wxString& characters, const wxString& rule = wxString());
+    d2aCharacterListValidator(const d2aCharacterListValidator& other);
+
+    wxObject* Clone() const override { return new d2aCharacterListValidator(*this); }
+    void SetWindow(wxWindow* window) override;
+    // Judged as it goes in, whole: a text the toolkit's own check would
+    // refuse cannot be in the field.
+    wxString IsValid(const wxString&) const override { return wxString(); }
+    wxString Inserted(const wxString& inserted) const override { return inserted; }
+    bool Refuses(const wxString& whole) const override;
+    void Tell(wxWindow& field) const override;
+    // What the user is told of a refused text.
+    virtual wxString GetRule() const { return m_rule; }
+
+protected:
+    // Whether the field takes the character at all.
+    virtual bool Takes(wxUniChar c) const;
+
+private:
+    void OnKey(wxKeyEvent& event);
+
+    wxString m_rule;
+};
+
+wxDECLARE_EVENT(d2aEVT_TEXT_REFUSED, wxCommandEvent);
+
+// A character filter for the text of a number: the characters of the list,
+// and either decimal mark, typed as the locale's separator where the list
+// holds it and as typed where it does not (for the field's check to refuse
+// it with its rule, that it takes whole numbers).
+class d2aDecimalTextValidator : public d2aCharacterListValidator
+{
+public:
+    explicit d2aDecimalTextValidator(const wxString& characters, const wxString& rule = wxString());
     d2aDecimalTextValidator(const d2aDecimalTextValidator& other);
 
     wxObject* Clone() const override { return new d2aDecimalTextValidator(*this); }
     // A decimal field shows either mark pasted or dropped into it as its
     // separator, as it shows a typed one.
-    void SetWindow(wxWindow* window) override;
     wxString Inserted(const wxString& inserted) const override;
+
+protected:
+    bool Takes(wxUniChar c) const override;
 
 private:
     void OnMark(wxKeyEvent& event);

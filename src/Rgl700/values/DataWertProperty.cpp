@@ -1,7 +1,5 @@
 #include "Rgl700/values/DataWertProperty.h"
 
-#include "common/ZOTranslation.h"
-
 #include <algorithm>
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -129,12 +127,7 @@ bool WertProperty::ValidateValue(wxVariant& value, wxPGValidationInfo& info) con
         m_Changed = true;
         return true;
     }
-    // A whole-number row says so: 2,5 is refused for its mark, not its size.
-    const wxString message = m_Wert.IstGanzzahl()
-                                 ? ZOTr("Ungültige Eingabe. Nur ganze Zahlen von %1$s bis %2$s.")
-                                 : ZOTr("Ungültige Eingabe. Wertebereich von %1$s bis %2$s.");
-    info.SetFailureMessage(
-        wxString::Format(message, m_Wert.GetTextZahl(m_Wert.GetMin()), m_Wert.GetTextZahl(m_Wert.GetMax())));
+    info.SetFailureMessage(m_Wert.GetEingabeRegel());
     return false;
 }
 

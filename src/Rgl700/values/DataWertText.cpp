@@ -12,7 +12,6 @@
 #include <wx/debug.h>
 #include <wx/intl.h>
 #include <wx/propgrid/property.h>
-#include <wx/valtext.h>
 #include <wx/window.h>
 
 #include <clocale>
@@ -614,18 +613,6 @@ bool Wert::GetWertDatumFromString(const wxString& text, int32_t& v)
 
 // ---------------------------------------------------------------- validators
 
-namespace
-{
-
-wxTextValidator ZeichenValidator(const wxString& zeichen)
-{
-    wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
-    validator.SetCharIncludes(zeichen);
-    return validator;
-}
-
-} // namespace
-
 void Wert::SetValidatorTo(wxObject* target, const wxValidator& validator)
 {
     if (auto* zeile = wxDynamicCast(target, wxPGProperty)) {
@@ -639,24 +626,35 @@ void Wert::SetValidatorTo(wxObject* target, const wxValidator& validator)
     wxFAIL_COND_MSG("target is a wxPGProperty or a wxWindow", "Wert::SetValidatorTo: unknown target");
 }
 
+wxString Wert::GetEingabeRegel() const
+{
+    // A whole-number row says so: 2,5 is refused for its mark, not its size.
+    const wxString regel = IstGanzzahl() ? ZOTr("Ungültige Eingabe. Nur ganze Zahlen von %1$s bis %2$s.")
+                                         : ZOTr("Ungültige Eingabe. Wertebereich von %1$s bis %2$s.");
+    return wxString::Format(regel, GetTextZahl(m_Min), GetTextZahl(m_Max));
+}
+
 void Wert::SetValidator(wxObject* target) const
 {
+    // Each form takes its characters; a text with any other is refused
+    // whole as it goes in, typed or pasted, and told with the value's rule.
+    const wxString regel = GetEingabeRegel();
     if (IsDauer()) {
         const wxString zeichen = "-0123456789:";
-        SetValidatorTo(
-            target, d2aDecimalTextValidator(m_Eh == Zehntelsekunden ? zeichen + DezimalTrenner() : zeichen));
+        SetValidatorTo(target, d2aDecimalTextValidator(
+                                   m_Eh == Zehntelsekunden ? zeichen + DezimalTrenner() : zeichen, regel));
         return;
     }
     switch (m_Eh) {
     case Einheit::Uhr:
-        SetValidatorTo(target, ZeichenValidator("0123456789:"));
+        SetValidatorTo(target, d2aCharacterListValidator("0123456789:", regel));
         return;
     case Einheit::TagMonat:
     case Einheit::Datum:
-        SetValidatorTo(target, ZeichenValidator("0123456789."));
+        SetValidatorTo(target, d2aCharacterListValidator("0123456789.", regel));
         return;
     case Hex:
-        SetValidatorTo(target, ZeichenValidator("0123456789abcdefABCDEF"));
+        SetValidatorTo(target, d2aCharacterListValidator("0123456789abcdefABCDEF", regel));
         return;
     default:
         break;
@@ -670,5 +668,5 @@ void Wert::SetValidator(wxObject* target) const
         zeichen += "-";
     if (Einheit::GetKommastellen(m_Eh) > 0)
         zeichen += DezimalTrenner();
-    SetValidatorTo(target, d2aDecimalTextValidator(zeichen));
+    SetValidatorTo(target, d2aDecimalTextValidator(zeichen, regel));
 }

@@ -16,6 +16,7 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/stopwatch.h>
@@ -24,6 +25,8 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using rgltest::Platziere;
 using rgltest::Q9TestModell;
@@ -209,11 +212,33 @@ TEST_F(SimEditDlg, AOneShotValueIsSetOnceAndTheHeatingRodChoosesItsVariant)
     EXPECT_EQ(dialog.GetSpin(), nullptr);
     dialog.Show();
     wxCommandEvent enter;
-    // A text the value cannot take sets nothing: its own text comes back
-    // and the popup stays for another.
+    // A text the value cannot take sets nothing: a number beyond the range
+    // is refused by Enter, its own text comes back and the popup stays for
+    // another; a text with a character the value does not take (a sign,
+    // letters) never goes in, and the user is told at once.
     for (const char* refused : {"2000", "-3", "abc"}) {
-        dialog.GetTextCtrl()->ChangeValue(refused);
-        dialog.OnTextEnter(enter);
+        const bool atOnce = std::string(refused) != "2000";
+        std::vector<wxString> told;
+        {
+            pelkotest::ModalAnswers answers;
+            answers.Then([&told](wxDialog* box) {
+                if (auto* message = dynamic_cast<wxMessageDialog*>(box))
+                    told.push_back(message->GetMessage());
+                return int(wxID_OK);
+            });
+            dialog.GetTextCtrl()->ChangeValue(refused);
+            wxStopWatch waited;
+            while (atOnce && told.empty() && waited.Time() < 2000)
+                wxTheApp->Yield(true);
+            EXPECT_EQ(answers.Shown(), atOnce ? 1u : 0u) << refused;
+        }
+        if (atOnce) {
+            EXPECT_EQ(dialog.GetTextCtrl()->GetValue(), "0") << refused << " went in";
+            ASSERT_EQ(told.size(), 1u) << refused;
+            EXPECT_NE(told.front().Find("0 bis 1000"), wxNOT_FOUND) << told.front();
+        } else {
+            dialog.OnTextEnter(enter);
+        }
         EXPECT_TRUE(dialog.IsShown()) << refused;
         EXPECT_FALSE(wert.IsGeaendert()) << refused;
         EXPECT_EQ(wert.GetWert().GetWert(), 0) << refused;
