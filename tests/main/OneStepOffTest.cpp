@@ -4,6 +4,7 @@
 #include "ModalDrive.h"
 #include "ProgramDriver.h"
 #include "ProgramJourney.h"
+#include "UserKeys.h"
 
 #include "Rgl700/elements/ZocoEingang.h"
 #include "Rgl700/simulation/ZoSimHyperlinkDlg.h"
@@ -35,11 +36,13 @@
 #include <wx/statusbr.h>
 #include <wx/stdpaths.h>
 #include <wx/textdlg.h>
+#include <wx/treectrl.h>
 
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -277,6 +280,106 @@ TEST_F(OneStepOff, ANewLibraryElementIsPlacedAtTheFirstClick)
     m_drive.Key(WXK_ESCAPE);
     EXPECT_TRUE(ProgramDriver::Until([&] { return !editing(); }, 2000));
     EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "Mein Eingang");
+    CloseProjectUnsaved();
+}
+
+// Every click on a library element readies it, an element of an own
+// library made from the selection as a catalogue item: clicked, then an
+// empty spot of the drawing, ten times in a row at a quick user's pace,
+// each pair of real clicks places one copy there.
+TEST_F(OneStepOff, EveryClickOnALibraryElementReadiesIt)
+{
+    ASSERT_TRUE(NewProject());
+    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+    const double left = drawer->GetVisibleMinX(), width = drawer->GetVisibleMaxX() - left;
+    const double low = drawer->GetVisibleMinY(), height = drawer->GetVisibleMaxY() - low;
+    auto* input = Place<r700ZocoEingang>("Eingang", left + width * 0.1, low + height * 0.5);
+    ASSERT_TRUE(input);
+    const d2aBoundingBox box = input->GetBbox();
+    const double margin = box.GetWidth() / 2;
+    m_drive.DragFromTo(box.GetMinX() - margin, box.GetMinY() - margin, box.GetMaxX() + margin,
+                       box.GetMaxY() + margin);
+    ASSERT_TRUE(input->GetSelected()) << "the rubber band did not choose the input";
+    BibliothekenPanel* panel = BibliothekenPanel::Get();
+    ASSERT_TRUE(panel && panel->GetUserLibDir());
+    const LibraryFilePtr file = panel->NewLibrary(panel->GetUserLibDir(), "Zweite");
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(m_drive.ClickTreeItem(file->GetName()));
+    {
+        pelkotest::ModalAnswers answers;
+        pelkotest::Drive<wxTextEntryDialog>(
+            answers, [](wxTextEntryDialog& prompt) { prompt.SetValue("Mein Eingang"); }, wxID_OK);
+        m_drive.ClickTool(panel->GetToolBar(), ID_BIB_NEW_ELEMENT);
+        ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
+        ProgramDriver::Settle();
+        ASSERT_EQ(answers.Shown(), 1u) << "the name was not asked for";
+    }
+    // Each in a row of spots of its own, below and above the first input;
+    // the pointer glides as a hand moves it, or jumps and clicks at once
+    // as a quick hand (or a program faking the clicks) does.
+    const auto itemAt = [this](const wxString& label) {
+        for (wxWindow* window : DescendantsOf(&m_drive.Frame())) {
+            auto* tree = wxDynamicCast(window, wxTreeCtrl);
+            if (!tree || !tree->IsShownOnScreen())
+                continue;
+            wxTreeItemId found;
+            std::function<void(const wxTreeItemId&)> look = [&](const wxTreeItemId& item) {
+                if (found.IsOk() || !item.IsOk())
+                    return;
+                if (tree->GetItemText(item) == label) {
+                    found = item;
+                    return;
+                }
+                wxTreeItemIdValue cookie;
+                for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+                     child = tree->GetNextChild(item, cookie))
+                    look(child);
+            };
+            look(tree->GetRootItem());
+            if (!found.IsOk())
+                continue;
+            tree->EnsureVisible(found);
+            ProgramDriver::Settle();
+            wxRect rect;
+            if (!tree->GetBoundingRect(found, rect, true))
+                continue;
+            rect.Intersect(wxRect(tree->GetClientSize()));
+            return tree->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2);
+        }
+        return wxDefaultPosition;
+    };
+    const struct {
+        const char* label;
+        double y;
+        bool jump;
+    } elements[] = {{"Mein Eingang", 0.2, false},
+                    {"Eingang", 0.4, false},
+                    {"Mein Eingang", 0.6, true},
+                    {"Eingang", 0.8, true}};
+    for (const auto& element : elements) {
+        SCOPED_TRACE(std::string(element.label) + (element.jump ? ", jumped" : ", glided"));
+        std::string missed;
+        for (int i = 0; i < 10; ++i) {
+            const size_t before = Root()->GetChildObjectsCount();
+            const double x = left + width * (0.1 + 0.085 * i), y = low + height * element.y;
+            if (element.jump) {
+                const wxPoint item = itemAt(element.label);
+                ASSERT_NE(item, wxDefaultPosition) << "the element does not show";
+                pelkotest::UserKeys::JumpAndClick(item);
+                pelkotest::UserKeys::JumpAndClick(m_drive.ToScreen(x, y));
+            } else {
+                ASSERT_TRUE(m_drive.ClickTreeItem(element.label));
+                ASSERT_TRUE(m_drive.ClickAt(x, y));
+            }
+            if (!ProgramDriver::Until([&] { return Root()->GetChildObjectsCount() > before; }, 1000)) {
+                missed += " " + std::to_string(i + 1);
+                // A copy still hanging at the pointer is let go.
+                m_drive.Key(WXK_ESCAPE);
+            }
+        }
+        EXPECT_TRUE(missed.empty()) << "nothing was placed at the tries" << missed;
+    }
+    m_drive.Shot("library-elements-placed-ten-times");
     CloseProjectUnsaved();
 }
 
