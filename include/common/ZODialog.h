@@ -20,7 +20,8 @@ public:
     // Frees the button row when no subclass took it into its sizers.
     ~ZODialog() override;
 
-    // Puts the focus on the initial focus window, then runs modally.
+    // Puts the focus on the initial focus window, then runs modally, no
+    // larger than the screen leaves it (ZOKeepWithinRoom).
     int ShowModal() override;
     // A value still being typed into a grid cell is taken on wxID_OK and
     // wxID_NO (the dialog stays open when its row refuses it) and dropped
@@ -65,6 +66,14 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(ZODialog);
 };
+
+// A dialog sized for its contents alone may be taller than a small screen,
+// its buttons below the screen's edge: it is made no larger than its
+// display's work area leaves below the window manager's title bar, as its
+// least size allows, and centred again. Every dialog's least size fits a
+// screen of 1024 x 768. The second form takes the work area given.
+void ZOKeepWithinRoom(wxDialog& dialog);
+void ZOKeepWithinRoom(wxDialog& dialog, const wxRect& area);
 
 // The program's error report: error icon, one-line message, a scrollable
 // read-only details text and an OK button. The style carries message-box

@@ -7,6 +7,7 @@
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/RGL500.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOFixedColours.h"
 #include "common/ZOStdBreiten.h"
 #include "common/ZOTranslation.h"
 #include "common/ZoNotebook.h"
@@ -393,7 +394,7 @@ void r500AusgangDlg::UpdateVerknuepfungen()
     if (m_Abs.m_AusVar.IsGesetzt(m_Aktuell))
         zeile(wxGetTranslation("Antiblockierschutz"), wxString());
     for (long i = 0; i < m_Liste->GetItemCount(); ++i)
-        m_Liste->SetItemBackgroundColour(i, i % 2 ? wxColour(232, 232, 232) : *wxWHITE);
+        ZOColourListLine(*m_Liste, i, i % 2 ? wxColour(232, 232, 232) : *wxWHITE);
     for (int c = 0; c < 2; ++c) {
         m_Liste->SetColumnWidth(c, wxLIST_AUTOSIZE);
         if (m_Liste->GetColumnWidth(c) < ZOStdBreiten::Gemeinsam())

@@ -1,5 +1,8 @@
 #include "Rgl500/DataCanDatLogDlg.h"
 
+#include "common/ZODialog.h"
+#include "common/ZOFixedColours.h"
+
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/RGL500.h"
 #include "common/ZOPropertyGrid.h"
@@ -83,7 +86,7 @@ wxEND_EVENT_TABLE()
                 grid->Refresh();
                 return wxDragNone;
             }
-            row->SetBackgroundColour(r500DLHighlight);
+            ZOColourRow(*row, r500DLHighlight);
             grid->Refresh();
             return wxDragMove;
         }
@@ -122,6 +125,7 @@ r500CanDatLogDlg::r500CanDatLogDlg(wxWindow* parent, wxWindowID id, const wxStri
     SetMaxSize(wxSize(-1, anzeige.height));
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
+    ZOKeepWithinRoom(*this);
 }
 
 void r500CanDatLogDlg::CreateControls()
@@ -203,8 +207,10 @@ void r500CanDatLogDlg::CreateControls()
     m_Grid[0]->FitColumns();
     m_Grid[1]->FitColumns();
     const int w2 = m_Grid[0]->GetState()->GetColumnWidth(0);
+    // 250 dialog units high: at 350 the dialog is taller than a screen of
+    // 768 lines leaves it.
     for (wxPropertyGrid* grid : m_Grid)
-        grid->SetMinSize(wxSize(w1 + w2, ConvertDialogToPixels(wxSize(0, 350)).y));
+        grid->SetMinSize(wxSize(w1 + w2, ConvertDialogToPixels(wxSize(0, 250)).y));
 
     haupt->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, b);
     SetSizer(haupt);
@@ -430,9 +436,7 @@ void r500CanDatLogDlg::ResetHighlighted(int page)
     wxPropertyGrid* grid = m_Grid[page];
     for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_NORMAL); !it.AtEnd(); ++it)
         if (!(*it)->IsCategory())
-            (*it)->SetBackgroundColour(*wxWHITE);
-    if (wxWindow* editor = grid->GetEditorControl())
-        editor->SetBackgroundColour(*wxWHITE);
+            ZOThemeRow(**it);
 }
 
 // ---------------------------------------------------------------- events

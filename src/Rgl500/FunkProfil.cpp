@@ -221,7 +221,10 @@ void r500DlgProfil::CreateControls()
     const auto label = [](const char* text) { return wxGetTranslation(text) + PTR_(":"); };
     wxPanel* panel = GetPanel(SeiteParameter);
     wxBoxSizer* par = GetSeitenSizer(SeiteParameter);
-    auto* kopf = new wxGridSizer(2, 0, b);
+    // The four rows of the head side by side: below them stand ten rows of
+    // steps, and a dialog of two rows more is taller than a screen of 768
+    // lines leaves it.
+    auto* kopf = new wxGridSizer(4, 0, b);
     par->Add(kopf, 0, wxALIGN_CENTER_HORIZONTAL);
     const wxString ev = wxGetTranslation("E.V.");
     m_Anz = NeueJitZeile(kopf, vorlage, vorlage.GetAnz(), IdAnz, label("Anzahl Stufen"),

@@ -3,6 +3,7 @@
 #include "common/ZOPropertyGrid.h"
 
 #include <wx/artprov.h>
+#include <wx/display.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -83,8 +84,27 @@ void ZODialog::AskForRoom()
     SetClientSize(wxSize(std::max(room.x, least.x), std::max(room.y, least.y)));
 }
 
+void ZOKeepWithinRoom(wxDialog& dialog)
+{
+    const int index = wxDisplay::GetFromWindow(&dialog);
+    ZOKeepWithinRoom(dialog, wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea());
+}
+
+void ZOKeepWithinRoom(wxDialog& dialog, const wxRect& area)
+{
+    // The window manager's title bar above the dialog.
+    constexpr int TitleBar = 30;
+    const wxSize room(area.width, area.height - TitleBar);
+    const wxSize size = dialog.GetSize();
+    if (area.IsEmpty() || (size.x <= room.x && size.y <= room.y))
+        return;
+    dialog.SetSize(wxSize(std::min(size.x, room.x), std::min(size.y, room.y)));
+    dialog.Centre(wxBOTH);
+}
+
 int ZODialog::ShowModal()
 {
+    ZOKeepWithinRoom(*this);
     if (m_initialFocus)
         m_initialFocus->SetFocus();
     return wxDialog::ShowModal();

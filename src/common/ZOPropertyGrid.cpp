@@ -1,5 +1,7 @@
 #include "common/ZOPropertyGrid.h"
+
 #include "common/ZOButtonLetter.h"
+#include "common/ZOFixedColours.h"
 #include "common/ZOTypedChoice.h"
 
 #include <derav2a/general/d2aDecimalEntry.h>
@@ -72,7 +74,7 @@ ZOPropertyGrid::ZOPropertyGrid(wxWindow* parent, wxWindowID id, const wxPoint& p
     wxSize room = GetSize();
     room.IncTo(FromDIP(wxSize(150, 100)));
     SetSize(room);
-    SetCaptionTextColour(*wxBLACK);
+    ZOThemeGridColours(*this);
     SetExtraStyle(GetExtraStyle() | wxPG_EX_ALWAYS_ALLOW_FOCUS);
     SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGEBOX);
 

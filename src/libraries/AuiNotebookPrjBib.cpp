@@ -2,6 +2,7 @@
 
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ConfigPelko.h"
+#include "common/ZOFixedColours.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 #include "model/ZoHabitat.h"
@@ -198,6 +199,7 @@ void BibliothekenPanel::CreateControls()
     for (const auto& tool : tools)
         m_toolBar->AddTool(tool.id, wxString(), BibToolImage(tool.image), ZOTr(tool.help), wxITEM_NORMAL);
     m_toolBar->Realize();
+    ZODimGreyedTools(*m_toolBar);
     sizer->Add(m_toolBar, 0, wxEXPAND | wxALL, 0);
 
     m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");

@@ -1,5 +1,6 @@
 #include "Rgl700/controller/ReglerQ9.h"
 #include "common/ConfigPelko.h"
+#include "common/ZOFixedColours.h"
 #include "common/ZOTranslation.h"
 #include "model/ZoDrawingIds.h"
 #include "shell/FrameApp.h"
@@ -226,6 +227,7 @@ void FrameApp::CreateToolBars()
     file->AddSeparator();
     file->AddTool(ID_SIMULATION, "Simulation", m_simStartBitmap, wxString());
     file->Realize();
+    ZODimGreyedTools(*file);
     m_auiManager.AddPane(file, FrameAppToolbarPane("tbFile", 0));
 
     auto* view = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER);
@@ -236,6 +238,7 @@ void FrameApp::CreateToolBars()
     view->AddTool(wxID_FIND, "Find", FrameAppToolImage("CmdMenu_Find"), _("Suchen"));
     AddCmdToToolbar(view, CmdMenu_SnapGridFineCoarse());
     view->Realize();
+    ZODimGreyedTools(*view);
     m_auiManager.AddPane(view, FrameAppToolbarPane("tbView", 1));
 
     auto* object = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_GRIPPER);
@@ -258,6 +261,7 @@ void FrameApp::CreateToolBars()
     AddCmdToToolbar(object, CmdMenu_Selected_Align_DistributeVert());
     AddCmdToToolbar(object, CmdMenu_Selected_Align_DistributeHorz());
     object->Realize();
+    ZODimGreyedTools(*object);
     m_auiManager.AddPane(object, FrameAppToolbarPane("tbObject", 2));
 
     auto* tools = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -271,6 +275,7 @@ void FrameApp::CreateToolBars()
     AddCmdToToolbar(tools, CmdMenu_PushTool_DrawPolylineL());
     AddCmdToToolbar(tools, CmdMenu_PushTool_DrawRectangle());
     tools->Realize();
+    ZODimGreyedTools(*tools);
     m_auiManager.AddPane(
         tools,
         FrameAppToolbarPane("tbTools", 0).Right().TopDockable(false).BottomDockable(false).PaneBorder(false));

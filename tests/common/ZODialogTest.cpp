@@ -84,6 +84,31 @@ TEST(ZODialog, LessRoomThanItsControlsNeedSqueezesNone)
 
 } // namespace
 
+// A dialog taller than its display's work area leaves it is made as small
+// as that room below a title bar, its buttons whole; where the room is
+// larger it keeps its size.
+TEST(ZODialog, ATallDialogIsMadeNoLargerThanItsDisplayLeavesIt)
+{
+    ZODialog dlg(nullptr, wxID_ANY, "Hoch", false, true);
+    auto* grid = new ZOPropertyGrid(&dlg, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    for (int i = 0; i < 40; ++i)
+        grid->Append(new wxStringProperty(wxString::Format("Zeile %d", i)));
+    dlg.GetMainSizer()->Add(grid, 1, wxEXPAND | wxALL, 5);
+    dlg.GetMainSizer()->Add(dlg.GetButtonSizer(), 0, wxEXPAND | wxALL, 5);
+    dlg.GetMainSizer()->SetSizeHints(&dlg);
+    dlg.SetClientSize(dlg.GetClientSize().x, 900);
+    const wxSize tall = dlg.GetSize();
+    ZOKeepWithinRoom(dlg, wxRect(0, 0, 1600, 1200));
+    EXPECT_EQ(dlg.GetSize(), tall) << "the room of 1200 lines holds it";
+    pelkotest::ToolkitMessageCount messages;
+    ZOKeepWithinRoom(dlg, wxRect(0, 0, 1024, 768 - 32));
+    EXPECT_LE(dlg.GetSize().y, 768 - 32 - 30);
+    EXPECT_EQ(dlg.GetSize().x, tall.x);
+    dlg.Layout();
+    EXPECT_LE(dlg.GetOKButton()->GetRect().GetBottom(), dlg.GetClientSize().y) << "the buttons are cut";
+    EXPECT_EQ(messages.Count(), 0) << messages.Last();
+}
+
 TEST(ZODialog, ButtonRowWithAndWithoutNoAssign)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include "common/ZoToolkitFunction.h"
 #include "common/ZoValidators.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/calctrl.h>
@@ -18,6 +19,7 @@
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -39,6 +41,7 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,6 +60,58 @@ constexpr int Slack = 1;
 constexpr int HeadingPadding = 12;
 constexpr int FieldMargin = 3;
 
+// Two colours a text cannot be told apart on, or a greyed row from an
+// active one: their luminances differ by less than this.
+constexpr double LeastContrast = 50;
+constexpr double LeastGreyedDifference = 25;
+
+double Luminance(const wxColour& colour)
+{
+    return 0.299 * colour.Red() + 0.587 * colour.Green() + 0.114 * colour.Blue();
+}
+
+double Contrast(const wxColour& one, const wxColour& other)
+{
+    return std::abs(Luminance(one) - Luminance(other));
+}
+
+std::string ColourText(const wxColour& colour)
+{
+    return colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string();
+}
+
+// What a window's text is drawn on: its own background where one is set,
+// else that of the first window around it with one.
+wxColour BackgroundBehind(wxWindow& window)
+{
+    for (wxWindow* at = &window; at; at = at->GetParent()) {
+        if (at->UseBgCol() || at->IsTopLevel())
+            return at->GetBackgroundColour();
+    }
+    return window.GetBackgroundColour();
+}
+
+// The ink of a picture on the background: of its opaque pixels the one
+// that stands out most, as its contrast.
+double PictureContrast(const wxBitmap& picture, const wxColour& background)
+{
+    if (!picture.IsOk())
+        return 0;
+    const wxImage image = picture.ConvertToImage();
+    double most = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (image.HasAlpha() && image.GetAlpha(x, y) < 128)
+                continue;
+            if (image.HasMask() && image.IsTransparent(x, y))
+                continue;
+            most = std::max(most,
+                            Contrast(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
+                                     background));
+        }
+    return most;
+}
+
 // The width a window manager's title bar needs for the title: the title in
 // a bold face beside the window's icon and its three buttons, each about a
 // line of text high and as wide, and the bar's margins.
@@ -69,6 +124,30 @@ int TitleNeeds(wxTopLevelWindow& top)
     int height = 0;
     top.GetTextExtent(top.GetTitle(), &width, &height, nullptr, nullptr, &bold);
     return width + 4 * (line + 4) + 16;
+}
+
+// The smallest screen the program serves, 1024 x 768, less what the
+// desktop takes of it: a panel and the window manager's title bar above a
+// window, about 30 lines each. A dialog larger than the rest cuts its
+// buttons at the bottom edge.
+const wxSize SmallScreenRoom(1024, 768 - 60);
+
+std::string Quoted(const wxString& text);
+
+// A window that cannot be made as small as a small screen leaves it: its
+// least size, the sizers' where it has none of its own. Its size is its
+// display's matter, which the program keeps it within.
+std::string TooLargeForSmallScreen(wxTopLevelWindow& top)
+{
+    wxSize least = top.GetMinSize();
+    if (wxSizer* sizer = top.GetSizer(); sizer && (least.x < 0 || least.y < 0))
+        least = top.ClientToWindowSize(sizer->GetMinSize());
+    if (least.x <= SmallScreenRoom.x && least.y <= SmallScreenRoom.y)
+        return std::string();
+    return "the window cannot be made smaller than " + std::to_string(least.x) + " x " +
+           std::to_string(least.y) + " pixels, more than the " + std::to_string(SmallScreenRoom.x) + " x " +
+           std::to_string(SmallScreenRoom.y) +
+           " a screen of 1024 x 768 leaves below a panel and the title bar";
 }
 
 std::string Quoted(const wxString& text)
@@ -375,6 +454,7 @@ private:
                 continue;
             CheckText(*child, page);
             CheckBlank(*child, page);
+            CheckInk(*child, page);
             if (auto* bar = wxDynamicCast(child, wxStatusBar))
                 CheckFields(*bar, page);
             CheckInside(*child, at, page);
@@ -404,10 +484,63 @@ private:
         // Not a static text: a label may stand empty until it has a value
         // or a unit to show.
         auto* button = wxDynamicCast(&window, wxButton);
+        const bool picture = wxDynamicCast(&window, wxBitmapToggleButton) != nullptr;
         if ((button && !button->GetBitmap().IsOk()) || wxDynamicCast(&window, wxCheckBox) ||
-            wxDynamicCast(&window, wxRadioButton) || wxDynamicCast(&window, wxToggleButton))
+            wxDynamicCast(&window, wxRadioButton) || (wxDynamicCast(&window, wxToggleButton) && !picture))
             Add(page, NameOf(window) + " at " + std::to_string(window.GetPosition().x) + "," +
                           std::to_string(window.GetPosition().y) + " shows no text");
+    }
+
+    // A label shows on what it is drawn on: its text colour is not (nearly)
+    // its background's, which a background fixed without its text colour
+    // gives on a dark theme. A toggle's picture shows on its button, and
+    // greyed is dimmer than active.
+    void CheckInk(wxWindow& window, const std::string& page)
+    {
+        if (wxDynamicCast(&window, wxStaticText) || wxDynamicCast(&window, wxCheckBox) ||
+            wxDynamicCast(&window, wxRadioButton)) {
+            const wxColour text = window.GetForegroundColour();
+            const wxColour back = BackgroundBehind(window);
+            if (window.IsEnabled() && !window.GetLabel().empty() && Contrast(text, back) < LeastContrast)
+                Add(page, NameOf(window) + " is drawn in " + ColourText(text) + " on " + ColourText(back));
+        }
+        if (auto* toggle = wxDynamicCast(&window, wxBitmapToggleButton)) {
+            const wxColour back = BackgroundBehind(window);
+            const double active = PictureContrast(toggle->GetBitmapLabel(), back);
+            const double greyed = PictureContrast(toggle->GetBitmapDisabled(), back);
+            if (active < LeastContrast)
+                Add(page, "the picture of a toggle hardly shows on " + ColourText(back));
+            else if (toggle->GetBitmapDisabled().IsOk() && greyed > active - LeastGreyedDifference)
+                Add(page, "the greyed picture of a toggle shows as clearly as the active one on " +
+                              ColourText(back));
+        }
+    }
+
+    // Each shown row's text shows on its row, and a greyed row's text is
+    // not that of an active one.
+    void CheckRowColours(wxPropertyGrid& grid, wxPGProperty& row, const std::string& page)
+    {
+        for (unsigned column = 0; column < 2; ++column) {
+            const wxPGCell& cell = row.GetCell(column);
+            wxColour text = row.IsCategory() ? grid.GetCaptionForegroundColour() : grid.GetCellTextColour();
+            wxColour back =
+                row.IsCategory() ? grid.GetCaptionBackgroundColour() : grid.GetCellBackgroundColour();
+            if (cell.GetFgCol().IsOk())
+                text = cell.GetFgCol();
+            if (cell.GetBgCol().IsOk())
+                back = cell.GetBgCol();
+            if (!row.IsEnabled()) {
+                text = grid.GetCellDisabledTextColour();
+                if (Contrast(text, grid.GetCellTextColour()) < LeastGreyedDifference)
+                    Add(page, "the greyed row " + Quoted(row.GetLabel()) +
+                                  " of a grid is drawn as an active one, in " + ColourText(text));
+            }
+            if ((column == 0 || !row.GetValueAsString().empty()) && Contrast(text, back) < LeastContrast)
+                Add(page, "the row " + Quoted(row.GetLabel()) + " of a grid is drawn in " + ColourText(text) +
+                              " on " + ColourText(back));
+            if (row.IsCategory())
+                break;
+        }
     }
 
     void CheckText(wxWindow& window, const std::string& page)
@@ -536,6 +669,7 @@ private:
         const int column = grid.GetSplitterPosition();
         for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
             wxPGProperty* row = *it;
+            CheckRowColours(grid, *row, page);
             if (row->IsCategory() || !row->GetParent() ||
                 !(row->GetParent()->IsRoot() || row->GetParent()->IsCategory()))
                 continue;
@@ -597,6 +731,43 @@ std::vector<std::string> LayoutFaults(wxWindow& window, const std::function<void
                                           Quoted(top->GetTitle()) + " needs " + std::to_string(TitleNeeds(*top)));
     if (const std::string fault = OkNotDefault(window); !fault.empty())
         faults.push_back(fault);
+    if (auto* top = wxDynamicCast(&window, wxTopLevelWindow))
+        if (const std::string fault = TooLargeForSmallScreen(*top); !fault.empty())
+            faults.push_back(fault);
+    return faults;
+}
+
+std::vector<std::string> ToolPictureFaults(wxWindow& window)
+{
+    std::vector<std::string> faults;
+    const std::function<void(wxWindow&)> walk = [&](wxWindow& at) {
+        for (wxWindow* child : at.GetChildren()) {
+            if (child->IsTopLevel())
+                continue;
+            auto* bar = wxDynamicCast(child, wxAuiToolBar);
+            if (!bar) {
+                walk(*child);
+                continue;
+            }
+            const wxColour back = bar->GetBackgroundColour();
+            for (size_t i = 0; i < bar->GetToolCount(); ++i) {
+                wxAuiToolBarItem* tool = bar->FindToolByIndex(int(i));
+                if (!tool || !tool->GetBitmapBundle().IsOk())
+                    continue;
+                const double active = PictureContrast(tool->GetBitmapFor(bar), back);
+                const double greyed = PictureContrast(tool->GetDisabledBitmapFor(bar), back);
+                const std::string name =
+                    Quoted(tool->GetShortHelp().empty() ? tool->GetLabel() : tool->GetShortHelp());
+                if (active < LeastContrast)
+                    faults.push_back("the picture of the tool " + name + " hardly shows on " +
+                                     ColourText(back));
+                else if (greyed > active - LeastGreyedDifference)
+                    faults.push_back("the greyed picture of the tool " + name +
+                                     " shows as clearly as the active one on " + ColourText(back));
+            }
+        }
+    };
+    walk(window);
     return faults;
 }
 

@@ -30,4 +30,8 @@ std::string OkNotDefault(wxWindow& window);
 std::vector<std::string> LayoutFaults(wxWindow& window,
                                       const std::function<void(const std::string& page)>& shown = {});
 
+// Each tool of the window's tool bars whose picture hardly shows on its
+// bar, or whose greyed picture shows as clearly as its active one.
+std::vector<std::string> ToolPictureFaults(wxWindow& window);
+
 } // namespace programtest

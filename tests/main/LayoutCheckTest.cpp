@@ -20,6 +20,7 @@
 
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
+#include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/canvas/src/mastertool/d2aMasterDrawBase.h>
 #include <derav2a/canvas/src/sttool/d2aStToolContr.h>
 
@@ -27,6 +28,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/settings.h>
 #include <wx/stopwatch.h>
 #include <wx/treectrl.h>
 
@@ -47,6 +49,33 @@ constexpr char EnglishLayoutRun[] = "PELKO_ENGLISH_LAYOUT_RUN";
 // entry of its own, so that one entry stays short on a loaded machine);
 // unset, the German run is followed by the English one.
 constexpr char LayoutLanguage[] = "PELKO_LAYOUT_LANGUAGE";
+// A comma-separated list of catalogue entries (German labels): only those
+// are opened, for the short run under a dark theme.
+constexpr char LayoutEntries[] = "PELKO_LAYOUT_ENTRIES";
+
+// Whether the desktop's theme is dark: its window text lighter than its
+// window.
+bool DarkTheme()
+{
+    const auto luminance = [](const wxColour& c) {
+        return 0.299 * c.Red() + 0.587 * c.Green() + 0.114 * c.Blue();
+    };
+    return luminance(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)) >
+           luminance(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+}
+
+// Whether the entry is one to open.
+bool ChosenEntry(const programtest::CatalogueEntry& entry)
+{
+    const char* chosen = std::getenv(LayoutEntries);
+    if (!chosen || !*chosen)
+        return true;
+    const wxArrayString labels = wxSplit(wxString::FromUTF8(chosen), ',');
+    for (const wxString& label : labels)
+        if (wxGetTranslation(label) == entry.label)
+            return true;
+    return false;
+}
 
 std::string ChosenLayoutLanguage()
 {
@@ -87,6 +116,7 @@ protected:
     }
     void Element(const programtest::CatalogueEntry& entry);
     void SettingsMenu();
+    void DarkThemeDialogs();
     void SimulationPopups();
     void CheckPopup(ZoSimDisplayObject& display, const std::string& where);
     ZoMaster12* Master();
@@ -146,6 +176,35 @@ void LayoutCheck::SettingsMenu()
         Menu(id);
         ProgramDriver::Settle(5);
     }
+}
+
+// Under a dark theme also the dialogs whose fixed colours met it: the
+// global designations with their hint, and the line and fill of a chosen
+// element with its toggles.
+void LayoutCheck::DarkThemeDialogs()
+{
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(Checked("Extras > Globale benutzerdef. Bezeichnungen"));
+        Menu(ID_GLOBAL_BEZEICHNUNGEN);
+        ProgramDriver::Until([&] { return answers.Shown() == 1; }, 5000);
+        ProgramDriver::Settle(5);
+    }
+    d2aCanvasObject* input = PlaceEntry(wxGetTranslation("Eingang"), Middle());
+    ASSERT_TRUE(input) << "no input was placed";
+    m_drive.AwaitClickOfItsOwn();
+    ASSERT_TRUE(m_drive.ClickAt(CentreOf(*input).m_x, CentreOf(*input).m_y));
+    ProgramDriver::Settle(10);
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(Checked("Objekt > Linie und Füllung"));
+        Menu(CmdMenu_Selected_SetExtStyle().GetId());
+        EXPECT_TRUE(ProgramDriver::Until([&] { return answers.Shown() == 1; }, 5000))
+            << "no line and fill came";
+        ProgramDriver::Settle(5);
+    }
+    History()->Undo();
+    ProgramDriver::Settle(2);
 }
 
 ZoMaster12* LayoutCheck::Master()
@@ -274,14 +333,22 @@ TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
     ASSERT_TRUE(tree);
     const std::vector<programtest::CatalogueEntry> entries = programtest::CatalogueEntries(*tree);
     ASSERT_FALSE(entries.empty());
+    size_t opened = 0;
     for (const programtest::CatalogueEntry& entry : entries)
-        Element(entry);
+        if (ChosenEntry(entry)) {
+            Element(entry);
+            ++opened;
+        }
     SettingsMenu();
     SimulationPopups();
+    for (const std::string& fault : programtest::ToolPictureFaults(m_drive.Frame()))
+        ADD_FAILURE() << "the main window: " << fault;
+    if (DarkTheme())
+        DarkThemeDialogs();
     CloseDeviceProject();
     std::printf("[ layout   ] %s%s%s: %zu entries, %zu dialogs in %.1f s\n", device.label,
                 english ? " (English)" : "", under.c_str(), entries.size(), m_dialogs, watch.Time() / 1000.0);
-    EXPECT_GE(m_dialogs, entries.size() / 2) << "few of the entries opened a dialog";
+    EXPECT_GE(m_dialogs, opened / 2) << "few of the entries opened a dialog";
     if (english || language == "de")
         return;
     RunAgainInEnglish(name.c_str(), EnglishLayoutRun);

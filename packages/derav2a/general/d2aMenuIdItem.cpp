@@ -1,9 +1,11 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aMenuIdItem.h>
+#include <derav2a/general/d2aThemeInk.h>
 #include <derav2a/general/d2aValueUtils.h>
 
 #include <wx/bitmap.h>
 #include <wx/debug.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/iconbndl.h>
 #include <wx/image.h>
@@ -152,7 +154,7 @@ wxBitmapBundle d2aMenuIdItem::LoadBitmapFrom(const wxString& folder, const wxStr
 {
     const wxString base = folder + name;
     if (wxFileName::FileExists(base + ".svg"))
-        return wxBitmapBundle::FromSVGFile(base + ".svg", svgSize);
+        return LoadSvg(base + ".svg", svgSize);
     if (wxFileName::FileExists(base + ".ico")) {
         EnsureImageHandler(wxBITMAP_TYPE_ICO);
         return wxBitmapBundle::FromIconBundle(wxIconBundle(base + ".ico", wxBITMAP_TYPE_ICO));
@@ -162,6 +164,24 @@ wxBitmapBundle d2aMenuIdItem::LoadBitmapFrom(const wxString& folder, const wxStr
     if (wxFileName::FileExists(base + ".bmp"))
         return LoadSingleBitmap(base + ".bmp", wxBITMAP_TYPE_BMP);
     return wxBitmapBundle();
+}
+
+wxBitmapBundle d2aMenuIdItem::LoadSvg(const wxString& path, const wxSize& svgSize)
+{
+    // The monochrome pictures are drawn in this grey, for a light window;
+    // on a dark one they take the theme's text colour.
+    const wxColour drawn(0x2b, 0x2b, 0x2b);
+    const wxColour ink = d2aPictureInk(drawn);
+    if (ink == drawn)
+        return wxBitmapBundle::FromSVGFile(path, svgSize);
+    wxFFile file(path, "rb");
+    wxString text;
+    if (!file.IsOpened() || !file.ReadAll(&text, wxConvUTF8))
+        return wxBitmapBundle();
+    text.Replace(d2aColourHex(drawn), d2aColourHex(ink));
+    text.Replace(d2aColourHex(drawn).Upper(), d2aColourHex(ink));
+    std::string data = text.utf8_string();
+    return wxBitmapBundle::FromSVG(data.data(), svgSize);
 }
 
 wxString d2aMenuIdItem::ResourcesFolder()

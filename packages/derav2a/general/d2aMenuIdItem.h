@@ -63,6 +63,9 @@ public:
     static wxBitmapBundle LoadArtBitmap(const wxString& name);
     // The same with SVG files made at the given default size.
     static wxBitmapBundle LoadArtBitmap(const wxString& name, const wxSize& svgSize);
+    // An SVG picture drawn in the pictures' dark grey, in the theme's ink
+    // (d2aPictureInk).
+    static wxBitmapBundle LoadSvg(const wxString& path, const wxSize& svgSize);
 
 private:
     // The art root's resources folder with a separator; empty (after telling

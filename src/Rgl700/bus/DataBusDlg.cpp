@@ -4,6 +4,7 @@
 #include "Rgl700/io/AuswahlZeile.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOFixedColours.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
 #include "common/ZoNotebook.h"
@@ -18,7 +19,6 @@ namespace
 {
 
 const wxColour BusDlgDoppelt(255, 250, 150);
-const wxColour BusDlgWeiss(255, 255, 255);
 
 bool BusDlgIstEnum(const wxPGProperty* row)
 {
@@ -206,9 +206,12 @@ void r700BusDlg::NeuZeigen(wxPGProperty* row)
 
 void r700BusDlg::MarkRows(std::initializer_list<size_t> zeilen, bool doppelt)
 {
-    for (size_t z : zeilen)
-        m_PGParam->SetPropertyBackgroundColour(GetRow(z), doppelt ? BusDlgDoppelt : BusDlgWeiss,
-                                               wxPG_RECURSE);
+    for (size_t z : zeilen) {
+        if (wxPGProperty* row = GetRow(z); row && doppelt)
+            ZOColourRow(*row, BusDlgDoppelt);
+        else if (row)
+            ZOThemeRow(*row);
+    }
     m_PGParam->Refresh();
 }
 

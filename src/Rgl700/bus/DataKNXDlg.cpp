@@ -19,7 +19,9 @@ r700KnxDlgBase::r700KnxDlgBase(wxWindow* parent, bool eingang) : r700BusKopieDlg
 
 void r700KnxDlgBase::CreateControls()
 {
-    r700BusDlg::CreateControls(wxSize(240, 290));
+    // 260 dialog units high, as the other bus dialogs' pages: at 290 the
+    // dialog is taller than a screen of 768 lines leaves it.
+    r700BusDlg::CreateControls(wxSize(240, 260));
 }
 
 bool r700KnxDlgBase::Leer() const

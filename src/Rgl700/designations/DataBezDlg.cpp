@@ -1,15 +1,18 @@
 // The designation dialog.
 #include "Rgl700/designations/DataBezDlg.h"
 
-#include "common/ConfigPelko.h"
 #include "Rgl700/designations/BDBSprachen.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/designations/DataBezeichnung.h"
 #include "Rgl700/designations/Uebersetzungsspeicher.h"
+#include "common/ConfigPelko.h"
+#include "common/ZOFixedColours.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aMenuIdItem.h>
+#include <derav2a/general/d2aThemeInk.h>
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -84,7 +87,7 @@ wxBitmapBundle PlusBitmap()
     const wxString art = TheGeneralGlobal->d2aGetArtRoot(true, true);
     const wxString datei = art + "resources/Plus.svg";
     if (!art.empty() && wxFileName::FileExists(datei))
-        return wxBitmapBundle::FromSVGFile(datei, wxSize(16, 16));
+        return d2aMenuIdItem::LoadSvg(datei, wxSize(16, 16));
     return wxArtProvider::GetBitmapBundle(wxART_PLUS, wxART_BUTTON);
 }
 
@@ -139,7 +142,8 @@ void r700BezDlg::CreateControls()
     m_Grid = new wxPropertyGrid(this, ID_R700_BEZDLG_GRID, wxDefaultPosition, FromDIP(wxSize(200, 300)),
                                 wxPG_DEFAULT_STYLE | wxPG_TOOLTIPS);
     m_Grid->SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS);
-    m_Grid->SetCellTextColour(*wxBLACK);
+    m_Grid->SetCellTextColour(d2aTextOn(m_Grid->GetCellBackgroundColour()));
+    ZOThemeGridColours(*m_Grid);
     // Escape in a designation being typed ends the typing, not the dialog.
     ZOEndTypingOnEscape(*m_Grid);
     m_mainSizer->Add(m_Grid, 1, wxEXPAND | wxALL, b);

@@ -1,6 +1,8 @@
 // The designation rows of the parameter dialogs.
 #include "Rgl700/designations/DataBezPropGroup.h"
 
+#include "common/ZOFixedColours.h"
+
 #include "../values/PropGroupRows.h"
 #include "Rgl700/designations/DataBenDefBez.h"
 #include "Rgl700/designations/DataBezDlg.h"
@@ -203,9 +205,12 @@ void r700BezPropGroup::MarkMultipleUse(int count)
     // count until AppendTo.
     if (!m_PropBez->GetParentState() || !m_PropIdx->GetParentState())
         return;
-    const wxColour colour = count < 2 ? *wxWHITE : wxColour(255, 250, 150);
-    m_PropBez->SetBackgroundColour(colour, wxPG_RECURSE);
-    m_PropIdx->SetBackgroundColour(colour, wxPG_RECURSE);
+    for (wxPGProperty* row : {static_cast<wxPGProperty*>(m_PropBez), static_cast<wxPGProperty*>(m_PropIdx)}) {
+        if (count < 2)
+            ZOThemeRow(*row);
+        else
+            ZOColourRow(*row, wxColour(255, 250, 150));
+    }
     if (wxPropertyGrid* grid = m_PropBez->GetGrid())
         grid->Refresh();
 }

@@ -11,6 +11,7 @@
 #include "common/ZOTranslation.h"
 
 #include <derav2a/general/d2aFileChooser.h>
+#include <derav2a/general/d2aThemeInk.h>
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -87,6 +88,7 @@ void r700GlobalBenDefBezDlg::CreateControls()
 
     m_Hinweis = new wxPanel(box, wxID_ANY);
     m_Hinweis->SetBackgroundColour(wxColour(255, 255, 225));
+    m_Hinweis->SetForegroundColour(d2aTextOn(m_Hinweis->GetBackgroundColour()));
     auto* hinweis = new wxBoxSizer(wxHORIZONTAL);
     m_Hinweis->SetSizer(hinweis);
     hinweis->Add(

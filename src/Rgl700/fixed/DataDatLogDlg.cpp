@@ -9,6 +9,7 @@
 #include "Rgl700/functions/Funktionen.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZODatLogRows.h"
+#include "common/ZOFixedColours.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
 #include "common/ZOTreeKeys.h"
@@ -331,6 +332,11 @@ void r700DatLogDlg::FitTree()
                       wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_Tree) + frame;
     m_Tree->SetMinSize(
         wxSize(std::min(width, r700DLBildschirm(this).GetWidth() / 3), m_Tree->GetMinSize().y));
+    // The dialog fits a screen of 1024 columns: a tree that would make it
+    // wider gives up the difference and scrolls.
+    if (const int wider = ClientToWindowSize(GetSizer()->GetMinSize()).x - 1024; wider > 0)
+        m_Tree->SetMinSize(
+            wxSize(std::max(m_Tree->GetMinSize().x - wider, FromDIP(150)), m_Tree->GetMinSize().y));
     GetSizer()->SetSizeHints(this);
     Centre();
 }
@@ -470,8 +476,12 @@ void r700DatLogDlg::UpdateColours(int which)
             if ((page == 0 ? m_DatLog.GetAnalog(n) : m_DatLog.GetDigital(n)).IsBenutzt())
                 hoechster = n;
         int n = 0;
-        for (wxPropertyGridIterator it = m_Grid[page]->GetIterator(); !it.AtEnd(); ++it)
-            (*it)->SetBackgroundColour(++n <= hoechster ? r700DLBenutzt : *wxWHITE);
+        for (wxPropertyGridIterator it = m_Grid[page]->GetIterator(); !it.AtEnd(); ++it) {
+            if (++n <= hoechster)
+                ZOColourRow(**it, r700DLBenutzt);
+            else
+                ZOThemeRow(**it);
+        }
         m_Grid[page]->Refresh();
     }
 }
@@ -633,7 +643,7 @@ wxDragResult r700DatLogDlg::DragOver(const wxPoint& point)
     m_Grid[page]->ClearSelection(false);
     wxPGProperty* row = RowAt(point);
     if (row)
-        row->SetBackgroundColour(r700DLUeber);
+        ZOColourRow(*row, r700DLUeber);
     m_Grid[page]->Refresh();
     return row ? wxDragMove : wxDragNone;
 }

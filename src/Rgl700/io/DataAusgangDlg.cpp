@@ -11,6 +11,7 @@
 #include "Rgl700/values/DataAusSchaltBox.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
+#include "common/ZOFixedColours.h"
 #include "common/ZOPropertyGrid.h"
 #include "common/ZOTranslation.h"
 #include "common/ZoNotebook.h"
@@ -172,14 +173,17 @@ void r700AusgangDlg::CreateControls(ReglerQ9& regler)
     wxPanel* page = NeueSeite(_("Verknüpfungen"), sizer);
     m_Links = new wxListCtrl(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxBORDER_THEME);
     m_Links->SetBackgroundColour(*wxWHITE);
+    m_Links->SetForegroundColour(*wxBLACK);
     // As wide as eight letters W, or as the heading where that is wider.
     for (const wxString& heading : {_("Funktion"), _("Ausgangsvariable")})
         m_Links->AppendColumn(heading, wxLIST_FORMAT_LEFT, d2aHeadingWidth(*m_Links, heading, breiteW));
     sizer->Add(m_Links, 1, wxEXPAND | wxALL, b);
 
     page = NeueSeite(_("Parameter"), sizer);
+    // 260 dialog units high, as the bus dialogs' pages: at 280 the dialog
+    // is taller than a screen of 768 lines leaves it.
     m_PGParam = new ZOPropertyGrid(page, ID_R700_MODUL_PARAM_GRID, wxDefaultPosition,
-                                   ConvertDialogToPixels(wxSize(240, 280)), 0, "wxPropertyGrid");
+                                   ConvertDialogToPixels(wxSize(240, 260)), 0, "wxPropertyGrid");
     sizer->Add(m_PGParam, 1, wxEXPAND | wxALL, b);
     m_BezPropGrp->AppendTo(*m_PGParam);
     m_Rows.assign(AwAnz, nullptr);
@@ -439,7 +443,7 @@ void r700AusgangDlg::FillVerknuepfungen()
     auto add = [this](const wxString& funktion, const wxString& var) {
         const long row = m_Links->InsertItem(m_Links->GetItemCount(), funktion);
         m_Links->SetItem(row, 1, var);
-        m_Links->SetItemBackgroundColour(row, row % 2 ? wxColour(232, 232, 232) : *wxWHITE);
+        ZOColourListLine(*m_Links, row, row % 2 ? wxColour(232, 232, 232) : *wxWHITE);
     };
     if (auto* regler = dynamic_cast<ReglerQ9*>(GetRegler()))
         if (const r700Funktionen* funks = regler->GetFunktionen())

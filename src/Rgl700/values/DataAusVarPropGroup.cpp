@@ -1,6 +1,8 @@
 // The output-variable rows of the module dialogs.
 #include "Rgl700/values/DataAusVarPropGroup.h"
 
+#include "common/ZOFixedColours.h"
+
 #include "Rgl700/simulation/DataSimulation.h"
 #include "Rgl700/controller/ReglerQ9Access.h"
 
@@ -55,7 +57,7 @@ void r700AusVarPropGroupBase::AppendTo(wxPropertyGridInterface& grid)
     grid.Append(m_SimValRow);
     grid.Append(m_ShowPin);
     grid.Append(m_Ausg);
-    m_SimValRow->SetBackgroundColour(wxColour(220, 255, 200));
+    ZOColourRow(*m_SimValRow, wxColour(220, 255, 200));
 }
 
 void r700AusVarPropGroupBase::ShowAusVar(const r700AusVar& v, const ZocoAccess* modul)

@@ -4,6 +4,7 @@
 // part's drawing.
 #include "editing/ZoSymbolEdit/ZoDrawingEditor.h"
 
+#include "common/ZOFixedColours.h"
 #include "common/ZOTranslation.h"
 #include "shell/ZoCommandProcessor.h"
 #include "shell/ZoEditMenus.h"
@@ -166,8 +167,10 @@ void ZoDrawingEditor::CreateToolBars()
     AddEditorFixedTools(okCancel, {{ID_EDITOR_STORE_EXIT, "OK", "OK", PTR_("Speichern und Beenden")},
                                    {ID_EDITOR_DISCARD_EXIT, "Cancel", "Cancel", PTR_("Abbrechen")}});
 
-    for (wxAuiToolBar* bar : {file, view, object, tools, okCancel})
+    for (wxAuiToolBar* bar : {file, view, object, tools, okCancel}) {
         bar->Realize();
+        ZODimGreyedTools(*bar);
+    }
     m_auiManager.AddPane(file, EditorToolPane("tbFile", 0));
     m_auiManager.AddPane(view, EditorToolPane("tbView", 1));
     m_auiManager.AddPane(object, EditorToolPane("tbObject", 2));

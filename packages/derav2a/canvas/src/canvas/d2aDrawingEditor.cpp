@@ -19,6 +19,7 @@
 #include <derav2a/docview/d2aDocCommands.h>
 #include <derav2a/general/d2aCommandProcessor.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
+#include <derav2a/general/d2aMenuIdItem.h>
 
 #include <wx/aui/auibar.h>
 #include <wx/evtloop.h>
@@ -563,7 +564,7 @@ wxBitmapBundle d2aDrawingEditor::LoadBitmapResource(const wxString& name)
     }
     // This program's pictures are drawn as SVG.
     if (wxFileName::FileExists(base + ".svg"))
-        return wxBitmapBundle::FromSVGFile(base + ".svg", wxSize(16, 16));
+        return d2aMenuIdItem::LoadSvg(base + ".svg", wxSize(16, 16));
     wxLogDebug("Bitmap resource \"%s\" could not be loaded.", name);
     return wxBitmapBundle();
 }

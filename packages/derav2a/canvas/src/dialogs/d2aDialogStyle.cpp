@@ -9,6 +9,7 @@
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/canvas/src/drawing/d2aStyleCommands.h>
 #include <derav2a/general/d2aDecimalEntry.h>
+#include <derav2a/general/d2aThemeInk.h>
 
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
@@ -34,10 +35,11 @@ int ToggleSlot(int id)
 
 wxBitmapToggleButton* NewToggle(wxWindow* parent, int id, const d2aIconRows& icon)
 {
-    auto* toggle = new wxBitmapToggleButton(parent, id, d2aTwoColourIcon(icon, wxColour(0, 0, 0)),
+    // The inks are for a light button; a dark theme's take its text colour.
+    auto* toggle = new wxBitmapToggleButton(parent, id, d2aTwoColourIcon(icon, d2aPictureInk(*wxBLACK)),
                                             wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    toggle->SetBitmapPressed(d2aTwoColourIcon(icon, wxColour(0x00, 0x4F, 0xE0)));
-    toggle->SetBitmapDisabled(d2aTwoColourIcon(icon, wxColour(0x67, 0x67, 0x67)));
+    toggle->SetBitmapPressed(d2aTwoColourIcon(icon, d2aPressedPictureInk(wxColour(0x00, 0x4F, 0xE0))));
+    toggle->SetBitmapDisabled(d2aTwoColourIcon(icon, d2aGreyedPictureInk(wxColour(0x67, 0x67, 0x67))));
     return toggle;
 }
 

@@ -9,6 +9,7 @@
 #include <derav2a/canvas/src/dialogs/d2aToggleIcons.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/general/d2aDecimalEntry.h>
+#include <derav2a/general/d2aThemeInk.h>
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -330,9 +331,9 @@ void d2aTextPropDlgExt::CreateControls(bool layerEntry, wxColour* customColours)
         std::array<std::string, 16> store;
         const d2aIconRows rows = AnchorRows(i, store);
         auto* toggle = new wxBitmapToggleButton(
-            this, ID_ALIGN_FIRST + i, d2aTwoColourIcon(rows, wxColour(0x7A, 0x7A, 0x7A)), wxDefaultPosition,
-            wxDefaultSize, wxBU_EXACTFIT, wxDefaultValidator, "check");
-        toggle->SetBitmapPressed(d2aTwoColourIcon(rows, wxColour(0, 0, 0xFF)));
+            this, ID_ALIGN_FIRST + i, d2aTwoColourIcon(rows, d2aPictureInk(wxColour(0x7A, 0x7A, 0x7A))),
+            wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT, wxDefaultValidator, "check");
+        toggle->SetBitmapPressed(d2aTwoColourIcon(rows, d2aPressedPictureInk(wxColour(0, 0, 0xFF))));
         m_anchors[size_t(i)] = toggle;
         grid->Add(toggle);
     }

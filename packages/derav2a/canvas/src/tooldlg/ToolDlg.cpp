@@ -96,7 +96,7 @@ wxBitmap ToolDlg::GetToolBitmap(const wxString& name)
     // as they come.
     const wxString svg = d2aGlobal::IconPath.FindValidPath(name + ".svg", false);
     if (!svg.empty()) {
-        const wxBitmapBundle bundle = wxBitmapBundle::FromSVGFile(svg, wxSize(32, 32));
+        const wxBitmapBundle bundle = d2aMenuIdItem::LoadSvg(svg, wxSize(32, 32));
         if (bundle.IsOk())
             return bundle.GetBitmap(wxSize(32, 32));
     }
