@@ -40,6 +40,11 @@ public:
     // dragging.
     void SetDisplayWindow(wxWindow* window) override;
 
+    // Whether this view numbers its pages (while the switch is on): a
+    // symbol's drawing has no pages to number. A view of its own, so that
+    // the views of the projects keep their numbers meanwhile.
+    void SetPageNumbers(bool numbered) { m_pageNumbers = numbered; }
+
     void DrawBackground(int x, int y, int width, int height) override;
     void DrawGridInArea(int x, int y, int width, int height) override;
 
@@ -64,4 +69,5 @@ public:
 
 private:
     static ElementPlacer s_elementPlacer;
+    bool m_pageNumbers = true;
 };

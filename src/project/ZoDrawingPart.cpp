@@ -67,7 +67,7 @@ void ZoDrawingPart::DrawBackground(int x, int y, int width, int height)
         for (int i = 0; i <= pagesX; ++i)
             drawer->DrawLine(i * pageW, 0, i * pageW, pagesY * pageH);
     }
-    if (s_showPageNumbers) {
+    if (s_showPageNumbers && m_pageNumbers) {
         // 6 mm high, made once with the units of the first drawing shown.
         static const std::unique_ptr<d2aFont> font = std::make_unique<d2aFont>(
             6 / drawing->GetUnitsScale(), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);

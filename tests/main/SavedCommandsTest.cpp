@@ -434,6 +434,51 @@ public:
                     }
         return places.str();
     }
+    // The fill and line each shape of the drawing has of its own ("-" for
+    // none): what it takes from its layer is not its own.
+    std::string Styles()
+    {
+        std::ostringstream styles;
+        for (const d2aCanvasObjectPtr& child : *Device()->GetDrawing()->GetRootObject()->GetChildObjectList())
+            if (child && !child->GetRelease()) {
+                const d2aFill fill = child->GetFill();
+                const d2aStroke stroke = child->GetStroke();
+                styles << wxString(child->GetClassInfo()->GetClassName()).utf8_string() << " fill "
+                       << (!fill.GetData() ? std::string("-")
+                           : fill.GetStyle() == d2aFILL_TRANSPARENT
+                               ? std::string("transparent")
+                               : fill.GetColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_string() + " " +
+                                     std::to_string(fill.GetStyle()))
+                       << " line "
+                       << (stroke.GetData()
+                               ? stroke.GetColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_string() + " " +
+                                     std::to_string(stroke.GetWidth())
+                               : "-")
+                       << "\n";
+            }
+        return styles.str();
+    }
+    // An open polyline of three points drawn with the tool of the main
+    // window's bar, ended by a double click; then the selection mode.
+    void DrawPolylineHere()
+    {
+        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+        const double left = drawer->GetVisibleMinX(), width = drawer->GetVisibleMaxX() - left;
+        const double top = drawer->GetVisibleMinY(), height = drawer->GetVisibleMaxY() - top;
+        m_drive.ClickTool(CmdMenu_PushTool_DrawPolylineL().GetId());
+        const wxPoint2DDouble points[] = {{left + width * 0.2, top + height * 0.2},
+                                          {left + width * 0.3, top + height * 0.3},
+                                          {left + width * 0.4, top + height * 0.2}};
+        for (const wxPoint2DDouble& point : points) {
+            m_drive.AwaitClickOfItsOwn();
+            if (&point == &points[2])
+                m_drive.DoubleClickAt(point.m_x, point.m_y);
+            else
+                m_drive.ClickAt(point.m_x, point.m_y);
+        }
+        m_drive.ClickTool(CmdMenu_PushTool_Ma1().GetId());
+        ProgramDriver::Settle();
+    }
     // A rectangle drawn with the tool of the main window's bar: a click,
     // a move, a click; then the selection mode.
     void DrawRectangleHere()
@@ -818,6 +863,22 @@ const std::vector<Row>& Rows()
                                                           });
                        },
                        [](SavedCommands& j) { return j.Places(); }});
+        // A rectangle, an open polyline and a text, each without a fill or
+        // line of its own: the undo gives each none again.
+        all.push_back({"RGL700_FuellungUndLinie", Current, false,
+                       [](SavedCommands& j) {
+                           j.DrawRectangleHere();
+                           j.DrawPolylineHere();
+                           j.TypeText("Anlage");
+                       },
+                       [](SavedCommands& j) {
+                           j.ChooseAll();
+                           j.OkInDialogOf<d2aDialogStyle>(CmdMenu_Selected_SetExtStyle().GetId(),
+                                                          [&j](d2aDialogStyle& dialog) {
+                                                              j.TypeIntoSpin(*dialog.GetWidthControl(), "3");
+                                                          });
+                       },
+                       [](SavedCommands& j) { return j.Styles(); }});
         all.push_back(
             {"RGL700_Drehen", Current, false,
              [](SavedCommands& j) {

@@ -291,6 +291,67 @@ protected:
         m_drive.AwaitClickOfItsOwn();
         m_drive.DoubleClickAt(at.m_x, at.m_y);
     }
+    static int SelectAllId() { return CmdMenu_Selected_SelectAll_NoUndo().GetId(); }
+    // The shapes the placed pump draws.
+    size_t ShapesOfThePump()
+    {
+        for (d2aCanvasObject* object : Shapes())
+            if (auto* instance = wxDynamicCast(object, d2aCameleonInst)) {
+                const auto* diagram = wxDynamicCast(instance->GetAppearance(), d2aDiagram);
+                const d2aDrawing* drawing = diagram ? diagram->GetDrawing() : nullptr;
+                size_t count = 0;
+                if (drawing && drawing->GetRootObject()->HasChildren())
+                    for (const d2aCanvasObjectPtr& child : *drawing->GetRootObject()->GetChildObjectList())
+                        count += child && !child->GetRelease();
+                return count;
+            }
+        return 0;
+    }
+    // The drawing's window as the screen shows it.
+    wxImage ShownDrawing(const std::string& name)
+    {
+        return wxImage(wxString::FromUTF8(m_drive.Shot(name, m_drive.Part()->GetDisplayWindow())));
+    }
+    // What the drawing shows now is what a full redraw of it shows. The
+    // pointer is off the drawing (the tool marks where it is), and the edges
+    // where the toolkit's bars show on their own are left out.
+    void ExpectDrawnAsAFullRedraw(const std::string& step)
+    {
+        m_drive.LeaveDrawing();
+        ProgramDriver::Settle();
+        const wxImage shown = ShownDrawing(step);
+        m_drive.Part()->Update(d2aUPD_ALL);
+        m_drive.Part()->GetDisplayWindow()->Refresh();
+        ProgramDriver::Settle();
+        const wxImage full = ShownDrawing(step + "-full");
+        ASSERT_TRUE(shown.IsOk() && full.IsOk() && shown.GetSize() == full.GetSize()) << step;
+        size_t differing = 0;
+        wxRect where;
+        constexpr int bars = 12;
+        // The edges of a pin redrawn on its own blend a few levels apart
+        // from the whole picture's; what is drawn or missing differs more.
+        const auto apart = [&](int x, int y) {
+            return std::abs(shown.GetRed(x, y) - full.GetRed(x, y)) > 16 ||
+                   std::abs(shown.GetGreen(x, y) - full.GetGreen(x, y)) > 16 ||
+                   std::abs(shown.GetBlue(x, y) - full.GetBlue(x, y)) > 16;
+        };
+        for (int y = 0; y < shown.GetHeight() - bars; ++y)
+            for (int x = 0; x < shown.GetWidth() - bars; ++x)
+                if (apart(x, y)) {
+                    ++differing;
+                    where = where.IsEmpty() ? wxRect(x, y, 1, 1) : where.Union(wxRect(x, y, 1, 1));
+                }
+        if (differing) {
+            wxImage marked = full.Copy();
+            for (int y = 0; y < shown.GetHeight() - bars; ++y)
+                for (int x = 0; x < shown.GetWidth() - bars; ++x)
+                    if (apart(x, y))
+                        marked.SetRGB(x, y, 255, 0, 0);
+            marked.SaveFile(wxString::FromUTF8(m_drive.Shot(step + "-differences", &m_drive.Frame())), wxBITMAP_TYPE_PNG);
+        }
+        EXPECT_EQ(differing, 0u) << step << ": pixels the drawing shows otherwise than a full redraw, within "
+                                 << where.x << "," << where.y << " " << where.width << " x " << where.height;
+    }
     static size_t PumpsIn(const d2aDrawing* drawing)
     {
         size_t count = 0;
@@ -367,6 +428,49 @@ TEST_F(StandardSymbols, ADoubleClickOnAPlacedPumpOpensItInTheSymbolEditor)
     ASSERT_TRUE(ShowHydraulikTab());
     EXPECT_TRUE(InSymbolEditorOpenedBy(doubleClickOnThePump, showsShapes))
         << "no symbol editor came after the reopen";
+    CloseProjectUnsaved();
+}
+
+// Undo and redo of an applied symbol change redraw what they change: a
+// placed pump emptied in the symbol editor (Bearbeiten > Alles markieren,
+// Entf, Escape, Ja), then Strg+Z and Strg+Y on the Hydraulik page: each
+// time the drawing shows the pixels a full redraw gives, the pump's circle
+// and triangle with its pins after the undo.
+TEST_F(StandardSymbols, UndoAndRedoOfAnAppliedSymbolChangeRedrawTheSymbol)
+{
+    ASSERT_TRUE(ShowHydraulik());
+    ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
+    ClickEmptyPaper();
+    ExpectDrawnAsAFullRedraw("symbol-placed");
+    const auto emptyAndApply = [&](ZoDrawingEditorModal& editor) {
+        ASSERT_TRUE(editor.GetMenuBar() && editor.GetMenuBar()->FindItem(SelectAllId()))
+            << "the editor's menu has no Alles markieren";
+        wxCommandEvent choose(wxEVT_MENU, SelectAllId());
+        choose.SetEventObject(&editor);
+        editor.GetEventHandler()->ProcessEvent(choose);
+        ProgramDriver::Settle();
+        m_drive.Key(WXK_DELETE);
+        EXPECT_TRUE(Shapes().empty()) << "Entf left shapes in the editor";
+        pelkotest::ModalAnswers answers;
+        answers.Then(wxID_YES);
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        EXPECT_TRUE(ProgramDriver::Until([] { return RunningSymbolEditor() == nullptr; }, 3000))
+            << "Escape left the editor open";
+        EXPECT_EQ(answers.Shown(), 1u) << "the changes were not asked about";
+    };
+    ASSERT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); }, emptyAndApply))
+        << "no symbol editor came";
+    ExpectDrawnAsAFullRedraw("symbol-applied");
+    // The keys reach the drawing, which has the keyboard since the click
+    // on it, while the pointer is away: its mark is no part of the step.
+    ClickEmptyPaper();
+    ExpectDrawnAsAFullRedraw("symbol-before-undo");
+    m_drive.Key('Z', wxMOD_CONTROL);
+    ExpectDrawnAsAFullRedraw("symbol-change-undone");
+    EXPECT_GT(ShapesOfThePump(), 2u) << "the undo did not bring the pump's shapes back";
+    m_drive.Key('Y', wxMOD_CONTROL);
+    ExpectDrawnAsAFullRedraw("symbol-change-redone");
+    EXPECT_EQ(ShapesOfThePump(), 0u) << "the redo did not empty the pump again";
     CloseProjectUnsaved();
 }
 

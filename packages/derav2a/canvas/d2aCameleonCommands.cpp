@@ -449,6 +449,9 @@ bool d2aCommand_CameleonInst::Do()
         mine->GetDrawing()->SetRootRecursive();
         mine->CalculateOrigin();
         m_instance->UpdatePins(mine->GetDrawing(), mine->GetOrigin(), true);
+        // The instance draws the diagram it now shows: all of it is redrawn,
+        // not only the pins that changed with it.
+        m_instance->SetPending(true);
     }
     m_other = before;
     if (m_instance->GetSelectable()) {

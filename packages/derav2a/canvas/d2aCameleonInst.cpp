@@ -19,6 +19,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(d2aCameleonInst, d2aHasParameters);
 
 namespace
@@ -311,6 +313,14 @@ bool d2aCameleonInst::DoUpdate(int mode, const d2aBoundingBox& childbox, const d
         changed = cameleon->UpdateAppearance(m_appearance.Get(), mode);
         m_appearance->Leave();
     }
+    // The cross of pixels the instance draws at its position when it shows
+    // nothing, or a diagram without entries, lies beyond its box: its
+    // redraw takes the cross in.
+    const d2aDiagram* diagram = m_appearance ? ShownDiagram() : nullptr;
+    const d2aCanvasObject* root =
+        diagram && diagram->GetDrawing() ? diagram->GetDrawing()->GetRootObject() : nullptr;
+    if (!m_appearance || (root && (!root->HasChildren() || root->GetChildObjectList()->empty())))
+        m_pixelExtend = std::max(m_pixelExtend, d2aCanvasObject::EmptyMarkExtend);
     if (m_bbox.GetValid() && !changed)
         return false;
     m_bbox = DoGetUnTransformedBbox(0);

@@ -337,6 +337,9 @@ public:
     {
         return m_pixelExtend;
     }
+    // How far, in pixels, the cross that marks an object without entries
+    // reaches from its position.
+    static constexpr std::uint16_t EmptyMarkExtend = 4;
     virtual void SetContourWidth(double) {}
     virtual double GetContourWidth() const
     {

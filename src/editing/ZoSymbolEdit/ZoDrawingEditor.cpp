@@ -1,6 +1,5 @@
 #include "editing/ZoSymbolEdit/ZoDrawingEditor.h"
 
-#include "common/ConfigPelko.h"
 #include "editing/ZoMasterTools/ZoMaster12.h"
 #include "editing/ZoSymbolEdit/ZoEditorHistory.h"
 #include "editing/ZoSymbolEdit/ZoShapeClipboard.h"
@@ -68,7 +67,6 @@ wxBEGIN_EVENT_TABLE(ZoDrawingEditor, wxFrame) EVT_CLOSE(ZoDrawingEditor::OnClose
 ZoDrawingEditor::~ZoDrawingEditor()
 {
     wxASSERT_MSG(wxDynamicCast(m_drawingPart, ZoDrawingPart), "wxStaticCast() used incorrectly");
-    ZoDrawingPart::s_showPageNumbers = ConfigPelko::Get()->m_showPageNumbers;
     ConnectDrawing(false);
     // The view that was active before the editor's takes over again.
     if (d2aCanvasGlobals)
@@ -110,8 +108,7 @@ void ZoDrawingEditor::CreateControls()
     auto* part = new ZoDrawingPart(size.x, size.y);
     part->SetShowOrigin(false);
     m_drawingPart = part;
-    // Symbols have no page numbers; the destructor brings them back.
-    ZoDrawingPart::s_showPageNumbers = false;
+    part->SetPageNumbers(false);
     m_canvas = new d2aCanvas(part, this, wxID_ANY, wxDefaultPosition, size, wxWANTS_CHARS);
     m_auiManager.AddPane(m_canvas, wxAuiPaneInfo()
                                        .Name("Canvas")
