@@ -439,9 +439,9 @@ std::vector<wxDataFormat> d2aDnDRglObjectData::Formats(Direction direction) cons
         }
     }
     if (m_hasUrl)
-        d2aDnDAddFormats(list, m_dobjUrl, Get);
+        d2aDnDAddUrlFormats(list, m_dobjUrl, m_dobjText);
     if (m_hasText)
-        d2aDnDAddFormats(list, m_dobjText, Get);
+        d2aDnDAddTextFormats(list, m_dobjText);
     d2aDnDAddFormats(list, m_dobjPicture, Get);
     return list;
 }

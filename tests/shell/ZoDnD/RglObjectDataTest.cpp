@@ -460,6 +460,9 @@ TEST(ObjectDataText, TheUrlCarriesTheCharactersAndNoMore)
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), utf8);
         const std::vector<char> text = Bytes(*copy, wxDataFormat(wxDF_UNICODETEXT));
         EXPECT_EQ(std::string(text.begin(), text.end()), utf8);
+        // STRING is Latin-1 for other programs; the locale's bytes there
+        // were other characters.
+        EXPECT_FALSE(copy->IsSupported(wxDataFormat(wxDF_TEXT), wxDataObject::Get));
     }
 
     struct Case {

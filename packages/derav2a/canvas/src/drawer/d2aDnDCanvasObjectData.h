@@ -177,10 +177,14 @@ protected:
     // The URL formats when wanted, then the text formats, each once.
     void AddTextFormats(std::vector<wxDataFormat>& list, Direction direction) const
     {
-        if (direction == Set || m_hasUrl)
-            d2aDnDAddFormats(list, m_dobjUrl, direction);
-        if (direction == Set || m_hasText)
-            d2aDnDAddFormats(list, m_dobjText, direction);
+        if (direction == Set)
+            d2aDnDAddFormats(list, m_dobjUrl, Set);
+        else if (m_hasUrl)
+            d2aDnDAddUrlFormats(list, m_dobjUrl, m_dobjText);
+        if (direction == Set)
+            d2aDnDAddFormats(list, m_dobjText, Set);
+        else if (m_hasText)
+            d2aDnDAddTextFormats(list, m_dobjText);
     }
     void SetObjectsFormat(const wxDataFormat& format) { m_formatObjects = format; }
 

@@ -120,7 +120,29 @@ void d2aDnDTextParts::Offer(const wxString& value) const
 bool d2aDnDIsUrlsOwn(const wxURLDataObject& url, const wxTextDataObject& text, const wxDataFormat& format,
                      wxDataObject::Direction direction)
 {
-    return url.IsSupported(format, direction) && !text.IsSupported(format, direction);
+    return url.IsSupported(format, direction) && !text.IsSupported(format, direction) &&
+           format.GetType() != wxDF_TEXT && format.GetType() != wxDF_UNICODETEXT;
+}
+
+void d2aDnDAddUrlFormats(std::vector<wxDataFormat>& list, const wxURLDataObject& url,
+                         const wxTextDataObject& text)
+{
+    std::vector<wxDataFormat> formats(url.GetFormatCount(wxDataObject::Get));
+    if (!formats.empty())
+        url.GetAllFormats(formats.data(), wxDataObject::Get);
+    for (const wxDataFormat& format : formats)
+        if (d2aDnDIsUrlsOwn(url, text, format, wxDataObject::Get))
+            d2aDnDAddFormat(list, format);
+}
+
+void d2aDnDAddTextFormats(std::vector<wxDataFormat>& list, const wxTextDataObject& text)
+{
+    std::vector<wxDataFormat> formats(text.GetFormatCount(wxDataObject::Get));
+    if (!formats.empty())
+        text.GetAllFormats(formats.data(), wxDataObject::Get);
+    for (const wxDataFormat& format : formats)
+        if (format.GetType() != wxDF_TEXT)
+            d2aDnDAddFormat(list, format);
 }
 
 bool d2aDnDTextOffer::Gives(const wxDataFormat& format) const

@@ -66,6 +66,14 @@ d2aCanvasObject* d2aDnDNewText(const wxString& text);
 bool d2aDnDIsUrlsOwn(const wxURLDataObject& url, const wxTextDataObject& text, const wxDataFormat& format,
                      wxDataObject::Direction direction);
 
+// Appends to list the formats a copy offers of its URL and of its text:
+// the URL's own formats, and the text's as UTF-8. STRING is left out: other
+// programs read it as Latin-1, where the toolkit writes the locale's bytes
+// (UTF-8 under a UTF-8 locale, nothing under C for an umlaut).
+void d2aDnDAddUrlFormats(std::vector<wxDataFormat>& list, const wxURLDataObject& url,
+                         const wxTextDataObject& text);
+void d2aDnDAddTextFormats(std::vector<wxDataFormat>& list, const wxTextDataObject& text);
+
 // What a copy gives of its text and URL: whether it gives format, its size
 // and its bytes.
 struct d2aDnDTextOffer {
