@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Bearbeiten, TextEditCommands, ::testing::ValuesIn(editC
                          [](const ::testing::TestParamInfo<EditCommandCase>& info) { return info.param.name; });
 
 // How the user gives one command: through the menu, the tool bar or a key.
-struct Gesture {
+struct ClipGesture {
     EditGesture how;
     int (*id)();
     int key;
@@ -237,13 +237,13 @@ struct Gesture {
     const char* name;
 };
 
-const Gesture copyByMenu{EditGesture::MenuByKeys, Copy, 0, 0, "Bearbeiten > Kopieren"};
-const Gesture copyByToolBar{EditGesture::ToolBar, Copy, 0, 0, "Kopieren of the tool bar"};
-const Gesture copyByKey{EditGesture::Key, Copy, 'C', wxMOD_CONTROL, "Ctrl+C"};
-const Gesture cutByMenu{EditGesture::MenuByKeys, Cut, 0, 0, "Bearbeiten > Ausschneiden"};
-const Gesture pasteByMenu{EditGesture::MenuByKeys, Paste, 0, 0, "Bearbeiten > Einfügen"};
-const Gesture pasteByToolBar{EditGesture::ToolBar, Paste, 0, 0, "Einfügen of the tool bar"};
-const Gesture pasteByKey{EditGesture::Key, Paste, 'V', wxMOD_CONTROL, "Ctrl+V"};
+const ClipGesture copyByMenu{EditGesture::MenuByKeys, Copy, 0, 0, "Bearbeiten > Kopieren"};
+const ClipGesture copyByToolBar{EditGesture::ToolBar, Copy, 0, 0, "Kopieren of the tool bar"};
+const ClipGesture copyByKey{EditGesture::Key, Copy, 'C', wxMOD_CONTROL, "Ctrl+C"};
+const ClipGesture cutByMenu{EditGesture::MenuByKeys, Cut, 0, 0, "Bearbeiten > Ausschneiden"};
+const ClipGesture pasteByMenu{EditGesture::MenuByKeys, Paste, 0, 0, "Bearbeiten > Einfügen"};
+const ClipGesture pasteByToolBar{EditGesture::ToolBar, Paste, 0, 0, "Einfügen of the tool bar"};
+const ClipGesture pasteByKey{EditGesture::Key, Paste, 'V', wxMOD_CONTROL, "Ctrl+V"};
 
 // The user's text "abcd" with "cd" selected by Shift+Left twice is copied
 // (or cut), the caret goes Home, and the copy is pasted there.
@@ -251,8 +251,8 @@ struct CopyPasteCase {
     friend void PrintTo(const CopyPasteCase& c, std::ostream* out) { *out << c.name; }
 
     const char* name;
-    Gesture copy;
-    Gesture paste;
+    ClipGesture copy;
+    ClipGesture paste;
     // What the text then shows.
     const char* shown;
 };
@@ -303,7 +303,7 @@ const CopyPasteCase copyPasteCases[] = {
 class TextCopyPasteJourney : public TextEditJourney
 {
 protected:
-    void Give(wxFrame& window, const Gesture& g)
+    void Give(wxFrame& window, const ClipGesture& g)
     {
         switch (g.how) {
         case EditGesture::MenuByKeys: {
