@@ -39,9 +39,6 @@ private:
     void OnTextRefused(wxCommandEvent& event);
     // Whether the focus is in the cell editor of the selected row.
     bool IsEditing() const;
-    // The typed text goes, the row shows its value again and the grid has
-    // the focus.
-    void DiscardEdit();
     void MoveFocusOn(bool forward);
     // A right-click into the text editor made last stays the editor's; a
     // list editor finds what is typed into it.
@@ -52,6 +49,8 @@ private:
     // While the message of a refused value is on screen.
     bool m_telling = false;
     wxWeakRef<wxWindow> m_watchedEditor;
+    // The editor whose typing the last Escape dropped.
+    wxWeakRef<wxWindow> m_droppedEditor;
 };
 
 // The value being typed into the cell editor of grid, taken as Enter takes
@@ -65,9 +64,9 @@ void ZODiscardCellEdit(wxPropertyGrid& grid);
 bool ZOCommitCellEdits(wxWindow& window);
 void ZODiscardCellEdits(wxWindow& window);
 // For a grid that is no ZOPropertyGrid: Escape pressed while a value is
-// being typed into its cell drops the typing (an open list closes) and goes
-// no further, so that the dialog stays open with its other changes. Alt
-// with a button's letter presses the button there too.
+// being typed into its cell drops the typing (an open list closes), the
+// cell keeping the keyboard over its value, and goes no further, so that the dialog stays open with its other
+// changes. Alt with a button's letter presses the button there too.
 void ZOEndTypingOnEscape(wxPropertyGrid& grid);
 
 // Shows the property's text, creates no editing control, and paints a

@@ -49,16 +49,38 @@ bool ZOInCellEditor(const wxPropertyGrid& grid, const wxWindow* window)
     return false;
 }
 
-// The typed text goes, the row shows its value again and the grid has the
-// focus.
+// The typed text goes and the row shows its value again. A text cell keeps
+// the keyboard with all of its text chosen, so that the keys typed next go
+// over it as after the first click (the grid took them and let them fall);
+// another editor gives the keyboard back to the grid.
 void ZODropTyping(wxPropertyGrid& grid)
 {
     wxPGProperty* row = grid.GetSelection();
-    if (row && grid.GetEditorControl())
-        row->GetEditorClass()->SetControlStringValue(row, grid.GetEditorControl(), row->GetDisplayedString());
+    wxWindow* editor = grid.GetEditorControl();
+    if (row && editor)
+        row->GetEditorClass()->SetControlStringValue(row, editor, row->GetDisplayedString());
     grid.EditorsValueWasNotModified();
     grid.OnValidationFailureReset(row);
-    grid.UnfocusEditor();
+    if (auto* text = wxDynamicCast(editor, wxTextCtrl)) {
+        text->SetFocus();
+        text->SelectAll();
+    } else
+        grid.UnfocusEditor();
+}
+
+// Escape in the cell being edited drops the typing; false where there is
+// nothing to drop, the cell showing its value since the last Escape, so
+// that the key is the dialog's.
+bool ZOEscapeInCell(wxPropertyGrid& grid, wxWeakRef<wxWindow>& dropped)
+{
+    wxWindow* editor = grid.GetEditorControl();
+    const wxPGProperty* row = grid.GetSelection();
+    const auto* text = wxDynamicCast(editor, wxTextCtrl);
+    if (text && row && editor == dropped.get() && text->GetValue() == row->GetDisplayedString())
+        return false;
+    ZODropTyping(grid);
+    dropped = editor;
+    return true;
 }
 
 } // namespace
@@ -147,10 +169,8 @@ void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
     if (key == WXK_ESCAPE && modifiers == wxMOD_NONE) {
         if (d2aCloseOpenList(FindFocus()))
             return;
-        if (IsEditing()) {
-            DiscardEdit();
+        if (IsEditing() && ZOEscapeInCell(*this, m_droppedEditor))
             return;
-        }
     } else if (key == WXK_TAB && (modifiers == wxMOD_NONE || modifiers == wxMOD_SHIFT)) {
         // A value that does not pass keeps the user in its cell, with the
         // grid's message.
@@ -253,11 +273,6 @@ void ZOPropertyGrid::OnTextRefused(wxCommandEvent& event)
     OnValidationFailure(row, refused);
 }
 
-void ZOPropertyGrid::DiscardEdit()
-{
-    ZODropTyping(*this);
-}
-
 void ZOPropertyGrid::MoveFocusOn(bool forward)
 {
     // The toolkit leaves Tab to the grid, whose own Tab looks only for a
@@ -313,7 +328,8 @@ void ZODiscardCellEdit(wxPropertyGrid& grid)
 
 void ZOEndTypingOnEscape(wxPropertyGrid& grid)
 {
-    grid.Bind(wxEVT_CHAR_HOOK, [&grid](wxKeyEvent& event) {
+    auto dropped = std::make_shared<wxWeakRef<wxWindow>>();
+    grid.Bind(wxEVT_CHAR_HOOK, [&grid, dropped](wxKeyEvent& event) {
         if (ZOPressButtonOfLetter(grid, event))
             return;
         if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
@@ -321,10 +337,8 @@ void ZOEndTypingOnEscape(wxPropertyGrid& grid)
             auto* at = wxDynamicCast(event.GetEventObject(), wxWindow);
             if (d2aCloseOpenList(at))
                 return;
-            if (ZOInCellEditor(grid, at)) {
-                ZODropTyping(grid);
+            if (ZOInCellEditor(grid, at) && ZOEscapeInCell(grid, *dropped))
                 return;
-            }
         }
         event.Skip();
     });

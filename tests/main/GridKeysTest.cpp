@@ -464,7 +464,8 @@ TEST_F(GridKeys, AValueTakenAfterARefusalIsShownAtOnce)
 
 // Escape closes an open drop-down list, or takes a field being edited back
 // to its value, and the dialog stays with what was already changed in it;
-// with nothing open Escape is the dialog's own again. The lists of the grid,
+// the keys typed next go over that value, as after the first click. With
+// nothing open, or nothing typed since, Escape is the dialog's own again. The lists of the grid,
 // of a choice box beside it and of the stroke and fill dialog.
 TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
 {
@@ -489,15 +490,29 @@ TEST_F(GridKeys, EscapeEndsTheOpenListOrTheEditFirst)
         m_drive.Key(WXK_ESCAPE);
         ASSERT_TRUE(dialog.IsModal()) << "Escape in the field being edited closed the dialog";
         EXPECT_EQ(Shown(dialog, "VEXA ID"), "00000055") << "Escape took the typed text";
+        m_drive.Simulator().Text("77");
+        ProgramDriver::Settle(10);
+        wxPropertyGrid* grid = nullptr;
+        wxPGProperty* row = RowLabelled(dialog, "VEXA ID", grid);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(InCell(*grid, row), "77") << "the digits typed after Escape did not go over the cell";
+        m_drive.Key(WXK_ESCAPE);
+        ASSERT_TRUE(dialog.IsModal()) << "Escape in the field being edited closed the dialog";
         EXPECT_TRUE(Press(dialog, wxID_OK));
     });
-    InDialogOf(*device, [&](wxDialog& dialog) {
-        EXPECT_EQ(Shown(dialog, "VEXA ID"), "00000055") << "after OK and opening again";
-        ClickRow(dialog, "VEXA ID", false);
-        m_drive.Key(WXK_ESCAPE);
-        EXPECT_TRUE(ProgramDriver::Until([&] { return !dialog.IsModal(); }, 3000))
-            << "Escape with nothing open left the dialog open";
-    });
+    for (const bool onValue : {false, true})
+        InDialogOf(*device, [&](wxDialog& dialog) {
+            EXPECT_EQ(Shown(dialog, "VEXA ID"), "00000055") << "after OK and opening again";
+            ClickRow(dialog, "VEXA ID", onValue);
+            if (onValue) {
+                TypeOver("88");
+                m_drive.Key(WXK_ESCAPE);
+                ASSERT_TRUE(dialog.IsModal()) << "Escape in the field being edited closed the dialog";
+            }
+            m_drive.Key(WXK_ESCAPE);
+            EXPECT_TRUE(ProgramDriver::Until([&] { return !dialog.IsModal(); }, 3000))
+                << "Escape with nothing open or typed left the dialog open";
+        });
     // The list of a choice box beside the grid, and one of the stroke and
     // fill dialog.
     const auto escapeInTheBoxList = [&](wxDialog& dialog) {
