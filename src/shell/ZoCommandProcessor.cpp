@@ -190,6 +190,22 @@ void ZoCmdGiveTemplatesAFolder(const d2aDocumentCommandProcessor& processor)
             docTemplate->SetDirectory(folder);
 }
 
+// A print to file offers the project's folder and name, as every chooser
+// does: the folder of the project's file (else the documents folder) and the
+// project's name with the extension of the print's format.
+wxString ZoCmdPrintFileOffered(const d2aDocumentCommandProcessor& processor)
+{
+    const d2aDocument* document = processor.GetCurrentDocument();
+    const wxFileName file = document ? document->GetFilename() : wxFileName();
+    wxString folder = file.IsAbsolute() ? file.GetPath() : wxString();
+    if (folder.empty() || !wxDirExists(folder))
+        folder = wxStandardPaths::Get().GetDocumentsDir();
+    wxString name = file.GetName();
+    if (name.empty() && document)
+        name = document->GetTitle();
+    return name.empty() ? wxString() : wxFileName(folder, name, "pdf").GetFullPath();
+}
+
 } // namespace
 
 ZoCommandProcessor::MasterToolPusher ZoCommandProcessor::s_masterToolPusher = nullptr;
@@ -518,7 +534,7 @@ void ZoCommandProcessor::RunPrinting(int id, d2aDrawingPart* part)
         return;
     ZoCmdPaperFromDrawing(processor->GetPageSetupData()->GetPrintData(), *drawing);
     if (id == CmdMenu_ZoPrintDrawing().GetId())
-        processor->Print(20);
+        processor->Print(20, ZoCmdPrintFileOffered(*this));
     else
         processor->PrintPreview(21);
 }

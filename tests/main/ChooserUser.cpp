@@ -126,15 +126,17 @@ struct ChooserWidgets {
         freeList(all);
         return hit;
     }
-    // The middle of widget on the screen, from where the window system
-    // put the chooser (a window manager places it, unknown to the program).
-    wxPoint Middle(wxDialog& chooser, void* widget) const
+    // A point of widget (its middle where x or y is negative) on the
+    // screen, from where the window system put its window (a window manager
+    // places it, unknown to the program).
+    wxPoint At(void* toplevel, void* widget, int x, int y) const
     {
-        int x = 0, y = 0, left = 0, top = 0;
-        translate(widget, chooser.GetHandle(), width(widget) / 2, height(widget) / 2, &x, &y);
-        origin(window(chooser.GetHandle()), &left, &top);
+        int left = 0, top = 0;
+        translate(widget, toplevel, x < 0 ? width(widget) / 2 : x, y < 0 ? height(widget) / 2 : y, &x, &y);
+        origin(window(toplevel), &left, &top);
         return wxPoint(left + x, top + y);
     }
+    wxPoint Middle(wxDialog& chooser, void* widget) const { return At(chooser.GetHandle(), widget, -1, -1); }
 };
 
 const ChooserWidgets& ChooserGtk()
@@ -145,6 +147,20 @@ const ChooserWidgets& ChooserGtk()
 
 } // namespace
 
+void* ToolkitWidget(void* toplevel, const char* typeName)
+{
+    const ChooserWidgets& gtk = ChooserGtk();
+    if (!gtk.children || !gtk.typeName)
+        return nullptr;
+    return gtk.Find(toplevel,
+                    [&gtk, typeName](void* w) { return std::strcmp(gtk.typeName(w), typeName) == 0; });
+}
+
+wxPoint ToolkitWidgetPoint(void* toplevel, void* widget, int x, int y)
+{
+    return ChooserGtk().At(toplevel, widget, x, y);
+}
+
 bool ChooserUser::ChooseFilter(wxDialog& chooser, int filter)
 {
     const ChooserWidgets& gtk = ChooserGtk();
@@ -153,9 +169,7 @@ bool ChooserUser::ChooseFilter(wxDialog& chooser, int filter)
         return false;
     const int steps = filter - files->GetFilterIndex();
     void* list = gtk.Find(chooser.GetHandle(), [&gtk](void* w) { return gtk.isA(w, gtk.comboBox()) != 0; });
-    void* name = gtk.Find(chooser.GetHandle(), [&gtk](void* w) {
-        return std::strcmp(gtk.typeName(w), "GtkFileChooserEntry") == 0;
-    });
+    void* name = ToolkitWidget(chooser.GetHandle(), "GtkFileChooserEntry");
     if (!list || !name)
         return false;
     wxUIActionSimulator mouse;

@@ -55,4 +55,10 @@ private:
     std::string m_asked;
 };
 
+// In a window of the toolkit's own (a chooser, the print dialog): its first
+// widget on the screen of that type name, and a point of a widget on the
+// screen (x, y within it; negative: its middle).
+void* ToolkitWidget(void* toplevel, const char* typeName);
+wxPoint ToolkitWidgetPoint(void* toplevel, void* widget, int x = -1, int y = -1);
+
 } // namespace programtest

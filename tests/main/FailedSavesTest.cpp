@@ -4,8 +4,10 @@
 // permission. The user reads one message, in the program's language, that
 // names the file and the system's reason; the old file stays whole, no
 // temporary file is left beside it, and the program goes on with the work.
+#include "ChooserUser.h"
 #include "NoFileOverride.h"
 #include "ProgramJourney.h"
+#include "UserKeys.h"
 
 #include "Rgl700/designations/DataGlobalBenDefBezDlg.h"
 #include "Rgl700/designations/UebersSpeicherDlg.h"
@@ -30,6 +32,8 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <cerrno>
 #include <cstring>
@@ -283,6 +287,173 @@ TEST_F(FailedSaves, EveryWriterFailsWithOneMessageAndKeepsTheFile)
             EXPECT_EQ(Placed<r700ZocoEingang>().size(), inputs) << "the work is gone";
             EXPECT_TRUE(project->IsModified()) << "the change counts as saved";
         }
+    CloseProjectUnsaved();
+}
+
+// The user at the toolkit's print dialog, which no modal hook of the
+// program sees: once it has been on the screen a moment, Return prints
+// with what it offers (the one printer here prints to a file); the file it
+// offers is read then.
+class PrintDialogUser : public wxTimer
+{
+public:
+    PrintDialogUser()
+    {
+        ZoToolkitFunction(m_toplevels, "gtk_window_list_toplevels");
+        ZoToolkitFunction(m_freeList, "g_list_free");
+        ZoToolkitFunction(m_typeName, "g_type_name_from_instance");
+        ZoToolkitFunction(m_mapped, "gtk_widget_get_mapped");
+        ZoToolkitFunction(m_binToWidget, "gtk_tree_view_convert_bin_window_to_widget_coords");
+        Start(100);
+    }
+    bool Came() const { return m_came; }
+    std::function<void()> look;
+    void Notify() override
+    {
+        // The dialog asks itself whether a file that exists is replaced:
+        // Return, its default, replaces it.
+        if (void* question = Shown("GtkMessageDialog")) {
+            if (++m_asked == 4) {
+                wxUIActionSimulator().MouseMove(ToolkitWidgetPoint(question, question));
+                pelkotest::UserKeys::Settle();
+                pelkotest::UserKeys::Strike(WXK_RETURN);
+            }
+            return;
+        }
+        void* dialog = Shown("GtkPrintUnixDialog");
+        if (!dialog) {
+            m_ticks = 0;
+            return;
+        }
+        m_came = true;
+        ++m_ticks;
+        // The user clicks the printer that prints to a file, the first row
+        // of the list, and prints with Return.
+        if (m_ticks == 6) {
+            void* printers = ToolkitWidget(dialog, "GtkTreeView");
+            int x = 0, header = 0;
+            if (printers)
+                m_binToWidget(printers, 0, 0, &x, &header);
+            wxUIActionSimulator mouse;
+            mouse.MouseMove(printers ? ToolkitWidgetPoint(dialog, printers, 60, header + 10) : wxPoint());
+            pelkotest::UserKeys::Settle();
+            mouse.MouseClick();
+        } else if (m_ticks == 10) {
+            if (look)
+                look();
+            pelkotest::UserKeys::Strike(WXK_RETURN);
+        } else if (m_ticks == 40) {
+            ADD_FAILURE() << "the print dialog took no Return";
+        }
+    }
+
+private:
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    void* Shown(const char* type) const
+    {
+        void* found = nullptr;
+        List* all = m_toplevels();
+        for (List* at = all; at && !found; at = at->next)
+            if (std::strcmp(m_typeName(at->data), type) == 0 && m_mapped(at->data))
+                found = at->data;
+        m_freeList(all);
+        return found;
+    }
+    List* (*m_toplevels)() = nullptr;
+    void (*m_freeList)(List*) = nullptr;
+    const char* (*m_typeName)(void*) = nullptr;
+    int (*m_mapped)(void*) = nullptr;
+    void (*m_binToWidget)(void*, int, int, int*, int*) = nullptr;
+    int m_ticks = 0;
+    int m_asked = 0;
+    bool m_came = false;
+};
+
+// Datei > Drucken, printed to a file with what the print dialog offers: the
+// project's folder and name, not "Ausgabe.pdf" in the folder the program was
+// started from. Under the user's file-size limit the print fails: one
+// message names the file and the reason, and no file of the print is left
+// (a new one) or the old one stays whole.
+TEST_F(FailedSaves, APrintToFileOffersTheProjectAndLeavesNoFileWhenItFails)
+{
+    ASSERT_TRUE(NewProject());
+    const std::string folder = m_dir.Path("anlage");
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(folder + "/anlage.pdw"));
+        Menu(CmdMenu_FileSaveAs().GetId());
+        ASSERT_TRUE(ProgramDriver::Until([&] { return answers.Remaining() == 0; }));
+    }
+    const std::string pdf = folder + "/anlage.pdf";
+    const auto print = [this](bool limited) {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (limited)
+            limit = std::make_unique<FileSizeLimit>(4096);
+        m_told.clear();
+        pelkotest::ModalAnswers answers;
+        // The print dialog runs as the user meets it; the messages after
+        // it are read.
+        for (int i = 0; i < 4; ++i)
+            answers.Then([this](wxDialog* shown) {
+                if (shown->GetTitle() == "Drucken")
+                    return int(wxID_NONE);
+                if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                    m_told.push_back((box->GetMessage() + "\n" + box->GetExtendedMessage()).utf8_string());
+                else
+                    m_told.push_back("another dialog: " + shown->GetTitle().utf8_string());
+                return int(wxID_OK);
+            });
+        PrintDialogUser user;
+        if (!limited)
+            user.look = [this] { m_drive.Shot("print-to-file"); };
+        pelkotest::LogCapture log;
+        Menu(CmdMenu_ZoPrintDrawing().GetId());
+        limit.reset();
+        ProgramDriver::Settle(20);
+        EXPECT_TRUE(user.Came()) << "no print dialog";
+        for (const auto& entry : log.Entries())
+            if (entry.level <= wxLOG_Warning)
+                m_told.push_back(entry.text);
+    };
+    const auto leftovers = [&] {
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        return files.size();
+    };
+    print(false);
+    EXPECT_TRUE(m_told.empty()) << ::testing::PrintToString(m_told);
+    EXPECT_EQ(pelkotest::TempDir::Read(pdf).substr(0, 5), "%PDF-") << "not printed to the project's name";
+    EXPECT_FALSE(wxFileName::FileExists(wxGetCwd() + "/" + wxString::FromUTF8("Ausgabe.pdf")));
+    EXPECT_EQ(leftovers(), 2u);
+
+    for (const bool old : {true, false}) {
+        SCOPED_TRACE(old ? "onto the old file" : "a new file");
+        if (old)
+            pelkotest::TempDir::Put(pdf, "vorher\n");
+        else
+            wxRemoveFile(pdf);
+        print(true);
+        size_t aboutIt = 0;
+        for (const std::string& told : m_told) {
+            aboutIt += told.find(pdf) != std::string::npos ? 1 : 0;
+            EXPECT_NE(told.find("Die Datei"), std::string::npos) << "not in German: " << told;
+            // The toolkit's reason on a line of its own.
+            EXPECT_GT(told.size(), told.find('\n') + 1) << "no reason: " << told;
+        }
+        EXPECT_EQ(aboutIt, 1u) << "not one message for the file: " << ::testing::PrintToString(m_told);
+        EXPECT_EQ(m_told.size(), 1u) << ::testing::PrintToString(m_told);
+        if (old) {
+            EXPECT_EQ(pelkotest::TempDir::Read(pdf), "vorher\n") << "the old file was changed";
+        } else {
+            EXPECT_FALSE(wxFileName::FileExists(pdf)) << "the failed print left its file";
+        }
+        EXPECT_EQ(leftovers(), old ? 2u : 1u) << "a file of the print was left";
+    }
     CloseProjectUnsaved();
 }
 

@@ -3,6 +3,7 @@
 #include <derav2a/docview/d2aDocumentCommandProcessor.h>
 #include <derav2a/docview/d2aDocumentTemplate.h>
 #include <derav2a/docview/d2aPreviewFrame.h>
+#include <derav2a/docview/d2aPrintToFile.h>
 #include <derav2a/docview/d2aView.h>
 #include <derav2a/general/d2aFileChooser.h>
 
@@ -49,10 +50,15 @@ bool d2aDocumentCommandProcessor::Print(std::uint16_t what)
     wxPrintout* printout = view->OnCreatePrintout(what, pageSetup);
     if (!printout)
         return false;
-    wxPrinter printer(&printData);
-    const bool printed = printer.Print(view->GetDisplayWindow(), printout, true);
+    // A print to file offers the document's folder and name.
+    d2aDocument* document = GetCurrentDocument();
+    wxFileName offered = document ? document->GetFilename() : wxFileName();
+    if (offered.IsOk() && !offered.GetName().empty())
+        offered.SetExt("pdf");
+    const bool printed = d2aPrintWithDialog(view->GetDisplayWindow(), *printout, printData,
+                                            offered.IsAbsolute() ? offered.GetFullPath() : wxString());
     if (printed)
-        pageSetup->SetPrintData(printer.GetPrintDialogData().GetPrintData());
+        pageSetup->SetPrintData(printData.GetPrintData());
     delete printout;
     return printed;
 }

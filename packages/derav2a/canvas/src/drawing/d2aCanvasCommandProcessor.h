@@ -101,7 +101,9 @@ public:
     // code (20 the drawing, 22 the part's view; 21 and 23 for previews).
     // Print is true also when there is nothing to print or the user cancels;
     // PrintPreview is false without a usable preview (no printer).
-    bool Print(std::int16_t printWhat);
+    // offered: the file a print to file writes unless the user names
+    // another (the project's folder and name).
+    bool Print(std::int16_t printWhat, const wxString& offered = wxString());
     bool PrintPreview(std::int16_t printWhat);
     // Whether a preview can be shown; tests replace it to take the path of
     // a system without a printer.

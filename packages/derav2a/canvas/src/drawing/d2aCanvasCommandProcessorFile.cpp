@@ -8,6 +8,7 @@
 #include <derav2a/canvas/d2aLayers.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aPreviewFrame.h>
+#include <derav2a/docview/d2aPrintToFile.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aPathList.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
@@ -125,17 +126,14 @@ bool d2aCanvasCommandProcessor::PrintPreview(std::int16_t printWhat)
     return true;
 }
 
-bool d2aCanvasCommandProcessor::Print(std::int16_t printWhat)
+bool d2aCanvasCommandProcessor::Print(std::int16_t printWhat, const wxString& offered)
 {
     d2aDrawingPart* part = ActiveDrawingPart();
     if (!part)
         return false;
     wxPrintDialogData data(GetPageSetupData()->GetPrintData());
     std::unique_ptr<wxPrintout> printout(part->CreatePrintOut(printWhat, GetPageSetupData()));
-    if (printout) {
-        wxPrinter printer(&data);
-        if (printer.Print(part->GetDisplayWindow(), printout.get(), true))
-            GetPageSetupData()->SetPrintData(printer.GetPrintDialogData().GetPrintData());
-    }
+    if (printout && d2aPrintWithDialog(part->GetDisplayWindow(), *printout, data, offered))
+        GetPageSetupData()->SetPrintData(data.GetPrintData());
     return true;
 }
