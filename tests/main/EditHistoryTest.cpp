@@ -5,6 +5,7 @@
 #include "ModalDrive.h"
 #include "ProgramDriver.h"
 
+#include <derav2a/canvas/d2aWirePolylineL.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 #include <derav2a/docview/d2aDocCommands.h>
@@ -15,6 +16,8 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -166,6 +169,77 @@ TEST_F(EditHistory, AnUndoneMoveSavesTheBytesOfBefore)
         ProgramDriver::Settle();
         ++step;
     }
+    CloseProjectUnsaved();
+}
+
+// The points of a wire, to a world unit.
+static std::string WirePoints(const d2aWirePolylineL& wire)
+{
+    std::string text;
+    for (const d2aLineSegmentPtr& vertex : *wire.GetSegments())
+        text +=
+            std::to_string(std::lround(vertex->m_x)) + "," + std::to_string(std::lround(vertex->m_y)) + " ";
+    return text;
+}
+
+// A segment of a wire moved with Alt held, as the hint offers it: let go,
+// the wire keeps the move as one step; Escape pressed before the button is
+// let go keeps the same move as the same one step, and the release after it
+// changes nothing more. Undo takes either back.
+TEST_F(EditHistory, EscapeDuringTheDragOfAWireSegmentKeepsWhereItWasDragged)
+{
+    m_drive.Frame().Raise();
+    ASSERT_TRUE(NewProject());
+    const wxRect2DDouble view = ZoomedIn();
+    WiredRow row;
+    ASSERT_TRUE(PlaceWiredRow(view, row));
+    // Input 1 on value B too: a wire that bends on its way.
+    r700FunkVergleich& block = *row.block;
+    ASSERT_TRUE(Wire(At(block, InputPin(block, block.GetWertB())), At(*row.input, PinOf(*row.input))));
+    // The wire with the most bends; its middle segment, which Alt moves aside.
+    d2aWirePolylineL* wire = nullptr;
+    for (d2aWirePolylineL* each : Placed<d2aWirePolylineL>())
+        if (!wire || each->GetSegments()->size() > wire->GetSegments()->size())
+            wire = each;
+    ASSERT_TRUE(wire && wire->GetSegments()->size() >= 3) << "no wire with a bend";
+    const size_t middle = (wire->GetSegments()->size() - 1) / 2;
+    const wxPoint2DDouble a = wire->GetSegments()->Item(middle)->GetPoint();
+    const wxPoint2DDouble b = wire->GetSegments()->Item(middle + 1)->GetPoint();
+    const wxPoint2DDouble grip((a.m_x + b.m_x) / 2, (a.m_y + b.m_y) / 2);
+    const bool vertical = std::abs(a.m_x - b.m_x) < std::abs(a.m_y - b.m_y);
+    const wxPoint2DDouble to =
+        grip + (vertical ? wxPoint2DDouble(view.m_width / 20, 0) : wxPoint2DDouble(0, view.m_height / 20));
+    d2aCanvasCommandProcessor* history = Controller()->GetDrawing()->GetCanvasCommandProcessor();
+    const std::string before = WirePoints(*wire);
+    const size_t steps = history->GetRootGroup()->GetCount();
+    const auto dragWithAlt = [&](const std::function<void()>& whileHeld) {
+        m_drive.Simulator().KeyDown(WXK_ALT);
+        m_drive.MoveTo(grip.m_x - view.m_width / 100, grip.m_y - view.m_height / 100);
+        m_drive.MoveTo(grip.m_x, grip.m_y);
+        ProgramDriver::Settle();
+        m_drive.DragFromTo(grip.m_x, grip.m_y, to.m_x, to.m_y, 6, whileHeld);
+        m_drive.Simulator().KeyUp(WXK_ALT);
+        ProgramDriver::Settle();
+    };
+    dragWithAlt({});
+    const std::string released = WirePoints(*wire);
+    ASSERT_NE(released, before) << "the drag with Alt did not move the segment";
+    EXPECT_EQ(history->GetRootGroup()->GetCount(), steps + 1) << "the move is not one step";
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_UNDO);
+    ProgramDriver::Settle();
+    ASSERT_EQ(WirePoints(*wire), before) << "undo did not take the move back";
+
+    dragWithAlt([&] {
+        m_drive.Simulator().KeyUp(WXK_ALT);
+        m_drive.Key(WXK_ESCAPE);
+        ProgramDriver::Settle();
+        EXPECT_EQ(WirePoints(*wire), released) << "Escape did not keep the segment where it was dragged";
+    });
+    EXPECT_EQ(WirePoints(*wire), released) << "the release after Escape moved the wire again";
+    EXPECT_EQ(history->GetRootGroup()->GetCount(), steps + 1) << "the kept move is not one step";
+    m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), wxID_UNDO);
+    ProgramDriver::Settle();
+    EXPECT_EQ(WirePoints(*wire), before) << "undo did not take the kept move back";
     CloseProjectUnsaved();
 }
 
