@@ -91,8 +91,10 @@ private:
     void CreateControls(ReglerQ9* regler);
     void TakeDate();
     void TakeTime();
-    // The typed surplus text into the value, when it parses and fits.
-    void TakeSurplusText();
+    // The typed surplus text into the value, when it is a number of its
+    // form and range; any other text is refused (told with tell) and the
+    // value's text shown again. Whether it was taken.
+    bool TakeSurplusText(bool tell);
     void PickerKey(wxKeyEvent& event, int& state, bool date);
 
     wxDatePickerCtrl* m_DatePicker = nullptr;

@@ -1,8 +1,10 @@
 #include "Rgl700/simulation/SimToolBar.h"
 
 #include "Rgl700/controller/ReglerQ9.h"
+#include "Rgl700/simulation/SimZahlFeld.h"
 #include "common/ZOTranslation.h"
 
+#include <derav2a/general/d2aDecimalEntry.h>
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <wx/artprov.h>
@@ -288,18 +290,20 @@ void r700SimToolBar::OnTimeKillFocus(wxFocusEvent& event)
     event.Skip();
 }
 
-void r700SimToolBar::TakeSurplusText()
+bool r700SimToolBar::TakeSurplusText(bool tell)
 {
-    if (m_Surplus.GetWert().SetWertFromString(m_SurplusText->GetValue()))
+    const bool taken = r700SimNimmText(*m_SurplusText, m_Surplus.GetWert(), tell);
+    if (taken)
         m_Surplus.SetGeaendert(true);
     m_SurplusEditing = false;
+    return taken;
 }
 
 void r700SimToolBar::OnTextKey(wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
     if (SimToolBarIsEnter(code)) {
-        TakeSurplusText();
+        TakeSurplusText(true);
         event.Skip();
     } else if (code == WXK_UP || code == WXK_NUMPAD_UP) {
         StepSurplus(+1, false);
@@ -313,14 +317,24 @@ void r700SimToolBar::OnTextKey(wxKeyEvent& event)
 
 void r700SimToolBar::OnTextEnter(wxCommandEvent&)
 {
-    TakeSurplusText();
+    // After Enter's key a refused text shows the value again: told once.
+    TakeSurplusText(true);
     UpdateSurplusText();
     m_SurplusText->SelectAll();
 }
 
 void r700SimToolBar::OnTextKillFocus(wxFocusEvent& event)
 {
-    TakeSurplusText();
+    // A refused text left for another window of the program is told once
+    // the focus has moved there; the bar hidden at the run's end, or
+    // another program taking the keyboard, only shows the value again.
+    if (!TakeSurplusText(false)) {
+        const wxString regel = m_Surplus.GetWert().GetEingabeRegel();
+        m_SurplusText->CallAfter([this, regel] {
+            if (m_SurplusText->IsShownOnScreen() && wxWindow::FindFocus())
+                d2aTellRefusedNumber(*m_SurplusText, regel);
+        });
+    }
     event.Skip();
 }
 
@@ -345,9 +359,10 @@ void r700SimToolBar::OnSpinDown(wxSpinEvent&)
 
 void r700SimToolBar::StepSurplus(int step, bool scaled)
 {
-    int32_t v = 0;
-    if (!m_Surplus.GetWert().GetWertFromString(m_SurplusText->GetValue(), v) ||
-        !m_Surplus.StepFrom(v, step, scaled))
+    // The typed text is where the step starts: one the value does not take
+    // is refused; a step beyond the range changes nothing, without a word.
+    Wert& wert = m_Surplus.GetWert();
+    if (!r700SimNimmText(*m_SurplusText, wert, true) || !m_Surplus.StepFrom(wert.GetWert(), step, scaled))
         return;
     m_SurplusText->ChangeValue(m_Surplus.GetWert().GetTextZahl());
     m_SurplusText->SelectAll();

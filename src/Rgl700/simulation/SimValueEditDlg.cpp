@@ -3,6 +3,7 @@
 // sensor's mode, or the choice of an enumerated value.
 #include "Rgl700/simulation/Q9Simulation.h"
 #include "Rgl700/simulation/SimEditDlgs.h"
+#include "Rgl700/simulation/SimZahlFeld.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -189,9 +190,9 @@ void r700SimValueEditDlg::ApplySimValues()
         m_SimEnum->SetGeaendert(true);
     }
     if (refused) {
-        // The value's own text comes back, and the popup stays for another.
-        m_Text->ChangeValue(m_SimBenWert->GetWert().GetTextZahl());
-        m_Text->SelectAll();
+        // The value's own text comes back with the value's rule, and the
+        // popup stays for another; a popup being closed tells nothing.
+        r700SimAblehnen(*m_Text, m_SimBenWert->GetWert(), IsShown());
         return;
     }
     // A one-shot value is set once: the popup goes.
@@ -206,8 +207,9 @@ void r700SimValueEditDlg::StepValue(int step, bool displayUnits)
     if (!m_SimBenWert || !m_Text)
         return;
     Wert& wert = m_SimBenWert->GetWert();
-    // A typed text is where the step starts.
-    if (!wert.SetWertFromString(m_Text->GetValue()) ||
+    // A typed text is where the step starts: one the value does not take is
+    // refused; a step beyond the range changes nothing, without a word.
+    if (!r700SimNimmText(*m_Text, wert, IsShown()) ||
         !m_SimBenWert->StepFrom(wert.GetWert(), step, displayUnits))
         return;
     m_Text->ChangeValue(wert.GetTextZahl());

@@ -213,9 +213,10 @@ TEST_F(SimEditDlg, AOneShotValueIsSetOnceAndTheHeatingRodChoosesItsVariant)
     dialog.Show();
     wxCommandEvent enter;
     // A text the value cannot take sets nothing: a number beyond the range
-    // is refused by Enter, its own text comes back and the popup stays for
-    // another; a text with a character the value does not take (a sign,
-    // letters) never goes in, and the user is told at once.
+    // is refused by Enter with the value's range, its own text comes back
+    // and the popup stays for another; a text with a character the value
+    // does not take (a sign, letters) never goes in, and the user is told
+    // at once.
     for (const char* refused : {"2000", "-3", "abc"}) {
         const bool atOnce = std::string(refused) != "2000";
         std::vector<wxString> told;
@@ -230,15 +231,15 @@ TEST_F(SimEditDlg, AOneShotValueIsSetOnceAndTheHeatingRodChoosesItsVariant)
             wxStopWatch waited;
             while (atOnce && told.empty() && waited.Time() < 2000)
                 wxTheApp->Yield(true);
-            EXPECT_EQ(answers.Shown(), atOnce ? 1u : 0u) << refused;
+            if (!atOnce)
+                dialog.OnTextEnter(enter);
+            EXPECT_EQ(answers.Shown(), 1u) << refused;
         }
         if (atOnce) {
             EXPECT_EQ(dialog.GetTextCtrl()->GetValue(), "0") << refused << " went in";
-            ASSERT_EQ(told.size(), 1u) << refused;
-            EXPECT_NE(told.front().Find("0 bis 1000"), wxNOT_FOUND) << told.front();
-        } else {
-            dialog.OnTextEnter(enter);
         }
+        ASSERT_EQ(told.size(), 1u) << refused;
+        EXPECT_NE(told.front().Find("0 bis 1000"), wxNOT_FOUND) << told.front();
         EXPECT_TRUE(dialog.IsShown()) << refused;
         EXPECT_FALSE(wert.IsGeaendert()) << refused;
         EXPECT_EQ(wert.GetWert().GetWert(), 0) << refused;
