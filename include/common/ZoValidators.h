@@ -122,6 +122,9 @@ public:
     wxString GetMinText() const override { return Format(m_min); }
     wxString GetMaxText() const override { return Format(m_max); }
     wxString NormalizeString(const wxString& text) const override;
+    // A number with a decimal too many is told so: the range alone names
+    // no fault in 12,36 of a field from 0,0 to 999,9.
+    wxString RangeMessage() const override;
 
     void SetRange(double min, double max);
     void SetPrecision(uint32_t precision) { m_precision = precision; }
@@ -139,5 +142,7 @@ private:
 
 // The text of the warning balloon for a value outside [min, max].
 wxString ZORangeMessage(const wxString& minText, const wxString& maxText);
+// The same for a number of the range with more decimals than the field's.
+wxString ZODecimalsMessage(const wxString& minText, const wxString& maxText, unsigned decimals);
 // The same for a field of whole numbers.
 wxString ZOWholeRangeMessage(const wxString& minText, const wxString& maxText);

@@ -86,6 +86,12 @@ wxString ZORangeMessage(const wxString& minText, const wxString& maxText)
     return wxString::Format(_("Wert muss zwischen %s und %s liegen."), minText, maxText);
 }
 
+wxString ZODecimalsMessage(const wxString& minText, const wxString& maxText, unsigned decimals)
+{
+    return wxString::Format(_("Wert muss zwischen %s und %s liegen, mit höchstens %u Nachkommastelle(n)."),
+                            minText, maxText, decimals);
+}
+
 wxString ZOWholeRangeMessage(const wxString& minText, const wxString& maxText)
 {
     return wxString::Format(_("Nur ganze Zahlen zwischen %s und %s."), minText, maxText);
@@ -313,8 +319,17 @@ void ZOFloatingPointValidator::SetRange(double min, double max)
 
 bool ZOFloatingPointValidator::IsValueValid() const
 {
+    // Never more decimals than the field takes: written in its form, 12,36
+    // of a field of one decimal would be stored as 12,4 without a word.
     double value = 0;
-    return d2aReadDecimal(GetText(), value) && !IsOutOfRange(value);
+    return d2aReadFieldNumber(GetText(), int(m_precision), m_min, m_max, value) && !IsOutOfRange(value);
+}
+
+wxString ZOFloatingPointValidator::RangeMessage() const
+{
+    if (d2aHasDecimalsTooMany(GetText(), int(m_precision), m_min, m_max))
+        return ZODecimalsMessage(GetMinText(), GetMaxText(), m_precision);
+    return ZONumberValidator::RangeMessage();
 }
 
 wxString ZOFloatingPointValidator::Format(double value) const

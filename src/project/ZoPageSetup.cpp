@@ -1,6 +1,7 @@
 #include "project/ZoPageSetup.h"
 
 #include "common/ZoNotebook.h"
+#include "common/ZoValidators.h"
 #include "project/ZoDrawingPart.h"
 #include "project/ZoPageSettingsCommand.h"
 #include "project/ZoView.h"
@@ -431,13 +432,17 @@ bool ZoPageSetupDialog::Validate()
         for (size_t page = 0; page < m_notebook->GetPageCount(); ++page)
             if (m_notebook->GetPage(page)->IsDescendant(field))
                 m_notebook->SetSelection(page);
-        // The page counts take whole numbers, and say so.
+        // The page counts take whole numbers, and say so; a distance with
+        // a decimal too many is told so, which its range does not tell.
         const bool whole = id == ID_PAGES_X || id == ID_PAGES_Y;
-        wxMessageBox(wxString::Format(whole ? _("Nur ganze Zahlen zwischen %s und %s.")
-                                            : _("Der Wert muss zwischen %s und %s liegen."),
-                                      wxNumberFormatter::ToString(minimum, whole ? 0 : 1),
-                                      wxNumberFormatter::ToString(maximum, whole ? 0 : 1)),
-                     _("Seite einrichten"), wxOK | wxICON_ERROR, this);
+        const wxString low = wxNumberFormatter::ToString(minimum, whole ? 0 : 1);
+        const wxString high = wxNumberFormatter::ToString(maximum, whole ? 0 : 1);
+        const wxString message =
+            whole ? wxString::Format(_("Nur ganze Zahlen zwischen %s und %s."), low, high)
+            : d2aHasDecimalsTooMany(field->GetValue(), digits, minimum, maximum)
+                ? ZODecimalsMessage(low, high, unsigned(digits))
+                : wxString::Format(_("Der Wert muss zwischen %s und %s liegen."), low, high);
+        wxMessageBox(message, _("Seite einrichten"), wxOK | wxICON_ERROR, this);
         field->SetFocus();
         field->SelectAll();
         return false;

@@ -341,6 +341,36 @@ TEST(ZOFloatingPointValidator, CLocaleAndValidateRewrites)
     EXPECT_EQ(clone->GetMaxText(), "100.0");
 }
 
+// The heat meter's kilowatt hours take one decimal: a second one is never
+// rounded away, neither when the field is left nor at OK, where it is
+// refused with a message that says so.
+TEST(ZOFloatingPointValidator, ADecimalTooManyIsRefusedNotRounded)
+{
+    ZOFloatingPointValidator proto;
+    proto.SetRange(0, 999.9);
+    proto.SetPrecision(1);
+    Field field(proto);
+    auto& validator = dynamic_cast<ZOFloatingPointValidator&>(field.Validator());
+    field.text->ChangeValue("12.34");
+    field.LoseFocus();
+    EXPECT_EQ(field.text->GetValue(), "12.34") << "leaving the field rounded it";
+    for (const char* refused : {"12.36", "12.34", "0.05"}) {
+        field.text->ChangeValue(refused);
+        EXPECT_FALSE(validator.IsValueValid()) << refused;
+        EXPECT_FALSE(validator.Validate(field.frame)) << refused;
+        EXPECT_EQ(field.text->GetValue(), refused) << "the refused text was rewritten";
+        EXPECT_NE(field.BalloonText().Find(ZODecimalsMessage("0.0", "999.9", 1)), wxNOT_FOUND)
+            << field.BalloonText();
+    }
+    field.text->ChangeValue("1000.1");
+    EXPECT_EQ(validator.RangeMessage(), ZORangeMessage("0.0", "999.9")) << "beyond the range";
+    EXPECT_EQ(ZODecimalsMessage("0.0", "999.9", 1),
+              "Wert muss zwischen 0.0 und 999.9 liegen, mit höchstens 1 Nachkommastelle(n).");
+    field.text->ChangeValue("12.3");
+    EXPECT_TRUE(validator.Validate(field.frame));
+    EXPECT_EQ(field.text->GetValue(), "12.3");
+}
+
 TEST(ZONumberValidator, OtherWindowsAssertAndFail)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "f");

@@ -71,4 +71,17 @@ TEST(DecimalEntry, TheRuleNamesTheRange)
     EXPECT_EQ(d2aNumberRule(10, 10000, 0), "Only whole numbers between 10 and 10000.");
 }
 
+// A number of the range with a decimal too many is refused for its
+// decimals, which the range does not tell; any other text with the rule.
+TEST(DecimalEntry, ADecimalTooManyIsToldAsSuch)
+{
+    const wxString decimals = "Value must be a number between 0.0 and 148.5 with at most 1 decimal place(s).";
+    EXPECT_EQ(d2aNumberRefusal("3,25", 0, 148.5, 1), decimals);
+    EXPECT_EQ(d2aNumberRefusal("0.05", 0, 148.5, 1), decimals);
+    EXPECT_EQ(d2aNumberRefusal("148.55", 0, 148.5, 1), d2aNumberRule(0, 148.5, 1)) << "beyond the range";
+    EXPECT_EQ(d2aNumberRefusal("1e1", 0, 148.5, 1), d2aNumberRule(0, 148.5, 1));
+    EXPECT_EQ(d2aNumberRefusal("", 0, 148.5, 1), d2aNumberRule(0, 148.5, 1));
+    EXPECT_EQ(d2aNumberRefusal("2.5", 1, 15, 0), d2aNumberRule(1, 15, 0)) << "a whole number says so";
+}
+
 } // namespace

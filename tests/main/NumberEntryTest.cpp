@@ -99,7 +99,7 @@ const NumberField EntryFields[] = {
      false, "150", "150", "20000", "10,5", true, "10", "10000", true},
     {"StrokeWidth", [] { return CmdMenu_Selected_SetExtStyle().GetId(); },
      EntryFieldOf<d2aDialogStyle>([](d2aDialogStyle& d) -> wxWindow* { return d.GetWidthControl(); }), true,
-     "2,5", "2.5", "5,1", "0,05", false, "0.1", "5.0", true},
+     "2,5", "2.5", "5,1", "0,25", false, "0.1", "5.0", true},
     {"FontSize", [] { return CmdMenu_Selected_SetTextChanges().GetId(); },
      EntryFieldOf<d2aTextPropDlgExt>([](d2aTextPropDlgExt& d) -> wxWindow* { return d.GetSizeField(); }),
      true, "2,5", "2.5", "301", "2,55", false, "1.0", "300.0", false},
@@ -321,6 +321,13 @@ TEST_P(NumberEntry, ANumberOfTheFieldIsTakenAndAnyOtherTextRefusedWithTheRange)
         EXPECT_EQ(outcome.shownAfterEntry, shownAsEntered) << "nothing dropped or cut";
         EXPECT_FALSE(outcome.closedByEnter) << "Enter took " << refused.text;
         ExpectOneRangeMessage(outcome, refused.what);
+        // A decimal too many is told as such: the range alone names no
+        // fault in a number that lies inside it.
+        if (std::string(refused.what) == "too many decimals" && !field.whole && !outcome.messages.empty()) {
+            const wxString& told = outcome.messages.front();
+            EXPECT_TRUE(told.Contains("Nachkommastelle") || told.Contains("decimal place"))
+                << "the message does not say why: " << told;
+        }
         EXPECT_EQ(outcome.shownAtEnd, field.spin ? stored : shownAsEntered);
         EXPECT_EQ(Shown(), stored) << "stored";
     }

@@ -57,6 +57,9 @@ const FieldCase Cases[] = {
      FieldOf<r500DlgKesKas>([](r500DlgKesKas& d) { return d.GetStdFeld(1); }), "65536", "1234"},
     {"HeatMeterMWh", OlderController, "Wärmemengenzähler",
      FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetMWhFeld(); }), "32768", "32767"},
+    // One decimal: a second one is refused, never rounded.
+    {"HeatMeterKWhDecimals", OlderController, "Wärmemengenzähler",
+     FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetKWhFeld(); }), "12.36", "12.3"},
     {"OutputAntiBlockingTime", CurrentController, "Ausgang",
      FieldOf<r700AusgangDlg>([](r700AusgangDlg& d) { return d.GetZeitFeld(); }), "25:00", "07:30"},
 };

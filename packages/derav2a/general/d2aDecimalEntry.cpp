@@ -130,6 +130,24 @@ wxString d2aNumberRule(double min, double max, int digits)
                             d2aWithDecimalSeparator(wxString::Format("%.*f", digits, max)));
 }
 
+bool d2aHasDecimalsTooMany(const wxString& text, int digits, double min, double max)
+{
+    // More decimals than any field shows: a number of the range for all that.
+    constexpr int anyDecimals = 15;
+    double number = 0;
+    return digits > 0 && digits < anyDecimals && !d2aReadFieldNumber(text, digits, min, max, number) &&
+           d2aReadFieldNumber(text, anyDecimals, min, max, number);
+}
+
+wxString d2aNumberRefusal(const wxString& text, double min, double max, int digits)
+{
+    if (!d2aHasDecimalsTooMany(text, digits, min, max))
+        return d2aNumberRule(min, max, digits);
+    return wxString::Format(_("Value must be a number between %s and %s with at most %d decimal place(s)."),
+                            d2aWithDecimalSeparator(wxString::Format("%.*f", digits, min)),
+                            d2aWithDecimalSeparator(wxString::Format("%.*f", digits, max)), digits);
+}
+
 void d2aTellRefusedNumber(wxWindow& field, const wxString& rule)
 {
     wxBell();
@@ -213,6 +231,16 @@ struct SpinRule {
         toolkit.range(spin, &min, &max);
         return d2aNumberRule(min, max, int(toolkit.digits(spin)));
     }
+    // What the user is told of the text the spin button shows now.
+    static wxString Refusal(Native* spin)
+    {
+        const SpinRule& toolkit = Toolkit();
+        const char* shown = toolkit.text(spin);
+        double min = 0, max = 0;
+        toolkit.range(spin, &min, &max);
+        return d2aNumberRefusal(shown ? wxString::FromUTF8(shown) : wxString(), min, max,
+                                int(toolkit.digits(spin)));
+    }
     static int OnInput(Native* spin, double* newValue, void* self)
     {
         auto* kept = static_cast<SpinRule*>(self);
@@ -288,8 +316,9 @@ void d2aRefuseNumber(wxWindow& spin, const wxString& shown)
     void* native = spin.GetHandle();
     if (!native || !SpinRule::Toolkit().Complete())
         return;
+    const wxString rule = SpinRule::Refusal(native);
     d2aShowSpinText(spin, shown);
-    d2aTellRefusedNumber(spin, SpinRule::Rule(native));
+    d2aTellRefusedNumber(spin, rule);
 }
 
 void d2aShowSpinText(wxWindow& spin, const wxString& shown)
@@ -306,8 +335,9 @@ bool d2aCheckNumber(wxWindow& spin)
     if (!native || !SpinRule::Toolkit().Complete() || SpinRule::Number(native))
         return true;
     // Told with the value it keeps shown again.
+    const wxString rule = SpinRule::Refusal(native);
     SpinRule::Toolkit().setText(native, SpinRule::ValueText(native).utf8_str());
-    d2aTellRefusedNumber(spin, SpinRule::Rule(native));
+    d2aTellRefusedNumber(spin, rule);
     return false;
 }
 
@@ -503,7 +533,9 @@ bool d2aFloatValidator::Validate(wxWindow*)
 {
     if (!GetWindow() || !GetWindow()->IsEnabled() || Number())
         return true;
-    Tell(*GetWindow());
+    const wxTextEntry* entry = TextEntryOf(GetWindow());
+    d2aTellRefusedNumber(
+        *GetWindow(), d2aNumberRefusal(entry ? entry->GetValue() : wxString(), GetMin(), GetMax(), m_digits));
     return false;
 }
 

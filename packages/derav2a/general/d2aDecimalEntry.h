@@ -38,6 +38,13 @@ bool d2aReadFieldNumber(const wxString& text, int digits, double min, double max
 // The field's rule as the user is told it: the range, in whole numbers or
 // with the field's decimals.
 wxString d2aNumberRule(double min, double max, int digits);
+// What the user is told of a text the field refuses: a number of its range
+// with more decimals than the field takes is refused for its decimals,
+// which the range alone does not tell (3,25 of a field from 0,0 to 148,5);
+// any other text with the field's rule.
+wxString d2aNumberRefusal(const wxString& text, double min, double max, int digits);
+// Whether the text is a number of the range with more decimals than digits.
+bool d2aHasDecimalsTooMany(const wxString& text, int digits, double min, double max);
 // Tells the user that field refused what was entered: the bell, a message
 // with the rule, and the field has the keyboard again with its whole text
 // selected, so that it is taken as it shows or the digits typed next
