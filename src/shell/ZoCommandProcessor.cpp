@@ -536,7 +536,7 @@ void ZoCommandProcessor::RunPrinting(int id, d2aDrawingPart* part)
     if (id == CmdMenu_ZoPrintDrawing().GetId())
         processor->Print(20, ZoCmdPrintFileOffered(*this));
     else
-        processor->PrintPreview(21);
+        processor->PrintPreview(21, ZoCmdPrintFileOffered(*this));
 }
 
 void ZoCommandProcessor::OnUpdateFileClose(wxUpdateUIEvent& event)

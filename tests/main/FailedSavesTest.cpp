@@ -22,6 +22,7 @@
 #include "shell/FrameApp.h"
 #include "shell/ZoCommandProcessor.h"
 
+#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
 #include <wx/dir.h>
@@ -30,6 +31,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/print.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -390,7 +392,34 @@ TEST_F(FailedSaves, APrintToFileOffersTheProjectAndLeavesNoFileWhenItFails)
         ASSERT_TRUE(ProgramDriver::Until([&] { return answers.Remaining() == 0; }));
     }
     const std::string pdf = folder + "/anlage.pdf";
-    const auto print = [this](bool limited) {
+    const auto byMenu = [this] { Menu(CmdMenu_ZoPrintDrawing().GetId()); };
+    // Datei > Seitenansicht, then a click on the preview's Drucken.
+    const auto byPreview = [this] {
+        const auto check =
+            d2aCanvasCommandProcessor::SetPreviewCheck([](wxPrintPreviewBase&) { return true; });
+        Menu(CmdMenu_ZoPreviewDrawing().GetId());
+        d2aCanvasCommandProcessor::SetPreviewCheck(check);
+        wxPreviewFrame* preview = nullptr;
+        ProgramDriver::Until(
+            [&] {
+                for (wxWindow* window : wxTopLevelWindows)
+                    if (auto* frame = wxDynamicCast(window, wxPreviewFrame); frame && frame->IsShown())
+                        preview = frame;
+                return preview != nullptr;
+            },
+            3000);
+        ASSERT_TRUE(preview) << "no preview came";
+        wxWindow* button =
+            preview->GetControlBar() ? preview->GetControlBar()->FindWindow(wxID_PREVIEW_PRINT) : nullptr;
+        ASSERT_TRUE(button) << "the preview has no Drucken";
+        ProgramDriver::Settle();
+        const wxRect at = button->GetScreenRect();
+        m_drive.ClickScreen(wxPoint(at.x + at.width / 2, at.y + at.height / 2));
+        ProgramDriver::Settle(20);
+        preview->Close(true);
+        ProgramDriver::Settle(5);
+    };
+    const auto print = [this](bool limited, const std::function<void()>& gesture) {
         std::unique_ptr<FileSizeLimit> limit;
         if (limited)
             limit = std::make_unique<FileSizeLimit>(4096);
@@ -412,7 +441,7 @@ TEST_F(FailedSaves, APrintToFileOffersTheProjectAndLeavesNoFileWhenItFails)
         if (!limited)
             user.look = [this] { m_drive.Shot("print-to-file"); };
         pelkotest::LogCapture log;
-        Menu(CmdMenu_ZoPrintDrawing().GetId());
+        gesture();
         limit.reset();
         ProgramDriver::Settle(20);
         EXPECT_TRUE(user.Came()) << "no print dialog";
@@ -425,34 +454,40 @@ TEST_F(FailedSaves, APrintToFileOffersTheProjectAndLeavesNoFileWhenItFails)
         wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
         return files.size();
     };
-    print(false);
-    EXPECT_TRUE(m_told.empty()) << ::testing::PrintToString(m_told);
-    EXPECT_EQ(pelkotest::TempDir::Read(pdf).substr(0, 5), "%PDF-") << "not printed to the project's name";
-    EXPECT_FALSE(wxFileName::FileExists(wxGetCwd() + "/" + wxString::FromUTF8("Ausgabe.pdf")));
-    EXPECT_EQ(leftovers(), 2u);
-
-    for (const bool old : {true, false}) {
-        SCOPED_TRACE(old ? "onto the old file" : "a new file");
-        if (old)
-            pelkotest::TempDir::Put(pdf, "vorher\n");
-        else
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "Drucken of the preview" : "Datei > Drucken");
+        const auto& gesture = preview ? std::function<void()>(byPreview) : std::function<void()>(byMenu);
+        if (wxFileName::FileExists(pdf))
             wxRemoveFile(pdf);
-        print(true);
-        size_t aboutIt = 0;
-        for (const std::string& told : m_told) {
-            aboutIt += told.find(pdf) != std::string::npos ? 1 : 0;
-            EXPECT_NE(told.find("Die Datei"), std::string::npos) << "not in German: " << told;
-            // The toolkit's reason on a line of its own.
-            EXPECT_GT(told.size(), told.find('\n') + 1) << "no reason: " << told;
+        print(false, gesture);
+        EXPECT_TRUE(m_told.empty()) << ::testing::PrintToString(m_told);
+        EXPECT_EQ(pelkotest::TempDir::Read(pdf).substr(0, 5), "%PDF-") << "not printed to the project's name";
+        EXPECT_FALSE(wxFileName::FileExists(wxGetCwd() + "/" + wxString::FromUTF8("Ausgabe.pdf")));
+        EXPECT_EQ(leftovers(), 2u);
+
+        for (const bool old : {true, false}) {
+            SCOPED_TRACE(old ? "onto the old file" : "a new file");
+            if (old)
+                pelkotest::TempDir::Put(pdf, "vorher\n");
+            else
+                wxRemoveFile(pdf);
+            print(true, gesture);
+            size_t aboutIt = 0;
+            for (const std::string& told : m_told) {
+                aboutIt += told.find(pdf) != std::string::npos ? 1 : 0;
+                EXPECT_NE(told.find("Die Datei"), std::string::npos) << "not in German: " << told;
+                // The toolkit's reason on a line of its own.
+                EXPECT_GT(told.size(), told.find('\n') + 1) << "no reason: " << told;
+            }
+            EXPECT_EQ(aboutIt, 1u) << "not one message for the file: " << ::testing::PrintToString(m_told);
+            EXPECT_EQ(m_told.size(), 1u) << ::testing::PrintToString(m_told);
+            if (old) {
+                EXPECT_EQ(pelkotest::TempDir::Read(pdf), "vorher\n") << "the old file was changed";
+            } else {
+                EXPECT_FALSE(wxFileName::FileExists(pdf)) << "the failed print left its file";
+            }
+            EXPECT_EQ(leftovers(), old ? 2u : 1u) << "a file of the print was left";
         }
-        EXPECT_EQ(aboutIt, 1u) << "not one message for the file: " << ::testing::PrintToString(m_told);
-        EXPECT_EQ(m_told.size(), 1u) << ::testing::PrintToString(m_told);
-        if (old) {
-            EXPECT_EQ(pelkotest::TempDir::Read(pdf), "vorher\n") << "the old file was changed";
-        } else {
-            EXPECT_FALSE(wxFileName::FileExists(pdf)) << "the failed print left its file";
-        }
-        EXPECT_EQ(leftovers(), old ? 2u : 1u) << "a file of the print was left";
     }
     CloseProjectUnsaved();
 }

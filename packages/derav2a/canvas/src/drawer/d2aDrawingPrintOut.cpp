@@ -5,6 +5,7 @@
 #include <derav2a/canvas/d2aCanvasObject.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
+#include <derav2a/docview/d2aPrintToFile.h>
 
 #include <wx/cmndata.h>
 #if defined(__WXGTK__) && wxUSE_GTKPRINT
@@ -129,6 +130,43 @@ void d2aDrawingPrintOut::RenderDrawing(wxDC& dc, const wxRect& area)
     source.SelectObjectAsSource(picture);
     dc.StretchBlit(area.x, area.y, area.width, area.height, &source, 0, 0, width, height, wxCOPY, false);
     source.SelectObject(wxNullBitmap);
+}
+
+namespace
+{
+
+wxString& PreviewOffered()
+{
+    static wxString offered;
+    return offered;
+}
+
+} // namespace
+
+d2aWindowsPrintPreview::d2aWindowsPrintPreview(wxPrintout* preview, wxPrintout* printout,
+                                               wxPrintDialogData* data)
+    : wxPostScriptPrintPreview(preview, printout, data), m_offered(PreviewOffered())
+{
+}
+
+d2aWindowsPrintPreview::d2aWindowsPrintPreview(wxPrintout* preview, wxPrintout* printout, wxPrintData* data)
+    : wxPostScriptPrintPreview(preview, printout, data), m_offered(PreviewOffered())
+{
+}
+
+void d2aWindowsPrintPreview::SetOffered(const wxString& offered)
+{
+    PreviewOffered() = offered;
+}
+
+// The toolkit's own printing of a preview went past the print dialog's
+// handling of a print to file: the folder the program was started from was
+// offered, and a failed print left an empty file.
+bool d2aWindowsPrintPreview::Print(bool)
+{
+    if (!m_printPrintout)
+        return false;
+    return d2aPrintWithDialog(m_previewFrame, *m_printPrintout, m_printDialogData, m_offered);
 }
 
 bool d2aWindowsPrintPreview::RenderPageIntoBitmap(wxBitmap& bitmap, int page)

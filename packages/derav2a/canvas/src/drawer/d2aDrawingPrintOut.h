@@ -64,13 +64,22 @@ private:
 };
 
 // A preview whose pages are cleared and rendered into the preview's bitmap.
+// Its Drucken prints as the print command does, through the print dialog,
+// whose print to file offers the file set for the previews made after it.
 class d2aWindowsPrintPreview : public wxPostScriptPrintPreview
 {
 public:
-    using wxPostScriptPrintPreview::wxPostScriptPrintPreview;
+    d2aWindowsPrintPreview(wxPrintout* preview, wxPrintout* printout, wxPrintDialogData* data);
+    d2aWindowsPrintPreview(wxPrintout* preview, wxPrintout* printout, wxPrintData* data);
+
+    static void SetOffered(const wxString& offered);
+    bool Print(bool interactive) override;
 
 protected:
     bool RenderPageIntoBitmap(wxBitmap& bitmap, int page) override;
+
+private:
+    wxString m_offered;
 };
 
 // Makes the previews of the canvas framework and everything else as the

@@ -104,7 +104,8 @@ public:
     // offered: the file a print to file writes unless the user names
     // another (the project's folder and name).
     bool Print(std::int16_t printWhat, const wxString& offered = wxString());
-    bool PrintPreview(std::int16_t printWhat);
+    // offered: the file the preview's print to file offers.
+    bool PrintPreview(std::int16_t printWhat, const wxString& offered = wxString());
     // Whether a preview can be shown; tests replace it to take the path of
     // a system without a printer.
     using PreviewCheck = bool (*)(wxPrintPreviewBase& preview);

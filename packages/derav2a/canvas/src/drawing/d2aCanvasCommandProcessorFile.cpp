@@ -6,6 +6,7 @@
 #include <derav2a/canvas/d2aCanvasGlobal.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/d2aLayers.h>
+#include <derav2a/canvas/src/drawer/d2aDrawingPrintOut.h>
 #include <derav2a/canvas/src/drawing/d2aDrawing.h>
 #include <derav2a/docview/d2aPreviewFrame.h>
 #include <derav2a/docview/d2aPrintToFile.h>
@@ -106,7 +107,7 @@ bool d2aCanvasCommandProcessor::SaveLayersDrawing(const wxFileName& filename)
     return drawing->GetLayerSetup()->SaveLayers(path);
 }
 
-bool d2aCanvasCommandProcessor::PrintPreview(std::int16_t printWhat)
+bool d2aCanvasCommandProcessor::PrintPreview(std::int16_t printWhat, const wxString& offered)
 {
     d2aDrawingPart* part = ActiveDrawingPart();
     if (!part)
@@ -115,7 +116,9 @@ bool d2aCanvasCommandProcessor::PrintPreview(std::int16_t printWhat)
     wxPrintout* printout = part->CreatePrintOut(printWhat, GetPageSetupData());
     if (!printout)
         return true;
+    d2aWindowsPrintPreview::SetOffered(offered);
     auto* preview = new wxPrintPreview(printout, part->CreatePrintOut(printWhat, GetPageSetupData()), &data);
+    d2aWindowsPrintPreview::SetOffered(wxString());
     if (!ThePreviewCheck()(*preview)) {
         delete preview;
         wxMessageBox(_("Sorry, print preview needs a printer to be installed."), _("Message"),
