@@ -8,6 +8,9 @@
 #include <derav2a/general/d2aGeneralGlobal.h>
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
+
+#include <algorithm>
 
 using pelkotest::LogCapture;
 
@@ -117,6 +120,46 @@ TEST_F(StrokeFontFolder, ListsAndStrokeMatcher)
     const d2aFont viaRecord(d2aFontInfo("Stroke font", "Gothic", "Pixel Pen", 5, "goth.chr"), false);
     EXPECT_EQ(viaRecord.GetType(), 3);
     EXPECT_TRUE(viaRecord.Ok());
+}
+
+// Font files keep the spelling their maker gave them: a TrueType file named
+// UPPER.TTF and an old stroke font TRIP.CHR are fonts like any other.
+TEST_F(StrokeFontFolder, UpperCaseExtensionsAreListedAndMatched)
+{
+    d2aFontInfoList before;
+    d2aGetFreetypeInfoList(before);
+    const auto light = std::find_if(before.begin(), before.end(), [](const auto& info) {
+        return info->GetName() == "DejaVu Sans" && info->GetStyle() == "ExtraLight";
+    });
+    ASSERT_NE(light, before.end());
+    ASSERT_TRUE(wxCopyFile((*light)->GetExtra(), wxFileName(m_folder, "UPPER.TTF").GetFullPath()));
+    strokefont::Font triplex = strokefont::Sample();
+    triplex.internalName = "TRIP";
+    strokefont::Write(wxFileName(m_folder, "TRIP.CHR").GetFullPath(), strokefont::Bytes(triplex));
+
+    d2aFontInfoList freetype;
+    d2aGetFreetypeInfoList(freetype);
+    ASSERT_FALSE(freetype.empty());
+    EXPECT_EQ(freetype[0]->GetExtra(), wxFileName(m_folder, "UPPER.TTF").GetFullPath());
+    EXPECT_EQ(freetype[0]->GetStyle(), "ExtraLight");
+
+    d2aFontInfoList strokes;
+    d2aGetStrokeInfoList(strokes);
+    ASSERT_EQ(strokes.size(), 16u);
+    EXPECT_EQ(std::count_if(strokes.begin(), strokes.end(),
+                            [](const auto& info) {
+                                return info->GetName() == "Triplex" && info->GetExtra() == "TRIP.CHR";
+                            }),
+              8);
+
+    // The matchers search the same lists: the folder comes first.
+    const d2aFont face =
+        Hold(d2aMatchFreetype(d2aFontInfo("Freetype font", "DejaVu Sans", "ExtraLight", 9, ""), false));
+    ASSERT_TRUE(face.Ok());
+    EXPECT_EQ(face.GetFontInfo().GetExtra(), "UPPER.TTF");
+    const d2aFont trip = Hold(d2aMatchStroke(d2aFontInfo("Stroke font", "trip", "Pixel Pen", 5, ""), false));
+    ASSERT_TRUE(trip.Ok());
+    EXPECT_EQ(trip.GetFontInfo().GetName(), "Triplex");
 }
 
 TEST(FontMatch, WindowMatcherStyles)

@@ -16,19 +16,21 @@
 namespace
 {
 
-// Files of a pattern directly in every existing font folder, each folder's
-// files in name order.
-wxArrayString FontFiles(const wxString& pattern)
+// Files of an extension directly in every existing font folder, each
+// folder's files in name order. Font files come as "arial.ttf" and as
+// "GOTH.CHR" alike, so the extension is compared without regard to case.
+wxArrayString FontFiles(const wxString& extension)
 {
     wxArrayString all;
     for (const wxString& folder : d2aFontPath()) {
         if (!wxDirExists(folder))
             continue;
         wxArrayString files;
-        wxDir::GetAllFiles(folder, &files, pattern, wxDIR_FILES);
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
         files.Sort();
         for (const wxString& file : files)
-            all.push_back(file);
+            if (wxFileName(file).GetExt().IsSameAs(extension, false))
+                all.push_back(file);
     }
     return all;
 }
@@ -91,7 +93,7 @@ void d2aGetFreetypeInfoList(d2aFontInfoList& list)
     FT_Library library = d2aFreetypeLibrary();
     if (!library)
         return;
-    for (const wxString& file : FontFiles("*.ttf")) {
+    for (const wxString& file : FontFiles("ttf")) {
         FT_Face face = nullptr;
         if (FT_New_Face(library, file.fn_str(), 0, &face) != 0)
             continue;
@@ -113,7 +115,7 @@ void d2aGetStrokeInfoList(d2aFontInfoList& list)
                                        /* xgettext:no-c-format */ wxTRANSLATE("10% of height"),
                                        /* xgettext:no-c-format */ wxTRANSLATE("15% of height"),
                                        /* xgettext:no-c-format */ wxTRANSLATE("20% of height")};
-    for (const wxString& file : FontFiles("*.chr")) {
+    for (const wxString& file : FontFiles("chr")) {
         wxFFile in;
         std::vector<unsigned char> bytes(4096);
         {
