@@ -91,11 +91,14 @@ private:
 
 class r500DlgAnalog : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgAnalog);
+
 public:
     static constexpr int IdAnz = 11102;
     static constexpr int IdPGr = 11103;
     static constexpr int IdFunktion = 11151;
 
+    r500DlgAnalog() = default;
     explicit r500DlgAnalog(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

@@ -69,10 +69,13 @@ class r500AusSchaltBox;
 
 class r500DlgAnfHeiz : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgAnfHeiz);
+
 public:
     static constexpr int IdDEin = 11121;
     static constexpr int IdDAnf = 11122;
 
+    r500DlgAnfHeiz() = default;
     explicit r500DlgAnfHeiz(wxWindow* parent);
     void CreateControls() override;
     void UpdateStates() override;

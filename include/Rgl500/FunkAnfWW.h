@@ -61,10 +61,13 @@ private:
 
 class r500DlgAnfWW : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgAnfWW);
+
 public:
     static constexpr int IdDEin = 11121;
     static constexpr int IdDAus = 11122;
 
+    r500DlgAnfWW() = default;
     explicit r500DlgAnfWW(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

@@ -28,6 +28,7 @@ class r500DlgRahmen : public r500DlgFunktion
 public:
     static constexpr int IdZeitProgramme = 11101;
 
+    r500DlgRahmen() = default;
     explicit r500DlgRahmen(wxWindow* parent);
     ~r500DlgRahmen() override;
 

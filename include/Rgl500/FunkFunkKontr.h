@@ -53,7 +53,10 @@ private:
 
 class r500DlgFunkKontr : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgFunkKontr);
+
 public:
+    r500DlgFunkKontr() = default;
     explicit r500DlgFunkKontr(wxWindow* parent);
     void CreateControls() override;
     void UpdateStates() override;

@@ -165,12 +165,15 @@ private:
 
 class r500DlgHeizkreis : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgHeizkreis);
+
 public:
     static constexpr int IdRegelung = 11131;
     static constexpr int IdKurve = 11133;
     static constexpr int IdP10 = 11151;
     static constexpr int IdM20 = 11152;
 
+    r500DlgHeizkreis() = default;
     explicit r500DlgHeizkreis(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

@@ -100,12 +100,15 @@ private:
 
 class r500DlgKesKas : public r500DlgFunktion
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgKesKas);
+
 public:
     static constexpr int IdKesselAnz = 11102;
     // Stage i's switch-on row is IdDiff + 2i, its switch-off row one more.
     static constexpr int IdDiff = 11121;
     static constexpr int IdStd = 11150;
 
+    r500DlgKesKas() = default;
     explicit r500DlgKesKas(wxWindow* parent);
     void CreateControls() override;
 

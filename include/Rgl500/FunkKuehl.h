@@ -57,10 +57,13 @@ private:
 
 class r500DlgKuehl : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgKuehl);
+
 public:
     static constexpr int IdDEin = 11121;
     static constexpr int IdDAus = 11122;
 
+    r500DlgKuehl() = default;
     explicit r500DlgKuehl(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

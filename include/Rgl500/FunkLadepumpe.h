@@ -56,6 +56,8 @@ private:
 
 class r500DlgLadepumpe : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgLadepumpe);
+
 public:
     // Switch-on and switch-off rows of the feed, reference and difference
     // pairs.
@@ -66,6 +68,7 @@ public:
     static constexpr int IdDEZR = 11125;
     static constexpr int IdDAZR = 11126;
 
+    r500DlgLadepumpe() = default;
     explicit r500DlgLadepumpe(wxWindow* parent);
     void CreateControls() override;
     void UpdateStates() override;

@@ -63,9 +63,12 @@ private:
 
 class r500DlgLogik : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgLogik);
+
 public:
     static constexpr int IdFunktion = 11400;
 
+    r500DlgLogik() = default;
     explicit r500DlgLogik(wxWindow* parent);
     void CreateControls() override;
 

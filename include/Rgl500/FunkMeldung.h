@@ -85,9 +85,12 @@ private:
 
 class r500DlgMeldung : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgMeldung);
+
 public:
     static constexpr int IdTyp = 11150;
 
+    r500DlgMeldung() = default;
     explicit r500DlgMeldung(wxWindow* parent);
     void CreateControls() override;
     void UpdateStates() override;

@@ -59,7 +59,10 @@ private:
 
 class r500DlgMischer : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgMischer);
+
 public:
+    r500DlgMischer() = default;
     explicit r500DlgMischer(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

@@ -97,7 +97,10 @@ private:
 
 class r500DlgPID : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgPID);
+
 public:
+    r500DlgPID() = default;
     explicit r500DlgPID(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

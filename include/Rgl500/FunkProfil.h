@@ -78,10 +78,13 @@ private:
 
 class r500DlgProfil : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgProfil);
+
 public:
     static constexpr int IdAnz = 11102;
     static constexpr int IdPGr = 11103;
 
+    r500DlgProfil() = default;
     explicit r500DlgProfil(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

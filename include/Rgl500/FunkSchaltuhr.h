@@ -56,7 +56,10 @@ private:
 
 class r500DlgSchaltuhr : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgSchaltuhr);
+
 public:
+    r500DlgSchaltuhr() = default;
     explicit r500DlgSchaltuhr(wxWindow* parent);
     void CreateControls() override;
     // The set value of its own counts with set values in the programs, the

@@ -61,10 +61,13 @@ private:
 
 class r500DlgSolReg : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgSolReg);
+
 public:
     static constexpr int IdDKRE = 11121;
     static constexpr int IdDKRA = 11122;
 
+    r500DlgSolReg() = default;
     explicit r500DlgSolReg(wxWindow* parent);
     void CreateControls() override;
     void UpdateStates() override;

@@ -53,7 +53,10 @@ private:
 
 class r500DlgSolVor : public r500DlgFunktion
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgSolVor);
+
 public:
+    r500DlgSolVor() = default;
     explicit r500DlgSolVor(wxWindow* parent);
     void CreateControls() override;
     void UpdateStates() override;

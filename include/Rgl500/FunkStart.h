@@ -68,7 +68,10 @@ private:
 
 class r500DlgStart : public r500DlgFunktion
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgStart);
+
 public:
+    r500DlgStart() = default;
     explicit r500DlgStart(wxWindow* parent);
     void CreateControls() override;
 

@@ -84,10 +84,13 @@ private:
 
 class r500DlgSync : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgSync);
+
 public:
     static constexpr int IdModus = 11151;
     static constexpr int IdAnz = 11102;
 
+    r500DlgSync() = default;
     explicit r500DlgSync(wxWindow* parent);
     void CreateControls() override;
     // Captions by the mode shown; the rows of windows in use whose field

@@ -81,10 +81,13 @@ private:
 
 class r500DlgTimer : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgTimer);
+
 public:
     static constexpr int IdModus = 11151;
     static constexpr int IdRetr = 11121;
 
+    r500DlgTimer() = default;
     explicit r500DlgTimer(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

@@ -65,11 +65,14 @@ private:
 
 class r500DlgVergleich : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgVergleich);
+
 public:
     static constexpr int IdPGr = 11103;
     static constexpr int IdDEin = 11121;
     static constexpr int IdDAus = 11122;
 
+    r500DlgVergleich() = default;
     explicit r500DlgVergleich(wxWindow* parent);
     void CreateControls() override;
     void UpdateStates() override;

@@ -19,6 +19,8 @@ class wxTextCtrl;
 
 class r500DlgWMZ : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgWMZ);
+
 public:
     static constexpr int IdVersion = 10000;
     static constexpr int IdKalibrierung = 10001;
@@ -30,6 +32,7 @@ public:
     // The calibration fields in the order of the stored numbers.
     enum Feld { TMax = 0, DMax, TMin, DMin, Diff, AnzFelder };
 
+    r500DlgWMZ() = default;
     explicit r500DlgWMZ(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

@@ -43,7 +43,10 @@ private:
 
 class r500DlgWartung : public r500DlgFunktion
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgWartung);
+
 public:
+    r500DlgWartung() = default;
     explicit r500DlgWartung(wxWindow* parent);
     void CreateControls() override;
 

@@ -85,10 +85,13 @@ private:
 
 class r500DlgZaehler : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgZaehler);
+
 public:
     static constexpr int IdStunden = 11131;
     static constexpr int IdImpulse = 11132;
 
+    r500DlgZaehler() = default;
     explicit r500DlgZaehler(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

@@ -77,11 +77,14 @@ private:
 
 class r500DlgZirku : public r500DlgRahmen
 {
+    wxDECLARE_DYNAMIC_CLASS(r500DlgZirku);
+
 public:
     static constexpr int IdBetrieb = 11131;
     static constexpr int IdDEin = 11121;
     static constexpr int IdDAus = 11122;
 
+    r500DlgZirku() = default;
     explicit r500DlgZirku(wxWindow* parent);
     void CreateControls() override;
     bool Fuellen(r500FunkRahmen& funk) override;

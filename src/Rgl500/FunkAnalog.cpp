@@ -235,6 +235,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkAnalog::NeuerDialog(wxWindow* parent) con
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgAnalog, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgAnalog, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgAnalog::IdPGr, r500DlgAnalog::OnProzgrChanged)

@@ -159,6 +159,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkAnfHeiz::NeuerDialog(wxWindow* parent) co
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgAnfHeiz, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgAnfHeiz, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgAnfHeiz::IdDEin, r500DlgAnfHeiz::OnDiffChoice)

@@ -120,6 +120,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkAnfWW::NeuerDialog(wxWindow* parent) cons
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgAnfWW, r500DlgFunktion);
+
 r500DlgAnfWW::r500DlgAnfWW(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgAnfWW::CreateControls();

@@ -123,6 +123,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkFunkKontr::NeuerDialog(wxWindow* parent) 
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgFunkKontr, r500DlgFunktion);
+
 r500DlgFunkKontr::r500DlgFunkKontr(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgFunkKontr::CreateControls();

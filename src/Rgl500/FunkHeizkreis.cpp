@@ -358,6 +358,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkHeizkreis::NeuerDialog(wxWindow* parent) 
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgHeizkreis, r500DlgFunktion);
+
 r500DlgHeizkreis::r500DlgHeizkreis(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgHeizkreis::CreateControls();

@@ -49,6 +49,8 @@ void r500KesKasDlgSchlicht(wxWindow& fenster, const wxFont& schlicht)
 
 } // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgKesKas, r500DlgFunktion);
+
 r500DlgKesKas::r500DlgKesKas(wxWindow* parent) : r500DlgFunktion(parent)
 {
     r500DlgKesKas::CreateControls();

@@ -106,6 +106,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkKuehl::NeuerDialog(wxWindow* parent) cons
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgKuehl, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgKuehl, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgKuehl::IdDEin, r500DlgKuehl::OnDiffSelected)

@@ -126,6 +126,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkLadepumpe::NeuerDialog(wxWindow* parent) 
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgLadepumpe, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgLadepumpe, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgLadepumpe::IdDEZub, r500DlgLadepumpe::OnDiffSelected)

@@ -128,6 +128,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkLogik::NeuerDialog(wxWindow* parent) cons
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgLogik, r500DlgFunktion);
+
 r500DlgLogik::r500DlgLogik(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgLogik::CreateControls();

@@ -267,6 +267,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkMeldung::NeuerDialog(wxWindow* parent) co
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgMeldung, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgMeldung, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgMeldung::IdTyp, r500DlgMeldung::OnTyp)

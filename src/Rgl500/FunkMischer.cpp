@@ -107,6 +107,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkMischer::NeuerDialog(wxWindow* parent) co
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgMischer, r500DlgFunktion);
+
 r500DlgMischer::r500DlgMischer(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgMischer::CreateControls();

@@ -214,6 +214,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkPID::NeuerDialog(wxWindow* parent) const
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgPID, r500DlgFunktion);
+
 r500DlgPID::r500DlgPID(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgPID::CreateControls();

@@ -198,6 +198,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkProfil::NeuerDialog(wxWindow* parent) con
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgProfil, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgProfil, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgProfil::IdAnz, r500DlgProfil::OnAnzStufenChanged)

@@ -116,6 +116,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkSchaltuhr::NeuerDialog(wxWindow* parent) 
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgSchaltuhr, r500DlgFunktion);
+
 r500DlgSchaltuhr::r500DlgSchaltuhr(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgSchaltuhr::CreateControls();

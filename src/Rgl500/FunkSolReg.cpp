@@ -117,6 +117,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkSolReg::NeuerDialog(wxWindow* parent) con
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgSolReg, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgSolReg, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgSolReg::IdDKRE, r500DlgSolReg::OnDiffChoice)

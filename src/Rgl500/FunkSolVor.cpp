@@ -167,6 +167,8 @@ void r500FunkSolVor::ZuText(DokuTextFile& doku) const
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgSolVor, r500DlgFunktion);
+
 r500DlgSolVor::r500DlgSolVor(wxWindow* parent) : r500DlgFunktion(parent)
 {
     r500DlgSolVor::CreateControls();

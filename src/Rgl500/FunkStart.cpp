@@ -202,6 +202,8 @@ void r500FunkStart::ZuText(DokuTextFile& doku) const
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgStart, r500DlgFunktion);
+
 r500DlgStart::r500DlgStart(wxWindow* parent) : r500DlgFunktion(parent)
 {
     r500DlgStart::CreateControls();

@@ -227,6 +227,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkSync::NeuerDialog(wxWindow* parent) const
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgSync, r500DlgFunktion);
+
 r500DlgSync::r500DlgSync(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgSync::CreateControls();

@@ -169,6 +169,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkTimer::NeuerDialog(wxWindow* parent) cons
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgTimer, r500DlgFunktion);
+
 r500DlgTimer::r500DlgTimer(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgTimer::CreateControls();

@@ -178,6 +178,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkVergleich::NeuerDialog(wxWindow* parent) 
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgVergleich, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgVergleich, r500DlgRahmen)
     EVT_COMBOBOX(r500DlgVergleich::IdPGr, r500DlgVergleich::OnProzgrChanged)

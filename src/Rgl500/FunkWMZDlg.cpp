@@ -43,6 +43,8 @@ wxString r500WmzText(int32_t hundertstel)
 
 } // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgWMZ, r500DlgFunktion);
+
 // clang-format off
 wxBEGIN_EVENT_TABLE(r500DlgWMZ, r500DlgRahmen)
     EVT_CHOICE(r500DlgWMZ::IdVersion, r500DlgWMZ::OnVersion)

@@ -128,6 +128,8 @@ void r500FunkWartung::ZuText(DokuTextFile& doku) const
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgWartung, r500DlgFunktion);
+
 r500DlgWartung::r500DlgWartung(wxWindow* parent) : r500DlgFunktion(parent)
 {
     r500DlgWartung::CreateControls();

@@ -253,6 +253,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkZaehler::NeuerDialog(wxWindow* parent) co
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgZaehler, r500DlgFunktion);
+
 r500DlgZaehler::r500DlgZaehler(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgZaehler::CreateControls();

@@ -166,6 +166,8 @@ std::unique_ptr<r500DlgRahmen> r500FunkZirku::NeuerDialog(wxWindow* parent) cons
 
 // ---------------------------------------------------------------- dialog
 
+wxIMPLEMENT_DYNAMIC_CLASS(r500DlgZirku, r500DlgFunktion);
+
 r500DlgZirku::r500DlgZirku(wxWindow* parent) : r500DlgRahmen(parent)
 {
     r500DlgZirku::CreateControls();

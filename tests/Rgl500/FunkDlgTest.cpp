@@ -6,6 +6,9 @@
 #include "Rgl500/DataEinVarBox.h"
 #include "Rgl500/DataFunktionDlg.h"
 #include "Rgl500/DataWertBox.h"
+#include "Rgl500/FunkDlgRahmen.h"
+#include "Rgl500/FunkMeldung.h"
+#include "Rgl500/FunkRahmen.h"
 #include "Rgl500/RGL500.h"
 #include "TestSupport.h"
 #include "common/ZOComboBox.h"
@@ -18,6 +21,9 @@
 #include <wx/notebook.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include <memory>
+#include <set>
 
 using pelkotest::ExpectAsserts;
 
@@ -174,6 +180,46 @@ TEST_F(R500FunkDlg, ParticipatingFunctionBoxes)
     EXPECT_EQ(dlg5->GetBetFunkBox()->GetGrid()->GetCols(), 1);
     EXPECT_EQ(dlg5->m_RangBox->GetGrid()->GetCols(), 2);
     dlg5->Destroy();
+}
+
+// Every block's dialog is known by its class name, the block's with r500Dlg
+// for r500Funk, with the dialog base as its base, as the project loader and
+// the other generation's dialogs are; made by name it is an empty dialog
+// without a parent. The blocks are every type the factory makes and the
+// message block.
+TEST(R500FunkDlgKlassen, EveryBlocksDialogIsKnownByItsName)
+{
+    r500RegistriereFunktionen();
+    std::vector<d2aSmrtPtr<r500Funktion>> bloecke;
+    for (int typ = 1; typ < r500FunkTyp::Meldung; ++typ)
+        bloecke.emplace_back(r500Funktion::ErzeugeFunktion(r500FunkTyp(uint8_t(typ)), false));
+    bloecke.emplace_back(new r500FunkMeldung(false));
+    std::set<wxString> namen;
+    for (const d2aSmrtPtr<r500Funktion>& block : bloecke) {
+        ASSERT_TRUE(block);
+        wxString name = block->GetClassInfo()->GetClassName();
+        ASSERT_TRUE(name.StartsWith("r500Funk")) << name;
+        name.replace(0, 8, "r500Dlg");
+        SCOPED_TRACE(name.utf8_string());
+        namen.insert(name);
+        const wxClassInfo* info = wxClassInfo::FindClass(name);
+        ASSERT_TRUE(info) << "no class-info record";
+        EXPECT_EQ(wxString(info->GetBaseClassName1()), "r500DlgFunktion");
+        EXPECT_TRUE(info->IsKindOf(wxCLASSINFO(r500DlgFunktion)));
+        std::unique_ptr<wxObject> made(wxCreateDynamicObject(name));
+        auto* leer = dynamic_cast<r500DlgFunktion*>(made.get());
+        ASSERT_TRUE(leer);
+        EXPECT_EQ(leer->GetClassInfo(), info);
+        EXPECT_FALSE(leer->GetParent());
+        EXPECT_FALSE(leer->GetHandle()) << "made by name, the dialog is not created";
+        // The dialog the block opens is the class of that name.
+        if (auto* rahmen = dynamic_cast<r500FunkRahmen*>(block.Get())) {
+            std::unique_ptr<r500DlgRahmen> offen = rahmen->NeuerDialog(nullptr);
+            ASSERT_TRUE(offen);
+            EXPECT_EQ(offen->GetClassInfo(), info);
+        }
+    }
+    EXPECT_EQ(namen.size(), 24u);
 }
 
 } // namespace
