@@ -11,6 +11,7 @@
 #include <wx/treectrl.h>
 
 #include <memory>
+#include <vector>
 
 class wxButton;
 class wxImageList;
@@ -75,7 +76,11 @@ public:
 private:
     void CreateControls();
     void FillParaTree();
-    void FillUeberTree(int selection);
+    // Rebuilds the right tree from the working lines; the headings whose
+    // line is marked in offen are expanded, the others collapsed.
+    void FillUeberTree(int selection, const std::vector<bool>& offen = {});
+    // Per line of the working overview: a heading that is expanded now.
+    std::vector<bool> OffeneKoepfe() const;
     void ZeigeVoll();
 
     wxTreeCtrl* m_ParaTree = nullptr;

@@ -144,6 +144,7 @@ bool r500FunkUeberDlg::Set(const r500FunkUeber& ueber)
 {
     m_Arbeit = std::make_unique<r500FunkUeber>(ueber);
     FillParaTree();
+    // The groups start collapsed.
     FillUeberTree(-1);
     return true;
 }
@@ -191,13 +192,14 @@ void r500FunkUeberDlg::FillParaTree()
     }
 }
 
-void r500FunkUeberDlg::FillUeberTree(int selection)
+void r500FunkUeberDlg::FillUeberTree(int selection, const std::vector<bool>& offen)
 {
     m_UeberTree->Freeze();
     m_UeberTree->DeleteAllItems();
     const wxTreeItemId root = m_UeberTree->AddRoot(wxGetTranslation("Alle Elemente"));
     wxTreeItemId kopf = root;
     wxTreeItemId gewaehlt;
+    std::vector<wxTreeItemId> aufklappen;
     const std::vector<r500FUZeile>& zeilen = m_Arbeit->m_Zeilen;
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const bool istKopf = zeilen[i].m_Typ == r500FUZeilenTyp::FU_QUELLE;
@@ -206,15 +208,17 @@ void r500FunkUeberDlg::FillUeberTree(int selection)
                                                           new r500FunkUeberTreeItemIndex(int(i)));
         if (istKopf)
             kopf = item;
+        if (istKopf && i < offen.size() && offen[i])
+            aufklappen.push_back(item);
         if (int(i) == selection)
             gewaehlt = item;
     }
     const wxTreeItemId ende =
         m_UeberTree->AppendItem(root, wxString::Format("<%s>", wxGetTranslation("Ende")), IconEnde, IconEnde,
                                 new r500FunkUeberTreeItemIndex(int(zeilen.size())));
-    // Headings show their lines.
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId k = m_UeberTree->GetFirstChild(root, cookie); k.IsOk(); k = m_UeberTree->GetNextChild(root, cookie))
+    // Only the groups that were open, or that a value just went into; a
+    // heading opens once its lines are there.
+    for (const wxTreeItemId& k : aufklappen)
         if (m_UeberTree->HasChildren(k))
             m_UeberTree->Expand(k);
     if (!gewaehlt.IsOk())
@@ -223,6 +227,22 @@ void r500FunkUeberDlg::FillUeberTree(int selection)
     m_UeberTree->Thaw();
     if (!m_UeberTree->IsVisible(gewaehlt))
         m_UeberTree->EnsureVisible(gewaehlt);
+}
+
+std::vector<bool> r500FunkUeberDlg::OffeneKoepfe() const
+{
+    std::vector<bool> offen(m_Arbeit->m_Zeilen.size(), false);
+    const wxTreeItemId root = m_UeberTree->GetRootItem();
+    if (!root.IsOk())
+        return offen;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId k = m_UeberTree->GetFirstChild(root, cookie); k.IsOk();
+         k = m_UeberTree->GetNextChild(root, cookie)) {
+        const auto* index = dynamic_cast<r500FunkUeberTreeItemIndex*>(m_UeberTree->GetItemData(k));
+        if (index && index->m_Index >= 0 && size_t(index->m_Index) < offen.size())
+            offen[size_t(index->m_Index)] = m_UeberTree->IsExpanded(k);
+    }
+    return offen;
 }
 
 int r500FunkUeberDlg::GetSelIndex() const
@@ -254,16 +274,29 @@ bool r500FunkUeberDlg::AddSelected()
 
     std::vector<r500FUZeile> neu;
     int auswahl = s;
+    // The headings that the new lines open: the group a value joins, the
+    // heading a value comes with and the heading copy of a split.
+    std::vector<bool> offen = OffeneKoepfe();
+    int offenerKopf = -1;
+    std::vector<bool> neuOffen;
     if (p && p->m_Quelle == c.m_Quelle && (!r500FuDlgIstWert(*p) || wert)) {
         neu.push_back(c);
+        neuOffen.push_back(false);
         auswahl = s + 1;
+        for (int k = s - 1; wert && k >= 0 && offenerKopf < 0; --k)
+            if (!r500FuDlgIstWert(zeilen[size_t(k)]))
+                offenerKopf = k;
     } else {
-        if (wert)
+        if (wert) {
             neu.push_back({r500FUZeilenTyp::FU_QUELLE, c.m_Quelle, 0});
+            neuOffen.push_back(true);
+        }
         neu.push_back(c);
+        neuOffen.push_back(false);
         const bool teilt = p && s < n && r500FuDlgIstWert(zeilen[size_t(s)]);
         if (teilt) {
             neu.push_back({r500FUZeilenTyp::FU_QUELLE, p->m_Quelle, 0});
+            neuOffen.push_back(true);
             // A value before a group's first value is selected; after any
             // other split the copy of the group's heading.
             auswahl = wert && !r500FuDlgIstWert(*p) ? s + 1 : s + int(neu.size()) - 1;
@@ -274,7 +307,10 @@ bool r500FunkUeberDlg::AddSelected()
     if (size_t(n) + neu.size() > r500FuDlgMax)
         return false;
     zeilen.insert(zeilen.begin() + s, neu.begin(), neu.end());
-    FillUeberTree(auswahl);
+    offen.insert(offen.begin() + s, neuOffen.begin(), neuOffen.end());
+    if (offenerKopf >= 0)
+        offen[size_t(offenerKopf)] = true;
+    FillUeberTree(auswahl, offen);
     return true;
 }
 
@@ -288,8 +324,10 @@ void r500FunkUeberDlg::RemoveSelected()
     if (!r500FuDlgIstWert(zeilen[size_t(s)]))
         while (ende < zeilen.size() && r500FuDlgIstWert(zeilen[ende]))
             ++ende;
+    std::vector<bool> offen = OffeneKoepfe();
+    offen.erase(offen.begin() + s, offen.begin() + long(ende));
     zeilen.erase(zeilen.begin() + s, zeilen.begin() + long(ende));
-    FillUeberTree(s);
+    FillUeberTree(s, offen);
 }
 
 void r500FunkUeberDlg::SetZugang(int stufe)

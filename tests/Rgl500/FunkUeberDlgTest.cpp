@@ -64,6 +64,25 @@ struct R500FunkUeberDlg : ::testing::Test {
         return dlg->AddSelected();
     }
     std::vector<r500FUZeile> Zeilen() const { return dlg->GetArbeit()->m_Zeilen; }
+    // Whether each group of a tree (a top-level item with lines) is open,
+    // '1' or '0' in the tree's order.
+    static std::string Offen(wxTreeCtrl* tree)
+    {
+        std::string offen;
+        wxTreeItemIdValue c;
+        for (wxTreeItemId g = tree->GetFirstChild(tree->GetRootItem(), c); g.IsOk();
+             g = tree->GetNextChild(tree->GetRootItem(), c))
+            if (tree->HasChildren(g))
+                offen += tree->IsExpanded(g) ? '1' : '0';
+        return offen;
+    }
+    std::string Offen() const { return Offen(dlg->GetUeberTree()); }
+    // The right tree's heading of line index.
+    wxTreeItemId Kopf(int index)
+    {
+        Rechts(index);
+        return dlg->GetUeberTree()->GetSelection();
+    }
 };
 
 TEST_F(R500FunkUeberDlg, TreesAddingJoiningAndSplitting)
@@ -141,6 +160,57 @@ TEST_F(R500FunkUeberDlg, Icons)
     const wxImage ende = r500FunkUeberIcon(r500FunkUeberDlg::IconEnde, 16).ConvertToImage();
     EXPECT_EQ(wxColour(ende.GetRed(8, 7), ende.GetGreen(8, 7), ende.GetBlue(8, 7)), *wxWHITE);
     EXPECT_EQ(dlg->GetIcons()->GetImageCount(), 7);
+}
+
+// The groups start collapsed in both trees; a join or an insertion opens
+// only the group the value goes into (or the heading copy of a split), and
+// a group the user closed stays closed while lines come and go elsewhere.
+TEST_F(R500FunkUeberDlg, OnlyTheGroupAValueGoesIntoOpens)
+{
+    rgl->m_FunkUeber.m_Zeilen = {{6, 1, 0},  {1, 1, 3}, {1, 1, 4}, {6, 3, 0},
+                                 {1, 3, 11}, {6, 2, 0}, {1, 2, 5}};
+    dlg->Set(rgl->m_FunkUeber);
+    EXPECT_EQ(Offen(), "000");
+    EXPECT_EQ(Offen(dlg->GetParaTree()), std::string(4, '0'));
+
+    // The user opens the inputs and the heating circuit, then closes the
+    // inputs again.
+    dlg->GetUeberTree()->Expand(Kopf(0));
+    dlg->GetUeberTree()->Expand(Kopf(3));
+    dlg->GetUeberTree()->Collapse(Kopf(0));
+    ASSERT_EQ(Offen(), "010");
+
+    // A value that joins the outputs at the end opens them alone.
+    Rechts(7);
+    ASSERT_TRUE(Add(Links("Ausgang", 1)));
+    ASSERT_EQ(Zeilen().size(), 8u);
+    EXPECT_EQ(Offen(), "011");
+    // Removing the heating circuit's value, then its group, leaves the
+    // others as they are, the outputs closed by the user too. (Choosing a
+    // line opens its group, as it does for the user.)
+    Rechts(4);
+    dlg->RemoveSelected();
+    EXPECT_EQ(Offen(), "01");
+    dlg->GetUeberTree()->Collapse(Kopf(4));
+    Rechts(3);
+    dlg->RemoveSelected();
+    ASSERT_EQ(Zeilen().size(), 6u);
+    EXPECT_EQ(Offen(), "00");
+
+    // A value of a new source at the end comes with its heading, open.
+    Rechts(6);
+    ASSERT_TRUE(Add(Links("Benutzer", 0)));
+    EXPECT_EQ(Offen(), "001");
+
+    // A value inserted inside the inputs' group splits it: the new heading
+    // and the heading copy over the rest open, the outputs stay closed.
+    rgl->m_FunkUeber.m_Zeilen = {{6, 2, 0}, {1, 2, 5}, {6, 1, 0}, {1, 1, 3}, {1, 1, 4}};
+    dlg->Set(rgl->m_FunkUeber);
+    ASSERT_EQ(Offen(), "00");
+    Rechts(4);
+    ASSERT_TRUE(Add(Links("Benutzer", 0)));
+    ASSERT_EQ(Zeilen().size(), 8u);
+    EXPECT_EQ(Offen(), "0111");
 }
 
 } // namespace
