@@ -555,6 +555,54 @@ TEST_F(SelectFirst, ADoubleClickWithSeveralSelectedEditsThemTogether)
     EXPECT_EQ(Tool()->GetDecision(), Base::ModeMultiEdit);
 }
 
+// An object that cannot be selected is passed over as if it were not there:
+// the double click finds nothing to edit, or the object below it.
+TEST_F(SelectFirst, AnObjectThatCannotBeSelectedIsNeitherOfferedNorEdited)
+{
+    d2aRect* fixed = AddBlock("fixed", 50, 50);
+    fixed->SetSelectable(false);
+    d2aRect* below = AddBlock("below", 150, 50);
+    d2aRect* cover = AddBlock("cover", 150, 50);
+    cover->SetSelectable(false);
+    Tool();
+    Kit().Move(60, 60);
+    EXPECT_EQ(Tool()->GetHitObject(), nullptr);
+    EXPECT_EQ(Tool()->GetCursorId(), 0);
+    Kit().DoubleClick(60, 60);
+    EXPECT_FALSE(wxDynamicCast(First(), d2aObjectEditTool));
+    EXPECT_NE(Tool()->GetDecision(), Base::ModeEdit);
+
+    Kit().Move(160, 60);
+    Kit().DoubleClick(160, 60);
+    auto* edit = wxDynamicCast(First(), d2aObjectEditTool);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->GetTargetObject(), below);
+}
+
+TEST_F(ZoomFirst, AClickOnAnObjectThatCannotBeSelectedDeselectsAll)
+{
+    d2aRect* fixed = AddBlock("fixed", 50, 50);
+    fixed->SetSelectable(false);
+    d2aRect* chosen = AddBlock("chosen", 250, 50);
+    d2aRect* below = AddBlock("below", 150, 50);
+    d2aRect* cover = AddBlock("cover", 150, 50);
+    cover->SetSelectable(false);
+    Tool();
+    chosen->SetSelected(true);
+    Kit().Move(60, 60);
+    EXPECT_EQ(Tool()->GetHitObject(), nullptr);
+    Kit().Click(60, 60);
+    EXPECT_FALSE(chosen->GetSelected());
+    EXPECT_FALSE(fixed->GetSelected());
+
+    // The click reaches the object below the one that cannot be selected.
+    Kit().Move(160, 60);
+    EXPECT_EQ(Tool()->GetHitObject(), below);
+    Kit().Click(160, 60);
+    EXPECT_TRUE(below->GetSelected());
+    EXPECT_FALSE(cover->GetSelected());
+}
+
 TEST_F(ZoomFirst, ADragOfFivePixelsSpansAZoomAndShorterIsAClick)
 {
     d2aRect* rect = AddBlock("r", 50, 50);

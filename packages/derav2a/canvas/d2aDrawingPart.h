@@ -332,6 +332,10 @@ public:
     // Hit tests at world points; the show object's matrix is not undone.
     d2aCanvasObject* IsHitWorld(double x, double y, std::uint16_t layer = 0x7fff, int hitOptions = 0);
     d2aCanvasObject* IsHitWorld(d2aHitEvent& hitEvent, std::uint16_t layer = 0x7fff);
+    // The same, passing over every object that lacks a flag of mask (the
+    // shown object itself is always entered).
+    d2aCanvasObject* IsHitWorldMasked(d2aHitEvent& hitEvent, std::uint64_t mask,
+                                      std::uint16_t layer = 0x7fff);
     bool ProcessCanvasObjectEvent(wxEvent& event, bool& processed, double x, double y, int margin);
 
     // Cuts a rectangle to a buffer of that size (negative starts shorten

@@ -351,6 +351,13 @@ d2aCanvasObject* d2aDrawingPart::IsHitWorld(d2aHitEvent& hitEvent, std::uint16_t
     return HitTest(hitEvent, layer, nullptr);
 }
 
+d2aCanvasObject* d2aDrawingPart::IsHitWorldMasked(d2aHitEvent& hitEvent, std::uint64_t mask,
+                                                  std::uint16_t layer)
+{
+    d2aSmrtPtr<d2aCanvasObjectFilter> filter = new d2aCanvasObjectFilterLayerMask(layer, mask);
+    return HitTest(hitEvent, layer, filter.Get());
+}
+
 d2aCanvasObject* d2aDrawingPart::HitTest(d2aHitEvent& hitEvent, std::uint16_t layer,
                                          d2aCanvasObjectFilter* filter)
 {

@@ -110,12 +110,16 @@ d2aConnectionGenerator* d2aMasterDrawBase::Generator() const
 
 // ----------------------------------------------------------------- decision
 
-d2aCanvasObject* d2aMasterDrawBase::HitTestAtTool()
+d2aCanvasObject* d2aMasterDrawBase::HitTestAtTool(bool onlySelectable)
 {
     d2aDrawingPart* part = GetDrawingPart();
     m_hitEvent = d2aHitEvent(m_xWorld, m_yWorld);
     m_hitEvent.recordNested = true;
-    return part ? part->IsHitWorld(m_hitEvent) : nullptr;
+    if (!part)
+        return nullptr;
+    if (onlySelectable)
+        return part->IsHitWorldMasked(m_hitEvent, d2aCanvasOFlags::Visible | d2aCanvasOFlags::Selectable);
+    return part->IsHitWorld(m_hitEvent);
 }
 
 bool d2aMasterDrawBase::StartHover(bool dragging, d2aCanvasObject*& show, d2aCanvasObject*& hit)

@@ -163,8 +163,10 @@ protected:
     bool DecideWirePart();
     d2aConnectionGenerator* Generator() const;
     // The object at the tool's world point on all layers; the hit event
-    // keeps the nested hits for the wire vertex decision.
-    d2aCanvasObject* HitTestAtTool();
+    // keeps the nested hits for the wire vertex decision. With
+    // onlySelectable, objects that are hidden or cannot be selected are
+    // passed over, as if the click went through them.
+    d2aCanvasObject* HitTestAtTool(bool onlySelectable = false);
     // The start of a hover decision; false while no object is shown. Else
     // show is that object and hit the one to decide at: while the tool
     // drags, the one hit before; otherwise (the decision cleared) the one

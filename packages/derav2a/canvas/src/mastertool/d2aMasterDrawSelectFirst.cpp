@@ -86,7 +86,7 @@ void d2aMasterDrawSelectFirst::OnMouseEvent(wxMouseEvent& event)
     m_xWorld = world.m_x;
     m_yWorld = world.m_y;
     part->Update(d2aUPD_PENDING);
-    d2aCanvasObject* hit = HitTestAtTool();
+    d2aCanvasObject* hit = HitTestAtTool(true);
     const wxEventType type = event.GetEventType();
     if (GetBusy()) {
         event.Skip();

@@ -174,7 +174,7 @@ void d2aMasterDrawZoomFirst::HoverDecision(const wxMouseEvent& event)
     d2aConnectionGenerator* generator = Generator();
     if (control != shift)
         ShowCursor(d2aCURSOR_SELECT);
-    d2aCanvasObject* hit = HitTestAtTool();
+    d2aCanvasObject* hit = HitTestAtTool(true);
     if (generator && show)
         generator->SetPinsToBeginState(show, d2aCanvasOFlags::Visible);
     if (control != shift) {
