@@ -5,6 +5,7 @@
 #include "common/ZoDialogEnter.h"
 #include "common/ZoLogGui.h"
 #include "common/ZoMaxLengthPaste.h"
+#include "common/ZoMenuKeys.h"
 #include "common/ZoSprachSetup.h"
 #include "common/ZoTextEncoding.h"
 #include "model/ZoDocument.h"
@@ -170,6 +171,8 @@ AppPelko::AppPelko()
     // Enter in a dialog's check box or drop-down list presses its default
     // button.
     ZoDialogEnter::Install();
+    // The keys of an open menu are the menu's, never the window's.
+    ZoMenuKeys::Install();
     Bind(ZoEvtOpenFiles, &AppPelko::OnOpenFilesEvent, this, ZoIdOpenFiles());
 }
 

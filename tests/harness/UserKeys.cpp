@@ -215,6 +215,12 @@ void UserKeys::Press(int keycode, int modifiers)
     Settle();
 }
 
+void UserKeys::Hit(int keycode, int modifiers)
+{
+    FakeKey(keycode, modifiers, true);
+    FakeKey(keycode, modifiers, false);
+}
+
 void UserKeys::Down(int keycode, int modifiers)
 {
     FakeKey(keycode, modifiers, true);

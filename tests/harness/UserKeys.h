@@ -27,6 +27,10 @@ public:
     // handle it: for a timer that answers a question of the toolkit inside
     // its own loop, where the program must not be made to wait.
     static void Strike(int keycode);
+    // A key with modifiers pressed and let go without waiting for the
+    // program: the next key follows in the same burst, as from a user who
+    // types on before the window has answered.
+    static void Hit(int keycode, int modifiers = 0);
     // A key pressed and held, and its release, apart.
     static void Down(int keycode, int modifiers = 0);
     static void Up(int keycode, int modifiers = 0);

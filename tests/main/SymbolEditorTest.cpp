@@ -11,6 +11,7 @@
 
 #include "ForeignClipboard.h"
 
+#include "common/ZoToolkitFunction.h"
 #include "editing/ZoSymbolEdit/ZoDrawingEditorModal.h"
 #include "libraries/AuiNotebookPrjBib.h"
 #include "libraries/BibTreeCtrl.h"
@@ -41,8 +42,8 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
-#include <wx/menu.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
@@ -347,7 +348,8 @@ protected:
                 for (int x = 0; x < shown.GetWidth() - bars; ++x)
                     if (apart(x, y))
                         marked.SetRGB(x, y, 255, 0, 0);
-            marked.SaveFile(wxString::FromUTF8(m_drive.Shot(step + "-differences", &m_drive.Frame())), wxBITMAP_TYPE_PNG);
+            marked.SaveFile(wxString::FromUTF8(m_drive.Shot(step + "-differences", &m_drive.Frame())),
+                            wxBITMAP_TYPE_PNG);
         }
         EXPECT_EQ(differing, 0u) << step << ": pixels the drawing shows otherwise than a full redraw, within "
                                  << where.x << "," << where.y << " " << where.width << " x " << where.height;
@@ -396,7 +398,8 @@ TEST_F(StandardSymbols, TheStatusBarShowsThePlaceAndSizeWhole)
                 << "the field " << i + 1 << " cuts " << status->GetStatusText(i).utf8_string();
         }
     };
-    EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); }, drawAndLook)) << "no symbol editor came";
+    EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); }, drawAndLook))
+        << "no symbol editor came";
     CloseProjectUnsaved();
 }
 
@@ -627,6 +630,160 @@ TEST_F(SymbolEditor, EscapeAsksAboutTheChangesAsTheCloseBox)
         EXPECT_EQ(editor.GetReturnCode(), wxID_CANCEL);
     });
     CloseProjectUnsaved();
+}
+
+// Counts the menus that show and close, in any window.
+class MenusShown : public wxEventFilter
+{
+public:
+    MenusShown() { wxEvtHandler::AddFilter(this); }
+    ~MenusShown() override { wxEvtHandler::RemoveFilter(this); }
+    MenusShown(const MenusShown&) = delete;
+    MenusShown& operator=(const MenusShown&) = delete;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_MENU_OPEN)
+            ++m_opened;
+        else if (event.GetEventType() == wxEVT_MENU_CLOSE)
+            ++m_closed;
+        return Event_Skip;
+    }
+    int Opened() const { return m_opened; }
+    bool AnyOpen() const { return m_opened > m_closed; }
+
+private:
+    int m_opened = 0, m_closed = 0;
+};
+
+// The middle of a menu's title in its bar, on the screen; (-1, -1) where
+// the toolkit does not tell.
+wxPoint MenuTitleMiddle(const wxMenu& menu)
+{
+    struct Allocation {
+        int x, y, width, height;
+    };
+    static void* (*windowOf)(void*) = nullptr;
+    static void (*allocationOf)(void*, Allocation*) = nullptr;
+    static void (*originOf)(void*, int*, int*) = nullptr;
+    ZoToolkitFunction(windowOf, "gtk_widget_get_window");
+    ZoToolkitFunction(allocationOf, "gtk_widget_get_allocation");
+    ZoToolkitFunction(originOf, "gdk_window_get_origin");
+    void* title = menu.m_owner;
+    void* window = windowOf && title ? windowOf(title) : nullptr;
+    if (!window || !allocationOf || !originOf)
+        return {-1, -1};
+    Allocation at{};
+    allocationOf(title, &at);
+    int x = 0, y = 0;
+    originOf(window, &x, &y);
+    return {x + at.x + at.width / 2, y + at.y + at.height / 2};
+}
+
+constexpr char MenuEscapeEnglishDir[] = "PELKO_MENU_ESCAPE_ENGLISH_DIR";
+
+// Escape in an open menu closes the menu alone, in each window with a menu
+// bar and keys of its own: the main window, where Escape lets go of the
+// chosen pump, and the symbol editor of the pump, which Escape ends. Every
+// menu of the bar, opened by a click on its title (in the editor also with
+// Alt and its letter and with F10 and the arrows), and Escape pressed once
+// the menu shows and in one burst with what opened it. An Escape with no menu open
+// then ends the unchanged editor as before. German, and again in English.
+TEST_F(StandardSymbols, EscapeInAnOpenMenuClosesTheMenuAlone)
+{
+    enum class Opening { Click, Letter, F10 };
+    const auto nameOf = [](Opening opening) {
+        return opening == Opening::Click    ? "a click on its title"
+               : opening == Opening::Letter ? "Alt with its letter"
+                                            : "F10 and the arrows";
+    };
+    const bool english = std::getenv(MenuEscapeEnglishDir) != nullptr;
+    ASSERT_TRUE(ShowHydraulik());
+    ASSERT_TRUE(PlacedFromLibrary(wxGetTranslation("Pumpe")));
+    // What the window shows that an Escape of its own would change.
+    using State = std::function<std::string()>;
+    const auto escapeEachMenu = [&](wxFrame& window, const State& state, std::vector<Opening> openings) {
+        wxMenuBar* bar = window.GetMenuBar();
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(pelkotest::UserKeys::Focus(*m_drive.Part()->GetDisplayWindow()));
+        const std::string before = state();
+        for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu)
+            for (const Opening opening : openings)
+                for (const bool burst : {false, true}) {
+                    const wxUniChar letter = MenuLetter(bar->GetMenuLabel(menu));
+                    if (opening == Opening::Letter && letter == 0)
+                        continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << window.GetTitle() << ", " << bar->GetMenuLabelText(menu) << ", "
+                                 << nameOf(opening) << (burst ? ", Escape in the burst" : ", Escape later"));
+                    MenusShown menus;
+                    switch (opening) {
+                    case Opening::Click: {
+                        const wxPoint at = MenuTitleMiddle(*bar->GetMenu(menu));
+                        ASSERT_NE(at, wxPoint(-1, -1)) << "the toolkit does not tell where the title is";
+                        m_drive.AwaitClickOfItsOwn();
+                        m_drive.MoveToScreen(at);
+                        m_drive.Simulator().MouseClick();
+                        break;
+                    }
+                    case Opening::Letter:
+                        pelkotest::UserKeys::Hit(int(wxString(letter).Upper()[0].GetValue()), wxMOD_ALT);
+                        break;
+                    case Opening::F10:
+                        pelkotest::UserKeys::Hit(WXK_F10);
+                        for (size_t i = 0; i < menu; ++i)
+                            pelkotest::UserKeys::Hit(WXK_RIGHT);
+                        break;
+                    }
+                    if (!burst) {
+                        EXPECT_TRUE(ProgramDriver::Until([&] { return menus.AnyOpen(); }, 2000))
+                            << "no menu showed";
+                    }
+                    pelkotest::UserKeys::Press(WXK_ESCAPE);
+                    ProgramDriver::Settle(20);
+                    EXPECT_GT(menus.Opened(), 0) << "no menu showed";
+                    EXPECT_FALSE(menus.AnyOpen()) << "Escape left the menu open";
+                    ASSERT_EQ(state(), before) << "Escape in the open menu went to the window";
+                }
+    };
+    // Every shape chosen, which an Escape in the drawing lets go; the tools
+    // at work, which it ends.
+    const auto chooseAll = [&](wxFrame& window) {
+        wxCommandEvent choose(wxEVT_MENU, SelectAllId());
+        choose.SetEventObject(&window);
+        window.GetEventHandler()->ProcessEvent(choose);
+        ProgramDriver::Settle();
+    };
+    const auto drawingState = [&] {
+        size_t chosen = 0;
+        for (d2aCanvasObject* shape : Shapes())
+            chosen += shape->GetSelected();
+        const d2aToolContr* tools = m_drive.Part()->GetCanvasToolContr();
+        return std::to_string(Shapes().size()) + " shapes, " + std::to_string(chosen) + " chosen, " +
+               std::to_string(tools ? tools->GetToolStack().size() : 0) + " tools";
+    };
+    chooseAll(m_drive.Frame());
+    ASSERT_EQ(drawingState().find(" 0 chosen"), std::string::npos) << drawingState();
+    // The main window's bar hands the keys of a menu opened by a click to
+    // the window as the editor's does.
+    escapeEachMenu(m_drive.Frame(), drawingState, {Opening::Click});
+
+    const auto inTheEditor = [&](ZoDrawingEditorModal& editor) {
+        chooseAll(editor);
+        escapeEachMenu(editor,
+                       [&] {
+                           return (RunningSymbolEditor() == &editor ? "editor running, " : "editor ended, ") +
+                                  drawingState();
+                       },
+                       {Opening::Click, Opening::Letter, Opening::F10});
+        pelkotest::UserKeys::Press(WXK_ESCAPE);
+        EXPECT_TRUE(ProgramDriver::Until([] { return RunningSymbolEditor() == nullptr; }, 3000))
+            << "Escape with no menu open left the unchanged editor open";
+    };
+    EXPECT_TRUE(InSymbolEditorOpenedBy([&] { DoubleClickOnThePump(); }, inTheEditor))
+        << "no symbol editor came";
+    CloseProjectUnsaved();
+    if (!english)
+        RunAgainInEnglish("StandardSymbols.EscapeInAnOpenMenuClosesTheMenuAlone", MenuEscapeEnglishDir);
 }
 
 // Back from the symbol editor, the drawing takes the library entry chosen
@@ -1057,13 +1214,15 @@ public:
     // A placing tool holds the pasted text in the drawing shown.
     bool Placing()
     {
-        auto* tools = m_drive.Part() ? wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr) : nullptr;
+        auto* tools =
+            m_drive.Part() ? wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr) : nullptr;
         return tools && wxDynamicCast(tools->GetFirstTool(), d2aDragMultiNewTool);
     }
     // The text being edited has the pasted text.
     bool EditedTextHasIt()
     {
-        auto* tools = m_drive.Part() ? wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr) : nullptr;
+        auto* tools =
+            m_drive.Part() ? wxDynamicCast(m_drive.Part()->GetCanvasToolContr(), d2aStToolContr) : nullptr;
         auto* edit = tools ? wxDynamicCast(tools->GetFirstTool(), d2aObjectEditTool) : nullptr;
         auto* text = edit ? wxDynamicCast(edit->GetTargetObject(), d2aText) : nullptr;
         return text && text->GetText().Contains("Kessel");
@@ -1172,7 +1331,8 @@ public:
         owner.Wake();
         ProgramDriver::Settle(50);
         if (tells) {
-            EXPECT_FALSE(place.pasted(*this)) << place.where << ": the late answer was pasted after the give-up";
+            EXPECT_FALSE(place.pasted(*this))
+                << place.where << ": the late answer was pasted after the give-up";
         }
         if (!place.pasted(*this))
             place.paste(*this);
@@ -1190,8 +1350,9 @@ using Checked = std::function<void(wxFrame*)>;
 const HungOwnerCase hungOwnerCases[] = {
     {"ProgrammierungKey", "Programmierung, Strg+V", [](Owner& o, const Checked& c) { o.InProgrammierung(c); },
      [](Owner& o) { o.PressPaste(); }, [](Owner& o) { return o.Placing(); }},
-    {"ProgrammierungMenu", "Programmierung, Bearbeiten > Einfügen", [](Owner& o, const Checked& c) { o.InProgrammierung(c); },
-     [](Owner& o) { o.MenuPaste(); }, [](Owner& o) { return o.Placing(); }},
+    {"ProgrammierungMenu", "Programmierung, Bearbeiten > Einfügen",
+     [](Owner& o, const Checked& c) { o.InProgrammierung(c); }, [](Owner& o) { o.MenuPaste(); },
+     [](Owner& o) { return o.Placing(); }},
     {"EditedText", "a text being edited, Strg+V", [](Owner& o, const Checked& c) { o.InAText(c); },
      [](Owner& o) { o.PressPaste(); }, [](Owner& o) { return o.EditedTextHasIt(); }},
     {"SymbolEditor", "the symbol editor, Strg+V", [](Owner& o, const Checked& c) { o.InTheSymbolEditor(c); },
@@ -1240,7 +1401,8 @@ TEST_F(SymbolEditor, ADropFromAProgramThatHangsLeavesTheWindowGoing)
     }
     CloseProjectUnsaved();
     ASSERT_TRUE(ProgramDriver::Until([&] { return tabs->GetPageCount() == before; }));
-    pelkotest::ForeignClipboard hanging(file, pelkotest::ForeignClipboard::Answers::Never, {frameId, at.x, at.y});
+    pelkotest::ForeignClipboard hanging(file, pelkotest::ForeignClipboard::Answers::Never,
+                                        {frameId, at.x, at.y});
     ASSERT_TRUE(hanging.Owns());
     wxStopWatch watch;
     ProgramDriver::Settle(50);
