@@ -94,8 +94,3 @@ private:
     RGL500* m_Regler;
     std::vector<int> m_Order;
 };
-
-// The command "Meldungen ordnen": the controller's messages by their
-// designations in the rearrange dialog; OK submits the new order to the
-// history of the controller's drawing. True when an order was submitted.
-bool r500MeldungenOrdnen(RGL500& regler, wxWindow* parent);

@@ -127,3 +127,7 @@ private:
 
     ZORearrangeCtrl* m_ctrl = nullptr;
 };
+
+// Tells the user that a list has nothing to arrange: a rearrange command says
+// this instead of showing an empty dialog or doing nothing.
+void ZORearrangeTellEmpty(wxWindow* parent, const wxString& title);

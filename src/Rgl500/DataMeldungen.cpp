@@ -3,11 +3,7 @@
 #include "Rgl500/FunkMeldung.h"
 #include "Rgl500/RGL500.h"
 #include "codec/DatEeprom.h"
-#include "common/ZORearrangeList.h"
 #include "common/ZOTranslation.h"
-
-#include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
-#include <derav2a/canvas/src/drawing/d2aDrawing.h>
 
 #include <wx/debug.h>
 #include <wx/log.h>
@@ -249,26 +245,4 @@ bool d2aCommand_r500RearrangeMelds::Undo()
     m_Regler->m_CanDatLog.UnmapMelds(m_Order);
     m_Regler->SetModified(true);
     return true;
-}
-
-bool r500MeldungenOrdnen(RGL500& regler, wxWindow* parent)
-{
-    const r500Meldungen& liste = regler.m_Meldungen;
-    d2aDrawing* drawing = regler.GetDrawing();
-    d2aCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-    if (!processor || liste.GetAnz() == 0)
-        return false;
-    wxArrayString texte;
-    std::vector<int32_t> order;
-    for (int i = 0; i < liste.GetAnz(); ++i) {
-        texte.Add(liste.GetMeld(i)->GetBez());
-        order.push_back(i);
-    }
-    ZORearrangeDlg dlg(parent, wxGetTranslation("Meldungen ordnen"), wxGetTranslation("Meldung"), order,
-                       texte);
-    if (dlg.ShowModal() != wxID_OK)
-        return false;
-    const std::vector<int32_t> neu = dlg.GetOrder();
-    return processor->Submit(
-        new d2aCommand_r500RearrangeMelds(&regler, std::vector<int>(neu.begin(), neu.end())), true);
 }

@@ -1,9 +1,12 @@
 #include "common/ZORearrangeList.h"
 
+#include "common/ZOTranslation.h"
+
 #include <derav2a/general/d2aFitToText.h>
 
 #include <wx/button.h>
 #include <wx/dataobj.h>
+#include <wx/msgdlg.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -417,4 +420,10 @@ std::vector<int32_t> ZORearrangeDlg::GetOrder() const
 {
     wxCHECK_MSG(m_ctrl, {}, "m_ctrl");
     return m_ctrl->GetList()->GetOrder();
+}
+
+void ZORearrangeTellEmpty(wxWindow* parent, const wxString& title)
+{
+    wxMessageBox(ZOTr("In diesem Projekt gibt es nichts zu ordnen."), title, wxOK | wxICON_INFORMATION,
+                 parent);
 }

@@ -62,8 +62,7 @@ bool FrameCtrlRearrange(wxWindow* parent, Regler& regler, const char* title, con
         return false;
     if (indexes.empty()) {
         // A list without entries is told, not shown empty or left unsaid.
-        wxMessageBox(ZOTr("In diesem Projekt gibt es nichts zu ordnen."), ZOTr(title),
-                     wxOK | wxICON_INFORMATION, parent);
+        ZORearrangeTellEmpty(parent, ZOTr(title));
         return false;
     }
     std::vector<int32_t> rows(indexes.size());
@@ -109,6 +108,22 @@ bool FrameCtrlRearrangeFunks(wxWindow* parent, RGL500& regler)
     return FrameCtrlRearrange(parent, regler, PTR_("Funktionen ordnen"), "Funktion", indexes, texts,
                               funks.GetAnz(), [&regler](const std::vector<int>& order) {
                                   return new d2aCommand_r500RearrangeFunks(&regler, order);
+                              });
+}
+
+// Every message block, by its designation.
+bool FrameCtrlRearrangeMelds(wxWindow* parent, RGL500& regler)
+{
+    const r500Meldungen& melds = regler.m_Meldungen;
+    std::vector<int> indexes;
+    wxArrayString texts;
+    for (int i = 0; i < melds.GetAnz(); ++i) {
+        indexes.push_back(i);
+        texts.Add(melds.GetMeld(i)->GetBez());
+    }
+    return FrameCtrlRearrange(parent, regler, PTR_("Meldungen ordnen"), PTR_("Meldung"), indexes, texts,
+                              melds.GetAnz(), [&regler](const std::vector<int>& order) {
+                                  return new d2aCommand_r500RearrangeMelds(&regler, order);
                               });
 }
 
@@ -215,7 +230,7 @@ void FrameCtrlOlderGeneration(wxWindow* parent, int id, RGL500& regler)
         FrameCtrlRearrangeFunks(parent, regler);
         break;
     case ID_MELDUNGEN_ORDNEN:
-        r500MeldungenOrdnen(regler, parent);
+        FrameCtrlRearrangeMelds(parent, regler);
         break;
     case ID_FUNKTIONSUEBERSICHT:
         FrameCtrlFunkUeber(parent, regler);

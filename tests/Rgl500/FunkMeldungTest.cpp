@@ -9,7 +9,6 @@
 #include "Rgl500/DataWertBox.h"
 #include "TestSupport.h"
 #include "common/ZOComboBox.h"
-#include "common/ZORearrangeList.h"
 
 #include <derav2a/canvas/src/drawing/d2aObjectListCommands.h>
 
@@ -251,30 +250,6 @@ TEST_F(R500FunkMeldung, RearrangingCarriesTheDataLogging)
     EXPECT_EQ(IdsUndNummern(), (std::vector<int>{1, 12, 23}));
     EXPECT_EQ(rgl->m_CanDatLog.m_Analog[0][0].GetIndex(), 3);
     EXPECT_EQ(rgl->m_CanDatLog.m_Analog[0][1].GetIndex(), 1);
-}
-
-TEST_F(R500FunkMeldung, OrderingDialogSubmitsTheNewOrder)
-{
-    for (uint8_t nr : {1, 2, 3}) {
-        r500FunkMeldung* meld = Add();
-        meld->GetMeldTyp().SetWert(1);
-        meld->SetBez(0, nr, 0);
-    }
-    ModalAnswers answers;
-    answers.Then(wxID_CANCEL).Then([](wxDialog* d) -> int {
-        auto* dlg = dynamic_cast<ZORearrangeDlg*>(d);
-        EXPECT_TRUE(dlg);
-        if (dlg) {
-            EXPECT_EQ(dlg->GetTitle().utf8_string(), "Meldungen ordnen");
-        }
-        return wxID_OK;
-    });
-    const size_t vorher = IdsUndNummern().size();
-    EXPECT_FALSE(r500MeldungenOrdnen(*rgl, nullptr));
-    EXPECT_TRUE(r500MeldungenOrdnen(*rgl, nullptr));
-    EXPECT_EQ(answers.Shown(), 2u);
-    EXPECT_EQ(IdsUndNummern().size(), vorher);
-    EXPECT_TRUE(Processor()->CanUndo());
 }
 
 TEST_F(R500FunkMeldung, DeletingAReferencedMessageIsOneUndoStep)

@@ -185,16 +185,17 @@ protected:
                Wire(At(block, OutputPin(block, block.GetAV(0))),
                     At(*row.output, PinOf(*row.output, OutputPinIn)));
     }
-    // A new project with an RGL700 from the tool bar, its drawing shown.
-    bool NewProject()
+    // A new project from the tool bar, its drawing shown: with an RGL700,
+    // or with the device of the new-project dialog's type.
+    bool NewProject(int devType = 1)
     {
         pelkotest::ModalAnswers answers;
         pelkotest::Drive<ZoNewDocumentDialog>(
-            answers, [](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(1); }, wxID_OK);
+            answers, [devType](ZoNewDocumentDialog& dialog) { dialog.SetSelDevType(devType); }, wxID_OK);
         m_drive.ClickTool(m_drive.Frame().GetFileToolBar(), CmdMenu_FileNew().GetId());
         return ProgramDriver::Until([&] {
-            return Controller() && m_drive.Part() &&
-                   m_drive.Part()->GetDrawing() == Controller()->GetDrawing() &&
+            Regler* device = m_drive.Frame().GetActiveRegler();
+            return device && m_drive.Part() && m_drive.Part()->GetDrawing() == device->GetDrawing() &&
                    m_drive.Part()->GetDisplayWindow()->IsShownOnScreen();
         });
     }

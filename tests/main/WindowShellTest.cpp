@@ -237,14 +237,26 @@ TEST_F(WindowShell, AManualThatCannotBeShownIsTold)
     wxRemoveFile(manual);
 }
 
-// Einstellungen > VEXA-Geräte ordnen and Funktionen ordnen in a new project,
-// which has neither: the user is told that there is nothing to arrange,
-// instead of nothing happening.
+// Every command of Einstellungen that arranges a list, of both controller
+// generations, in a new project, which has nothing to arrange: the user is
+// told so, instead of an empty dialog or nothing happening. (Ein-/Ausgänge
+// ordnen always has the device's slots to arrange.)
 TEST_F(WindowShell, ArrangingAnEmptyListIsTold)
 {
-    ASSERT_TRUE(NewProject());
-    for (const int command : {int(ID_VEXA_ORDNEN), int(ID_FUNKTIONEN_ORDNEN)}) {
-        SCOPED_TRACE(command);
+    struct Case {
+        int devType; // of the new-project dialog: 1 RGL700, 0 RGL500
+        int command;
+    };
+    const Case cases[] = {
+        {1, ID_VEXA_ORDNEN}, {1, ID_FUNKTIONEN_ORDNEN}, {0, ID_FUNKTIONEN_ORDNEN}, {0, ID_MELDUNGEN_ORDNEN}};
+    int device = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "device type " << c.devType << ", command " << c.command);
+        if (c.devType != device) {
+            TearDown();
+            ASSERT_TRUE(NewProject(c.devType));
+            device = c.devType;
+        }
         std::string told;
         pelkotest::ModalAnswers answers;
         answers.Then([&told](wxDialog* shown) {
@@ -253,7 +265,7 @@ TEST_F(WindowShell, ArrangingAnEmptyListIsTold)
                 box ? box->GetMessage().utf8_string() : "another dialog: " + shown->GetTitle().utf8_string();
             return int(wxID_OK);
         });
-        Menu(command);
+        Menu(c.command);
         ProgramDriver::Until([&] { return answers.Remaining() == 0; }, 3000);
         EXPECT_EQ(told, wxGetTranslation("In diesem Projekt gibt es nichts zu ordnen.").utf8_string());
     }

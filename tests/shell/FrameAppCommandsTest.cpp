@@ -12,6 +12,7 @@
 #include "Rgl500/DataGeraet/GeraetDlg.h"
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/DialogErzeug.h"
+#include "Rgl500/FunkMeldung.h"
 #include "Rgl500/FunkSolReg.h"
 #include "Rgl500/FunkStart.h"
 #include "Rgl500/RGL500.h"
@@ -103,6 +104,15 @@ ModalAnswers::Answer KeepMessage(std::vector<std::string>& texts)
 class FrameCommandsTest : public FrameAppFixture
 {
 protected:
+    // An older controller in a symbol of the document, the active one.
+    d2aSmrtPtr<RGL500> PlaceOlderController()
+    {
+        d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
+        auto* cameleon = new d2aCameleon("older");
+        m_document->GetDrawing()->GetRootObject()->Append(cameleon);
+        cameleon->GetDiagram(true)->GetDrawing()->GetRootObject()->Append(rgl.Get());
+        return rgl;
+    }
     void SetUp() override
     {
         FrameAppFixture::SetUp();
@@ -642,10 +652,7 @@ TEST_F(FrameCommandsTest, OrderingFunctionsOfTheActiveControllerIsOneUndoStep)
 TEST_F(FrameCommandsTest, DeviceSettingsOfAnOlderControllerAreOneUndoStepOnItsDrawing)
 {
     ZoInitConnectionRules();
-    d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
-    auto* cameleon = new d2aCameleon("older");
-    m_document->GetDrawing()->GetRootObject()->Append(cameleon);
-    cameleon->GetDiagram(true)->GetDrawing()->GetRootObject()->Append(rgl.Get());
+    d2aSmrtPtr<RGL500> rgl = PlaceOlderController();
     ModalAnswers answers;
     answers.Then([](wxDialog* shown) {
         auto* dialog = dynamic_cast<r500GeraetDlg*>(shown);
@@ -664,13 +671,65 @@ TEST_F(FrameCommandsTest, DeviceSettingsOfAnOlderControllerAreOneUndoStepOnItsDr
     EXPECT_FALSE(processor->CanUndo());
 }
 
+// Meldungen ordnen of an older controller shows its messages by their
+// designations; the order chosen is one undo step, and Cancel submits
+// nothing.
+TEST_F(FrameCommandsTest, OrderingMessagesOfAnOlderControllerIsOneUndoStep)
+{
+    ZoInitConnectionRules();
+    d2aSmrtPtr<RGL500> rgl = PlaceOlderController();
+    d2aCanvasCommandProcessor* processor = rgl->GetDrawing()->GetCanvasCommandProcessor();
+    std::vector<r500FunkMeldung*> melds;
+    std::vector<wxString> designations;
+    for (uint8_t nr : {1, 2, 3}) {
+        auto* meld = new r500FunkMeldung(true);
+        meld->SetRegler(rgl.Get());
+        meld->GetMeldTyp().SetWert(1);
+        meld->SetBez(0, nr, 0);
+        ASSERT_TRUE(processor->Submit(new d2aCommand_AddObject(rgl->GetDrawing()->GetRootObject(), meld)));
+        melds.push_back(meld);
+        designations.push_back(meld->GetBez());
+    }
+    const auto order = [&] {
+        std::vector<int> positions;
+        for (r500FunkMeldung* meld : melds)
+            for (int i = 0; i < rgl->m_Meldungen.GetAnz(); ++i)
+                if (rgl->m_Meldungen.GetMeld(i) == meld)
+                    positions.push_back(i);
+        return positions;
+    };
+    const size_t steps = processor->GetRootGroup()->GetCommands().size();
+    ModalAnswers answers;
+    answers.Then(wxID_CANCEL);
+    Send(ID_MELDUNGEN_ORDNEN);
+    EXPECT_EQ(answers.Titles(), std::vector<std::string>{ZOTr("Meldungen ordnen").utf8_string()});
+    EXPECT_EQ(processor->GetRootGroup()->GetCommands().size(), steps) << "Cancel submits nothing";
+
+    std::vector<wxString> shown;
+    answers.Then([&shown](wxDialog* dialog) {
+        auto* rearrange = dynamic_cast<ZORearrangeDlg*>(dialog);
+        if (!rearrange)
+            return int(wxID_CANCEL);
+        ZORearrangeList* list = rearrange->GetCtrl()->GetList();
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            shown.push_back(list->GetTextValue(row, 1));
+        // The last message to the top.
+        list->SwapRows(1, 2);
+        list->SwapRows(0, 1);
+        return int(wxID_OK);
+    });
+    Send(ID_MELDUNGEN_ORDNEN);
+    EXPECT_EQ(shown, designations);
+    EXPECT_EQ(order(), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(processor->GetRootGroup()->GetCommands().size(), steps + 1);
+    processor->Undo();
+    EXPECT_EQ(order(), (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(FrameCommandsTest, AnOlderControllersFunctionDataAndDocumentationOpenItsOwnDialog)
 {
     ZoInitConnectionRules();
-    d2aSmrtPtr<RGL500> rgl = new RGL500(0, 0, "R", true);
-    auto* cameleon = new d2aCameleon("older");
-    m_document->GetDrawing()->GetRootObject()->Append(cameleon);
-    cameleon->GetDiagram(true)->GetDrawing()->GetRootObject()->Append(rgl.Get());
+    d2aSmrtPtr<RGL500> rgl = PlaceOlderController();
     for (const auto& [id, modus, titel] :
          {std::tuple{ID_EXPORT_FUNKTIONSDATEN, int(DialogErzeug::ModusFunktionsdaten),
                      "Funktionsdaten erzeugen"},
