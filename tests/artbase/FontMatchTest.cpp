@@ -92,6 +92,35 @@ TEST(FontMatch, FreetypeMatcher)
     TheGeneralGlobal->ClearErrors();
 }
 
+// A style the family lacks (or none at all) gives the family's face of
+// regular weight, slant and width: never the first file of the family,
+// which is its bold face where the files sort so (DejaVuSerif-Bold.ttf
+// before DejaVuSerif.ttf).
+TEST(FontMatch, AStyleTheFamilyLacksGivesItsRegularFace)
+{
+    struct Case {
+        const char* family;
+        const char* style;
+        const char* face;
+    };
+    const Case cases[] = {
+        {"DejaVu Serif", "Regular", "Book"},       {"DejaVu Serif", "", "Book"},
+        {"DejaVu Sans", "Regular", "Book"},        {"DejaVu Sans", "Italic", "Book"},
+        {"DejaVu Sans Mono", "Regular", "Book"},   {"dejavu serif", "Regular", "Book"},
+        {"Liberation Serif", "Book", "Regular"},   {"Liberation Sans", "Oblique", "Regular"},
+        {"Liberation Mono", "", "Regular"},        {"DejaVu Serif", "Bold", "Bold"},
+        {"DejaVu Sans", "Condensed", "Condensed"},
+    };
+    for (const Case& c : cases) {
+        const d2aFont font =
+            Hold(d2aMatchFreetype(d2aFontInfo("Freetype font", c.family, c.style, 9, ""), false));
+        ASSERT_TRUE(font.Ok()) << c.family;
+        EXPECT_EQ(font.GetFontInfo().GetName().Upper(), wxString(c.family).Upper())
+            << c.family << " " << c.style;
+        EXPECT_EQ(font.GetFontInfo().GetStyle(), c.face) << c.family << " " << c.style;
+    }
+}
+
 TEST_F(StrokeFontFolder, ListsAndStrokeMatcher)
 {
     d2aFontInfoList strokes;

@@ -250,6 +250,20 @@ void GestureJourney::KeyOnPaper(int keycode, int modifiers)
     ProgramDriver::Settle(5);
 }
 
+void GestureJourney::TypeText(const std::string& text)
+{
+    d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
+    const double x = drawer->GetVisibleMinX() + (drawer->GetVisibleMaxX() - drawer->GetVisibleMinX()) * 0.3;
+    const double y = drawer->GetVisibleMinY() + (drawer->GetVisibleMaxY() - drawer->GetVisibleMinY()) * 0.6;
+    m_drive.ClickTool(CmdMenu_PushTool_DrawText().GetId());
+    m_drive.AwaitClickOfItsOwn();
+    m_drive.ClickAt(x, y);
+    for (const char key : text)
+        m_drive.Key(key);
+    m_drive.ClickTool(CmdMenu_PushTool_Ma1().GetId());
+    ProgramDriver::Settle();
+}
+
 ZoDrawingEditorModal* GestureJourney::RunningSymbolEditor()
 {
     for (wxWindow* window : wxTopLevelWindows)

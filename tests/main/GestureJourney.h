@@ -115,6 +115,9 @@ protected:
     void ClickEmptyPaper();
     // A key typed into the drawing after a click on empty paper.
     void KeyOnPaper(int keycode, int modifiers = 0);
+    // A text written with the tool bar's text tool: a click on the paper,
+    // the keys typed, then the selection mode.
+    void TypeText(const std::string& text);
 
     // The symbol editor running modally, if one is.
     static ZoDrawingEditorModal* RunningSymbolEditor();

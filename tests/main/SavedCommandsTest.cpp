@@ -118,6 +118,7 @@ public:
     using GestureJourney::ShowPageOf;
     using GestureJourney::TypeIntoField;
     using GestureJourney::TypeIntoRow;
+    using GestureJourney::TypeText;
 
     // What a row copied does not stay for the journeys after it.
     void TearDown() override
@@ -381,23 +382,6 @@ public:
         ProgramDriver::Settle();
     }
 
-    // A text written with the tool bar's text tool: a click on the paper,
-    // the keys typed, then the selection mode.
-    void TypeText(const std::string& text)
-    {
-        d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
-        const double x =
-            drawer->GetVisibleMinX() + (drawer->GetVisibleMaxX() - drawer->GetVisibleMinX()) * 0.3;
-        const double y =
-            drawer->GetVisibleMinY() + (drawer->GetVisibleMaxY() - drawer->GetVisibleMinY()) * 0.6;
-        m_drive.ClickTool(CmdMenu_PushTool_DrawText().GetId());
-        m_drive.AwaitClickOfItsOwn();
-        m_drive.ClickAt(x, y);
-        for (const char key : text)
-            m_drive.Key(key);
-        m_drive.ClickTool(CmdMenu_PushTool_Ma1().GetId());
-        ProgramDriver::Settle();
-    }
     // The texts of both pages.
     std::string Texts()
     {

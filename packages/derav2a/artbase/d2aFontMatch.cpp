@@ -6,11 +6,14 @@
 #include <derav2a/artbase/d2aSearchPaths.h>
 
 #include <fontconfig/fontconfig.h>
+#include FT_TRUETYPE_TABLES_H
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <wx/translation.h>
 
 namespace
@@ -151,6 +154,40 @@ void d2aFont::GetInfoList(d2aFontInfoList& list)
     d2aGetWindowInfoList(list);
 }
 
+int d2aFontDistanceFromRegular(const d2aFontInfo& info)
+{
+    if (info.GetType() != "Freetype font")
+        return info.GetStyle() == "Regular" ? 0 : 1;
+    // The faces are opened once: the font dialog asks on every preview.
+    static std::map<wxString, int> known;
+    const auto found = known.find(info.GetExtra());
+    if (found != known.end())
+        return found->second;
+    int distance = 100000;
+    FT_Library library = d2aFreetypeLibrary();
+    FT_Face face = nullptr;
+    if (library && FT_New_Face(library, info.GetExtra().fn_str(), 0, &face) == 0) {
+        const bool bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+        bool slanted = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+        int weight = bold ? 700 : 400, width = 5;
+        if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+            os2 && os2->version != 0xFFFF) {
+            if (os2->usWeightClass >= 1 && os2->usWeightClass <= 1000)
+                weight = os2->usWeightClass;
+            if (os2->usWidthClass >= 1 && os2->usWidthClass <= 9)
+                width = os2->usWidthClass;
+            // Bit 9 of fsSelection: oblique.
+            slanted = slanted || (os2->fsSelection & 0x200) != 0;
+        }
+        // A slant weighs more than any weight, a width step more than a
+        // weight step of 100.
+        distance = (slanted ? 2000 : 0) + std::abs(width - 5) * 150 + std::abs(weight - 400);
+        FT_Done_Face(face);
+    }
+    known.emplace(info.GetExtra(), distance);
+    return distance;
+}
+
 int d2aFontNameScore(const wxString& candidate, const wxString& wanted)
 {
     if (candidate == wanted)
@@ -175,16 +212,23 @@ d2aFontRefData* d2aMatchFreetype(const d2aFontInfo& info, bool force)
         if (candidate->GetName() == info.GetName() && candidate->GetStyle() == info.GetStyle())
             if (d2aFontRefData* data = IfOk(new d2aFontFreetypeData(candidate->GetExtra(), info.GetSize())))
                 return data;
+    // By name; among the faces of the best name the one nearest the
+    // regular face, so that a style the family lacks gives its regular face
+    // and not whichever of its files comes first.
     d2aFontRefData* best = nullptr;
-    int bestScore = 0;
+    int bestScore = 0, bestDistance = 0;
     for (const auto& candidate : list) {
         const int score = d2aFontNameScore(candidate->GetName(), info.GetName());
-        if (score == 0 || score <= bestScore)
+        if (score == 0 || score < bestScore)
+            continue;
+        const int distance = d2aFontDistanceFromRegular(*candidate);
+        if (score == bestScore && distance >= bestDistance)
             continue;
         if (d2aFontRefData* data = IfOk(new d2aFontFreetypeData(candidate->GetExtra(), info.GetSize()))) {
             Discard(best);
             best = data;
             bestScore = score;
+            bestDistance = distance;
         }
     }
     return best;

@@ -30,6 +30,12 @@ d2aFontRefData* d2aMatchWindow(const d2aFontInfo& info, bool force);
 // FreeType, stroke, window: the first that gives data.
 d2aFontRefData* d2aMatchFont(const d2aFontInfo& info, bool force);
 
+// How far a listed face lies from its family's regular one: 0 for regular
+// weight, upright and normal width, more the bolder, lighter, narrower or
+// wider it is, most for a slant. Other types: 0 for the style "Regular",
+// else 1.
+int d2aFontDistanceFromRegular(const d2aFontInfo& info);
+
 // The rank of a listed FreeType name against a requested one: 4 equal,
 // 3 equal ignoring case, 1 one contains the other (upper-cased), 0 none.
 int d2aFontNameScore(const wxString& candidate, const wxString& wanted);

@@ -1,5 +1,6 @@
 #include <derav2a/canvas/src/dialogs/fontdlg2.h>
 
+#include <derav2a/artbase/d2aFontMatch.h>
 #include <derav2a/canvas/d2aHabitat.h>
 #include <derav2a/canvas/d2aSLine.h>
 #include <derav2a/canvas/d2aText.h>
@@ -555,7 +556,10 @@ void d2aTextPropDlgExt::UpdatePreview()
     const wxString style = StyleOf(SelectedText(*m_styles));
     m_fontFound = false;
     const d2aFontInfo* exact = nullptr;
+    // Without a style the sample shows the family's regular face, as the
+    // texts get it: the first face of a family may well be its bold one.
     const d2aFontInfo* fallback = nullptr;
+    int fallbackDistance = 0;
     if (m_fontList)
         for (const auto& info : *m_fontList) {
             if (!Fits(*info, type, name))
@@ -564,8 +568,13 @@ void d2aTextPropDlgExt::UpdatePreview()
                 exact = info.get();
                 break;
             }
-            if (style.empty() && (!fallback || info->GetStyle() == "Regular"))
+            if (!style.empty())
+                continue;
+            const int distance = d2aFontDistanceFromRegular(*info);
+            if (!fallback || distance < fallbackDistance) {
                 fallback = info.get();
+                fallbackDistance = distance;
+            }
         }
     const double units = ToUnits(SizePoints(), m_unitScale);
     d2aFont font;
