@@ -83,6 +83,17 @@ for po in "$here"/*/*.po; do
     msgmerge --quiet --no-wrap --no-fuzzy-matching --sort-output "$po" "$pot" -o "$merged"
     # The date of the template would change the catalog on every run.
     sed -i "/^\"POT-Creation-Date:/d" "$merged"
+    if [ "$domain/$lang" = pelko2/de ]; then
+        # The program's German catalog holds only the program's texts that
+        # are written in English: the ids it lacks are German ones. An entry
+        # whose text is gone from the sources is reported.
+        stale=$(msgattrib --only-obsolete --no-wrap "$merged" | sed -n 's/^#~ msgid /  stale msgid /p')
+        if [ -n "$stale" ]; then
+            status=1
+            echo "$stale" | head -n "$listed"
+        fi
+        msgattrib --translated --no-obsolete --no-wrap "$merged" -o "$merged"
+    fi
 
     # msgfmt counts translated, fuzzy and untranslated entries, header aside.
     stats=$(LC_ALL=C msgfmt --statistics -o /dev/null "$merged" 2>&1)

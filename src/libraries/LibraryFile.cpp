@@ -380,7 +380,7 @@ bool LibraryFile::Rename(LibraryFile& target)
     std::swap(m_locked, target.m_locked);
     if (SaveDocument()) {
         if (!wxRemoveFile(oldFile.GetFullPath()))
-            wxLogError("Could not remove %s", oldFile.GetFullPath());
+            wxLogError(_("Could not remove %s"), oldFile.GetFullPath());
         target.m_fileName = oldFile;
         return true;
     }

@@ -94,14 +94,14 @@ void ZoNotebookConnector::OnPostCreateDocument(d2aTemplateEvent& event)
                                                       event.GetTemplateMask())
                       : nullptr;
         if (!chosen) {
-            wxLogMessage("No view available for this document in ZoNotebookConnector");
+            wxLogMessage(_("No view available for this document in ZoNotebookConnector"));
             break;
         }
         m_pageName = page;
         d2aView* view = chosen->CreateView(document, event.GetFlags());
         event.SetView(view);
         if (!view)
-            wxLogMessage("ZoNotebookConnector no view was created");
+            wxLogMessage(_("ZoNotebookConnector no view was created"));
     }
 }
 
@@ -109,7 +109,7 @@ void ZoNotebookConnector::OnPostCreateView(d2aTemplateEvent& event)
 {
     auto* view = wxDynamicCast(event.GetView(), d2aCanvasView);
     if (!view) {
-        wxLogWarning("document was created, but no view available");
+        wxLogWarning(_("document was created, but no view available"));
         return;
     }
     auto* document = wxDynamicCast(view->GetDocument(), ZoDocument);

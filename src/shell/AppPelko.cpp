@@ -156,6 +156,10 @@ void ZoLoadCatalogs(int language, const wxString& catalogDir)
         AppPelkoCatalogMissing("derav2a");
     if (!translations->AddCatalog("pelko2", wxLANGUAGE_GERMAN))
         AppPelkoCatalogMissing("pelko2");
+    // The program's few texts written in English (its log, its tools' names)
+    // have their German forms in the program's German catalog.
+    if (!english)
+        translations->AddCatalog("pelko2", wxLANGUAGE_ENGLISH_US);
 }
 
 AppPelko::AppPelko()

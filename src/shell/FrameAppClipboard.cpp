@@ -94,7 +94,7 @@ std::unique_ptr<wxDataObject> FrameClipCopyData(d2aDrawingPart* part)
 template <class Use> bool FrameClipUse(Use use)
 {
     if (!wxTheClipboard->Open()) {
-        wxLogError("Can't open the clipboard");
+        wxLogError(_("Can't open the clipboard"));
         return false;
     }
     const bool done = use();
@@ -173,7 +173,7 @@ void FrameClipPlace(d2aDrawingPart* part, d2aCanvasObject& root, Regler* target,
 {
     auto* tools = wxDynamicCast(part->GetCanvasToolContr(), d2aStToolContr);
     if (!tools || !root.GetChildObjectList() || root.GetChildObjectList()->empty()) {
-        wxLogStatus("No shape on the clipboard");
+        wxLogStatus(_("No shape on the clipboard"));
         return;
     }
     // What the user was doing ends before the placing begins, so that the
@@ -202,7 +202,7 @@ void FrameClipTake(d2aDrawingPart* part, std::shared_ptr<Data> data, Paste paste
         if (answer.outcome == d2aClipboardRead::Outcome::NoAnswer || !alive || FrameClipUsablePart() != alive)
             return;
         if (!answer.Into(*data)) {
-            wxLogStatus("No shape on the clipboard");
+            wxLogStatus(_("No shape on the clipboard"));
             return;
         }
         paste(*data);
@@ -297,7 +297,7 @@ bool FrameClipRecord(d2aDnDRglObjectData& data)
     if (!bytes)
         return false;
     if (!data.SetData(wxDataFormat(r700DnDInfoObject::FormatName), bytes->size(), bytes->data()))
-        wxLogStatus("No shape on the clipboard");
+        wxLogStatus(_("No shape on the clipboard"));
     return true;
 }
 

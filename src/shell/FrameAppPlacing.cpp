@@ -32,7 +32,7 @@ std::unique_ptr<d2aCommand> FrameAppMergeIOs(Regler* source, Regler* target, boo
     auto* nach = wxDynamicCast(target, ReglerQ9);
     if (!von || !nach) {
         // The other models' merge is not built: nothing is pasted half merged.
-        wxLogStatus("Paste from another controller is not available yet");
+        wxLogStatus(_("Paste from another controller is not available yet"));
         return nullptr;
     }
     if (asCan)

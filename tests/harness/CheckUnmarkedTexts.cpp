@@ -10,9 +10,10 @@
 //
 // - a German text (one with an umlaut or ß) that is not marked and that no
 //   catalog of its part of the program holds;
-// - a literal given as the label of a control, the text of a message box or
-//   a similar place the user sees, not marked, whether or not a catalog
-//   happens to hold it.
+// - a literal given as the label of a control, the text of a message box, a
+//   log message or a similar place the user sees, or returned by a function
+//   whose result the user reads (a tool's name in the status bar), not
+//   marked, whether or not a catalog happens to hold it.
 //
 // Texts that stay as they are on purpose (names, the messages of the
 // language choice that are written in their own language) are listed in
@@ -65,15 +66,57 @@ struct ShownArgument {
     int argument;
 };
 const ShownArgument kShownArguments[] = {
-    {"wxCheckBox", 2},       {"wxStaticText", 2},       {"wxButton", 2},         {"wxRadioButton", 2},
-    {"wxStaticBox", 2},      {"wxToggleButton", 2},     {"wxStaticBoxSizer", 2}, {"wxHyperlinkCtrl", 2},
-    {"SetLabel", 0},         {"SetLabelText", 0},       {"SetTitle", 0},         {"SetToolTip", 0},
-    {"SetStatusText", 0},    {"wxMessageBox", 0},       {"wxMessageBox", 1},     {"AddPage", 1},
-    {"InsertPage", 2},       {"SetPageText", 1},        {"wxMessageDialog", 1},  {"wxMessageDialog", 2},
-    {"ZOMessageDlg", 1},     {"ZOMessageDlg", 2},       {"AppendCheckItem", 1},  {"AppendRadioItem", 1},
-    {"SetItemLabel", 0},     {"wxPropertyCategory", 0}, {"wxBoolProperty", 0},   {"wxEnumProperty", 0},
-    {"wxStringProperty", 0}, {"wxIntProperty", 0},      {"wxFloatProperty", 0},  {"SetColLabelValue", 1},
-    {"SetRowLabelValue", 1}, {"wxTextEntryDialog", 1},  {"wxTextEntryDialog", 2}};
+    {"wxCheckBox", 2},
+    {"wxStaticText", 2},
+    {"wxButton", 2},
+    {"wxRadioButton", 2},
+    {"wxStaticBox", 2},
+    {"wxToggleButton", 2},
+    {"wxStaticBoxSizer", 2},
+    {"wxHyperlinkCtrl", 2},
+    {"SetLabel", 0},
+    {"SetLabelText", 0},
+    {"SetTitle", 0},
+    {"SetToolTip", 0},
+    {"SetStatusText", 0},
+    {"wxMessageBox", 0},
+    {"wxMessageBox", 1},
+    {"AddPage", 1},
+    {"InsertPage", 2},
+    {"SetPageText", 1},
+    {"wxMessageDialog", 1},
+    {"wxMessageDialog", 2},
+    {"ZOMessageDlg", 1},
+    {"ZOMessageDlg", 2},
+    {"AppendCheckItem", 1},
+    {"AppendRadioItem", 1},
+    {"SetItemLabel", 0},
+    {"wxPropertyCategory", 0},
+    {"wxBoolProperty", 0},
+    {"wxEnumProperty", 0},
+    {"wxStringProperty", 0},
+    {"wxIntProperty", 0},
+    {"wxFloatProperty", 0},
+    {"SetColLabelValue", 1},
+    {"SetRowLabelValue", 1},
+    {"wxTextEntryDialog", 1},
+    {"wxTextEntryDialog", 2},
+    // The log: its errors, warnings and messages come up in a message box,
+    // its status messages in the frame's status bar (the first argument may
+    // be the frame); the framework's error reporter shows its text the same.
+    {"wxLogError", 0},
+    {"wxLogWarning", 0},
+    {"wxLogMessage", 0},
+    {"wxLogStatus", 0},
+    {"wxLogStatus", 1},
+    {"ReportError", 1},
+    {"ReportErrorF", 1},
+    {"ReportWarning", 1},
+    {"ReportWarningF", 1}};
+
+// Functions whose returned text the user reads: a literal in one of their
+// return statements is shown (a tool's name in the status bar).
+const std::set<std::string> kShownReturns = {"GetToolName"};
 
 struct UnmarkedFrame {
     std::string call; // empty for a bracket or brace that is no call
@@ -183,6 +226,8 @@ public:
         m_name = shownName;
         m_frames.clear();
         m_lastIdentifier.clear();
+        m_function.clear();
+        m_returning = false;
         m_line = 1;
         for (m_at = 0; m_at < m_code.size();)
             Step();
@@ -254,6 +299,8 @@ private:
         while (m_at < m_code.size() && IsIdentifierChar(m_code[m_at]))
             ++m_at;
         const std::string word = m_code.substr(start, m_at - start);
+        if (word == "return")
+            m_returning = true;
         // A prefixed literal (L, u8, u, U): the literal follows at once.
         if (m_at < m_code.size() && m_code[m_at] == '"' &&
             (word == "L" || word == "u8" || word == "u" || word == "U")) {
@@ -277,7 +324,14 @@ private:
     {
         switch (c) {
         case '(':
+            // Outside any bracket an identifier before a parenthesis names
+            // the function being defined (or declared).
+            if (m_frames.empty())
+                m_function = m_lastIdentifier;
             m_frames.push_back({m_lastIdentifier, 0});
+            break;
+        case ';':
+            m_returning = false;
             break;
         case '[':
         case '{':
@@ -305,6 +359,7 @@ private:
     void StringLiteral()
     {
         const int line = m_line;
+        const bool compared = AfterComparison();
         std::string text = SkipQuoted('"');
         for (;;) {
             size_t next = m_at;
@@ -318,7 +373,19 @@ private:
             text += SkipQuoted('"');
         }
         m_lastIdentifier.clear();
-        Judge(text, line);
+        if (!compared)
+            Judge(text, line);
+    }
+
+    // A literal compared with == or != is a value looked for, not a text
+    // shown, wherever the comparison stands.
+    bool AfterComparison() const
+    {
+        size_t before = m_at;
+        while (before > 0 && std::isspace(static_cast<unsigned char>(m_code[before - 1])))
+            --before;
+        return before >= 2 && m_code[before - 1] == '=' &&
+               (m_code[before - 2] == '=' || m_code[before - 2] == '!');
     }
 
     void Judge(const std::string& text, int line)
@@ -329,7 +396,8 @@ private:
         if (frame && kMarkingCalls.count(frame->call))
             return;
         const std::string where = m_name + ":" + std::to_string(line);
-        if (frame && IsShownArgument(*frame) && HasWord(text))
+        const bool returnedForShow = m_returning && kShownReturns.count(m_function);
+        if (((frame && IsShownArgument(*frame)) || returnedForShow) && HasWord(text))
             m_findings.push_back({where, text, "shown unmarked"});
         else if (HasGermanLetter(text) && !m_catalog.count(text))
             m_findings.push_back({where, text, "not in the catalog"});
@@ -338,7 +406,8 @@ private:
     const std::set<std::string>& m_catalog;
     const std::set<std::string>& m_allowed;
     std::vector<UnmarkedFinding>& m_findings;
-    std::string m_code, m_name, m_lastIdentifier;
+    std::string m_code, m_name, m_lastIdentifier, m_function;
+    bool m_returning = false;
     std::vector<UnmarkedFrame> m_frames;
     size_t m_at = 0;
     int m_line = 1;

@@ -80,20 +80,27 @@ TEST_F(ToolNames, TheStatusBarNamesEveryToolInTheUsersWords)
     struct ToolRow {
         int (*id)();
         const char* expected;
+        // The program's own edit modes were named in English before.
+        const char* english;
     };
     const ToolRow rows[] = {
-        {[] { return CmdMenu_PushTool_Ma1().GetId(); }, "Edit"},
-        {[] { return CmdMenu_PushTool_Ma2().GetId(); }, "Edit"},
-        {[] { return CmdMenu_PushTool_Ma3().GetId(); }, "Single Click"},
-        {[] { return CmdMenu_PushTool_DrawText().GetId(); }, "Text einfügen"},
-        {[] { return CmdMenu_PushTool_DrawPolygonL().GetId(); }, "Polygon zeichnen"},
-        {[] { return CmdMenu_PushTool_DrawPolylineL().GetId(); }, "Linienzug zeichnen"},
-        {[] { return CmdMenu_PushTool_DrawRectangle().GetId(); }, "Rechteck zeichnen"},
-        {[] { return CmdMenu_PushTool_Zoom_OneShot().GetId(); }, "Vergrößern und verkleinern"},
+        {[] { return CmdMenu_PushTool_Ma1().GetId(); }, "Bearbeiten mit Dialog", "Edit"},
+        {[] { return CmdMenu_PushTool_Ma2().GetId(); }, "Leitungen bearbeiten", "Edit"},
+        {[] { return CmdMenu_PushTool_Ma3().GetId(); }, "Einfacher Klick mit Dialog", "Single Click"},
+        {[] { return CmdMenu_PushTool_DrawText().GetId(); }, "Text einfügen", nullptr},
+        {[] { return CmdMenu_PushTool_DrawPolygonL().GetId(); }, "Polygon zeichnen", nullptr},
+        {[] { return CmdMenu_PushTool_DrawPolylineL().GetId(); }, "Linienzug zeichnen", nullptr},
+        {[] { return CmdMenu_PushTool_DrawRectangle().GetId(); }, "Rechteck zeichnen", nullptr},
+        {[] { return CmdMenu_PushTool_Zoom_OneShot().GetId(); }, "Vergrößern und verkleinern", nullptr},
     };
     for (const ToolRow& row : rows) {
         m_drive.ClickTool(row.id());
-        ExpectNamed(wxString(row.expected).utf8_string().c_str(), wxString::FromUTF8(row.expected), middle, true);
+        const std::string step = wxString::FromUTF8(row.expected).utf8_string();
+        ExpectNamed(step.c_str(), wxString::FromUTF8(row.expected), middle, true);
+        if (row.english) {
+            EXPECT_EQ(ToolName(), wxString::FromUTF8(row.expected));
+            EXPECT_FALSE(StatusLine().Contains(row.english)) << step << ": " << StatusLine();
+        }
         m_drive.Key(WXK_ESCAPE);
     }
 

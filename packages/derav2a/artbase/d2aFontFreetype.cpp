@@ -215,14 +215,14 @@ void d2aFontFreetypeData::SetFilename(const wxString& filename)
     const wxString path = d2aFontPath().FindValidPath(filename, true, d2aPathList::VariablesOnly);
     if (path.empty() || !wxFileName::FileExists(path)) {
         TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen,
-                                       "Sorry, could not open file %s for loading font", filename);
+                                       _("Sorry, could not open file %s for loading font"), filename);
         return;
     }
     FT_Face face = nullptr;
     const FT_Library library = d2aHoldFreetypeLibrary();
     if (!library || FT_New_Face(library, FilePath(path), m_faceIndex, &face) != 0) {
         d2aReleaseFreetypeLibrary(library);
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, "file %s contains wrong font", filename);
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("file %s contains wrong font"), filename);
         return;
     }
     auto refuse = [&] {
@@ -231,7 +231,7 @@ void d2aFontFreetypeData::SetFilename(const wxString& filename)
     };
     if (!(face->face_flags & FT_FACE_FLAG_SCALABLE)) {
         refuse();
-        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, "file %s contains non scalable font",
+        TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("file %s contains non scalable font"),
                                        filename);
         return;
     }

@@ -86,7 +86,7 @@ wxString d2aStyleToText(const d2aStyleNames& table, int32_t style)
 int32_t d2aTextToStyle(const d2aStyleNames& table, const wxString& text)
 {
     if (text.empty()) {
-        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, "CVG : invalid style %s", text);
+        TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, _("CVG : invalid style %s"), text);
         return table.invalidNumber;
     }
     for (int32_t i = 0; i < table.count; ++i)
@@ -109,11 +109,11 @@ void d2aPatternFile::Load(d2aIOHandlerXMLPull& in)
     const wxString name = in.GetAttributeValue("filename");
     wxImage image;
     if (name.empty()) {
-        wxLogError("CVG : bitmap file for %s not specified or empty", kind);
+        wxLogError(_("CVG : bitmap file for %s not specified or empty"), kind);
     } else {
         fileName = d2aImagePath().FindValidPath(name, true, d2aPathList::VariablesOnly);
         if (fileName.empty()) {
-            wxLogError("CVG : Could not load bitmap \"%s\" for %s from path \"%s\" ", name, kind,
+            wxLogError(_("CVG : Could not load bitmap \"%s\" for %s from path \"%s\" "), name, kind,
                        d2aImagePath().GetAsString());
         } else {
             wxLogNull quiet;
@@ -121,7 +121,7 @@ void d2aPatternFile::Load(d2aIOHandlerXMLPull& in)
                 image = wxImage();
         }
         if (!fileName.empty() && !image.IsOk())
-            wxLogError("CVG : Could not load bitmap %s for %s", fileName, kind);
+            wxLogError(_("CVG : Could not load bitmap %s for %s"), fileName, kind);
     }
     stipple = image.IsOk() ? wxBitmap(image) : wxNullBitmap;
 }

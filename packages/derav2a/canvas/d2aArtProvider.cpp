@@ -158,7 +158,7 @@ wxCursor d2aArtProvider::LoadCursorFile(const wxString& path)
     if (image.IsOk())
         cursor = wxCursor(image);
     if (!cursor.IsOk()) {
-        wxLogError("Could not load cursor from file: %s", path);
+        wxLogError(_("Could not load cursor from file: %s"), path);
         return wxCursor(wxCURSOR_ARROW);
     }
     return cursor;

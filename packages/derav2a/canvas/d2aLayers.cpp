@@ -221,13 +221,13 @@ void d2aLayers::UpdateIndexes()
             const std::uint16_t number = layer->GetLayer();
             const auto byNumber = m_layerIndex.find(number);
             if (byNumber != m_layerIndex.end() && byNumber->second.Get() != layer)
-                wxLogWarning("layer index %d defined twice", int(number));
+                wxLogWarning(_("layer index %d defined twice"), int(number));
             m_layerSort.emplace_back(layer);
             m_orderIndex.emplace_back(layer);
             m_reverseOrderIndex.emplace_back(layer);
             const auto byName = m_nameIndex.find(layer->GetName());
             if (byName != m_nameIndex.end() && byName->second.Get() != layer)
-                wxLogWarning("layer name %s defined twice, was %d set to %d", layer->GetName(),
+                wxLogWarning(_("layer name %s defined twice, was %d set to %d"), layer->GetName(),
                              int(byName->second->GetLayer()), int(number));
             m_layerIndex[number] = layer;
             m_nameIndex[layer->GetName()] = layer;

@@ -325,7 +325,7 @@ bool d2aPolygonL::KeepsTwoVertices() const
 {
     if (m_segments->size() > 2)
         return true;
-    wxLogWarning("stopped removing segment or vertexes, object should keep at least one segment");
+    wxLogWarning(_("stopped removing segment or vertexes, object should keep at least one segment"));
     return false;
 }
 

@@ -17,8 +17,8 @@ d2aMasterTagGroups3Link::~d2aMasterTagGroups3Link() = default;
 wxString d2aMasterTagGroups3Link::GetToolName() const
 {
     if (GetWireEditMode())
-        return "Edit Wires";
-    return GetDlgEdit() ? "Edit Dlg" : "Edit";
+        return _("Edit Wires");
+    return GetDlgEdit() ? _("Edit Dlg") : _("Edit");
 }
 
 void d2aMasterTagGroups3Link::EditStyleOrHandles(d2aCanvasObject* object, bool handlesOnly,

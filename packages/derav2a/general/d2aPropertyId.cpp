@@ -42,12 +42,12 @@ bool d2aPropertyId::CheckSetTarget(d2aObject* object, d2aNamedProperty* property
         return false;
     }
     if (!id->IsSameId(this)) {
-        wxLogWarning("d2aNamedProperty Id with name %s does not fit propertyId to set with name: %s",
+        wxLogWarning(_("d2aNamedProperty Id with name %s does not fit propertyId to set with name: %s"),
                      id->GetName(), GetName());
         return false;
     }
     if (!object->HasPropertyId(this)) {
-        wxLogWarning("object with name %s does not have propertyId with name: %s", object->GetName(),
+        wxLogWarning(_("object with name %s does not have propertyId with name: %s"), object->GetName(),
                      GetName());
         return false;
     }

@@ -236,7 +236,7 @@ void r700GeraeteEinst::Load(d2aIOHandlerXMLPull& reader)
             RequireWert(reader, "S0Imp");
             const int32_t code = reader.GetAttributeValueNumber<int32_t>("val", 3);
             if (!IsS0ImpCode(code))
-                TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, "S0Imp: %s (line %d)",
+                TheGeneralGlobal->ReportErrorF(d2aError_XMLparse, _("S0Imp: %s (line %d)"),
                                                S0ImpCodeMeldung(code), reader.GetCurrentLineNumber());
             m_S0Imp = IsS0ImpCode(code) ? ConvertS0ImpkWh_v15(code) : S0ImpStandard;
             reader.Next();

@@ -75,8 +75,8 @@ ZoMaster12* ZoMaster12::InstallForView(d2aStToolContr* controller)
 wxString ZoMaster12::GetToolName() const
 {
     if (GetWireEditMode())
-        return "Edit Wires";
-    return GetDlgEdit() ? "Edit Dlg" : "Edit";
+        return _("Edit Wires");
+    return GetDlgEdit() ? _("Edit Dlg") : _("Edit");
 }
 
 ReglerQ9SimAccess* ZoMaster12::RunningSimulation() const

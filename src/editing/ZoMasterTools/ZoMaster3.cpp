@@ -70,7 +70,7 @@ ZoMaster3::~ZoMaster3()
 
 wxString ZoMaster3::GetToolName() const
 {
-    return GetDlgEdit() ? "Single Click Dlg" : "Single Click";
+    return GetDlgEdit() ? _("Single Click Dlg") : _("Single Click");
 }
 
 void ZoMaster3::SetActive(bool active)

@@ -166,7 +166,7 @@ wxBitmapBundle ZoLoadBitmapBundle(const wxString& name, const wxSize& defaultSiz
 {
     wxBitmapBundle bundle = d2aMenuIdItem::LoadArtBitmap(name, defaultSize);
     if (!bundle.IsOk()) {
-        wxLogError("Could not load icon '%s'.", name);
+        wxLogError(_("Could not load icon '%s'."), name);
         return wxBitmapBundle();
     }
     return bundle;

@@ -59,7 +59,7 @@ void ShapeToClipboard(d2aDnDNonRglObjectData* data)
 {
     std::unique_ptr<d2aDnDNonRglObjectData> owned(data);
     if (!wxTheClipboard->Open()) {
-        wxLogError("Can't open the clipboard");
+        wxLogError(_("Can't open the clipboard"));
         return;
     }
     wxTheClipboard->AddData(owned.release());
@@ -133,7 +133,7 @@ void ShapePasteTaken(d2aDrawingPart* part, const wxWindow* canvas, d2aDnDNonRglO
     d2aStToolContr* tools = ShapeTools(part);
     ShapeDropSelection(part->GetShowObject());
     if (!pasted || !pasted->HasChildren() || !tools) {
-        wxLogStatus("No shape on the clipboard");
+        wxLogStatus(_("No shape on the clipboard"));
         return;
     }
     // Centred on the origin, so that the group hangs centred on the mouse.
@@ -182,7 +182,7 @@ void ZoShapeClipboard::Paste(d2aDrawingPart* part, const wxWindow* canvas)
         if (answer.outcome == d2aClipboardRead::Outcome::NoAnswer || !alive || !IsReady(alive))
             return;
         if (!answer.Into(*data)) {
-            wxLogStatus("No shape on the clipboard");
+            wxLogStatus(_("No shape on the clipboard"));
             return;
         }
         ShapePasteTaken(alive, shown.get(), *data);

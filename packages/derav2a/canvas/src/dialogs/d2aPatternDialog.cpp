@@ -33,7 +33,7 @@ PatternList::PatternList()
         wxImage image;
         const bool loaded = !path.empty() && image.LoadFile(path, wxBITMAP_TYPE_BMP, -1);
         if (!loaded && TheGeneralGlobal)
-            TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, "CVG : invalid bitmap %s", path);
+            TheGeneralGlobal->ReportErrorF(d2aError_FileCouldNotOpen, _("CVG : invalid bitmap %s"), path);
         auto bitmap = std::make_unique<wxBitmap>(loaded ? wxBitmap(image) : BlankPattern());
         bitmap->SetMask(new wxMask(*bitmap, *wxBLACK));
         m_patterns[size_t(i - 1)] = std::move(bitmap);

@@ -13,7 +13,7 @@ d2aDnDCanvasObjectDropTarget::d2aDnDCanvasObjectDropTarget(d2aDrawingPart* part)
 wxDragResult d2aDnDCanvasObjectDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult defaultResult)
 {
     if (!GetData()) {
-        wxLogError("Failed to get drag and drop data");
+        wxLogError(_("Failed to get drag and drop data"));
         return wxDragNone;
     }
     return DropCarried(x, y, defaultResult);

@@ -129,7 +129,7 @@ void d2aAddToolMenuActions(d2aMenuTable& table)
     });
     table.Add(CmdMenu_ShowDlgCameleonModal(), [](d2aMenuContext& c) {
         if (!d2aCameleon::GetCameleonRoot()) {
-            wxLogError("d2aCameleon::GetCameleonRoot() not available");
+            wxLogError(_("d2aCameleon::GetCameleonRoot() not available"));
             return d2aMenuEnd::Return;
         }
         d2aChooseCameleonToShow(c.processor);

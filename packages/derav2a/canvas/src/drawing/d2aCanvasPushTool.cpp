@@ -150,7 +150,7 @@ d2aCanvasObject* PushCameleonRoot()
 {
     d2aCanvasObject* root = d2aCameleon::GetCameleonRoot();
     if (!root)
-        wxLogWarning("d2aCameleon::GetCameleonRoot() not available");
+        wxLogWarning(_("d2aCameleon::GetCameleonRoot() not available"));
     return root;
 }
 

@@ -27,7 +27,7 @@ d2aMasterTagGroups::~d2aMasterTagGroups() = default;
 wxString d2aMasterTagGroups::GetToolName() const
 {
     const wxString name = d2aMasterDrawBase::GetToolName();
-    return m_wireEdit ? name + " Wires" : name;
+    return m_wireEdit ? name + _(" Wires") : name;
 }
 
 void d2aMasterTagGroups::DecideHover(bool control, bool shift)

@@ -86,8 +86,8 @@ wxString d2aMasterTagGroups3::GetToolName() const
 {
     const wxString name = d2aMasterDrawBase::GetToolName();
     if (m_wireEdit)
-        return name + " Wires";
-    return m_dlgEdit ? name + " Dlg" : name;
+        return name + _(" Wires");
+    return m_dlgEdit ? name + _(" Dlg") : name;
 }
 
 // ------------------------------------------------------------------ hover
