@@ -15,8 +15,12 @@ class wxPropertyGrid;
 // The grid's headings in a text colour that reads on their background, and
 // on a dark theme its greyed rows dimmer than its active ones: the
 // toolkit takes the theme's greyed text colour without its transparency,
-// which on a dark theme is the active rows' white.
+// which on a dark theme is the active rows' white. A greyed row that is
+// chosen stays dimmer than a chosen active one.
 void ZOThemeGridColours(wxPropertyGrid& grid);
+// The grid's text black where its cells are light, white where the theme
+// draws them dark, and its colours as above.
+void ZOThemeGridText(wxPropertyGrid& grid);
 // The row (and its children) on the background, in a text colour that
 // reads on it.
 void ZOColourRow(wxPGProperty& row, const wxColour& background);

@@ -168,7 +168,9 @@ void r500CanDatLogDlg::CreateControls()
         m_Grid[page] = new ZOPropertyGrid(panel, grids[page], wxDefaultPosition,
                                           ConvertDialogToPixels(wxSize(500, 350)), wxPG_DEFAULT_STYLE);
         m_Grid[page]->SetExtraStyle(wxPG_EX_MULTIPLE_SELECTION);
-        m_Grid[page]->SetCellTextColour(*wxBLACK);
+        // Black on the light cells of a light theme; on a dark one the
+        // theme's dark cells keep a text that reads on them.
+        ZOThemeGridText(*m_Grid[page]);
         m_Grid[page]->SetDropTarget(new r500DLDropTarget(this));
         sizer->Add(m_Grid[page], 1, wxEXPAND | wxALL, b);
         auto* knoepfe = new wxBoxSizer(wxHORIZONTAL);

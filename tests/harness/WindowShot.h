@@ -13,12 +13,12 @@
 namespace pelkotest
 {
 
-inline bool SaveWindowArea(Display* display, Window window, int x, int y, int width, int height,
-                           const wxString& path)
+// An invalid picture where the area cannot be read.
+inline wxImage ReadWindowArea(Display* display, Window window, int x, int y, int width, int height)
 {
     XImage* shot = XGetImage(display, window, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
     if (!shot)
-        return false;
+        return wxImage();
     wxImage picture(width, height);
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column) {
@@ -26,6 +26,15 @@ inline bool SaveWindowArea(Display* display, Window window, int x, int y, int wi
             picture.SetRGB(column, row, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
         }
     XDestroyImage(shot);
+    return picture;
+}
+
+inline bool SaveWindowArea(Display* display, Window window, int x, int y, int width, int height,
+                           const wxString& path)
+{
+    const wxImage picture = ReadWindowArea(display, window, x, y, width, height);
+    if (!picture.IsOk())
+        return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     wxFileName::Mkdir(wxFileName(path).GetPath(), 0755, wxPATH_MKDIR_FULL);

@@ -1,10 +1,14 @@
 #include "LayoutCheck.h"
 
+#include "InkContrast.h"
 #include "NotebookTabs.h"
 #include "ProgramDriver.h"
+#include "ShownGridInk.h"
 
 #include "common/ZoToolkitFunction.h"
 #include "common/ZoValidators.h"
+
+#include <derav2a/general/d2aThemeInk.h>
 
 #include <wx/aui/auibar.h>
 #include <wx/bookctrl.h>
@@ -60,35 +64,64 @@ constexpr int Slack = 1;
 constexpr int HeadingPadding = 12;
 constexpr int FieldMargin = 3;
 
-// Two colours a text cannot be told apart on, or a greyed row from an
-// active one: their luminances differ by less than this.
-constexpr double LeastContrast = 50;
-constexpr double LeastGreyedDifference = 25;
-
-double Luminance(const wxColour& colour)
-{
-    return 0.299 * colour.Red() + 0.587 * colour.Green() + 0.114 * colour.Blue();
-}
-
-double Contrast(const wxColour& one, const wxColour& other)
-{
-    return std::abs(Luminance(one) - Luminance(other));
-}
-
-std::string ColourText(const wxColour& colour)
-{
-    return colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string();
-}
-
 // What a window's text is drawn on: its own background where one is set,
 // else that of the first window around it with one.
-wxColour BackgroundBehind(wxWindow& window)
+wxWindow& WindowBehind(wxWindow& window)
 {
     for (wxWindow* at = &window; at; at = at->GetParent()) {
         if (at->UseBgCol() || at->IsTopLevel())
-            return at->GetBackgroundColour();
+            return *at;
     }
-    return window.GetBackgroundColour();
+    return window;
+}
+
+wxColour BackgroundBehind(wxWindow& window)
+{
+    return WindowBehind(window).GetBackgroundColour();
+}
+
+// A colour fixed on one side only: a text colour of the program's own on
+// the theme's background, or the theme's text on a background of the
+// program's own. It reads in one theme and not in the other. A text colour
+// chosen for the background it lands on (black or white, whichever reads)
+// is fixed with it. Empty where both or neither side is fixed.
+std::string OneSided(const wxColour& text, bool textFixed, const wxColour& back, bool backFixed)
+{
+    if (textFixed && !backFixed && text != d2aTextOn(back))
+        return "a text colour of its own, " + ColourText(text) + ", on the theme's background " +
+               ColourText(back);
+    if (backFixed && !textFixed)
+        return "the theme's text colour " + ColourText(text) + " on a background of its own, " +
+               ColourText(back);
+    return std::string();
+}
+
+// The colours a grid takes from the theme, from a grid of the toolkit's
+// made for the purpose.
+std::pair<wxColour, wxColour> ThemeGridColours(wxWindow& parent)
+{
+    static std::pair<wxColour, wxColour> colours;
+    if (!colours.first.IsOk()) {
+        auto* probe = new wxPropertyGrid(&parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1));
+        probe->Hide();
+        colours = {probe->GetCellTextColour(), probe->GetCellBackgroundColour()};
+        probe->Destroy();
+    }
+    return colours;
+}
+
+// A shown button of the window, to take the keyboard from a grid.
+wxWindow* AnyButton(wxWindow& window)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled())
+            continue;
+        if (wxDynamicCast(child, wxButton))
+            return child;
+        if (wxWindow* inside = AnyButton(*child))
+            return inside;
+    }
+    return nullptr;
 }
 
 // The ink of a picture on the background: of its opaque pixels the one
@@ -273,7 +306,8 @@ int FieldNeeds(wxTextCtrl& field, const wxString& text)
 int ComboNeeds(wxComboBox& combo, const wxString& text)
 {
     const ToolkitEntry& entry = ToolkitEntry::Get();
-    ToolkitEntry::Native* inside = entry.Usable() && combo.GetHandle() ? entry.child(combo.GetHandle()) : nullptr;
+    ToolkitEntry::Native* inside =
+        entry.Usable() && combo.GetHandle() ? entry.child(combo.GetHandle()) : nullptr;
     if (!inside)
         return combo.GetSizeFromTextSize(combo.GetTextExtent(text).x).x;
     return combo.GetSize().x - entry.allocatedWidth(inside) + EntryNeeds(inside, text);
@@ -500,9 +534,15 @@ private:
         if (wxDynamicCast(&window, wxStaticText) || wxDynamicCast(&window, wxCheckBox) ||
             wxDynamicCast(&window, wxRadioButton)) {
             const wxColour text = window.GetForegroundColour();
-            const wxColour back = BackgroundBehind(window);
+            wxWindow& behind = WindowBehind(window);
+            const wxColour back = behind.GetBackgroundColour();
             if (window.IsEnabled() && !window.GetLabel().empty() && Contrast(text, back) < LeastContrast)
                 Add(page, NameOf(window) + " is drawn in " + ColourText(text) + " on " + ColourText(back));
+            const bool backFixed = !behind.IsTopLevel() && back != behind.GetDefaultAttributes().colBg;
+            const std::string sided =
+                OneSided(text, text != window.GetDefaultAttributes().colFg, back, backFixed);
+            if (!window.GetLabel().empty() && !sided.empty())
+                Add(page, NameOf(window) + " is drawn in " + sided);
         }
         if (auto* toggle = wxDynamicCast(&window, wxBitmapToggleButton)) {
             const wxColour back = BackgroundBehind(window);
@@ -529,6 +569,10 @@ private:
                 text = cell.GetFgCol();
             if (cell.GetBgCol().IsOk())
                 back = cell.GetBgCol();
+            if (const std::string sided =
+                    OneSided(text, cell.GetFgCol().IsOk(), back, cell.GetBgCol().IsOk());
+                !sided.empty() && !row.IsCategory())
+                Add(page, "the row " + Quoted(row.GetLabel()) + " of a grid is drawn in " + sided);
             if (!row.IsEnabled()) {
                 text = grid.GetCellDisabledTextColour();
                 if (Contrast(text, grid.GetCellTextColour()) < LeastGreyedDifference)
@@ -613,8 +657,8 @@ private:
             return;
         const int needs = list.GetTextExtent(heading).x + HeadingPadding;
         if (needs > width + Slack)
-            Add(page, "the column " + Quoted(heading) + " of a " + NameOf(list) + " is " + std::to_string(width) +
-                          " pixels wide, its heading needs " + std::to_string(needs));
+            Add(page, "the column " + Quoted(heading) + " of a " + NameOf(list) + " is " +
+                          std::to_string(width) + " pixels wide, its heading needs " + std::to_string(needs));
     }
 
     void CheckHeaders(wxDataViewCtrl& view, const std::string& page)
@@ -657,8 +701,9 @@ private:
                 continue;
             const int needs = bar.GetTextExtent(text).x + 2 * FieldMargin;
             if (needs > field.width + Slack)
-                Add(page, "the field " + std::to_string(i + 1) + " of a status bar is " + std::to_string(field.width) +
-                              " pixels wide, its text " + Quoted(text) + " needs " + std::to_string(needs));
+                Add(page, "the field " + std::to_string(i + 1) + " of a status bar is " +
+                              std::to_string(field.width) + " pixels wide, its text " + Quoted(text) +
+                              " needs " + std::to_string(needs));
         }
     }
 
@@ -666,6 +711,14 @@ private:
     // column.
     void CheckGrid(wxPropertyGrid& grid, const std::string& page)
     {
+        const auto [themeText, themeBack] = ThemeGridColours(m_top);
+        const wxColour text = grid.GetCellTextColour();
+        const wxColour back = grid.GetCellBackgroundColour();
+        if (const std::string sided = OneSided(text, text != themeText, back, back != themeBack);
+            !sided.empty())
+            Add(page, "a grid's rows are drawn in " + sided);
+        for (const std::string& fault : ShownGridInkFaults(grid, AnyButton(m_top)))
+            Add(page, fault);
         const int column = grid.GetSplitterPosition();
         for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it) {
             wxPGProperty* row = *it;
@@ -727,8 +780,9 @@ std::vector<std::string> LayoutFaults(wxWindow& window, const std::function<void
     if (auto* top = wxDynamicCast(&window, wxTopLevelWindow); top && top->GetTitle().empty())
         faults.insert(faults.begin(), "the window has no title");
     else if (top && top->HasFlag(wxCAPTION) && TitleNeeds(*top) > top->GetSize().x + Slack)
-        faults.insert(faults.begin(), "the window is " + std::to_string(top->GetSize().x) + " pixels wide, its title " +
-                                          Quoted(top->GetTitle()) + " needs " + std::to_string(TitleNeeds(*top)));
+        faults.insert(faults.begin(), "the window is " + std::to_string(top->GetSize().x) +
+                                          " pixels wide, its title " + Quoted(top->GetTitle()) + " needs " +
+                                          std::to_string(TitleNeeds(*top)));
     if (const std::string fault = OkNotDefault(window); !fault.empty())
         faults.push_back(fault);
     if (auto* top = wxDynamicCast(&window, wxTopLevelWindow))

@@ -50,7 +50,7 @@ constexpr char EnglishLayoutRun[] = "PELKO_ENGLISH_LAYOUT_RUN";
 // unset, the German run is followed by the English one.
 constexpr char LayoutLanguage[] = "PELKO_LAYOUT_LANGUAGE";
 // A comma-separated list of catalogue entries (German labels): only those
-// are opened, for the short run under a dark theme.
+// are opened, for a short run by hand.
 constexpr char LayoutEntries[] = "PELKO_LAYOUT_ENTRIES";
 
 // Whether the desktop's theme is dark: its window text lighter than its
@@ -317,8 +317,7 @@ TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
         << LayoutLanguage << " takes de or en, not " << language;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    if (!english && language == "en")
-    {
+    if (!english && language == "en") {
         RunAgainInEnglish(name.c_str(), EnglishLayoutRun);
         return;
     }
@@ -343,7 +342,9 @@ TEST_P(LayoutCheck, EveryDialogShowsItsTextsWhole)
     SimulationPopups();
     for (const std::string& fault : programtest::ToolPictureFaults(m_drive.Frame()))
         ADD_FAILURE() << "the main window: " << fault;
-    if (DarkTheme())
+    // The dialogs of the device's own fixed colours, and the line and fill
+    // once.
+    if (DarkTheme() && wxDynamicCast(Device(), RGL700))
         DarkThemeDialogs();
     CloseDeviceProject();
     std::printf("[ layout   ] %s%s%s: %zu entries, %zu dialogs in %.1f s\n", device.label,

@@ -411,6 +411,17 @@ std::string ProgramDriver::Shot(const std::string& name, const wxWindow* window)
     return path.utf8_string();
 }
 
+wxImage ProgramDriver::ShownArea(const wxRect& area)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return wxImage();
+    const wxImage picture = pelkotest::ReadWindowArea(display, DefaultRootWindow(display), area.x, area.y,
+                                                      area.width, area.height);
+    XCloseDisplay(display);
+    return picture;
+}
+
 void ProgramDriver::DropFile(const std::string& path)
 {
     wxArrayString files;

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/string.h>
 #include <wx/uiaction.h>
 
@@ -93,6 +94,9 @@ public:
     std::string Shot(const std::string& name) const;
     // The same of another window, a dialog say, as the screen shows it.
     std::string Shot(const std::string& name, const wxWindow* window) const;
+    // An area of the screen as the display shows it now (no settling
+    // first); an invalid picture where it cannot be read.
+    static wxImage ShownArea(const wxRect& area);
 
     wxUIActionSimulator& Simulator() { return m_sim; }
 

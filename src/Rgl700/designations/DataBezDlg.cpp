@@ -12,7 +12,6 @@
 
 #include <derav2a/general/d2aGeneralGlobal.h>
 #include <derav2a/general/d2aMenuIdItem.h>
-#include <derav2a/general/d2aThemeInk.h>
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -142,8 +141,7 @@ void r700BezDlg::CreateControls()
     m_Grid = new wxPropertyGrid(this, ID_R700_BEZDLG_GRID, wxDefaultPosition, FromDIP(wxSize(200, 300)),
                                 wxPG_DEFAULT_STYLE | wxPG_TOOLTIPS);
     m_Grid->SetExtraStyle(wxPG_EX_HELP_AS_TOOLTIPS);
-    m_Grid->SetCellTextColour(d2aTextOn(m_Grid->GetCellBackgroundColour()));
-    ZOThemeGridColours(*m_Grid);
+    ZOThemeGridText(*m_Grid);
     // Escape in a designation being typed ends the typing, not the dialog.
     ZOEndTypingOnEscape(*m_Grid);
     m_mainSizer->Add(m_Grid, 1, wxEXPAND | wxALL, b);
