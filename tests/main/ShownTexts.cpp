@@ -160,6 +160,10 @@ CatalogLanguages::CatalogLanguages(const std::string& poDir)
 {
     Read(poDir + "/pelko2/en.po", true);
     Read(poDir + "/derav2a/de.po", false);
+    // The program's texts written in English: the English catalog keeps
+    // them as they stand, which makes them look German there too.
+    for (const wxString& id : Read(poDir + "/pelko2/de.po", false))
+        m_german.erase(Normal(id));
 }
 
 wxString CatalogLanguages::Normal(const wxString& text)
@@ -167,8 +171,9 @@ wxString CatalogLanguages::Normal(const wxString& text)
     return wxStripMenuCodes(text, wxStrip_All).Strip(wxString::both);
 }
 
-void CatalogLanguages::Read(const std::string& path, bool idsGerman)
+std::vector<wxString> CatalogLanguages::Read(const std::string& path, bool idsGerman)
 {
+    std::vector<wxString> ids;
     std::ifstream in(path);
     std::string line;
     wxString id;
@@ -178,6 +183,7 @@ void CatalogLanguages::Read(const std::string& path, bool idsGerman)
         else if ((line.rfind("msgstr ", 0) == 0 || line.rfind("msgstr[0] ", 0) == 0) && !id.empty()) {
             // An id belongs to its language even while it lacks a translation.
             (idsGerman ? m_german : m_english).insert(Normal(id));
+            ids.push_back(id);
             const wxString translation = Unquoted(line);
             if (translation.empty())
                 continue;
@@ -186,6 +192,7 @@ void CatalogLanguages::Read(const std::string& path, bool idsGerman)
             (idsGerman ? m_english : m_german).insert(Normal(translation));
         }
     }
+    return ids;
 }
 
 std::vector<wxString> CatalogLanguages::Foreign(const std::vector<wxString>& labels, bool english) const

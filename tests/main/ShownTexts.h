@@ -34,7 +34,8 @@ std::vector<wxString> ShownStatusTexts(const wxStatusBar& bar);
 class CatalogLanguages
 {
 public:
-    // Reads po/pelko2/en.po and po/derav2a/de.po under the source tree.
+    // Reads po/pelko2/en.po, po/derav2a/de.po and po/pelko2/de.po under the
+    // source tree.
     explicit CatalogLanguages(const std::string& poDir);
 
     bool Loaded() const { return !m_german.empty() && !m_english.empty(); }
@@ -49,7 +50,8 @@ public:
 
 private:
     static wxString Normal(const wxString& text);
-    void Read(const std::string& path, bool idsGerman);
+    // The ids read.
+    std::vector<wxString> Read(const std::string& path, bool idsGerman);
 
     std::set<wxString> m_german;
     std::set<wxString> m_english;
