@@ -39,7 +39,7 @@ ZOComboBox::ZOComboBox(wxWindow* parent, wxWindowID id, int width, const wxArray
                            style, wxDefaultValidator, wxComboBoxNameStr)
 {
     SetPopupMaxHeight(FromDIP(kPopupMaxHeightDip));
-    d2aCloseListOnEscape(*this);
+    d2aOpenListKeys(*this);
     if (style & wxCB_READONLY)
         m_typing = std::make_unique<ZOTypedChoice>(*this);
 }
@@ -64,7 +64,7 @@ ZOJitComboBox::ZOJitComboBox(wxWindow* parent, wxWindowID id, int width, const w
       m_disabledText(disabledText)
 {
     SetPopupMaxHeight(FromDIP(kPopupMaxHeightDip));
-    d2aCloseListOnEscape(*this);
+    d2aOpenListKeys(*this);
     // Focus that arrives by the keyboard or a click fills the list too.
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         if (m_enabled)

@@ -172,6 +172,10 @@ void ZOPropertyGrid::OnCharHook(wxKeyEvent& event)
         if (IsEditing() && ZOEscapeInCell(*this, m_droppedEditor))
             return;
     } else if (key == WXK_TAB && (modifiers == wxMOD_NONE || modifiers == wxMOD_SHIFT)) {
+        // The row's open list takes the entry it shows, as Enter does, and
+        // closes: left open, the next Enter, meant for the control the
+        // focus goes on to, would choose in it.
+        d2aTakeOpenList(FindFocus());
         // A value that does not pass keeps the user in its cell, with the
         // grid's message.
         if (IsEditing() && !CommitChangesFromEditor())

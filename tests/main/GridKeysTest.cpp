@@ -582,6 +582,30 @@ TEST_F(GridKeys, TabLeavesTheGridForTheOtherControls)
         m_drive.Key(WXK_TAB, wxMOD_SHIFT);
         EXPECT_FALSE(FocusIn(grid)) << "Shift+Tab stayed in the grid";
     };
+    // Escape drops the typing, the cell's text chosen; Tab then leaves the
+    // cell as from one not typed in, slowly and in one burst.
+    const auto tabAfterEscape = [&](wxDialog& dialog, const wxString& label, const wxString& typed) {
+        const std::string before = Shown(dialog, label);
+        wxPropertyGrid* grid = nullptr;
+        ASSERT_TRUE(RowLabelled(dialog, label, grid));
+        for (const bool burst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << label << (burst ? ", Escape and Tab in one burst" : ", Tab after Escape"));
+            ClickRow(dialog, label);
+            TypeOver(typed);
+            if (burst) {
+                pelkotest::UserKeys::Hit(WXK_ESCAPE);
+                pelkotest::UserKeys::Press(WXK_TAB);
+            } else {
+                m_drive.Key(WXK_ESCAPE);
+                m_drive.Key(WXK_TAB);
+            }
+            ProgramDriver::Settle(10);
+            EXPECT_TRUE(wxWindow::FindFocus() && FocusIn(&dialog)) << "the keyboard went nowhere";
+            EXPECT_FALSE(FocusIn(grid)) << "Tab after Escape stayed in the cell";
+            EXPECT_EQ(Shown(dialog, label), before) << "the dropped typing was taken";
+        }
+    };
     InDialogOf(*block, [&](wxDialog& dialog) {
         travel(dialog, "T.Raum Normal");
         ClickRow(dialog, "T.Raum Normal");
@@ -591,10 +615,13 @@ TEST_F(GridKeys, TabLeavesTheGridForTheOtherControls)
         RowLabelled(dialog, "T.Raum Normal", grid);
         EXPECT_FALSE(FocusIn(grid)) << "Tab stayed in the cell";
         EXPECT_EQ(Shown(dialog, "T.Raum Normal"), "40.0") << "Tab did not take the typed value";
+        tabAfterEscape(dialog, "T.Raum Normal", "41");
         Press(dialog, wxID_CANCEL);
     });
     InDeviceSettings([&](wxDialog& dialog) {
         travel(dialog, "Zeitzone");
+        tabAfterEscape(dialog, "Helligkeit", "12");
+        tabAfterEscape(dialog, "Zeitzone", "1:30");
         Press(dialog, wxID_CANCEL);
     });
     CloseDeviceProject();

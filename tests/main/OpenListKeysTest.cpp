@@ -59,6 +59,7 @@ struct OpenListCase {
 
 const OpenListCase kLists[] = {
     {"DeviceSettingsBusrate", kCurrentForLists, nullptr, "Busrate", true, 0, "125", "125 kbit/s"},
+    {"AnalogFunctionSize", kCurrentForLists, "Analogfunktion", "Funktionsgröße", true, 0, "Min", "Minuten"},
     {"TimeSwitchSetValues", kCurrentForLists, "Schaltuhr", "Anzahl Sollwerte", true, 0, "2", "2"},
     {"CanInputKind", kCurrentForLists, "CAN-Eingang", "", false, ID_R700_BUS_TYP, "An", "Analog", 'P'},
     {"ComparisonValueB", kOlderForLists, "Vergleich", "Wert b", false, 0, "70", "70 °C"},
@@ -194,6 +195,53 @@ protected:
         }
         return list;
     }
+    static bool FocusIn(const wxWindow* window)
+    {
+        for (const wxWindow* at = wxWindow::FindFocus(); at; at = at->GetParent())
+            if (at == window)
+                return true;
+        return false;
+    }
+    // Where a click leaves the list for something else of the dialog: the
+    // label of another row of the grid, or the label before the list; (-1,
+    // -1) where the case has none.
+    wxPoint Elsewhere(wxDialog& dialog)
+    {
+        if (GetParam().gridRow) {
+            wxPropertyGrid* grid = nullptr;
+            wxPGProperty* row = Row(dialog, grid);
+            for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); row && !it.AtEnd();
+                 ++it)
+                if (*it != row && !(*it)->IsCategory()) {
+                    grid->EnsureVisible(*it);
+                    ProgramDriver::Settle(5);
+                    const wxRect rect = grid->GetPropertyRect(*it, *it);
+                    const wxPoint at(grid->GetSplitterPosition() / 2, rect.y + rect.height / 2);
+                    return grid->ClientToScreen(grid->CalcScrolledPosition(at));
+                }
+            return {-1, -1};
+        }
+        wxOwnerDrawnComboBox* list = ListOf(dialog);
+        for (wxWindow* at = list ? list->GetPrevSibling() : nullptr; at; at = at->GetPrevSibling())
+            if (wxDynamicCast(at, wxStaticText) && at->IsShownOnScreen())
+                return at->GetScreenRect().GetPosition() + at->GetSize() / 2;
+        return {-1, -1};
+    }
+    // A new project of the case's device with its entry placed (element;
+    // none for Geräteeinstellungen); false, with a failure, where not.
+    bool ProjectWithTheEntry(d2aCanvasObject*& element)
+    {
+        m_drive.Frame().Raise();
+        if (!NewProjectWith(GetParam().device)) {
+            ADD_FAILURE() << "no new project";
+            return false;
+        }
+        element = GetParam().entry
+                      ? PlaceEntry(wxGetTranslation(wxString::FromUTF8(GetParam().entry)), Middle())
+                      : nullptr;
+        EXPECT_TRUE(element || !GetParam().entry) << "not placed";
+        return element || !GetParam().entry;
+    }
     // Alt with the letter; how the dialog ended (wxID_NONE: it stayed).
     static int EndedByAlt(wxDialog& dialog, int letter)
     {
@@ -218,13 +266,8 @@ protected:
 TEST_P(OpenListKeys, AltWithAButtonsLetterAndEscapeEndTheTypedChoice)
 {
     const OpenListCase& c = GetParam();
-    m_drive.Frame().Raise();
-    ASSERT_TRUE(NewProjectWith(c.device));
     d2aCanvasObject* element = nullptr;
-    if (c.entry) {
-        element = PlaceEntry(wxGetTranslation(wxString::FromUTF8(c.entry)), Middle());
-        ASSERT_TRUE(element) << "not placed";
-    }
+    ASSERT_TRUE(ProjectWithTheEntry(element));
     const int pauses[] = {0, kTypingPauseMs};
     std::string before, afterEscape[2], afterCancel, afterOk;
     bool escapeClosed[2] = {}, stayed[2] = {};
@@ -268,6 +311,89 @@ TEST_P(OpenListKeys, AltWithAButtonsLetterAndEscapeEndTheTypedChoice)
     EXPECT_EQ(okBy, wxID_OK) << "Alt+" << c.okLetter << " did not press OK";
     EXPECT_EQ(afterOk.rfind(c.chosen, 0), 0u)
         << "Alt+" << c.okLetter << " did not store the typed choice: " << afterOk;
+    CloseDeviceProject();
+}
+
+// The list opened by a click and an entry typed into it, then each key or
+// click that leaves it, once the list shows the entry and in the same burst
+// as the typing: the list closes, and no key typed afterwards chooses in
+// it. Tab and Shift+Tab take the typed choice, as Enter does, and move on
+// to the control beside; a click on something else of the dialog lets the
+// typed choice go, as Escape does.
+TEST_P(OpenListKeys, EveryKeyThatLeavesTheListClosesIt)
+{
+    const OpenListCase& c = GetParam();
+    d2aCanvasObject* element = nullptr;
+    ASSERT_TRUE(ProjectWithTheEntry(element));
+    enum class Leaving { Tab, ShiftTab, Enter, Click };
+    const struct {
+        Leaving leaving;
+        const char* name;
+        bool takes;
+    } ways[] = {
+        {Leaving::Click, "a click elsewhere", false},
+        {Leaving::Tab, "Tab", true},
+        {Leaving::ShiftTab, "Shift+Tab", true},
+        {Leaving::Enter, "Enter", true},
+    };
+    InDialog(element, [&](wxDialog& dialog) {
+        const std::string before = Shown(dialog);
+        std::string expected = before;
+        for (const auto& way : ways)
+            for (const bool burst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << way.name << (burst ? " in the burst" : " after the list showed"));
+                const wxPoint elsewhere = Elsewhere(dialog);
+                if (way.leaving == Leaving::Click && elsewhere == wxPoint(-1, -1))
+                    continue;
+                wxComboCtrl* list = OpenList(dialog);
+                ASSERT_TRUE(list) << "a click did not open the list";
+                const wxWeakRef<wxComboCtrl> open(list);
+                const wxString typed = wxString::FromUTF8(c.typed);
+                // Typed at full speed, the key that leaves comes before the
+                // program has seen the text.
+                if (burst && (way.leaving == Leaving::Tab || way.leaving == Leaving::Enter)) {
+                    pelkotest::UserKeys::Type(typed + (way.leaving == Leaving::Tab ? "\t" : "\n"));
+                } else {
+                    if (burst) {
+                        for (const wxUniChar key : typed)
+                            pelkotest::UserKeys::Hit(int(key.GetValue()));
+                    } else {
+                        pelkotest::UserKeys::Type(typed);
+                        ASSERT_TRUE(ProgramDriver::Until(
+                            [&] { return Highlighted(*list).StartsWith(wxString::FromUTF8(c.chosen)); },
+                            2000))
+                            << "the open list shows \"" << Highlighted(*list) << "\" for " << c.typed;
+                    }
+                    switch (way.leaving) {
+                    case Leaving::Tab:
+                    case Leaving::Enter:
+                        pelkotest::UserKeys::Press(way.leaving == Leaving::Tab ? WXK_TAB : WXK_RETURN);
+                        break;
+                    case Leaving::ShiftTab:
+                        pelkotest::UserKeys::Press(WXK_TAB, wxMOD_SHIFT);
+                        break;
+                    case Leaving::Click:
+                        ClickAt(elsewhere);
+                        break;
+                    }
+                }
+                ProgramDriver::Settle(20);
+                ASSERT_TRUE(dialog.IsModal()) << "the dialog ended";
+                EXPECT_FALSE(open && open->IsPopupShown()) << "the list stayed open";
+                if (way.leaving == Leaving::Tab || way.leaving == Leaving::ShiftTab)
+                    EXPECT_FALSE(open && FocusIn(open)) << "the keyboard stayed in the list";
+                if (way.takes)
+                    expected = c.chosen;
+                EXPECT_EQ(Shown(dialog).rfind(expected, 0), 0u)
+                    << "shown: " << Shown(dialog) << ", before: " << before;
+                // The next key, meant for the control the keyboard went to,
+                // goes nowhere near the list.
+                if (open && open->IsPopupShown())
+                    open->Dismiss();
+            }
+        EndDialogBy(dialog, Ending::Cancel);
+    });
     CloseDeviceProject();
 }
 

@@ -9,9 +9,15 @@ class wxWindow;
 // window, say); false when there is none or its list is closed.
 bool d2aCloseOpenList(wxWindow* window);
 
-// Escape pressed while the combo's list is open closes the list and goes no
-// further; with the list closed it goes on to the dialog as before.
-void d2aCloseListOnEscape(wxComboCtrl& combo);
+// The same, taking the entry the open list shows as the box's choice, as
+// Enter in the list does.
+bool d2aTakeOpenList(wxWindow* window);
+
+// The keys that leave the combo's open list close it and go no further
+// than they would from the closed box: Escape closes the list alone; Tab
+// and Shift+Tab take the entry it shows, as Enter does, and move on to the
+// control beside. With the list closed the keys go on as before.
+void d2aOpenListKeys(wxComboCtrl& combo);
 
 // Closes the combo's list, if it is open, without telling anyone: for the
 // destructor of a box that draws its own items. The list has the focus

@@ -76,7 +76,7 @@ d2aStyleComboBox::d2aStyleComboBox(wxWindow* parent, wxWindowID id, const wxSize
     : wxOwnerDrawnComboBox(parent, id, wxString(), wxDefaultPosition, size, 0, nullptr, wxCB_READONLY,
                            wxDefaultValidator, "comboBox")
 {
-    d2aCloseListOnEscape(*this);
+    d2aOpenListKeys(*this);
 }
 
 d2aStyleComboBox::~d2aStyleComboBox()
