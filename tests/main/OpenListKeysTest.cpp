@@ -319,18 +319,20 @@ TEST_P(OpenListKeys, AltWithAButtonsLetterAndEscapeEndTheTypedChoice)
 // as the typing: the list closes, and no key typed afterwards chooses in
 // it. Tab and Shift+Tab take the typed choice, as Enter does, and move on
 // to the control beside; a click on something else of the dialog lets the
-// typed choice go, as Escape does.
+// typed choice go, as Escape does, and is spent on closing the list: one on
+// Abbrechen leaves the dialog open, as the toolkit's own lists do.
 TEST_P(OpenListKeys, EveryKeyThatLeavesTheListClosesIt)
 {
     const OpenListCase& c = GetParam();
     d2aCanvasObject* element = nullptr;
     ASSERT_TRUE(ProjectWithTheEntry(element));
-    enum class Leaving { Tab, ShiftTab, Enter, Click };
+    enum class Leaving { Tab, ShiftTab, Enter, Click, ClickCancel };
     const struct {
         Leaving leaving;
         const char* name;
         bool takes;
     } ways[] = {
+        {Leaving::ClickCancel, "a click on Abbrechen", false},
         {Leaving::Click, "a click elsewhere", false},
         {Leaving::Tab, "Tab", true},
         {Leaving::ShiftTab, "Shift+Tab", true},
@@ -343,8 +345,12 @@ TEST_P(OpenListKeys, EveryKeyThatLeavesTheListClosesIt)
             for (const bool burst : {false, true}) {
                 SCOPED_TRACE(testing::Message()
                              << way.name << (burst ? " in the burst" : " after the list showed"));
-                const wxPoint elsewhere = Elsewhere(dialog);
-                if (way.leaving == Leaving::Click && elsewhere == wxPoint(-1, -1))
+                const wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+                const wxPoint elsewhere = way.leaving == Leaving::ClickCancel && cancel
+                                              ? cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2
+                                              : Elsewhere(dialog);
+                if ((way.leaving == Leaving::Click || way.leaving == Leaving::ClickCancel) &&
+                    elsewhere == wxPoint(-1, -1))
                     continue;
                 wxComboCtrl* list = OpenList(dialog);
                 ASSERT_TRUE(list) << "a click did not open the list";
@@ -374,6 +380,7 @@ TEST_P(OpenListKeys, EveryKeyThatLeavesTheListClosesIt)
                         pelkotest::UserKeys::Press(WXK_TAB, wxMOD_SHIFT);
                         break;
                     case Leaving::Click:
+                    case Leaving::ClickCancel:
                         ClickAt(elsewhere);
                         break;
                     }
@@ -381,14 +388,14 @@ TEST_P(OpenListKeys, EveryKeyThatLeavesTheListClosesIt)
                 ProgramDriver::Settle(20);
                 ASSERT_TRUE(dialog.IsModal()) << "the dialog ended";
                 EXPECT_FALSE(open && open->IsPopupShown()) << "the list stayed open";
-                if (way.leaving == Leaving::Tab || way.leaving == Leaving::ShiftTab)
+                if (way.leaving == Leaving::Tab || way.leaving == Leaving::ShiftTab) {
                     EXPECT_FALSE(open && FocusIn(open)) << "the keyboard stayed in the list";
+                }
                 if (way.takes)
                     expected = c.chosen;
                 EXPECT_EQ(Shown(dialog).rfind(expected, 0), 0u)
                     << "shown: " << Shown(dialog) << ", before: " << before;
-                // The next key, meant for the control the keyboard went to,
-                // goes nowhere near the list.
+                // A list left open is closed for the next step.
                 if (open && open->IsPopupShown())
                     open->Dismiss();
             }
