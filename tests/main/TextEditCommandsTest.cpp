@@ -25,6 +25,7 @@
 #include <wx/dataobj.h>
 #include <wx/menu.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -34,19 +35,40 @@
 namespace
 {
 
-using programtest::ProgramDriver;
 using pelkotest::UserKeys;
+using programtest::ProgramDriver;
 
 // How the user gives the command.
 enum class EditGesture { MenuByKeys, ToolBar, Key };
 
-int Copy() { return wxID_COPY; }
-int Cut() { return wxID_CUT; }
-int Paste() { return wxID_PASTE; }
-int Undo() { return wxID_UNDO; }
-int Redo() { return wxID_REDO; }
-int Delete() { return CmdMenu_Selected_Delete().GetId(); }
-int SelectAll() { return CmdMenu_Selected_SelectAll_NoUndo().GetId(); }
+int Copy()
+{
+    return wxID_COPY;
+}
+int Cut()
+{
+    return wxID_CUT;
+}
+int Paste()
+{
+    return wxID_PASTE;
+}
+int Undo()
+{
+    return wxID_UNDO;
+}
+int Redo()
+{
+    return wxID_REDO;
+}
+int Delete()
+{
+    return CmdMenu_Selected_Delete().GetId();
+}
+int SelectAll()
+{
+    return CmdMenu_Selected_SelectAll_NoUndo().GetId();
+}
 
 struct EditCommandCase {
     friend void PrintTo(const EditCommandCase& c, std::ostream* out) { *out << c.name; }
@@ -226,7 +248,9 @@ const EditCommandCase editCommandCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bearbeiten, TextEditCommands, ::testing::ValuesIn(editCommandCases),
-                         [](const ::testing::TestParamInfo<EditCommandCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<EditCommandCase>& info) {
+                             return info.param.name;
+                         });
 
 // How the user gives one command: through the menu, the tool bar or a key.
 struct ClipGesture {
@@ -268,8 +292,9 @@ const CopyPasteCase copyPasteCases[] = {
 
 // Whether another program, asking the clipboard over its own connection to
 // the display, is offered the characters copied and nothing else under
-// every text target, and gets an answer for every other target.
-::testing::AssertionResult OthersGetExactly(const std::string& copied)
+// every text target, and gets an answer for every other target. A picture
+// goes only with a copy of objects, not with characters.
+::testing::AssertionResult OthersGetExactly(const std::string& copied, bool withPicture = false)
 {
     const std::vector<ProgramDriver::OutsideTarget> targets = ProgramDriver::ClipboardSeenOutside();
     if (targets.empty())
@@ -277,10 +302,19 @@ const CopyPasteCase copyPasteCases[] = {
     static const std::set<std::string> texts = {"UTF8_STRING",   "STRING",     "TEXT",
                                                 "COMPOUND_TEXT", "text/plain", "text/plain;charset=utf-8",
                                                 "text/uri-list"};
+    // The targets the toolkit's own copy of a text offers, each in UTF-8,
+    // but STRING (Latin-1) and COMPOUND_TEXT (an encoding of its own).
+    static const char* const offered[] = {"UTF8_STRING", "TEXT", "text/plain", "text/plain;charset=utf-8"};
     std::string wrong, seen;
+    for (const char* name : offered)
+        if (std::none_of(targets.begin(), targets.end(),
+                         [name](const ProgramDriver::OutsideTarget& target) { return target.name == name; }))
+            wrong += std::string("\n  ") + name + ": not offered";
     bool text = false;
     for (const ProgramDriver::OutsideTarget& target : targets) {
         seen += target.name + " ";
+        if (!withPicture && target.name.rfind("image/", 0) == 0)
+            wrong += "\n  " + target.name + ": a picture of no objects";
         if (!texts.count(target.name))
             continue;
         text = true;
@@ -418,6 +452,29 @@ TEST_P(TextCopyPaste, ThePastedTextIsTheCopiedOne)
 
 INSTANTIATE_TEST_SUITE_P(Bearbeiten, TextCopyPaste, ::testing::ValuesIn(copyPasteCases),
                          [](const ::testing::TestParamInfo<CopyPasteCase>& info) { return info.param.name; });
+
+class ChosenTextCopy : public TextCopyPasteJourney
+{
+};
+
+// A text typed and ended by Escape, then chosen with Alles markieren and
+// copied by Ctrl+C: other programs get its characters under every text
+// target, and its picture.
+TEST_F(ChosenTextCopy, OtherProgramsGetTheTextUnderEveryTextTarget)
+{
+    ASSERT_TRUE(NewProject());
+    const wxRect2DDouble view = ZoomedIn();
+    TypeAndSelect(m_drive.Frame(), view.m_x + view.m_width / 3, view.m_y + view.m_height / 2);
+    m_drive.Key(WXK_ESCAPE);
+    ProgramDriver::Settle(20);
+    ASSERT_FALSE(EditTool()) << "Escape did not end the typing";
+    Menu(SelectAll());
+    ProgramDriver::Settle(10);
+    m_drive.Key('C', wxMOD_CONTROL);
+    ProgramDriver::Settle(20);
+    EXPECT_TRUE(OthersGetExactly("abcd", true));
+    CloseProjectUnsaved();
+}
 
 // The symbol editor's Bearbeiten menu and tool bar while a text is typed in
 // a new symbol of the library: then each case of the copy and paste table

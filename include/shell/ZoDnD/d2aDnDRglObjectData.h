@@ -122,6 +122,7 @@ private:
     static d2aSmrtPtr<Regler> CloneOwnCopy(const wxString& key, const std::string& text);
 
     std::vector<wxDataFormat> Formats(Direction direction) const;
+    bool OffersPicture() const;
     // The model-key format of the part's drawing, invalid for a drawing of
     // no controller model.
     wxDataFormat PartModelFormat() const;

@@ -4,6 +4,7 @@
 // keys that only move the caret make none. Characters before the first
 // editable one are never deleted.
 #include <derav2a/canvas/d2aText.h>
+#include <derav2a/canvas/src/drawer/d2aDnDTextData.h>
 #include <derav2a/general/d2aClipboardRead.h>
 #include <derav2a/general/d2aKeypadKey.h>
 #include <derav2a/general/d2aSmrtPtr.h>
@@ -396,7 +397,9 @@ bool d2aText::CopySelection() const
 {
     if (!HasSelection() || !wxTheClipboard->Open())
         return false;
-    wxTheClipboard->SetData(new wxTextDataObject(GetSelectedText()));
+    // Other programs find the characters under every text target, as in a
+    // copy of the text object by the menu.
+    wxTheClipboard->SetData(new d2aDnDTextData(GetSelectedText()));
     wxTheClipboard->Close();
     return true;
 }

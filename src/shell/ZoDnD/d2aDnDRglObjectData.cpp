@@ -442,8 +442,16 @@ std::vector<wxDataFormat> d2aDnDRglObjectData::Formats(Direction direction) cons
         d2aDnDAddUrlFormats(list, m_dobjUrl, m_dobjText);
     if (m_hasText)
         d2aDnDAddTextFormats(list, m_dobjText);
-    d2aDnDAddFormats(list, m_dobjPicture, Get);
+    if (OffersPicture())
+        d2aDnDAddFormats(list, m_dobjPicture, Get);
     return list;
+}
+
+// The characters of a text being typed go without a picture: an empty one
+// is no picture of them.
+bool d2aDnDRglObjectData::OffersPicture() const
+{
+    return m_hasObjects || !(m_hasText || m_hasUrl);
 }
 
 void d2aDnDRglObjectData::GetAllFormats(wxDataFormat* formats, Direction direction) const
@@ -513,7 +521,7 @@ size_t d2aDnDRglObjectData::GetDataSize(const wxDataFormat& format) const
         Serialize();
         return m_stream.size() + d2aDnDTextSlack;
     }
-    if (m_dobjPicture.IsSupported(format, Get)) {
+    if (OffersPicture() && m_dobjPicture.IsSupported(format, Get)) {
         RenderPicture();
         return m_dobjPicture.GetDataSize(format);
     }
@@ -538,7 +546,7 @@ bool d2aDnDRglObjectData::GetDataHere(const wxDataFormat& format, void* buffer) 
             LastOwnCopy() = m_ownCopy;
         return d2aDnDWriteText(m_stream, buffer);
     }
-    if (m_dobjPicture.IsSupported(format, Get)) {
+    if (OffersPicture() && m_dobjPicture.IsSupported(format, Get)) {
         RenderPicture();
         return m_dobjPicture.GetDataHere(format, buffer);
     }

@@ -16,6 +16,7 @@
 
 #include <derav2a/canvas/d2aText.h>
 #include <derav2a/canvas/d2aWirePolylineL.h>
+#include <derav2a/canvas/src/drawer/d2aDnDTextData.h>
 #include <derav2a/xmlparse/d2aIOHandlerCVG.h>
 
 #include <gtest/gtest.h>
@@ -453,16 +454,27 @@ TEST(ObjectDataText, TheUrlCarriesTheCharactersAndNoMore)
     plain.Add(new d2aText(pelkotest::U("Kessel°ü")));
     const d2aDnDRglObjectData rglCopy(rgl.part.Get(), rgl.CopyHolder());
     const d2aDnDNonRglObjectData plainCopy(plain.part.Get(), wxDataObject::Get);
-    const wxDataObject* const copies[] = {&rglCopy, &plainCopy};
+    // Ctrl+C in a text being typed copies the characters alone.
+    const d2aDnDTextData typedCopy(pelkotest::U("Kessel°ü"));
+    const wxDataObject* const copies[] = {&rglCopy, &plainCopy, &typedCopy};
+    // Every target under which the toolkit's own text goes to other
+    // programs, each in UTF-8, and the list of URLs beside a copy of
+    // objects.
+    const wxDataFormat targets[] = {uriList, wxDataFormat(wxDF_UNICODETEXT), wxDataFormat("TEXT"),
+                                    wxDataFormat("text/plain"), wxDataFormat("text/plain;charset=utf-8")};
     for (const wxDataObject* copy : copies) {
-        ASSERT_TRUE(copy->IsSupported(uriList, wxDataObject::Get));
-        const std::vector<char> bytes = Bytes(*copy, uriList);
-        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), utf8);
-        const std::vector<char> text = Bytes(*copy, wxDataFormat(wxDF_UNICODETEXT));
-        EXPECT_EQ(std::string(text.begin(), text.end()), utf8);
+        for (const wxDataFormat& target : targets) {
+            SCOPED_TRACE(target.GetId().utf8_string());
+            if (copy == &typedCopy && target == uriList)
+                continue;
+            ASSERT_TRUE(copy->IsSupported(target, wxDataObject::Get));
+            const std::vector<char> bytes = Bytes(*copy, target);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), utf8);
+        }
         // STRING is Latin-1 for other programs; the locale's bytes there
-        // were other characters.
+        // were other characters. COMPOUND_TEXT has an encoding of its own.
         EXPECT_FALSE(copy->IsSupported(wxDataFormat(wxDF_TEXT), wxDataObject::Get));
+        EXPECT_FALSE(copy->IsSupported(wxDataFormat("COMPOUND_TEXT"), wxDataObject::Get));
     }
 
     struct Case {

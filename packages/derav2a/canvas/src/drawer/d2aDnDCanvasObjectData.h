@@ -165,14 +165,21 @@ protected:
             list.push_back(m_formatObjects);
         AddTextFormats(list, Get);
         // There is no metafile here: the picture is one bitmap format.
-        d2aDnDAddFormats(list, m_dobjBitmap, Get);
+        if (OffersPicture())
+            d2aDnDAddFormats(list, m_dobjBitmap, Get);
         return list;
     }
     // Whether the format carries the objects as XML.
     virtual bool IsObjectsFormat(const wxDataFormat& format) const { return format == m_formatObjects; }
     // Only the generic object turns a pasted bitmap into an image.
     virtual bool AcceptsBitmap() const { return true; }
-    bool IsPictureFormat(const wxDataFormat& format) const { return m_dobjBitmap.IsSupported(format, Get); }
+    bool IsPictureFormat(const wxDataFormat& format) const
+    {
+        return OffersPicture() && m_dobjBitmap.IsSupported(format, Get);
+    }
+    // The characters of a text being typed go without a picture: an empty
+    // one is no picture of them.
+    bool OffersPicture() const { return m_hasObjects || !(m_hasText || m_hasUrl); }
 
     // The URL formats when wanted, then the text formats, each once.
     void AddTextFormats(std::vector<wxDataFormat>& list, Direction direction) const

@@ -135,6 +135,26 @@ void d2aDnDAddUrlFormats(std::vector<wxDataFormat>& list, const wxURLDataObject&
             d2aDnDAddFormat(list, format);
 }
 
+const std::vector<wxDataFormat>& d2aDnDTextTargets()
+{
+    static const std::vector<wxDataFormat> targets = {wxDataFormat("TEXT"), wxDataFormat("text/plain"),
+                                                      wxDataFormat("text/plain;charset=utf-8")};
+    return targets;
+}
+
+namespace
+{
+
+bool IsTextTarget(const wxDataFormat& format)
+{
+    const std::vector<wxDataFormat>& targets = d2aDnDTextTargets();
+    return std::any_of(targets.begin(), targets.end(), [&format](const wxDataFormat& target) {
+        return d2aDnDIsFormatNamed(format, target.GetId().utf8_str());
+    });
+}
+
+} // namespace
+
 void d2aDnDAddTextFormats(std::vector<wxDataFormat>& list, const wxTextDataObject& text)
 {
     std::vector<wxDataFormat> formats(text.GetFormatCount(wxDataObject::Get));
@@ -143,16 +163,20 @@ void d2aDnDAddTextFormats(std::vector<wxDataFormat>& list, const wxTextDataObjec
     for (const wxDataFormat& format : formats)
         if (format.GetType() != wxDF_TEXT)
             d2aDnDAddFormat(list, format);
+    for (const wxDataFormat& format : d2aDnDTextTargets())
+        d2aDnDAddFormat(list, format);
 }
 
 bool d2aDnDTextOffer::Gives(const wxDataFormat& format) const
 {
     return (hasUrl && url.IsSupported(format, wxDataObject::Get)) ||
-           (hasText && text.IsSupported(format, wxDataObject::Get));
+           (hasText && (text.IsSupported(format, wxDataObject::Get) || IsTextTarget(format)));
 }
 
 std::size_t d2aDnDTextOffer::SizeOf(const wxDataFormat& format) const
 {
+    if (hasText && IsTextTarget(format))
+        return text.GetText().utf8_string().size();
     if (hasUrl && d2aDnDIsUrlsOwn(url, text, format, wxDataObject::Get))
         return url.GetURL().utf8_string().size();
     if (hasUrl && url.IsSupported(format, wxDataObject::Get))
@@ -164,6 +188,11 @@ std::size_t d2aDnDTextOffer::SizeOf(const wxDataFormat& format) const
 
 bool d2aDnDTextOffer::Write(const wxDataFormat& format, void* buffer) const
 {
+    if (hasText && IsTextTarget(format)) {
+        const std::string bytes = text.GetText().utf8_string();
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        return true;
+    }
     if (hasUrl && d2aDnDIsUrlsOwn(url, text, format, wxDataObject::Get)) {
         const std::string bytes = url.GetURL().utf8_string();
         std::memcpy(buffer, bytes.data(), bytes.size());

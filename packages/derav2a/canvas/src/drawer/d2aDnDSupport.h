@@ -102,6 +102,12 @@ struct d2aDnDTextParts {
     bool Take(const wxDataFormat& format, std::size_t length, const void* buffer, wxString& taken) const;
 };
 
+// The targets besides the text object's own under which other programs ask
+// for text (the toolkit's own text offers them), each given in UTF-8
+// without a NUL. STRING (Latin-1) and COMPOUND_TEXT (an encoding of its
+// own) are left out.
+const std::vector<wxDataFormat>& d2aDnDTextTargets();
+
 // Appends to list the formats of object in that direction that list does
 // not hold yet (text and URL objects share formats on some platforms).
 void d2aDnDAddFormats(std::vector<wxDataFormat>& list, const wxDataObject& object,

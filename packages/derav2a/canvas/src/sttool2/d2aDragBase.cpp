@@ -1,6 +1,7 @@
 #include <derav2a/canvas/src/sttool2/d2aDragBase.h>
 
 #include <derav2a/artbase/d2aDrawer2D.h>
+#include <derav2a/canvas/d2aArtProvider.h>
 #include <derav2a/canvas/d2aConnectionGenerator.h>
 #include <derav2a/canvas/d2aDrawingPart.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasCommandProcessor.h>
