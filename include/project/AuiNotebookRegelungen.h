@@ -48,6 +48,10 @@ public:
     bool IsClosingDocument() const { return m_closing; }
     // The caption and tool tip of the document's own tab follow its name.
     void RenameDocumentTab(const d2aDocument* document);
+    // A project came in (opened, new, handed over by a second start): the
+    // drawing shown takes the keyboard, wherever it was, as soon as its
+    // window can take it.
+    void GiveKeyboardToShownDrawing() { m_keyboardToShown = true; }
 
     void OnPageClose(wxAuiNotebookEvent& event);
     void OnPageChanging(wxAuiNotebookEvent& event);
@@ -57,6 +61,9 @@ public:
 private:
     // Closes the project of the tab; false when the user kept it.
     bool CloseDocumentOf(size_t page);
+    // Gives the keyboard asked for once the shown drawing can take it.
+    void KeyboardToShownDrawing();
 
     bool m_closing = false;
+    bool m_keyboardToShown = false;
 };

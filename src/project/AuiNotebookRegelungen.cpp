@@ -214,8 +214,29 @@ void AuiNotebookRegelungen::OnPageClose(wxAuiNotebookEvent& event)
     CloseDocumentOf(size_t(event.GetSelection()));
 }
 
+void AuiNotebookRegelungen::KeyboardToShownDrawing()
+{
+    ZoDocumentViews* views = GetSelection() < 0 ? nullptr : GetDocumentViews(size_t(GetSelection()));
+    d2aView* view = views ? views->GetShownView() : nullptr;
+    auto* window = view ? dynamic_cast<wxWindow*>(view->GetDisplayWindow()) : nullptr;
+    if (!window) {
+        m_keyboardToShown = false;
+        return;
+    }
+    // Not while the main window is disabled (a modal dialog up, or the
+    // pause between files that come together): the toolkit drops the focus
+    // of a window it disables and does not give it back, while the window
+    // library still reports it where it was asked for.
+    if (!window->IsShownOnScreen() || !window->IsEnabled())
+        return;
+    m_keyboardToShown = false;
+    window->SetFocus();
+}
+
 void AuiNotebookRegelungen::OnIdle(wxIdleEvent& event)
 {
+    if (m_keyboardToShown)
+        KeyboardToShownDrawing();
     // One tab per idle: removing a page runs the notebook's own events. A
     // document still asking whether to save keeps its tab: idle events come
     // while the question is up, and the user may keep the document.

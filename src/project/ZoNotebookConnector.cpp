@@ -103,6 +103,7 @@ void ZoNotebookConnector::OnPostCreateDocument(d2aTemplateEvent& event)
         if (!view)
             wxLogMessage(_("ZoNotebookConnector no view was created"));
     }
+    m_notebook->GiveKeyboardToShownDrawing();
 }
 
 void ZoNotebookConnector::OnPostCreateView(d2aTemplateEvent& event)

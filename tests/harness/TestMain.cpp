@@ -14,6 +14,8 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace pelkotest
 {
@@ -87,9 +89,17 @@ int main(int argc, char** argv)
     const pelkotest::AppFactory factory = pelkotest::TheAppFactory();
     wxApp::SetInstance(factory ? factory() : new TestApp);
     pelkotest::TextConversionWatch::Install();
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
+    // What follows "--" is the program's own command line (the files a
+    // user starts it with); the rest is GoogleTest's.
+    std::vector<char*> wxArgv = {argv[0]};
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--") == 0) {
+            wxArgv.insert(wxArgv.end(), argv + i + 1, argv + argc);
+            break;
+        }
+    int wxArgc = int(wxArgv.size());
+    wxArgv.push_back(nullptr);
+    if (!wxEntryStart(wxArgc, wxArgv.data())) {
         std::fprintf(stderr, "wxWidgets could not start (no display?): run the tests under xvfb-run -a\n");
         return 1;
     }

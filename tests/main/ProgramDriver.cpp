@@ -325,13 +325,18 @@ void ProgramDriver::Key(int keycode, int modifiers)
 // to dir, home, configuration, cache and runtime folders of its own in
 // dir, and its output into the file output when given.
 pid_t ProgramDriver::StartSelf(const char* test, const char* marker, const std::string& dir,
-                               const std::string& output, const std::vector<std::string>& variables)
+                               const std::string& output, const std::vector<std::string>& variables,
+                               const std::vector<std::string>& arguments)
 {
     // By its own path: the program finds its root beside it.
     char self[PATH_MAX] = {};
     if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
         return -1;
     std::vector<std::string> args = {self, std::string("--gtest_filter=") + test};
+    if (!arguments.empty()) {
+        args.emplace_back("--");
+        args.insert(args.end(), arguments.begin(), arguments.end());
+    }
     // A home and runtime folder of its own, or it would hand its start
     // to this running program as a second start of the program does.
     std::vector<std::string> env = {std::string(marker) + "=" + dir};

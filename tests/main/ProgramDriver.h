@@ -119,10 +119,13 @@ public:
     // to dir, home, configuration, cache and runtime folders of its own in
     // dir, and its output into the file output when given; -1 when it could
     // not start.
-    // Each of variables ("NAME=value") is set in its environment too.
+    // Each of variables ("NAME=value") is set in its environment too, and
+    // arguments are the program's command line, the files a user starts
+    // it with.
     static pid_t StartSelf(const char* test, const char* marker, const std::string& dir,
                            const std::string& output = std::string(),
-                           const std::vector<std::string>& variables = {});
+                           const std::vector<std::string>& variables = {},
+                           const std::vector<std::string>& arguments = {});
     // Whether child ended within ms (else it is killed); status as waitpid
     // gives it.
     static bool AwaitEnd(pid_t child, int ms, int& status);

@@ -41,9 +41,9 @@
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/eventfilter.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/textdlg.h>
-#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <fstream>
@@ -159,10 +159,24 @@ protected:
     {
         m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
         m_drive.ClickTool(CmdMenu_ZoomIn2CondSelected().GetId());
+        return VisibleArea();
+    }
+    // The area of the drawing in sight.
+    wxRect2DDouble VisibleArea()
+    {
         const d2aDrawer2D* drawer = m_drive.Part()->GetDrawer2D();
         return wxRect2DDouble(drawer->GetVisibleMinX(), drawer->GetVisibleMinY(),
                               drawer->GetVisibleMaxX() - drawer->GetVisibleMinX(),
                               drawer->GetVisibleMaxY() - drawer->GetVisibleMinY());
+    }
+    // The text tool taken from the tool bar and a click at a point of the
+    // drawing, where a new text begins; false when the point is not in
+    // sight.
+    bool TextToolClickAt(double x, double y)
+    {
+        m_drive.ClickTool(CmdMenu_PushTool_DrawText().GetId());
+        m_drive.AwaitClickOfItsOwn();
+        return m_drive.ClickAt(x, y);
     }
     // Input 1, a comparison block and output 1 in a row across the middle
     // of the view, wired by mouse from the input to value A and from the
@@ -273,7 +287,8 @@ protected:
             auto* editor = dynamic_cast<ZoDrawingEditorModal*>(wxWindow::FindWindowById(ZoSymbolEditorId));
             EXPECT_TRUE(editor && editor->IsModal()) << "no symbol editor";
             if (!editor || !ProgramDriver::Until([&] {
-                    return editor->IsShownOnScreen() && m_drive.Part() == editor->GetCanvas()->GetDrawingPart();
+                    return editor->IsShownOnScreen() &&
+                           m_drive.Part() == editor->GetCanvas()->GetDrawingPart();
                 }))
                 return;
             ProgramDriver::Settle(20);

@@ -759,11 +759,13 @@ void d2aStToolContr::OnMouseEvent(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    if (event.GetEventType() == wxEVT_LEFT_DOWN) {
-        wxWindow* window = part->GetDisplayWindow();
-        if (window && wxWindow::FindFocus() != window)
+    // A click on the drawing gives it the keyboard, with whichever tool.
+    // Asked even where the window library reports the focus here already:
+    // it reports a focus asked for that the toolkit dropped (its window
+    // disabled for a while), and the keys then went nowhere.
+    if (event.GetEventType() == wxEVT_LEFT_DOWN)
+        if (wxWindow* window = part->GetDisplayWindow())
             window->SetFocus();
-    }
     if (m_rightButtonPanning ? MouseModeA(event) : MouseModeB(event))
         return;
     event.Skip();

@@ -27,10 +27,10 @@ public:
     wxString GetCommandGroupName() const override { return _("Create new object"); }
 
     // The pointer entering the view gives it the keyboard focus, for the
-    // keys the placement takes.
+    // keys the placement takes (asked for always, as a click does).
     void OnEnterWindow(wxMouseEvent& event)
     {
-        if (wxWindow* window = this->GetDisplayWindow(); window && wxWindow::FindFocus() != window)
+        if (wxWindow* window = this->GetDisplayWindow())
             window->SetFocus();
         event.Skip();
     }
