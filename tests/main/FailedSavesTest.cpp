@@ -38,13 +38,16 @@
 #include <wx/uiaction.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace programtest
 {
@@ -95,6 +98,16 @@ protected:
             return id;
         };
     }
+
+    // Datei > Seitenansicht, then a click on the preview's Drucken.
+    void PrintFromPreview();
+    // The print dialog that gesture opens, used as the user uses it (with
+    // Return, or byButton a click on its Drucken), under a file-size limit
+    // when limited; what the user is told is in m_told.
+    void Print(bool limited, const std::function<void()>& gesture, bool byButton = false);
+    // What the user was told of the failed print of the file at pdf: one
+    // message, in German, that names it with the toolkit's reason.
+    void ExpectToldOfFailedPrint(const std::string& pdf);
 
     std::vector<std::string> m_told;
     std::function<void()> m_arm;
@@ -306,10 +319,14 @@ public:
         ZoToolkitFunction(m_typeName, "g_type_name_from_instance");
         ZoToolkitFunction(m_mapped, "gtk_widget_get_mapped");
         ZoToolkitFunction(m_binToWidget, "gtk_tree_view_convert_bin_window_to_widget_coords");
+        ZoToolkitFunction(m_forResponse, "gtk_dialog_get_widget_for_response");
         Start(100);
     }
     bool Came() const { return m_came; }
     std::function<void()> look;
+    // The user prints with a click on the dialog's Drucken instead of
+    // Return.
+    bool byButton = false;
     void Notify() override
     {
         // The dialog asks itself whether a file that exists is replaced:
@@ -343,7 +360,18 @@ public:
         } else if (m_ticks == 10) {
             if (look)
                 look();
-            pelkotest::UserKeys::Strike(WXK_RETURN);
+            // The dialog's answer of its Drucken is the toolkit's OK.
+            constexpr int printResponse = -5;
+            if (void* print = byButton ? m_forResponse(dialog, printResponse) : nullptr) {
+                wxUIActionSimulator mouse;
+                mouse.MouseMove(ToolkitWidgetPoint(dialog, print));
+                pelkotest::UserKeys::Settle();
+                mouse.MouseClick();
+            } else {
+                if (byButton)
+                    ADD_FAILURE() << "the print dialog has no Drucken";
+                pelkotest::UserKeys::Strike(WXK_RETURN);
+            }
         } else if (m_ticks == 40) {
             ADD_FAILURE() << "the print dialog took no Return";
         }
@@ -370,10 +398,83 @@ private:
     const char* (*m_typeName)(void*) = nullptr;
     int (*m_mapped)(void*) = nullptr;
     void (*m_binToWidget)(void*, int, int, int*, int*) = nullptr;
+    void* (*m_forResponse)(void*, int) = nullptr;
     int m_ticks = 0;
     int m_asked = 0;
     bool m_came = false;
 };
+
+void FailedSaves::PrintFromPreview()
+{
+    const auto check = d2aCanvasCommandProcessor::SetPreviewCheck([](wxPrintPreviewBase&) { return true; });
+    Menu(CmdMenu_ZoPreviewDrawing().GetId());
+    d2aCanvasCommandProcessor::SetPreviewCheck(check);
+    wxPreviewFrame* preview = nullptr;
+    ProgramDriver::Until(
+        [&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* frame = wxDynamicCast(window, wxPreviewFrame); frame && frame->IsShown())
+                    preview = frame;
+            return preview != nullptr;
+        },
+        3000);
+    ASSERT_TRUE(preview) << "no preview came";
+    wxWindow* button =
+        preview->GetControlBar() ? preview->GetControlBar()->FindWindow(wxID_PREVIEW_PRINT) : nullptr;
+    ASSERT_TRUE(button) << "the preview has no Drucken";
+    ProgramDriver::Settle();
+    const wxRect at = button->GetScreenRect();
+    m_drive.ClickScreen(wxPoint(at.x + at.width / 2, at.y + at.height / 2));
+    ProgramDriver::Settle(20);
+    preview->Close(true);
+    ProgramDriver::Settle(5);
+}
+
+void FailedSaves::Print(bool limited, const std::function<void()>& gesture, bool byButton)
+{
+    std::unique_ptr<FileSizeLimit> limit;
+    if (limited)
+        limit = std::make_unique<FileSizeLimit>(4096);
+    m_told.clear();
+    pelkotest::ModalAnswers answers;
+    // The print dialog runs as the user meets it; the messages after it
+    // are read.
+    for (int i = 0; i < 4; ++i)
+        answers.Then([this](wxDialog* shown) {
+            if (shown->GetTitle() == "Drucken")
+                return int(wxID_NONE);
+            if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
+                m_told.push_back((box->GetMessage() + "\n" + box->GetExtendedMessage()).utf8_string());
+            else
+                m_told.push_back("another dialog: " + shown->GetTitle().utf8_string());
+            return int(wxID_OK);
+        });
+    PrintDialogUser user;
+    user.byButton = byButton;
+    if (!limited)
+        user.look = [this] { m_drive.Shot("print-to-file"); };
+    pelkotest::LogCapture log;
+    gesture();
+    limit.reset();
+    ProgramDriver::Settle(20);
+    EXPECT_TRUE(user.Came()) << "no print dialog";
+    for (const auto& entry : log.Entries())
+        if (entry.level <= wxLOG_Warning)
+            m_told.push_back(entry.text);
+}
+
+void FailedSaves::ExpectToldOfFailedPrint(const std::string& pdf)
+{
+    size_t aboutIt = 0;
+    for (const std::string& told : m_told) {
+        aboutIt += told.find(pdf) != std::string::npos ? 1 : 0;
+        EXPECT_NE(told.find("Die Datei"), std::string::npos) << "not in German: " << told;
+        // The toolkit's reason on a line of its own.
+        EXPECT_GT(told.size(), told.find('\n') + 1) << "no reason: " << told;
+    }
+    EXPECT_EQ(aboutIt, 1u) << "not one message for the file: " << ::testing::PrintToString(m_told);
+    EXPECT_EQ(m_told.size(), 1u) << ::testing::PrintToString(m_told);
+}
 
 // Datei > Drucken, printed to a file with what the print dialog offers: the
 // project's folder and name, not "Ausgabe.pdf" in the folder the program was
@@ -393,62 +494,7 @@ TEST_F(FailedSaves, APrintToFileOffersTheProjectAndLeavesNoFileWhenItFails)
     }
     const std::string pdf = folder + "/anlage.pdf";
     const auto byMenu = [this] { Menu(CmdMenu_ZoPrintDrawing().GetId()); };
-    // Datei > Seitenansicht, then a click on the preview's Drucken.
-    const auto byPreview = [this] {
-        const auto check =
-            d2aCanvasCommandProcessor::SetPreviewCheck([](wxPrintPreviewBase&) { return true; });
-        Menu(CmdMenu_ZoPreviewDrawing().GetId());
-        d2aCanvasCommandProcessor::SetPreviewCheck(check);
-        wxPreviewFrame* preview = nullptr;
-        ProgramDriver::Until(
-            [&] {
-                for (wxWindow* window : wxTopLevelWindows)
-                    if (auto* frame = wxDynamicCast(window, wxPreviewFrame); frame && frame->IsShown())
-                        preview = frame;
-                return preview != nullptr;
-            },
-            3000);
-        ASSERT_TRUE(preview) << "no preview came";
-        wxWindow* button =
-            preview->GetControlBar() ? preview->GetControlBar()->FindWindow(wxID_PREVIEW_PRINT) : nullptr;
-        ASSERT_TRUE(button) << "the preview has no Drucken";
-        ProgramDriver::Settle();
-        const wxRect at = button->GetScreenRect();
-        m_drive.ClickScreen(wxPoint(at.x + at.width / 2, at.y + at.height / 2));
-        ProgramDriver::Settle(20);
-        preview->Close(true);
-        ProgramDriver::Settle(5);
-    };
-    const auto print = [this](bool limited, const std::function<void()>& gesture) {
-        std::unique_ptr<FileSizeLimit> limit;
-        if (limited)
-            limit = std::make_unique<FileSizeLimit>(4096);
-        m_told.clear();
-        pelkotest::ModalAnswers answers;
-        // The print dialog runs as the user meets it; the messages after
-        // it are read.
-        for (int i = 0; i < 4; ++i)
-            answers.Then([this](wxDialog* shown) {
-                if (shown->GetTitle() == "Drucken")
-                    return int(wxID_NONE);
-                if (auto* box = dynamic_cast<wxMessageDialog*>(shown))
-                    m_told.push_back((box->GetMessage() + "\n" + box->GetExtendedMessage()).utf8_string());
-                else
-                    m_told.push_back("another dialog: " + shown->GetTitle().utf8_string());
-                return int(wxID_OK);
-            });
-        PrintDialogUser user;
-        if (!limited)
-            user.look = [this] { m_drive.Shot("print-to-file"); };
-        pelkotest::LogCapture log;
-        gesture();
-        limit.reset();
-        ProgramDriver::Settle(20);
-        EXPECT_TRUE(user.Came()) << "no print dialog";
-        for (const auto& entry : log.Entries())
-            if (entry.level <= wxLOG_Warning)
-                m_told.push_back(entry.text);
-    };
+    const auto byPreview = [this] { PrintFromPreview(); };
     const auto leftovers = [&] {
         wxArrayString files;
         wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
@@ -459,7 +505,7 @@ TEST_F(FailedSaves, APrintToFileOffersTheProjectAndLeavesNoFileWhenItFails)
         const auto& gesture = preview ? std::function<void()>(byPreview) : std::function<void()>(byMenu);
         if (wxFileName::FileExists(pdf))
             wxRemoveFile(pdf);
-        print(false, gesture);
+        Print(false, gesture);
         EXPECT_TRUE(m_told.empty()) << ::testing::PrintToString(m_told);
         EXPECT_EQ(pelkotest::TempDir::Read(pdf).substr(0, 5), "%PDF-") << "not printed to the project's name";
         EXPECT_FALSE(wxFileName::FileExists(wxGetCwd() + "/" + wxString::FromUTF8("Ausgabe.pdf")));
@@ -471,16 +517,8 @@ TEST_F(FailedSaves, APrintToFileOffersTheProjectAndLeavesNoFileWhenItFails)
                 pelkotest::TempDir::Put(pdf, "vorher\n");
             else
                 wxRemoveFile(pdf);
-            print(true, gesture);
-            size_t aboutIt = 0;
-            for (const std::string& told : m_told) {
-                aboutIt += told.find(pdf) != std::string::npos ? 1 : 0;
-                EXPECT_NE(told.find("Die Datei"), std::string::npos) << "not in German: " << told;
-                // The toolkit's reason on a line of its own.
-                EXPECT_GT(told.size(), told.find('\n') + 1) << "no reason: " << told;
-            }
-            EXPECT_EQ(aboutIt, 1u) << "not one message for the file: " << ::testing::PrintToString(m_told);
-            EXPECT_EQ(m_told.size(), 1u) << ::testing::PrintToString(m_told);
+            Print(true, gesture);
+            ExpectToldOfFailedPrint(pdf);
             if (old) {
                 EXPECT_EQ(pelkotest::TempDir::Read(pdf), "vorher\n") << "the old file was changed";
             } else {
@@ -491,6 +529,106 @@ TEST_F(FailedSaves, APrintToFileOffersTheProjectAndLeavesNoFileWhenItFails)
     }
     CloseProjectUnsaved();
 }
+
+// Set in the program a case of the first print starts: its folder.
+constexpr char FirstPrintDir[] = "PELKO_FIRST_PRINT_DIR";
+
+enum class PrintGesture { KeysAndReturn, KeysAndButton, Preview, Document };
+
+struct FirstPrintCase {
+    friend void PrintTo(const FirstPrintCase& c, std::ostream* out) { *out << c.name; }
+
+    const char* name;
+    PrintGesture gesture;
+    // Onto an old PDF of that name, which the user replaces.
+    bool old;
+};
+
+class FirstPrintOfASession : public FailedSaves, public ::testing::WithParamInterface<FirstPrintCase>
+{
+protected:
+    // An older PDF as the user's disk holds it.
+    static std::string OldPdf() { return "%PDF-1.4\n" + std::string(95151 - 9, 'a'); }
+};
+
+// The first print to a file of a program just started with its project, as
+// the first thing the user does, under the file-size limit: it fails with
+// the message that names the file, and leaves no file of its own or the old
+// file whole; by Strg+P and Return in the print dialog, by Strg+P and a
+// click on its Drucken, by the preview's Drucken, and by the framework's
+// document print. Each case is a program of its own, started with the
+// project on its command line.
+TEST_P(FirstPrintOfASession, FailsWithItsMessageAndKeepsTheOldFile)
+{
+    const FirstPrintCase& c = GetParam();
+    const char* dir = std::getenv(FirstPrintDir);
+    const std::string folder = (dir ? std::string(dir) : m_dir.Path("first")) + "/anlage";
+    const std::string pdf = folder + "/anlage.pdf";
+    if (!dir) {
+        ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        const std::string project = folder + "/anlage.pdw";
+        ASSERT_TRUE(wxCopyFile(PELKO_TEST_DATA_DIR "/anlage.pdw", project));
+        if (c.old)
+            pelkotest::TempDir::Put(pdf, OldPdf());
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        const std::string log = m_dir.Path("first.log");
+        const pid_t child =
+            ProgramDriver::StartSelf(name.c_str(), FirstPrintDir, m_dir.Path("first"), log, {}, {project});
+        ASSERT_GT(child, 0);
+        int status = -1;
+        const bool ended = ProgramDriver::AwaitEnd(child, status);
+        EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program's run failed:\n"
+                                                                            << pelkotest::TempDir::Read(log);
+        if (c.old) {
+            EXPECT_TRUE(pelkotest::TempDir::Read(pdf) == OldPdf())
+                << "the old file was changed: " << pelkotest::TempDir::Read(pdf).size() << " bytes";
+        } else {
+            EXPECT_FALSE(wxFileName::FileExists(pdf)) << "the failed print left its file";
+        }
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_EQ(files.size(), c.old ? 2u : 1u) << "a file of the print was left";
+        return;
+    }
+    ASSERT_TRUE(ProgramDriver::Until(
+        [&] {
+            return Controller() && m_drive.Part() && m_drive.Part()->GetDisplayWindow()->IsShownOnScreen();
+        },
+        15000))
+        << "the project did not come";
+    std::function<void()> gesture;
+    switch (c.gesture) {
+    case PrintGesture::KeysAndReturn:
+    case PrintGesture::KeysAndButton:
+        gesture = [this] { m_drive.Key('P', wxMOD_CONTROL); };
+        break;
+    case PrintGesture::Preview:
+        gesture = [this] { PrintFromPreview(); };
+        break;
+    case PrintGesture::Document:
+        gesture = [this] { Menu(CmdMenu_PrintDocument().GetId()); };
+        break;
+    }
+    Print(true, gesture, c.gesture == PrintGesture::KeysAndButton);
+    ExpectToldOfFailedPrint(pdf);
+}
+
+const FirstPrintCase firstPrintCases[] = {
+    {"KeysAndReturnOntoANewFile", PrintGesture::KeysAndReturn, false},
+    {"KeysAndReturnOntoAnOldFile", PrintGesture::KeysAndReturn, true},
+    {"KeysAndButtonOntoANewFile", PrintGesture::KeysAndButton, false},
+    {"KeysAndButtonOntoAnOldFile", PrintGesture::KeysAndButton, true},
+    {"PreviewOntoANewFile", PrintGesture::Preview, false},
+    {"PreviewOntoAnOldFile", PrintGesture::Preview, true},
+    {"DocumentPrintOntoANewFile", PrintGesture::Document, false},
+    {"DocumentPrintOntoAnOldFile", PrintGesture::Document, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Prints, FirstPrintOfASession, ::testing::ValuesIn(firstPrintCases),
+                         [](const ::testing::TestParamInfo<FirstPrintCase>& info) {
+                             return info.param.name;
+                         });
 
 // A message about a file of a long name (240 wide letters) in a folder
 // without write permission: the box stays on the screen, its path broken

@@ -37,6 +37,7 @@ struct PrintToolkit {
     void (*removeHook)(unsigned, unsigned long) = nullptr;
     void* (*object)(const void*) = nullptr;
     void* (*settings)(void*) = nullptr;
+    void* (*classRef)(Type) = nullptr;
     PrintToolkit()
     {
         Find(set, "gtk_print_settings_set");
@@ -50,6 +51,13 @@ struct PrintToolkit {
         Find(removeHook, "g_signal_remove_emission_hook");
         Find(object, "g_value_get_object");
         Find(settings, "gtk_print_operation_get_print_settings");
+        Find(classRef, "g_type_class_ref");
+        // The print operation's signals exist once its class does, which
+        // the toolkit makes at the first print: the first print of a
+        // session would find no "begin-print" to hook and fail the old way.
+        // Made here and kept for the process.
+        if (operationType && classRef)
+            classRef(operationType());
     }
     template <class F> static void Find(F& function, const char* name)
     {
@@ -58,7 +66,7 @@ struct PrintToolkit {
     bool Complete() const
     {
         return set && get && toUri && fromUri && release && operationType && lookup && addHook &&
-               removeHook && object && settings;
+               removeHook && object && settings && classRef;
     }
 };
 
