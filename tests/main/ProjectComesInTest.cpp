@@ -1,13 +1,15 @@
 // A project that comes in gives its drawing the keyboard, whichever way it
 // comes: the program started with one file or two on its command line, a
 // file handed over by a second start of the program (also while the
-// drawing of another project had the keyboard), Datei > Öffnen, the recent
-// files and Datei > Neu. Each case is a program of its own, started as the
-// user starts it, and goes on with what the user does next: texts typed
-// with the text tool (one at full speed, one key by key with a paste from
-// another program) and saved with Speichern, or an element chosen by the
-// menu's keys and by a click and moved with the arrow keys, then deleted
-// with Entf. The controls (Öffnen, the recent files, Neu) worked before.
+// drawing of another project had the keyboard), a file dropped on the main
+// window by another program, Datei > Öffnen, the recent files and Datei >
+// Neu. Each case is a program of its own, started as the user starts it,
+// and goes on with what the user does next: texts typed with the text tool
+// (one at full speed, one key by key with a paste from another program) and
+// saved with Speichern, or an element chosen by the menu's keys and by a
+// click and moved with the arrow keys, then deleted with Entf. The controls
+// (Öffnen, the recent files, Neu) worked before.
+#include "ForeignClipboard.h"
 #include "ModalDrive.h"
 #include "ProgramJourney.h"
 #include "UserKeys.h"
@@ -32,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -47,7 +50,7 @@ using pelkotest::UserKeys;
 // Set in the program a case starts: the folder of its files.
 constexpr char ComesInDir[] = "PELKO_COMES_IN_DIR";
 
-enum class Way { CommandLine, TwoFiles, HandOver, HandOverFromDrawing, Open, Recent, New };
+enum class Way { CommandLine, TwoFiles, HandOver, HandOverFromDrawing, Dropped, Open, Recent, New };
 enum class Act { Texts, ArrowsAndDelete };
 
 struct ComesInCase {
@@ -194,6 +197,24 @@ protected:
             m_drive.ClickAt(at.m_x, at.m_y);
             return HandOver(Project(dir)) && CameIn(2);
         }
+        case Way::Dropped: {
+            // From a file manager onto the main window, where the projects
+            // show.
+            const wxRect area = m_drive.Frame().GetNotebookRegelungen()->GetScreenRect();
+            const wxPoint at(area.x + area.width / 2, area.y + area.height / 2);
+            m_drive.MoveToScreen(at);
+            const auto windowOf =
+                reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+            const auto idOf =
+                reinterpret_cast<unsigned long (*)(void*)>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+            if (!windowOf || !idOf)
+                return false;
+            pelkotest::ForeignClipboard fileManager(
+                "file://" + wxString::FromUTF8(Project(dir)) + "\r\n",
+                pelkotest::ForeignClipboard::Answers::AtOnce,
+                {idOf(windowOf(m_drive.Frame().GetHandle())), at.x, at.y});
+            return fileManager.Owns() && CameIn(1);
+        }
         case Way::Open: {
             pelkotest::ModalAnswers answers;
             answers.Then(pelkotest::ChooseFile(Project(dir)));
@@ -333,6 +354,8 @@ const ComesInCase comesInCases[] = {
     {"HandOverArrows", Way::HandOver, Act::ArrowsAndDelete},
     {"HandOverFromDrawingTexts", Way::HandOverFromDrawing, Act::Texts},
     {"HandOverFromDrawingArrows", Way::HandOverFromDrawing, Act::ArrowsAndDelete},
+    {"DroppedTexts", Way::Dropped, Act::Texts},
+    {"DroppedArrows", Way::Dropped, Act::ArrowsAndDelete},
     {"OpenTexts", Way::Open, Act::Texts},
     {"OpenArrows", Way::Open, Act::ArrowsAndDelete},
     {"RecentTexts", Way::Recent, Act::Texts},
