@@ -30,10 +30,13 @@ wxString r500KesKasDlgTr(const char* text)
     return wxGetTranslation(wxString::FromUTF8(text));
 }
 
-// An entry's hours when it holds a whole number the record can carry.
-bool r500KesKasDlgStunden(const wxTextCtrl* feld, long& stunden)
+// An entry's hours when it holds a whole number the record can carry, as
+// its validator judges it: the C library's reading would take " 12" or +12.
+bool r500KesKasDlgStunden(wxTextCtrl* feld, long& stunden)
 {
-    return feld->GetValue().ToLong(&stunden, 10) && stunden >= 0 && stunden <= r500FunkKesKas::StdMax;
+    const auto* pruefung = dynamic_cast<const ZONumberValidator*>(feld->GetValidator());
+    return (!pruefung || pruefung->IsValueValid()) && feld->GetValue().ToLong(&stunden, 10) && stunden >= 0 &&
+           stunden <= r500FunkKesKas::StdMax;
 }
 
 // The toolkit passes a window's font down to the windows in it, whose
@@ -135,8 +138,8 @@ void r500DlgKesKas::CreateControls()
         z->AddStretchSpacer();
         auto* feld = new wxTextCtrl(dsb, IdStd + i, wxString(), wxDefaultPosition,
                                     ConvertDialogToPixels(wxSize(30, -1)));
-        feld->SetMaxLength(5);
         ZOIntValidator validator;
+        validator.SetMaxLength(5);
         validator.SetRange(0, r500FunkKesKas::StdMax);
         feld->SetValidator(validator);
         z->Add(feld, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, b);
@@ -241,9 +244,14 @@ void r500DlgKesKas::OnKesselAnz(wxCommandEvent& event)
     r500FunkKesKas* block = Block();
     if (!block)
         return;
-    long stunden = 0;
-    if (m_Kess->GetIndex() == 0 && m_StdFeld[2]->IsEnabled() && !r500KesKasDlgStunden(m_StdFeld[2], stunden))
-        m_StdFeld[2]->ChangeValue(wxString::Format("%i", 0));
+    // Boiler C's entry goes out of sight with two boilers: a text it does
+    // not take is told first, and the third boiler stays for the user to
+    // mend it. Made 0, it would replace boiler C's time without a word.
+    if (m_Kess->GetIndex() == 0 && m_StdFeld[2]->IsEnabled() &&
+        !m_StdFeld[2]->GetValidator()->Validate(this)) {
+        m_Kess->SetIndex(1);
+        return;
+    }
     TakeOverFunktion(*block);
     block->KesAnzUpdate();
     LoadFunktion(*block);

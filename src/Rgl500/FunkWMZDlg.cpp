@@ -98,8 +98,8 @@ wxTextCtrl* r500DlgWMZ::NeuesFeld(wxWindow* parent, wxSizer* grid, int id, const
     auto* text = new wxStaticText(parent, wxID_ANY, r500DlgRahmen::ZeilenLabel(label));
     auto* eingabe =
         new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, ConvertDialogToPixels(wxSize(30, -1)));
-    eingabe->SetMaxLength(6);
     ZOFloatingPointValidator validator;
+    validator.SetMaxLength(6);
     validator.SetPrecision(2);
     validator.SetRange(r500WmzFeldTypen[feld].min / 100.0, r500WmzFeldTypen[feld].max / 100.0);
     eingabe->SetValidator(validator);
@@ -187,15 +187,15 @@ void r500DlgWMZ::CreateControls()
                wxALIGN_CENTER_VERTICAL | wxALL, b);
     const wxSize feld = ConvertDialogToPixels(wxSize(30, -1));
     m_MWh = new wxTextCtrl(mb, wxID_ANY, wxString(), wxDefaultPosition, feld);
-    m_MWh->SetMaxLength(5);
     ZOIntValidator mwh;
+    mwh.SetMaxLength(5);
     mwh.SetRange(0, 32767);
     m_MWh->SetValidator(mwh);
     menge->Add(m_MWh, 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
     menge->Add(new wxStaticText(mb, wxID_ANY, PTRNC_("16", "MWh")), 0, wxALIGN_CENTER_VERTICAL | wxALL, b);
     m_KWh = new wxTextCtrl(mb, wxID_ANY, wxString(), wxDefaultPosition, feld);
-    m_KWh->SetMaxLength(5);
     ZOFloatingPointValidator kwh;
+    kwh.SetMaxLength(5);
     kwh.SetPrecision(1);
     kwh.SetRange(0, 999.9);
     m_KWh->SetValidator(kwh);

@@ -346,11 +346,13 @@ void r500DlgZaehler::ZeigeModus(bool stunden)
 void r500DlgZaehler::OnModus(wxCommandEvent& event)
 {
     const bool stunden = event.GetId() == IdStunden;
-    if (!stunden) {
-        // The minutes stay in the block; a text the field cannot take goes.
-        long minuten = 0;
-        if (!m_Minuten->GetValue().ToLong(&minuten) || minuten < 0 || minuten > 59)
-            m_Minuten->ChangeValue(wxString::Format("%i", 0));
+    // The minutes stay in the block, hidden while pulses are counted: a
+    // text the field does not take is told before it goes out of sight,
+    // and the mode stays for the user to mend it. Made 0, OK would store
+    // 0 minutes without a word.
+    if (!stunden && m_Minuten->IsShown() && !m_Minuten->GetValidator()->Validate(this)) {
+        m_Modus->GetButton(0)->SetValue(true);
+        return;
     }
     ZeigeModus(stunden);
     event.Skip();
@@ -358,12 +360,9 @@ void r500DlgZaehler::OnModus(wxCommandEvent& event)
 
 bool r500DlgZaehler::Pruefe()
 {
-    std::vector<wxWindow*> felder;
-    if (m_Modus->GetButton(0)->GetValue())
-        felder = {m_Stunden, m_Minuten};
-    else if (m_Modus->GetButton(1)->GetValue())
-        felder = {m_Stunden};
-    return PruefeFelder(felder);
+    // The hours (pulses) whatever the mode, as the take-over reads them in
+    // every mode; the minutes while they show (a hidden field passes).
+    return PruefeFelder({m_Stunden, m_Minuten});
 }
 
 void r500DlgZaehler::OnOK(wxCommandEvent& event)

@@ -272,6 +272,11 @@ void ZOPropertyGrid::OnTextRefused(wxCommandEvent& event)
     row->ValidateValue(none, GetValidationInfo());
     if (GetValidationInfo().GetFailureMessage().empty())
         GetValidationInfo().SetFailureMessage(event.GetString());
+    else if (event.GetInt() != 0)
+        // What is wrong first: the row's range names no fault in 12 with
+        // a blank behind it.
+        GetValidationInfo().SetFailureMessage(d2aCharacterRefusal(wxUniChar(event.GetInt())) + "\n" +
+                                              GetValidationInfo().GetFailureMessage());
     wxTextCtrl* text = GetEditorTextCtrl();
     wxVariant refused(text ? text->GetValue() : wxString());
     OnValidationFailure(row, refused);

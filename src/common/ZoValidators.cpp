@@ -79,6 +79,15 @@ bool ReadTimeField(const wxString& text, int limit, int& value)
     return true;
 }
 
+// What the user is told of a text with a character no number has: the
+// character, then the rule of the field; a minus goes in front only.
+std::optional<wxString> CharacterMessage(const wxString& text, const wxString& form, const wxString& rule)
+{
+    if (const std::optional<wxUniChar> c = d2aForeignCharacter(text, true, form))
+        return d2aRefusalOf(c, rule);
+    return std::nullopt;
+}
+
 } // namespace
 
 wxString ZORangeMessage(const wxString& minText, const wxString& maxText)
@@ -95,6 +104,18 @@ wxString ZODecimalsMessage(const wxString& minText, const wxString& maxText, uns
 wxString ZOWholeRangeMessage(const wxString& minText, const wxString& maxText)
 {
     return wxString::Format(_("Nur ganze Zahlen zwischen %s und %s."), minText, maxText);
+}
+
+wxString ZOLengthMessage(const wxString& minText, const wxString& maxText, size_t length)
+{
+    return wxString::Format(_("Wert muss zwischen %s und %s liegen, mit höchstens %u Zeichen."), minText,
+                            maxText, unsigned(length));
+}
+
+wxString ZOTimeFormMessage(const wxString& minText, const wxString& maxText)
+{
+    return wxString::Format(_("Uhrzeit als hh:mm, die Minuten zweistellig, zwischen %s und %s."), minText,
+                            maxText);
 }
 
 // ---------------------------------------------------------------- time of day
@@ -160,11 +181,25 @@ std::optional<wxString> ZOUhrValidator::NormalText(const wxString& text) const
     return ValueToText(minutes);
 }
 
+wxString ZOUhrValidator::Refusal(const wxString& text) const
+{
+    const wxString range = ZORangeMessage(GetMinText(), GetMaxText());
+    if (std::optional<wxString> told = CharacterMessage(text, ":", range))
+        return *told;
+    // 1:3 lies inside the range: what is wrong is its form.
+    const size_t colon = text.find(':');
+    const bool formWrong =
+        colon != wxString::npos && (text.find(':', colon + 1) != wxString::npos ||
+                                    (colon + 1 < text.length() && text.length() - colon != 3));
+    return formWrong ? ZOTimeFormMessage(GetMinText(), GetMaxText()) : range;
+}
+
 bool ZOUhrValidator::Validate(wxWindow*)
 {
+    wxTextEntry* entry = GetTextEntry();
     return ValidateField(
-        GetWindow(), GetTextEntry(), [this](const wxString& text) { return NormalText(text); },
-        ZORangeMessage(GetMinText(), GetMaxText()));
+        GetWindow(), entry, [this](const wxString& text) { return NormalText(text); },
+        entry ? Refusal(entry->GetValue()) : wxString());
 }
 
 void ZOUhrValidator::OnKillFocus(wxFocusEvent& event)
@@ -213,6 +248,21 @@ wxString ZONumberValidator::GetText() const
     return entry ? entry->GetValue() : wxString();
 }
 
+ZONumberValidator::ZONumberValidator(const ZONumberValidator& other)
+    : wxValidator(), m_maxLength(other.m_maxLength)
+{
+}
+
+bool ZONumberValidator::IsTooLong() const
+{
+    return m_maxLength > 0 && GetText().length() > m_maxLength;
+}
+
+bool ZONumberValidator::IsValueValid() const
+{
+    return !d2aForeignCharacter(GetText(), true, ".,") && !IsTooLong() && IsNumberInRange();
+}
+
 std::optional<wxString> ZONumberValidator::NormalText(const wxString& text) const
 {
     if (!IsValueValid())
@@ -227,9 +277,20 @@ bool ZONumberValidator::Validate(wxWindow*)
         RangeMessage());
 }
 
-wxString ZONumberValidator::RangeMessage() const
+wxString ZONumberValidator::Rule() const
 {
     return ZORangeMessage(GetMinText(), GetMaxText());
+}
+
+wxString ZONumberValidator::RangeMessage() const
+{
+    const wxString rule = Rule();
+    if (std::optional<wxString> told = CharacterMessage(GetText(), ".,", rule))
+        return *told;
+    // 000001 is a number of the range all the same: its length is wrong.
+    if (IsTooLong() && IsNumberInRange())
+        return ZOLengthMessage(GetMinText(), GetMaxText(), m_maxLength);
+    return rule;
 }
 
 void ZONumberValidator::OnKillFocus(wxFocusEvent& event)
@@ -242,11 +303,11 @@ void ZONumberValidator::OnKillFocus(wxFocusEvent& event)
 }
 
 ZOIntValidator::ZOIntValidator(const ZOIntValidator& other)
-    : ZONumberValidator(), m_min(other.m_min), m_max(other.m_max)
+    : ZONumberValidator(other), m_min(other.m_min), m_max(other.m_max)
 {
 }
 
-wxString ZOIntValidator::RangeMessage() const
+wxString ZOIntValidator::Rule() const
 {
     return ZOWholeRangeMessage(GetMinText(), GetMaxText());
 }
@@ -257,10 +318,14 @@ void ZOIntValidator::SetRange(int64_t min, int64_t max)
     m_max = max;
 }
 
-bool ZOIntValidator::IsValueValid() const
+bool ZOIntValidator::IsNumberInRange() const
 {
+    // The C library's reading takes a blank and a plus sign in front,
+    // which the field refuses wherever they stand.
+    const wxString text = GetText();
     wxLongLong_t value = 0;
-    return GetText().ToLongLong(&value, 10) && !IsOutOfRange(value);
+    return !d2aForeignCharacter(text, true, wxString()) && text.ToLongLong(&value, 10) &&
+           !IsOutOfRange(value);
 }
 
 wxString ZOIntValidator::GetMinText() const
@@ -287,7 +352,7 @@ ZOFloatingPointValidator::ZOFloatingPointValidator()
 }
 
 ZOFloatingPointValidator::ZOFloatingPointValidator(const ZOFloatingPointValidator& other)
-    : ZONumberValidator(), m_min(other.m_min), m_max(other.m_max), m_precision(other.m_precision)
+    : ZONumberValidator(other), m_min(other.m_min), m_max(other.m_max), m_precision(other.m_precision)
 {
     Bind(wxEVT_CHAR, &ZOFloatingPointValidator::OnChar, this);
 }
@@ -317,19 +382,21 @@ void ZOFloatingPointValidator::SetRange(double min, double max)
     m_max = max;
 }
 
-bool ZOFloatingPointValidator::IsValueValid() const
+bool ZOFloatingPointValidator::IsNumberInRange() const
 {
     // Never more decimals than the field takes: written in its form, 12,36
     // of a field of one decimal would be stored as 12,4 without a word.
+    const wxString text = GetText();
     double value = 0;
-    return d2aReadFieldNumber(GetText(), int(m_precision), m_min, m_max, value) && !IsOutOfRange(value);
+    return !d2aForeignCharacter(text, true, ".,") &&
+           d2aReadFieldNumber(text, int(m_precision), m_min, m_max, value) && !IsOutOfRange(value);
 }
 
-wxString ZOFloatingPointValidator::RangeMessage() const
+wxString ZOFloatingPointValidator::Rule() const
 {
     if (d2aHasDecimalsTooMany(GetText(), int(m_precision), m_min, m_max))
         return ZODecimalsMessage(GetMinText(), GetMaxText(), m_precision);
-    return ZONumberValidator::RangeMessage();
+    return ZONumberValidator::Rule();
 }
 
 wxString ZOFloatingPointValidator::Format(double value) const

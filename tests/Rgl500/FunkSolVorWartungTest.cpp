@@ -599,6 +599,19 @@ TEST_F(R500FunkBet, CascadeDialogKeepsBoilerCAndTheDifferencesInOrder)
     kessel(3);
     EXPECT_EQ(dlg.GetStdFeld(2)->GetValue(), "123");
     EXPECT_EQ(dlg.GetStdFeld(0)->GetValue(), "9");
+    // A text boiler C's entry does not take would go out of sight with the
+    // third boiler: it is refused with the entry's message and the three
+    // boilers stay, never made 0 in place of the time the block has.
+    dlg.Show();
+    for (const char* refused : {"7x", "100000", "+5"}) {
+        dlg.GetStdFeld(2)->ChangeValue(refused);
+        kessel(2);
+        EXPECT_EQ(dlg.GetKessZeile()->GetIndex(), 1) << refused;
+        EXPECT_TRUE(dlg.GetStdFeld(2)->IsEnabled()) << refused;
+        EXPECT_EQ(dlg.GetStdFeld(2)->GetValue(), refused);
+    }
+    dlg.Hide();
+    dlg.GetStdFeld(2)->ChangeValue("123");
     kessel(2);
     EXPECT_TRUE(dlg.TakeOverFunktion(*kopie));
     EXPECT_EQ(kopie->GetStd(2), 123);
@@ -652,9 +665,9 @@ TEST_F(R500FunkBet, CascadeDialogShowsItsTextsWhole)
             text->InvalidateBestSize();
             EXPECT_GE(text->GetSize().x, text->GetBestSize().x) << label << " is cut";
             const wxRect innen(wxPoint(), text->GetParent()->GetClientSize());
-            EXPECT_TRUE(innen.Contains(text->GetRect())) << label << " at " << text->GetRect().x << "+"
-                                                         << text->GetRect().width << " beyond its box of width "
-                                                         << innen.width;
+            EXPECT_TRUE(innen.Contains(text->GetRect()))
+                << label << " at " << text->GetRect().x << "+" << text->GetRect().width
+                << " beyond its box of width " << innen.width;
         }
     };
     pruefe(*dlg.GetPanel(r500DlgFunktion::SeiteParameter));

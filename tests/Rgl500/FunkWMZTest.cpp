@@ -486,6 +486,13 @@ TEST_F(R500FunkWMZ, HeatMeterDialogCalibration)
         EXPECT_TRUE(dlg->GetFeld(F::Diff)->IsShown());
         dlg->GetFeld(F::Diff)->ChangeValue("-120");
         EXPECT_FALSE(dlg->Pruefe());
+        // Longer than the field's six characters: taken whole and refused,
+        // where a field that stopped at six would hold -1.234 and store it.
+        for (const char* longer : {"-1.2345", "+1.15", "1.15 "}) {
+            dlg->GetFeld(F::Diff)->ChangeValue(longer);
+            EXPECT_EQ(dlg->GetFeld(F::Diff)->GetValue(), longer);
+            EXPECT_FALSE(dlg->Pruefe()) << longer;
+        }
         dlg->GetFeld(F::Diff)->ChangeValue("1.15");
         EXPECT_TRUE(dlg->Pruefe());
         return wxID_OK;

@@ -174,16 +174,32 @@ TEST_F(R500FunkZaehler, DialogSwitchesToPulsesAndValidatesItsFields)
         EXPECT_TRUE(dlg->GetMinutenFeld()->IsShown());
         dlg->GetMinutenFeld()->ChangeValue("75");
         EXPECT_FALSE(dlg->Pruefe());
-        dlg->GetModus()->GetButton(1)->SetValue(true);
-        wxCommandEvent impulse(wxEVT_RADIOBUTTON, r500DlgZaehler::IdImpulse);
-        dlg->ProcessWindowEvent(impulse);
-        EXPECT_EQ(dlg->GetMinutenFeld()->GetValue(), "0");
+        // The switch to pulses would hide a minutes text the field does not
+        // take: it is refused with the field's message, the mode and the
+        // text stay for the user to mend, never replaced by 0.
+        const auto impulse = [dlg] {
+            dlg->GetModus()->GetButton(1)->SetValue(true);
+            wxCommandEvent klick(wxEVT_RADIOBUTTON, r500DlgZaehler::IdImpulse);
+            dlg->ProcessWindowEvent(klick);
+        };
+        impulse();
+        EXPECT_EQ(dlg->GetMinutenFeld()->GetValue(), "75");
+        EXPECT_TRUE(dlg->GetMinutenFeld()->IsShown());
+        EXPECT_TRUE(dlg->GetModus()->GetButton(0)->GetValue()) << "the mode changed over a refused text";
+        EXPECT_FALSE(dlg->GetTeiler()->IsEnabled());
+        dlg->GetMinutenFeld()->ChangeValue("45");
+        impulse();
+        EXPECT_EQ(dlg->GetMinutenFeld()->GetValue(), "45");
         EXPECT_FALSE(dlg->GetMinutenFeld()->IsShown());
         EXPECT_TRUE(dlg->GetTeiler()->IsEnabled());
         EXPECT_EQ(dlg->GetStandBox()->GetStaticBox()->GetLabel(), "Impulse");
         EXPECT_EQ(dlg->GetEinheit()->GetLabel(), "Imp");
-        dlg->GetStundenFeld()->ChangeValue("65536");
-        EXPECT_FALSE(dlg->Pruefe());
+        // A text the pulses field does not take stops OK with its message;
+        // it is never dropped at the take-over.
+        for (const char* refused : {"65536", "+5", "5 ", "x"}) {
+            dlg->GetStundenFeld()->ChangeValue(refused);
+            EXPECT_FALSE(dlg->Pruefe()) << refused;
+        }
         dlg->GetStundenFeld()->ChangeValue("65535");
         EXPECT_TRUE(dlg->Pruefe());
         return wxID_OK;
@@ -192,7 +208,7 @@ TEST_F(R500FunkZaehler, DialogSwitchesToPulsesAndValidatesItsFields)
     EXPECT_EQ(answers.Shown(), 1u);
     EXPECT_TRUE(z->IstImpulsZaehler());
     EXPECT_EQ(z->GetStunden(), 65535);
-    EXPECT_EQ(z->GetMinuten(), 0);
+    EXPECT_EQ(z->GetMinuten(), 45);
     EXPECT_TRUE(Processor()->CanUndo());
 }
 

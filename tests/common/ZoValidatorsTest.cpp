@@ -383,3 +383,75 @@ TEST(ZONumberValidator, OtherWindowsAssertAndFail)
     }
     frame->Destroy();
 }
+
+// Every kind of number field of the program's dialogs with the same rule:
+// a blank or a plus sign is a character no number has, wherever it stands,
+// and is told as such; a text longer than the field takes is refused, never
+// cut to what fits; the time of day tells its form where the form is wrong.
+TEST(ZONumberValidator, EveryKindTellsWhatIsWrong)
+{
+    ZOIntValidator mwh;
+    mwh.SetRange(0, 32767);
+    mwh.SetMaxLength(5);
+    ZOFloatingPointValidator kwh;
+    kwh.SetRange(0, 999.9);
+    kwh.SetPrecision(1);
+    kwh.SetMaxLength(5);
+    ZOFloatingPointValidator difference;
+    difference.SetRange(-99.99, 99.99);
+    difference.SetPrecision(2);
+    difference.SetMaxLength(6);
+    // Its characters are judged as they go in (a blank, a plus sign), its
+    // form and range when the dialog validates.
+    ZOUhrValidator time(wxFILTER_INCLUDE_CHAR_LIST, nullptr);
+    time.SetCharIncludes("0123456789:");
+    const wxString blank = d2aCharacterRefusal(' ');
+    const wxString plus = d2aCharacterRefusal('+');
+    const wxString whole = ZOWholeRangeMessage("0", "32767");
+    const wxString kwhRange = ZORangeMessage("0.0", "999.9");
+    struct Case {
+        const char* kind;
+        const wxValidator* validator;
+        const char* text;
+        // Empty: taken; else a text the message starts with.
+        wxString told;
+    };
+    const Case cases[] = {
+        {"whole", &mwh, "32767", ""},
+        {"whole", &mwh, "12 ", blank + "\n" + whole},
+        {"whole", &mwh, " 12", blank + "\n" + whole},
+        {"whole", &mwh, "+12", plus + "\n" + whole},
+        {"whole", &mwh, "1 2", blank + "\n" + whole},
+        {"whole", &mwh, "100000", whole},
+        {"whole", &mwh, "000001", ZOLengthMessage("0", "32767", 5)},
+        {"whole", &mwh, "2.5", whole},
+        {"decimal", &kwh, "999.9", ""},
+        {"decimal", &kwh, "12.5 ", blank + "\n" + kwhRange},
+        {"decimal", &kwh, " 12.5", blank + "\n" + kwhRange},
+        {"decimal", &kwh, "+12.5", plus + "\n" + kwhRange},
+        {"decimal", &kwh, "123.45", ZODecimalsMessage("0.0", "999.9", 1)},
+        {"decimal", &kwh, "1000", kwhRange},
+        {"decimal", &kwh, "0012.5", ZOLengthMessage("0.0", "999.9", 5)},
+        {"decimals", &difference, "-99.99", ""},
+        {"decimals", &difference, "-12.345", ZODecimalsMessage("-99.99", "99.99", 2)},
+        {"decimals", &difference, "+1.15", plus + "\n" + ZORangeMessage("-99.99", "99.99")},
+        {"time", &time, "07:30", ""},
+        {"time", &time, "1:3", ZOTimeFormMessage("00:00", "24:00")},
+        {"time", &time, "1:300", ZOTimeFormMessage("00:00", "24:00")},
+        {"time", &time, "25:00", ZORangeMessage("00:00", "24:00")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " '" + c.text + "'");
+        Field field(*c.validator);
+        field.text->ChangeValue(c.text);
+        EXPECT_EQ(field.Validator().Validate(field.frame), c.told.empty());
+        if (c.told.empty())
+            continue;
+        EXPECT_EQ(field.text->GetValue(), c.text) << "the refused text was rewritten";
+        // The balloon shows each line of the message as a text of its own.
+        wxString told = c.told;
+        told.Replace("\n", "|");
+        const wxString shown = field.BalloonText();
+        EXPECT_NE(shown.Find(told), wxNOT_FOUND) << shown.utf8_string();
+    }
+}

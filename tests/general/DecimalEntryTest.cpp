@@ -79,9 +79,36 @@ TEST(DecimalEntry, ADecimalTooManyIsToldAsSuch)
     EXPECT_EQ(d2aNumberRefusal("3,25", 0, 148.5, 1), decimals);
     EXPECT_EQ(d2aNumberRefusal("0.05", 0, 148.5, 1), decimals);
     EXPECT_EQ(d2aNumberRefusal("148.55", 0, 148.5, 1), d2aNumberRule(0, 148.5, 1)) << "beyond the range";
-    EXPECT_EQ(d2aNumberRefusal("1e1", 0, 148.5, 1), d2aNumberRule(0, 148.5, 1));
+    // A character no number has is named before the rule: the range alone
+    // names no fault in 12 with a blank behind it.
+    EXPECT_EQ(d2aNumberRefusal("1e1", 0, 148.5, 1),
+              d2aCharacterRefusal('e') + "\n" + d2aNumberRule(0, 148.5, 1));
+    EXPECT_EQ(d2aNumberRefusal("12 ", 0, 148.5, 1),
+              d2aCharacterRefusal(' ') + "\n" + d2aNumberRule(0, 148.5, 1));
+    EXPECT_EQ(d2aNumberRefusal("+5", 0, 45, 1), d2aCharacterRefusal('+') + "\n" + d2aNumberRule(0, 45, 1));
+    EXPECT_EQ(d2aNumberRefusal("-5", -10, 45, 1), d2aNumberRule(-10, 45, 1))
+        << "a minus in front is a number's";
     EXPECT_EQ(d2aNumberRefusal("", 0, 148.5, 1), d2aNumberRule(0, 148.5, 1));
     EXPECT_EQ(d2aNumberRefusal("2.5", 1, 15, 0), d2aNumberRule(1, 15, 0)) << "a whole number says so";
 }
 
 } // namespace
+
+// A field filtered by its characters names the one it does not take, the
+// same whether a blank or a sign was typed or pasted, before its rule.
+TEST(DecimalEntry, ARefusedCharacterIsNamed)
+{
+    d2aDecimalTextValidator row("0123456789.", "Wertebereich von 0,0 bis 45,0");
+    struct Case {
+        const char* whole;
+        wxUniChar named;
+    };
+    for (const Case& c : {Case{"12 ", ' '}, Case{" 12", ' '}, Case{"+5", '+'}, Case{"1e3", 'e'}}) {
+        EXPECT_TRUE(row.Refuses(c.whole)) << c.whole;
+        EXPECT_EQ(row.Refusal(), d2aCharacterRefusal(c.named) + "\n" + "Wertebereich von 0,0 bis 45,0")
+            << c.whole;
+    }
+    EXPECT_FALSE(row.Refuses("12.5"));
+    EXPECT_EQ(d2aCharacterRefusal(' '), "A blank does not belong in this field.");
+    EXPECT_EQ(d2aCharacterRefusal('+'), "The character \"+\" does not belong in this field.");
+}

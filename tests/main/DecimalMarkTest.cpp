@@ -18,6 +18,8 @@
 #include <derav2a/canvas/src/dialogs/fontdlg2.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
 
+#include <derav2a/general/d2aDecimalEntry.h>
+
 #include <gtest/gtest.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -277,6 +279,12 @@ TEST_P(WholeNumberMark, ImageSideRefusesADecimalMark)
             before = side.GetTextValue();
             expected = wxString::Format(wxGetTranslation("Only whole numbers between %d and %d."),
                                         side.GetMin(), side.GetMax());
+            // A letter, which no number has, is named before the rule; a
+            // mark is told by the rule, which says whole numbers.
+            const wxString typed = whole.typed;
+            if (typed.find_first_not_of("0123456789.,") != wxString::npos)
+                expected =
+                    d2aCharacterRefusal(typed[typed.find_first_not_of("0123456789.,")]) + "\n" + expected;
             EnterInto(side, whole.typed, whole.how);
             ProgramDriver::Until([&] { return answers.Shown() == 2; }, 3000);
             ProgramDriver::Until([&] { return wxWindow::FindFocus() == &side; }, 3000);

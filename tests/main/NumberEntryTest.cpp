@@ -13,6 +13,8 @@
 #include "project/ZoPageSetup.h"
 #include "shell/ZoCommandProcessor.h"
 
+#include <derav2a/general/d2aDecimalEntry.h>
+
 #include <derav2a/canvas/src/dialogs/d2aDialogStyle.h>
 #include <derav2a/canvas/src/dialogs/fontdlg2.h>
 #include <derav2a/canvas/src/drawing/d2aCanvasMenuIds.h>
@@ -337,12 +339,18 @@ TEST_P(NumberEntry, ANumberOfTheFieldIsTakenAndAnyOtherTextRefusedWithTheRange)
     // before it stays, and a key typed on while the refusal is told goes
     // nowhere (never 11 of 1e1 or 105 of 10,5); a paste is refused whole.
     // A user typing at a user's pace reads the message before typing on.
+    // A blank or a plus sign is a character no number has, wherever it
+    // stands, and the message names it (a blank behind 12 lies in the
+    // range all the same).
     struct AtEntry {
         const char* what;
         wxString text;
         wxString typedBefore;
+        // The character the message names; 0 for none.
+        wxUniChar named = 0;
     };
-    std::vector<AtEntry> atEntry = {{"exponent", "1e1", "1"}};
+    std::vector<AtEntry> atEntry = {
+        {"exponent", "1e1", "1", 'e'}, {"blank", "12 ", "12", ' '}, {"plus sign", "+5", "", '+'}};
     if (field.whole && field.spin)
         atEntry.push_back({"decimal mark", field.decimals, wxString(field.decimals).BeforeFirst(',')});
     for (const AtEntry& refused : atEntry) {
@@ -351,8 +359,14 @@ TEST_P(NumberEntry, ANumberOfTheFieldIsTakenAndAnyOtherTextRefusedWithTheRange)
             how == EntryHow::Typed ? refused.text.Left(refused.typedBefore.length() + 1) : refused.text;
         const EntryOutcome outcome = Entered(text, how, false);
         ExpectOneRangeMessage(outcome, refused.what);
+        if (refused.named != 0 && !outcome.messages.empty()) {
+            EXPECT_NE(outcome.messages.front().Find(d2aCharacterRefusal(refused.named)), wxNOT_FOUND)
+                << "the message does not name what is wrong: " << outcome.messages.front();
+        }
         EXPECT_FALSE(outcome.closedByEnter);
-        EXPECT_EQ(outcome.shownAtEnd, how == EntryHow::Pasted ? stored : refused.typedBefore.utf8_string());
+        // A refused first key leaves the text it was to replace.
+        const bool whole = how == EntryHow::Pasted || refused.typedBefore.empty();
+        EXPECT_EQ(outcome.shownAtEnd, whole ? stored : refused.typedBefore.utf8_string());
         EXPECT_EQ(Shown(), stored) << "stored";
     }
 }

@@ -19,6 +19,8 @@
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
 
+#include <derav2a/general/d2aDecimalEntry.h>
+
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
@@ -125,6 +127,8 @@ struct RowCase {
     const char* taken;
     // What the message says: the range in the row's form.
     const char* told;
+    // The character the message names, where it names one.
+    wxUniChar named = 0;
 };
 
 // The dialog of a table's rows, opened once for all of them.
@@ -190,9 +194,14 @@ const RowDialog RowDialogs[] = {
      RowsRgl700,
      "Heizkreisregelung",
      nullptr,
-     {{"T.Raum Normal", "-5", "", nullptr, RowsTRaum},
-      {"T.Raum Normal", "1e3", "1", nullptr, RowsTRaum},
-      {"T.Raum Normal", "1 000", "1", nullptr, RowsTRaum},
+     {{"T.Raum Normal", "-5", "", nullptr, RowsTRaum, '-'},
+      {"T.Raum Normal", "1e3", "1", nullptr, RowsTRaum, 'e'},
+      {"T.Raum Normal", "1 000", "1", nullptr, RowsTRaum, ' '},
+      // A blank or a plus sign is no number's, wherever it stands.
+      {"T.Raum Normal", "12 ", "12", nullptr, RowsTRaum, ' '},
+      {"T.Raum Normal", "+5", "", nullptr, RowsTRaum, '+'},
+      // A capital typed with Shift is refused as its small letter is.
+      {"T.Raum Normal", "1E3", "1", nullptr, RowsTRaum, 'E'},
       {"T.Raum Normal", "46", nullptr, nullptr, RowsTRaum}}},
     // A number with a sign.
     {"Eingang",
@@ -227,8 +236,9 @@ const RowDialog RowDialogs[] = {
      RowsRgl700,
      "Ausgang",
      OutputOne,
-     {{nullptr, "-5", "", nullptr, "zwischen 00:00 und 24:00"},
-      {nullptr, "1:3a0", "1:3", nullptr, "zwischen 00:00 und 24:00"}}},
+     {{nullptr, "-5", "", nullptr, "zwischen 00:00 und 24:00", '-'},
+      {nullptr, "1:3a0", "1:3", nullptr, "zwischen 00:00 und 24:00", 'a'},
+      {nullptr, "7 ", "7", nullptr, "zwischen 00:00 und 24:00", ' '}}},
     // Addresses: whole numbers.
     {"ModbusAdresse",
      RowsRgl300Modb,
@@ -367,7 +377,12 @@ protected:
             // Refused as it went in, told once; the user is back in the
             // field with what was typed before the refused key.
             ASSERT_EQ(told.size(), 1u) << "told: " << ::testing::PrintToString(told);
-            EXPECT_NE(told.front().find(AsShown(row, c.told).utf8_string()), std::string::npos) << told.front();
+            EXPECT_NE(told.front().find(AsShown(row, c.told).utf8_string()), std::string::npos)
+                << told.front();
+            if (c.named != 0) {
+                EXPECT_NE(told.front().find(d2aCharacterRefusal(c.named).utf8_string()), std::string::npos)
+                    << "the message does not name what is wrong: " << told.front();
+            }
             // A refused first key, as a paste, puts back what it replaced.
             const bool first = how == RowHow::Pasted || !*c.before;
             EXPECT_EQ(entered, first ? shownBefore : AsShown(row, c.before)) << "what the field kept";
@@ -385,7 +400,8 @@ protected:
             }
             ProgramDriver::Until([&] { return !told.empty(); }, 3000);
             ASSERT_EQ(told.size(), 1u) << "Enter: " << ::testing::PrintToString(told);
-            EXPECT_NE(told.front().find(AsShown(row, c.told).utf8_string()), std::string::npos) << told.front();
+            EXPECT_NE(told.front().find(AsShown(row, c.told).utf8_string()), std::string::npos)
+                << told.front();
         }
         // The row holds what it held.
         if (row) {

@@ -3,6 +3,7 @@
 // its warning balloon, and while the balloon shows, a click on a button or
 // a key typed into the field does what it does without it.
 #include "GestureJourney.h"
+#include "UserKeys.h"
 
 #include "Rgl500/FunkKesKas.h"
 #include "Rgl500/FunkWMZDlg.h"
@@ -12,13 +13,18 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/popupwin.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -29,6 +35,10 @@ using programtest::ProgramDriver;
 constexpr int OlderController = 0;
 constexpr int CurrentController = 1;
 
+// How a text goes in: key by key at a user's pace, every key at once as a
+// fast typist's keys reach a busy program, or pasted from another program.
+enum class EntryHow { Typed, TypedFast, Pasted };
+
 struct FieldCase {
     const char* name;
     int devType;
@@ -37,6 +47,9 @@ struct FieldCase {
     std::function<wxTextCtrl*(wxDialog&)> field;
     const char* refused;
     const char* valid;
+    EntryHow how = EntryHow::Typed;
+    // What the balloon of the refusal says, where the case looks at it.
+    const char* told = nullptr;
 
     friend void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -62,6 +75,10 @@ const FieldCase Cases[] = {
      FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetKWhFeld(); }), "12.36", "12.3"},
     {"OutputAntiBlockingTime", CurrentController, "Ausgang",
      FieldOf<r700AusgangDlg>([](r700AusgangDlg& d) { return d.GetZeitFeld(); }), "25:00", "07:30"},
+    // A time of the range whose minutes lack a digit: the form is told.
+    {"OutputAntiBlockingTimeForm", CurrentController, "Ausgang",
+     FieldOf<r700AusgangDlg>([](r700AusgangDlg& d) { return d.GetZeitFeld(); }), "1:3", "01:03",
+     EntryHow::Typed, "hh:mm"},
 };
 
 class RefusedNumber : public programtest::GestureJourney, public ::testing::WithParamInterface<FieldCase>
@@ -77,6 +94,16 @@ protected:
                         text && text->GetLabel().Contains("zwischen"))
                         return popup;
         return nullptr;
+    }
+    // All the balloon of the field says, line by line.
+    static std::string BalloonText(wxWindow& field)
+    {
+        std::string told;
+        if (wxPopupWindow* balloon = Balloon(field))
+            for (wxWindow* inside : balloon->GetChildren())
+                if (auto* label = wxDynamicCast(inside, wxStaticText))
+                    told += label->GetLabel().utf8_string() + "\n";
+        return told;
     }
     static bool BalloonShows(wxWindow& field)
     {
@@ -176,6 +203,10 @@ TEST_P(RefusedNumber, EnterInTheFieldActsAsOk)
                               m_drive.Key(WXK_RETURN);
                               EXPECT_TRUE(BalloonShows(*field))
                                   << "Enter showed no balloon for " << c.refused;
+                              if (c.told) {
+                                  EXPECT_NE(BalloonText(*field).find(c.told), std::string::npos)
+                                      << BalloonText(*field) << m_drive.Shot("refused-balloon", &dialog);
+                              }
                               ASSERT_TRUE(dialog.IsModal()) << "the dialog took " << c.refused;
                               // Whatever closes the balloon, it is gone before
                               // the value is mended.
@@ -246,4 +277,153 @@ TEST_P(RefusedNumber, TheBalloonLetsClicksAndKeysThrough)
 INSTANTIATE_TEST_SUITE_P(Dialogs, RefusedNumber, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 
+// The fields of a greatest length that hold a number, each with a text one
+// character longer than it takes: typed at a user's pace, typed at full
+// speed and pasted from another program. The field shows it whole, Enter
+// refuses it with the field's message and the value stays as it was; a
+// field that cut it would store the digits it kept.
+using LongerNumber = RefusedNumber;
+
+std::vector<FieldCase> LongFields()
+{
+    return {
+        {"HeatMeterMWh", OlderController, "Wärmemengenzähler",
+         FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetMWhFeld(); }), "100000", "32767"},
+        {"HeatMeterKWh", OlderController, "Wärmemengenzähler",
+         FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetKWhFeld(); }), "123.45", "999.9"},
+        {"CascadeHoursOfBoilerA", OlderController, "Kesselkaskade",
+         FieldOf<r500DlgKesKas>([](r500DlgKesKas& d) { return d.GetStdFeld(0); }), "100000", "65535"},
+    };
+}
+
+std::vector<FieldCase> LongCases()
+{
+    std::vector<FieldCase> cases;
+    // The names live as long as the cases.
+    static std::deque<std::string> names;
+    for (const FieldCase& field : LongFields())
+        for (const auto& [how, label] :
+             {std::pair(EntryHow::Typed, "Typed"), std::pair(EntryHow::TypedFast, "TypedFast"),
+              std::pair(EntryHow::Pasted, "Pasted")}) {
+            names.push_back(std::string(field.name) + label);
+            FieldCase c = field;
+            c.name = names.back().c_str();
+            c.how = how;
+            cases.push_back(c);
+        }
+    return cases;
+}
+
+// The decimal mark as either, for texts shown in any locale.
+wxString Marked(wxString text)
+{
+    text.Replace(",", ".");
+    return text;
+}
+
+TEST_P(LongerNumber, IsRefusedWholeAndTheValueStays)
+{
+    const FieldCase& c = GetParam();
+    d2aCanvasObject* element = Placed();
+    ASSERT_TRUE(element) << "not placed";
+    const wxString before = Reopened(*element);
+    EXPECT_EQ(
+        DriveDialog(*element,
+                    [&](wxDialog& dialog) {
+                        wxTextCtrl* field = c.field(dialog);
+                        ASSERT_TRUE(field && ShowPageOf(*field));
+                        ClickInto(*field);
+                        m_drive.Key('A', wxMOD_CONTROL);
+                        const wxString text = c.refused;
+                        if (c.how == EntryHow::Typed)
+                            for (wxUniChar k : text)
+                                pelkotest::UserKeys::Type(wxString(k));
+                        else if (c.how == EntryHow::TypedFast)
+                            pelkotest::UserKeys::Type(text);
+                        else
+                            EXPECT_TRUE(pelkotest::UserKeys::Paste(text)) << "no clipboard";
+                        ProgramDriver::Until([&] { return Marked(field->GetValue()) == text; }, 2000);
+                        ProgramDriver::Settle(10);
+                        EXPECT_EQ(Marked(field->GetValue()).utf8_string(), text.utf8_string())
+                            << "the field cut what went in";
+                        m_drive.Key(WXK_RETURN);
+                        EXPECT_TRUE(BalloonShows(*field)) << "Enter showed no balloon for " << c.refused;
+                        const std::string told = BalloonText(*field);
+                        EXPECT_NE(Marked(wxString::FromUTF8(told)).Find(c.valid), wxNOT_FOUND)
+                            << "the message names the range: " << told;
+                        ASSERT_TRUE(dialog.IsModal()) << "the dialog took " << c.refused;
+                        // Abbrechen where the balloon leaves it in sight.
+                        const wxWeakRef<wxDialog> open(&dialog);
+                        Click(*Button(dialog, wxID_CANCEL), field);
+                        EXPECT_TRUE(ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000));
+                        if (open && open->IsModal())
+                            EndDialogBy(dialog, Ending::Cancel);
+                    }),
+        1u);
+    EXPECT_EQ(Reopened(*element).utf8_string(), before.utf8_string()) << "stored";
+    CloseDeviceProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, LongerNumber, ::testing::ValuesIn(LongCases()),
+                         [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+
 } // namespace
+
+namespace
+{
+
+// The counter's minutes hide when it counts pulses, and stay in the block.
+using CounterMode = RefusedNumber;
+
+} // namespace
+
+// A minutes text the field does not take, and a click on Impulszähler: the
+// minutes field tells its range, the counter still counts hours and the
+// text stays to be mended; OK never stores 0 minutes in its place. Mended,
+// the click switches, and OK keeps the minutes typed.
+TEST_P(CounterMode, AMinutesTextTheFieldDoesNotTakeKeepsTheModeAndIsTold)
+{
+    const FieldCase& c = GetParam();
+    d2aCanvasObject* element = Placed();
+    ASSERT_TRUE(element) << "not placed";
+    const auto clickPulses = [this](wxDialog& dialog) {
+        auto* pulses = wxDynamicCast(dialog.FindWindow(r500DlgZaehler::IdImpulse), wxRadioButton);
+        ASSERT_TRUE(pulses);
+        m_drive.AwaitClickOfItsOwn();
+        m_drive.ClickScreen(pulses->GetScreenRect().GetPosition() + wxPoint(8, pulses->GetSize().y / 2));
+        ProgramDriver::Settle(10);
+    };
+    EXPECT_EQ(DriveDialog(*element,
+                          [&](wxDialog& dialog) {
+                              wxTextCtrl* field = c.field(dialog);
+                              ASSERT_TRUE(field && ShowPageOf(*field));
+                              ASSERT_TRUE(TypeIntoField(*field, "75"));
+                              clickPulses(dialog);
+                              EXPECT_TRUE(BalloonShows(*field)) << "the switch told nothing of 75";
+                              auto* hours =
+                                  wxDynamicCast(dialog.FindWindow(r500DlgZaehler::IdStunden), wxRadioButton);
+                              ASSERT_TRUE(hours);
+                              EXPECT_TRUE(hours->GetValue()) << "the mode changed over 75";
+                              EXPECT_TRUE(field->IsShown());
+                              EXPECT_EQ(field->GetValue(), "75");
+                              // Mended, the switch goes through; OK keeps it.
+                              Click(*field, field);
+                              ProgramDriver::Until([&] { return !Balloon(*field); }, 8000);
+                              ASSERT_TRUE(TypeIntoField(*field, "45"));
+                              clickPulses(dialog);
+                              EXPECT_FALSE(Balloon(*field));
+                              EXPECT_FALSE(field->IsShownOnScreen());
+                              const wxWeakRef<wxDialog> open(&dialog);
+                              Click(*Button(dialog, wxID_OK));
+                              EXPECT_TRUE(
+                                  ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000));
+                              if (open && open->IsModal())
+                                  EndDialogBy(dialog, Ending::Cancel);
+                          }),
+              1u);
+    EXPECT_EQ(Reopened(*element), "45") << "the minutes the counter keeps";
+    CloseDeviceProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, CounterMode, ::testing::Values(Cases[0]),
+                         [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });

@@ -45,6 +45,22 @@ wxString d2aWithDecimalSeparator(const wxString& text, wxUniChar separator)
     return result;
 }
 
+std::optional<wxUniChar> d2aForeignCharacter(const wxString& text, bool minus, const wxString& form)
+{
+    for (size_t i = 0; i < text.length(); ++i) {
+        const wxUniChar c = text[i];
+        if ((c >= '0' && c <= '9') || (c == '-' && minus && i == 0) || form.Find(c) != wxNOT_FOUND)
+            continue;
+        return c;
+    }
+    return std::nullopt;
+}
+
+wxString d2aRefusalOf(std::optional<wxUniChar> foreign, const wxString& rule)
+{
+    return foreign ? d2aCharacterRefusal(*foreign) + "\n" + rule : rule;
+}
+
 namespace
 {
 
@@ -142,10 +158,19 @@ bool d2aHasDecimalsTooMany(const wxString& text, int digits, double min, double 
 wxString d2aNumberRefusal(const wxString& text, double min, double max, int digits)
 {
     if (!d2aHasDecimalsTooMany(text, digits, min, max))
-        return d2aNumberRule(min, max, digits);
+        return d2aRefusalOf(d2aForeignCharacter(d2aWithDecimalSeparator(text, '.'), min < 0, "."),
+                            d2aNumberRule(min, max, digits));
     return wxString::Format(_("Value must be a number between %s and %s with at most %d decimal place(s)."),
                             d2aWithDecimalSeparator(wxString::Format("%.*f", digits, min)),
                             d2aWithDecimalSeparator(wxString::Format("%.*f", digits, max)), digits);
+}
+
+wxString d2aCharacterRefusal(wxUniChar c)
+{
+    // A blank shows as nothing between quotes.
+    if (c == ' ' || c == '\t' || c == 0xA0)
+        return _("A blank does not belong in this field.");
+    return wxString::Format(_("The character \"%s\" does not belong in this field."), wxString(c));
 }
 
 void d2aTellRefusedNumber(wxWindow& field, const wxString& rule)
@@ -289,18 +314,24 @@ struct SpinRule {
 void WatchSpin(wxWindow& spin, bool decimal, bool signed_)
 {
     SpinRule::Watch(spin);
-    const auto number = [decimal, signed_](const wxString& inserted, const wxString& text,
-                                           int pos) -> std::optional<wxString> {
+    // The character the last refusal met, for the message to name.
+    auto foreign = std::make_shared<std::optional<wxUniChar>>();
+    const auto number = [decimal, signed_, foreign](const wxString& inserted, const wxString& text,
+                                                    int pos) -> std::optional<wxString> {
         // A whole number keeps a mark as it came, to refuse it.
         const wxString shown = decimal ? d2aWithDecimalSeparator(inserted, d2aDecimalSeparator()) : inserted;
         const wxString whole = text.Left(size_t(pos)) + shown + text.Mid(size_t(pos));
-        if (!IsNumberSoFar(whole, signed_, decimal ? d2aDecimalSeparator() : wxUniChar(0)))
+        const wxUniChar mark = decimal ? d2aDecimalSeparator() : wxUniChar(0);
+        if (!IsNumberSoFar(whole, signed_, mark)) {
+            // A mark of a whole number is told by the rule, which says so.
+            *foreign = d2aForeignCharacter(d2aWithDecimalSeparator(whole, '.'), signed_, ".");
             return std::nullopt;
+        }
         return shown;
     };
-    d2aNumberInsertion::Watch(spin, number, [&spin] {
+    d2aNumberInsertion::Watch(spin, number, [&spin, foreign] {
         if (void* native = spin.GetHandle())
-            d2aTellRefusedNumber(spin, SpinRule::Rule(native));
+            d2aTellRefusedNumber(spin, d2aRefusalOf(*foreign, SpinRule::Rule(native)));
     });
 }
 
@@ -405,8 +436,10 @@ void d2aCharacterListValidator::OnKey(wxKeyEvent& event)
     // in as a text, which the field's watch refuses and tells.
     const wxChar typed = event.GetUnicodeKey();
     wxTextEntry* entry = TextEntryOf(GetWindow());
-    if (entry && typed >= WXK_SPACE && typed != WXK_DELETE && !event.HasAnyModifiers() &&
-        !IsValidChar(typed)) {
+    // Shift is part of typing the character (a plus sign, a capital E); a
+    // key with Ctrl or Alt is a command, not text.
+    const bool command = (event.GetModifiers() & ~wxMOD_SHIFT) != wxMOD_NONE;
+    if (entry && typed >= WXK_SPACE && typed != WXK_DELETE && !command && !IsValidChar(typed)) {
         entry->WriteText(wxString(typed));
         return;
     }
@@ -429,18 +462,27 @@ bool d2aCharacterListValidator::Takes(wxUniChar c) const
 bool d2aCharacterListValidator::Refuses(const wxString& whole) const
 {
     for (wxUniChar c : whole)
-        if (!Takes(c))
+        if (!Takes(c)) {
+            m_refused = c;
             return true;
+        }
     return false;
+}
+
+wxString d2aCharacterListValidator::Refusal() const
+{
+    return d2aRefusalOf(m_refused, GetRule());
 }
 
 void d2aCharacterListValidator::Tell(wxWindow& field) const
 {
     wxCommandEvent refused(d2aEVT_TEXT_REFUSED, field.GetId());
     refused.SetEventObject(&field);
-    refused.SetString(GetRule());
+    refused.SetString(Refusal());
+    // The character on its own, for a window that tells its own rule.
+    refused.SetInt(m_refused ? int(m_refused->GetValue()) : 0);
     if (!field.GetEventHandler()->ProcessEvent(refused))
-        d2aTellRefusedNumber(field, GetRule());
+        d2aTellRefusedNumber(field, Refusal());
 }
 
 d2aDecimalTextValidator::d2aDecimalTextValidator(const wxString& characters, const wxString& rule)
@@ -511,13 +553,16 @@ wxString d2aFloatValidator::NormalizeString(const wxString& text) const
 bool d2aFloatValidator::Refuses(const wxString& whole) const
 {
     // The decimals and the range are checked once the number is whole.
-    return !IsNumberSoFar(whole, GetMin() < 0,
-                          m_digits > 0 ? wxUniChar(wxNumberFormatter::GetDecimalSeparator()) : wxUniChar(0));
+    const wxUniChar mark = m_digits > 0 ? wxUniChar(wxNumberFormatter::GetDecimalSeparator()) : wxUniChar(0);
+    if (IsNumberSoFar(whole, GetMin() < 0, mark))
+        return false;
+    m_refused = d2aForeignCharacter(whole, GetMin() < 0, mark ? wxString(mark) : wxString());
+    return true;
 }
 
 void d2aFloatValidator::Tell(wxWindow& field) const
 {
-    d2aTellRefusedNumber(field, d2aNumberRule(GetMin(), GetMax(), m_digits));
+    d2aTellRefusedNumber(field, d2aRefusalOf(m_refused, d2aNumberRule(GetMin(), GetMax(), m_digits)));
 }
 
 std::optional<double> d2aFloatValidator::Number() const
@@ -585,12 +630,16 @@ bool d2aIntegerValidator::Refuses(const wxString& whole) const
 {
     // A mark of either kind stays for the check, which tells that the field
     // takes whole numbers.
-    return !IsNumberSoFar(d2aWithDecimalSeparator(whole, '.'), GetMin() < 0, '.');
+    const wxString marked = d2aWithDecimalSeparator(whole, '.');
+    if (IsNumberSoFar(marked, GetMin() < 0, '.'))
+        return false;
+    m_refused = d2aForeignCharacter(marked, GetMin() < 0, ".");
+    return true;
 }
 
 void d2aIntegerValidator::Tell(wxWindow& field) const
 {
-    d2aTellRefusedNumber(field, d2aNumberRule(GetMin(), GetMax(), 0));
+    d2aTellRefusedNumber(field, d2aRefusalOf(m_refused, d2aNumberRule(GetMin(), GetMax(), 0)));
 }
 
 wxString d2aIntegerValidator::NormalizeString(const wxString& text) const

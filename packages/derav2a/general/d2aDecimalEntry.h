@@ -45,6 +45,17 @@ wxString d2aNumberRule(double min, double max, int digits);
 wxString d2aNumberRefusal(const wxString& text, double min, double max, int digits);
 // Whether the text is a number of the range with more decimals than digits.
 bool d2aHasDecimalsTooMany(const wxString& text, int digits, double min, double max);
+// What the user is told of a character no number of the field has (a
+// blank or a plus sign, a letter): the character, named.
+wxString d2aCharacterRefusal(wxUniChar c);
+// The first character of text that no number of a field has: anything but
+// digits, a minus in front where minus says so, and the characters of the
+// field's form (its decimal marks, a colon). No number has a blank or a
+// plus sign, wherever it stands.
+std::optional<wxUniChar> d2aForeignCharacter(const wxString& text, bool minus, const wxString& form);
+// What the user is told of a refused text: the foreign character named, if
+// there is one, then the field's rule.
+wxString d2aRefusalOf(std::optional<wxUniChar> foreign, const wxString& rule);
 // Tells the user that field refused what was entered: the bell, a message
 // with the rule, and the field has the keyboard again with its whole text
 // selected, so that it is taken as it shows or the digits typed next
@@ -101,8 +112,9 @@ long d2aGetNumberFromUser(const wxString& message, const wxString& prompt, const
 // -5 of a field without a sign became 5 and 1e3 became 13: here whatever
 // goes in, typed key by key, pasted or dropped, is judged as a whole, and
 // a text with a character the list does not take is refused whole at once,
-// with the field's rule told. The refusal goes to the field first as a
-// d2aEVT_TEXT_REFUSED event (the rule as its string), which a window
+// with the character and the field's rule told. The refusal goes to the
+// field first as a d2aEVT_TEXT_REFUSED event (what the user is told as its
+// string, the refused character as its number), which a window
 // around it can tell in its own way (a grid whose cell it is, with the
 // row's message); where none does, the field tells it as every number
 // field does.
@@ -120,8 +132,11 @@ public:
     wxString Inserted(const wxString& inserted) const override { return inserted; }
     bool Refuses(const wxString& whole) const override;
     void Tell(wxWindow& field) const override;
-    // What the user is told of a refused text.
+    // The field's rule, which the user is told of a refused text.
     virtual wxString GetRule() const { return m_rule; }
+    // What the user is told of the last refused text: the character the
+    // field does not take, named, then the rule.
+    wxString Refusal() const;
 
 protected:
     // Whether the field takes the character at all.
@@ -131,6 +146,7 @@ private:
     void OnKey(wxKeyEvent& event);
 
     wxString m_rule;
+    mutable std::optional<wxUniChar> m_refused;
 };
 
 wxDECLARE_EVENT(d2aEVT_TEXT_REFUSED, wxCommandEvent);
@@ -188,6 +204,8 @@ private:
     void OnMark(wxKeyEvent& event);
 
     int m_digits;
+    // The character of the last refused text that no number has, to name.
+    mutable std::optional<wxUniChar> m_refused;
 };
 
 // The toolkit's integer validator, which drops a decimal mark, a digit that
@@ -212,4 +230,6 @@ private:
     bool IsCharOk(const wxString& val, int pos, wxChar ch) const override;
     wxString NormalizeString(const wxString& text) const override;
     void OnMark(wxKeyEvent& event);
+
+    mutable std::optional<wxUniChar> m_refused;
 };
