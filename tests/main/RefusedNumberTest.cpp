@@ -3,12 +3,15 @@
 // its warning balloon, and while the balloon shows, a click on a button or
 // a key typed into the field does what it does without it.
 #include "GestureJourney.h"
+#include "ModalDrive.h"
 #include "UserKeys.h"
 
 #include "Rgl500/FunkKesKas.h"
 #include "Rgl500/FunkWMZDlg.h"
 #include "Rgl500/FunkZaehler.h"
 #include "Rgl700/io/DataAusgangDlg.h"
+
+#include <derav2a/docview/d2aDocCommands.h>
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <ostream>
@@ -50,6 +54,9 @@ struct FieldCase {
     EntryHow how = EntryHow::Typed;
     // What the balloon of the refusal says, where the case looks at it.
     const char* told = nullptr;
+    // The attribute the project file keeps the field's value in, where the
+    // case saves the project.
+    const char* saved = nullptr;
 
     friend void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -288,11 +295,14 @@ std::vector<FieldCase> LongFields()
 {
     return {
         {"HeatMeterMWh", OlderController, "Wärmemengenzähler",
-         FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetMWhFeld(); }), "100000", "32767"},
+         FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetMWhFeld(); }), "100000", "32767",
+         EntryHow::Typed, nullptr, "MWh"},
         {"HeatMeterKWh", OlderController, "Wärmemengenzähler",
-         FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetKWhFeld(); }), "123.45", "999.9"},
+         FieldOf<r500DlgWMZ>([](r500DlgWMZ& d) { return d.GetKWhFeld(); }), "123.45", "999.9",
+         EntryHow::Typed, nullptr, "KWh"},
         {"CascadeHoursOfBoilerA", OlderController, "Kesselkaskade",
-         FieldOf<r500DlgKesKas>([](r500DlgKesKas& d) { return d.GetStdFeld(0); }), "100000", "65535"},
+         FieldOf<r500DlgKesKas>([](r500DlgKesKas& d) { return d.GetStdFeld(0); }), "100000", "65535",
+         EntryHow::Typed, nullptr, "k0"},
     };
 }
 
@@ -361,6 +371,18 @@ TEST_P(LongerNumber, IsRefusedWholeAndTheValueStays)
                     }),
         1u);
     EXPECT_EQ(Reopened(*element).utf8_string(), before.utf8_string()) << "stored";
+    // The saved project keeps the value the block had, 0 of a new block.
+    const std::string project = m_dir.Path("longer.pdw");
+    {
+        pelkotest::ModalAnswers answers;
+        answers.Then(pelkotest::ChooseFile(project));
+        Menu(CmdMenu_FileSaveAs().GetId());
+        ProgramDriver::Until([&] { return answers.Remaining() == 0 && wxFileExists(project); }, 10000);
+        ProgramDriver::Settle(10);
+    }
+    const std::string text = pelkotest::TempDir::Read(project);
+    EXPECT_NE(text.find(std::string(" ") + c.saved + "=\"0\""), std::string::npos)
+        << "the file keeps another value: " << text.substr(std::min(text.find(c.saved), text.size()), 40);
     CloseDeviceProject();
 }
 
