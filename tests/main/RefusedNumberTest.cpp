@@ -6,7 +6,9 @@
 #include "ModalDrive.h"
 #include "UserKeys.h"
 
+#include "Rgl500/DataWertBox.h"
 #include "Rgl500/FunkKesKas.h"
+#include "common/ZOComboBox.h"
 #include "Rgl500/FunkWMZDlg.h"
 #include "Rgl500/FunkZaehler.h"
 #include "Rgl700/io/DataAusgangDlg.h"
@@ -448,4 +450,58 @@ TEST_P(CounterMode, AMinutesTextTheFieldDoesNotTakeKeepsTheModeAndIsTold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, CounterMode, ::testing::Values(Cases[0]),
+                         [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+
+namespace
+{
+
+// Boiler C's operating time hides with the third boiler, and stays in the
+// block.
+using CascadeBoilers = RefusedNumber;
+
+} // namespace
+
+// Three boilers chosen, a text boiler C's entry does not take, and two
+// boilers chosen with the keys of the open list: the entry tells its range,
+// the three boilers stay and the text stays to be mended; it never becomes
+// 0 in place of boiler C's time.
+TEST_P(CascadeBoilers, ATextBoilerCDoesNotTakeKeepsTheThirdBoiler)
+{
+    d2aCanvasObject* element = Placed();
+    ASSERT_TRUE(element) << "not placed";
+    EXPECT_EQ(
+        DriveDialog(*element,
+                    [&](wxDialog& dialog) {
+                        auto* cascade = dynamic_cast<r500DlgKesKas*>(&dialog);
+                        ASSERT_TRUE(cascade);
+                        wxWindow* count = cascade->GetKessZeile()->GetCombo();
+                        ASSERT_TRUE(ShowPageOf(*count));
+                        const auto choose = [&](int key) {
+                            Click(*count);
+                            ProgramDriver::Settle(20);
+                            m_drive.Key(key);
+                            m_drive.Key(WXK_RETURN);
+                            ProgramDriver::Settle(20);
+                        };
+                        choose(WXK_DOWN);
+                        ASSERT_EQ(cascade->GetKessZeile()->GetIndex(), 1) << "three boilers not chosen";
+                        wxTextCtrl* boilerC = cascade->GetStdFeld(2);
+                        ASSERT_TRUE(boilerC->IsEnabled());
+                        ASSERT_TRUE(TypeIntoField(*boilerC, "7x"));
+                        choose(WXK_UP);
+                        EXPECT_TRUE(BalloonShows(*boilerC)) << "two boilers chosen over 7x without a word";
+                        EXPECT_EQ(cascade->GetKessZeile()->GetIndex(), 1) << "the third boiler went";
+                        EXPECT_TRUE(boilerC->IsEnabled());
+                        EXPECT_EQ(boilerC->GetValue(), "7x");
+                        const wxWeakRef<wxDialog> open(&dialog);
+                        Click(*Button(dialog, wxID_CANCEL), boilerC);
+                        EXPECT_TRUE(ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000));
+                        if (open && open->IsModal())
+                            EndDialogBy(dialog, Ending::Cancel);
+                    }),
+        1u);
+    CloseDeviceProject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, CascadeBoilers, ::testing::Values(Cases[1]),
                          [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
