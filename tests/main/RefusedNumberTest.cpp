@@ -8,10 +8,10 @@
 
 #include "Rgl500/DataWertBox.h"
 #include "Rgl500/FunkKesKas.h"
-#include "common/ZOComboBox.h"
 #include "Rgl500/FunkWMZDlg.h"
 #include "Rgl500/FunkZaehler.h"
 #include "Rgl700/io/DataAusgangDlg.h"
+#include "common/ZOComboBox.h"
 
 #include <derav2a/docview/d2aDocCommands.h>
 
@@ -151,6 +151,20 @@ protected:
     {
         return wxDynamicCast(dialog.FindWindow(id), wxButton);
     }
+    // A click on the dialog's button of that id where the field's balloon
+    // leaves it in sight: whether it ended the dialog, which is cancelled
+    // where it did not.
+    bool EndedByButton(wxDialog& dialog, int id, wxWindow* field = nullptr)
+    {
+        wxButton* button = Button(dialog, id);
+        const wxWeakRef<wxDialog> open(&dialog);
+        if (button)
+            Click(*button, field);
+        const bool ended = button && ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000);
+        if (!ended)
+            EndDialogBy(dialog, Ending::Cancel);
+        return ended;
+    }
 
     // In the dialog's loop: the refused value typed and OK clicked; the
     // field, once its balloon shows, else null with a failure.
@@ -265,21 +279,14 @@ TEST_P(RefusedNumber, TheBalloonLetsClicksAndKeysThrough)
                   }),
               1u);
     // Abbrechen while the balloon shows closes the dialog.
-    EXPECT_EQ(
-        DriveDialog(*element,
-                    [&](wxDialog& dialog) {
-                        wxTextCtrl* field = RefusedOnOk(dialog);
-                        ASSERT_TRUE(field);
-                        wxButton* cancel = Button(dialog, wxID_CANCEL);
-                        ASSERT_TRUE(cancel);
-                        const wxWeakRef<wxDialog> open(&dialog);
-                        Click(*cancel, field);
-                        EXPECT_TRUE(ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000))
-                            << "the click on Abbrechen only closed the balloon";
-                        if (open && open->IsModal())
-                            EndDialogBy(dialog, Ending::Cancel);
-                    }),
-        1u);
+    EXPECT_EQ(DriveDialog(*element,
+                          [&](wxDialog& dialog) {
+                              wxTextCtrl* field = RefusedOnOk(dialog);
+                              ASSERT_TRUE(field);
+                              EXPECT_TRUE(EndedByButton(dialog, wxID_CANCEL, field))
+                                  << "the click on Abbrechen only closed the balloon";
+                          }),
+              1u);
     CloseDeviceProject();
 }
 
@@ -339,39 +346,34 @@ TEST_P(LongerNumber, IsRefusedWholeAndTheValueStays)
     d2aCanvasObject* element = Placed();
     ASSERT_TRUE(element) << "not placed";
     const wxString before = Reopened(*element);
-    EXPECT_EQ(
-        DriveDialog(*element,
-                    [&](wxDialog& dialog) {
-                        wxTextCtrl* field = c.field(dialog);
-                        ASSERT_TRUE(field && ShowPageOf(*field));
-                        ClickInto(*field);
-                        m_drive.Key('A', wxMOD_CONTROL);
-                        const wxString text = c.refused;
-                        if (c.how == EntryHow::Typed)
-                            for (wxUniChar k : text)
-                                pelkotest::UserKeys::Type(wxString(k));
-                        else if (c.how == EntryHow::TypedFast)
-                            pelkotest::UserKeys::Type(text);
-                        else
-                            EXPECT_TRUE(pelkotest::UserKeys::Paste(text)) << "no clipboard";
-                        ProgramDriver::Until([&] { return Marked(field->GetValue()) == text; }, 2000);
-                        ProgramDriver::Settle(10);
-                        EXPECT_EQ(Marked(field->GetValue()).utf8_string(), text.utf8_string())
-                            << "the field cut what went in";
-                        m_drive.Key(WXK_RETURN);
-                        EXPECT_TRUE(BalloonShows(*field)) << "Enter showed no balloon for " << c.refused;
-                        const std::string told = BalloonText(*field);
-                        EXPECT_NE(Marked(wxString::FromUTF8(told)).Find(c.valid), wxNOT_FOUND)
-                            << "the message names the range: " << told;
-                        ASSERT_TRUE(dialog.IsModal()) << "the dialog took " << c.refused;
-                        // Abbrechen where the balloon leaves it in sight.
-                        const wxWeakRef<wxDialog> open(&dialog);
-                        Click(*Button(dialog, wxID_CANCEL), field);
-                        EXPECT_TRUE(ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000));
-                        if (open && open->IsModal())
-                            EndDialogBy(dialog, Ending::Cancel);
-                    }),
-        1u);
+    EXPECT_EQ(DriveDialog(*element,
+                          [&](wxDialog& dialog) {
+                              wxTextCtrl* field = c.field(dialog);
+                              ASSERT_TRUE(field && ShowPageOf(*field));
+                              ClickInto(*field);
+                              m_drive.Key('A', wxMOD_CONTROL);
+                              const wxString text = c.refused;
+                              if (c.how == EntryHow::Typed)
+                                  for (wxUniChar k : text)
+                                      pelkotest::UserKeys::Type(wxString(k));
+                              else if (c.how == EntryHow::TypedFast)
+                                  pelkotest::UserKeys::Type(text);
+                              else
+                                  EXPECT_TRUE(pelkotest::UserKeys::Paste(text)) << "no clipboard";
+                              ProgramDriver::Until([&] { return Marked(field->GetValue()) == text; }, 2000);
+                              ProgramDriver::Settle(10);
+                              EXPECT_EQ(Marked(field->GetValue()).utf8_string(), text.utf8_string())
+                                  << "the field cut what went in";
+                              m_drive.Key(WXK_RETURN);
+                              EXPECT_TRUE(BalloonShows(*field))
+                                  << "Enter showed no balloon for " << c.refused;
+                              const std::string told = BalloonText(*field);
+                              EXPECT_NE(Marked(wxString::FromUTF8(told)).Find(c.valid), wxNOT_FOUND)
+                                  << "the message names the range: " << told;
+                              ASSERT_TRUE(dialog.IsModal()) << "the dialog took " << c.refused;
+                              EXPECT_TRUE(EndedByButton(dialog, wxID_CANCEL, field));
+                          }),
+              1u);
     EXPECT_EQ(Reopened(*element).utf8_string(), before.utf8_string()) << "stored";
     // The saved project keeps the value the block had, 0 of a new block.
     const std::string project = m_dir.Path("longer.pdw");
@@ -437,12 +439,7 @@ TEST_P(CounterMode, AMinutesTextTheFieldDoesNotTakeKeepsTheModeAndIsTold)
                               clickPulses(dialog);
                               EXPECT_FALSE(Balloon(*field));
                               EXPECT_FALSE(field->IsShownOnScreen());
-                              const wxWeakRef<wxDialog> open(&dialog);
-                              Click(*Button(dialog, wxID_OK));
-                              EXPECT_TRUE(
-                                  ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000));
-                              if (open && open->IsModal())
-                                  EndDialogBy(dialog, Ending::Cancel);
+                              EXPECT_TRUE(EndedByButton(dialog, wxID_OK));
                           }),
               1u);
     EXPECT_EQ(Reopened(*element), "45") << "the minutes the counter keeps";
@@ -469,37 +466,33 @@ TEST_P(CascadeBoilers, ATextBoilerCDoesNotTakeKeepsTheThirdBoiler)
 {
     d2aCanvasObject* element = Placed();
     ASSERT_TRUE(element) << "not placed";
-    EXPECT_EQ(
-        DriveDialog(*element,
-                    [&](wxDialog& dialog) {
-                        auto* cascade = dynamic_cast<r500DlgKesKas*>(&dialog);
-                        ASSERT_TRUE(cascade);
-                        wxWindow* count = cascade->GetKessZeile()->GetCombo();
-                        ASSERT_TRUE(ShowPageOf(*count));
-                        const auto choose = [&](int key) {
-                            Click(*count);
-                            ProgramDriver::Settle(20);
-                            m_drive.Key(key);
-                            m_drive.Key(WXK_RETURN);
-                            ProgramDriver::Settle(20);
-                        };
-                        choose(WXK_DOWN);
-                        ASSERT_EQ(cascade->GetKessZeile()->GetIndex(), 1) << "three boilers not chosen";
-                        wxTextCtrl* boilerC = cascade->GetStdFeld(2);
-                        ASSERT_TRUE(boilerC->IsEnabled());
-                        ASSERT_TRUE(TypeIntoField(*boilerC, "7x"));
-                        choose(WXK_UP);
-                        EXPECT_TRUE(BalloonShows(*boilerC)) << "two boilers chosen over 7x without a word";
-                        EXPECT_EQ(cascade->GetKessZeile()->GetIndex(), 1) << "the third boiler went";
-                        EXPECT_TRUE(boilerC->IsEnabled());
-                        EXPECT_EQ(boilerC->GetValue(), "7x");
-                        const wxWeakRef<wxDialog> open(&dialog);
-                        Click(*Button(dialog, wxID_CANCEL), boilerC);
-                        EXPECT_TRUE(ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000));
-                        if (open && open->IsModal())
-                            EndDialogBy(dialog, Ending::Cancel);
-                    }),
-        1u);
+    EXPECT_EQ(DriveDialog(*element,
+                          [&](wxDialog& dialog) {
+                              auto* cascade = dynamic_cast<r500DlgKesKas*>(&dialog);
+                              ASSERT_TRUE(cascade);
+                              wxWindow* count = cascade->GetKessZeile()->GetCombo();
+                              ASSERT_TRUE(ShowPageOf(*count));
+                              const auto choose = [&](int key) {
+                                  Click(*count);
+                                  ProgramDriver::Settle(20);
+                                  m_drive.Key(key);
+                                  m_drive.Key(WXK_RETURN);
+                                  ProgramDriver::Settle(20);
+                              };
+                              choose(WXK_DOWN);
+                              ASSERT_EQ(cascade->GetKessZeile()->GetIndex(), 1) << "three boilers not chosen";
+                              wxTextCtrl* boilerC = cascade->GetStdFeld(2);
+                              ASSERT_TRUE(boilerC->IsEnabled());
+                              ASSERT_TRUE(TypeIntoField(*boilerC, "7x"));
+                              choose(WXK_UP);
+                              EXPECT_TRUE(BalloonShows(*boilerC))
+                                  << "two boilers chosen over 7x without a word";
+                              EXPECT_EQ(cascade->GetKessZeile()->GetIndex(), 1) << "the third boiler went";
+                              EXPECT_TRUE(boilerC->IsEnabled());
+                              EXPECT_EQ(boilerC->GetValue(), "7x");
+                              EXPECT_TRUE(EndedByButton(dialog, wxID_CANCEL, boilerC));
+                          }),
+              1u);
     CloseDeviceProject();
 }
 
