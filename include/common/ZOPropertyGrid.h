@@ -48,6 +48,9 @@ private:
     wxDialog* m_dialog = nullptr;
     // While the message of a refused value is on screen.
     bool m_telling = false;
+    // While a text refused as it went into the cell is told: the cell is
+    // not marked, as its typing goes.
+    bool m_refusedInCell = false;
     wxWeakRef<wxWindow> m_watchedEditor;
     // The editor whose typing the last Escape dropped.
     wxWeakRef<wxWindow> m_droppedEditor;

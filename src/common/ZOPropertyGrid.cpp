@@ -56,11 +56,14 @@ bool ZOInCellEditor(const wxPropertyGrid& grid, const wxWindow* window)
 void ZODropTyping(wxPropertyGrid& grid)
 {
     wxPGProperty* row = grid.GetSelection();
+    grid.EditorsValueWasNotModified();
+    // A refused row, no longer marked, gets a cell editor anew: the one it
+    // had is hidden and goes, and the keyboard given to it would be lost
+    // (Escape no longer reaching the grid or its dialog).
+    grid.OnValidationFailureReset(row);
     wxWindow* editor = grid.GetEditorControl();
     if (row && editor)
         row->GetEditorClass()->SetControlStringValue(row, editor, row->GetDisplayedString());
-    grid.EditorsValueWasNotModified();
-    grid.OnValidationFailureReset(row);
     if (auto* text = wxDynamicCast(editor, wxTextCtrl)) {
         text->SetFocus();
         text->SelectAll();
@@ -79,7 +82,7 @@ bool ZOEscapeInCell(wxPropertyGrid& grid, wxWeakRef<wxWindow>& dropped)
     if (text && row && editor == dropped.get() && text->GetValue() == row->GetDisplayedString())
         return false;
     ZODropTyping(grid);
-    dropped = editor;
+    dropped = grid.GetEditorControl();
     return true;
 }
 
@@ -192,7 +195,9 @@ bool ZOPropertyGrid::DoOnValidationFailure(wxPGProperty* property, wxVariant& in
     // (Enter moving on, a click on another row) only while the row is not
     // yet marked as refused: a second wrong entry would keep the user in
     // the cell without a word. Each refused entry is told.
-    m_validationInfo.SetFailureBehavior(m_permanentValidationFailureBehavior);
+    m_validationInfo.SetFailureBehavior(m_refusedInCell
+                                            ? m_permanentValidationFailureBehavior & ~wxPG_VFB_MARK_CELL
+                                            : m_permanentValidationFailureBehavior);
     wxWindow* editor = GetEditorControl();
     // A click on a list beside the grid that takes the focus from a refused
     // cell is spent on the refusal, as a click on another row is: the list
@@ -279,7 +284,17 @@ void ZOPropertyGrid::OnTextRefused(wxCommandEvent& event)
                                               GetValidationInfo().GetFailureMessage());
     wxTextCtrl* text = GetEditorTextCtrl();
     wxVariant refused(text ? text->GetValue() : wxString());
+    m_refusedInCell = true;
     OnValidationFailure(row, refused);
+    m_refusedInCell = false;
+    // Nothing of what was typed is kept, as nothing of a refused paste is:
+    // the part before the refused key is no value the user meant, and the
+    // next Enter would take it. The cell shows the row's value, chosen.
+    if (GetSelection() == row && GetEditorControl() == editor)
+        ZODropTyping(*this);
+    // The user typed: Escape drops an edit before it ends the dialog, as
+    // in a cell not yet typed into.
+    m_droppedEditor = nullptr;
 }
 
 void ZOPropertyGrid::MoveFocusOn(bool forward)

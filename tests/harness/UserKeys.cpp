@@ -61,6 +61,8 @@ KeySym SymbolOf(wxUniChar c)
         return XK_Return;
     if (value == '\t')
         return XK_Tab;
+    if (value == 0x1b)
+        return XK_Escape;
     // Latin-1 characters are their own key symbols, all others have one
     // from their code point.
     return value < 0x100 ? KeySym(value) : KeySym(0x01000000 | value);

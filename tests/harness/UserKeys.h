@@ -37,7 +37,8 @@ public:
 
     // Text typed key by key, with Shift where the keyboard needs it; a
     // character the keyboard has no key for comes from a key given it for
-    // the while, as a keyboard that has it types it.
+    // the while, as a keyboard that has it types it. \n, \t and \x1b are
+    // Return, Tab and Escape.
     static void Type(const wxString& text);
 
     // text copied by another program (a process of its own that owns the

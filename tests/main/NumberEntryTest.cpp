@@ -23,6 +23,7 @@
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/stopwatch.h>
@@ -31,6 +32,7 @@
 
 #include <clocale>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -154,6 +156,15 @@ protected:
                std::to_string(++m_shots);
     }
     mutable int m_shots = 0;
+
+    // Whether the field shows a whole number as it was typed: as typed, or
+    // in the field's form of one decimal, which a text field may write
+    // once a message took the keyboard from it (1 as 1.0).
+    bool ShowsAsTyped(const std::string& shown, const wxString& typed) const
+    {
+        return shown == typed.utf8_string() ||
+               (!Field().whole && !Field().spin && shown == Local(typed + ".0"));
+    }
 
     void Enter(const wxString& text, EntryHow how)
     {
@@ -366,7 +377,10 @@ TEST_P(NumberEntry, ANumberOfTheFieldIsTakenAndAnyOtherTextRefusedWithTheRange)
         EXPECT_FALSE(outcome.closedByEnter);
         // A refused first key leaves the text it was to replace.
         const bool whole = how == EntryHow::Pasted || refused.typedBefore.empty();
-        EXPECT_EQ(outcome.shownAtEnd, whole ? stored : refused.typedBefore.utf8_string());
+        if (whole)
+            EXPECT_EQ(outcome.shownAtEnd, stored);
+        else
+            EXPECT_TRUE(ShowsAsTyped(outcome.shownAtEnd, refused.typedBefore)) << outcome.shownAtEnd;
         EXPECT_EQ(Shown(), stored) << "stored";
     }
 }
@@ -426,4 +440,96 @@ INSTANTIATE_TEST_SUITE_P(Fields, ImageExportTyping,
                          ::testing::Values(EntryCase{&EntryFields[0], EntryHow::TypedFast}),
                          [](const ::testing::TestParamInfo<EntryCase>& info) {
                              return EntryHowName(info.param.how);
+                         });
+
+namespace
+{
+
+using KeyAfterRefusal = NumberEntry;
+
+// Return struck as a message box comes, before it is drawn: the Enter of a
+// burst that reaches the program once the message is on its way.
+class ReturnAsMessageComes : public wxModalDialogHook
+{
+public:
+    ReturnAsMessageComes() { Register(); }
+    ~ReturnAsMessageComes() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dynamic_cast<wxMessageDialog*>(dialog) && !m_struck) {
+            m_struck = true;
+            pelkotest::UserKeys::Strike(WXK_RETURN);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    bool m_struck = false;
+};
+
+std::vector<EntryCase> FastEntryCases()
+{
+    std::vector<EntryCase> cases;
+    for (const NumberField& field : EntryFields)
+        cases.push_back({&field, EntryHow::TypedFast});
+    return cases;
+}
+
+} // namespace
+
+// From a dialog just opened by its menu: an exponent typed at full speed,
+// with the key the user presses next in the same burst (Enter, Tab,
+// Escape, or an Enter that comes once the message is on its way). The
+// message stays until the user answers it, the key neither ends the dialog
+// nor moves on, and the field keeps what was typed before the refused key,
+// chosen, with the keyboard; the stored value stays.
+TEST_P(KeyAfterRefusal, TheKeyTypedOnAfterARefusedKeyTakesNothing)
+{
+    const std::string stored = Shown();
+    struct Next {
+        const char* name;
+        const char* keys;
+        bool atMessage;
+    };
+    const Next nexts[] = {{"Enter", "\n", false},
+                          {"Tab", "\t", false},
+                          {"Escape", "\x1b", false},
+                          {"Enter at the message", "", true}};
+    for (const Next& next : nexts) {
+        SCOPED_TRACE(next.name);
+        std::vector<wxString> messages;
+        std::string kept = "(dialog ended)";
+        bool focused = false;
+        std::optional<ReturnAsMessageComes> strike;
+        InDialog(
+            [&](wxDialog& dialog, wxWindow& field) {
+                ClickInto(field);
+                if (next.atMessage)
+                    strike.emplace();
+                m_drive.Key('A', wxMOD_CONTROL);
+                pelkotest::UserKeys::Type(wxString("1e1") + next.keys);
+                const wxWeakRef<wxDialog> open(&dialog);
+                ProgramDriver::Until([&] { return !messages.empty() || !open || !open->IsModal(); }, 3000);
+                ProgramDriver::Settle(30);
+                if (!open || !open->IsModal())
+                    return;
+                focused = ProgramDriver::Until([&] { return wxWindow::FindFocus() == &field; }, 1500);
+                kept = ShownBy(field).utf8_string();
+                EndDialogBy(dialog, Ending::Cancel);
+            },
+            &messages);
+        strike.reset();
+        EXPECT_EQ(messages.size(), 1u) << "the message went before the user answered it";
+        EXPECT_TRUE(ShowsAsTyped(kept, "1")) << "the field kept " << kept;
+        EXPECT_TRUE(focused) << "the keyboard is elsewhere";
+        EXPECT_EQ(Shown(), stored) << "stored";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, KeyAfterRefusal, ::testing::ValuesIn(FastEntryCases()),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) {
+                             return std::string(info.param.field->name);
                          });

@@ -2,9 +2,10 @@
 // dialog, take the characters of their form and nothing else. A text with
 // a character its row does not take, typed key by key, typed at full speed
 // or pasted from another program, is refused whole as it goes in and told
-// at once with the row's own message; what was typed before the refused key
-// stays, the keys typed on while the refusal is told go nowhere, and the
-// row keeps its value. Never is the key dropped and the rest stored: a
+// at once with the row's own message; the cell shows the row's value again
+// (the output's time field what was typed before the refused key), the
+// keys typed on before the message was answered go nowhere, and the row
+// keeps its value. Never is the key dropped and the rest stored: a
 // typed -5 in a row without a sign was stored as 5, 1e3 as 13, 1:3a0 as
 // 01:30. A text of the row's characters goes in whole and Enter takes it
 // or refuses it with the same message.
@@ -34,6 +35,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using programtest::ProgramDriver;
@@ -265,6 +267,9 @@ const RowDialog RowDialogs[] = {
       {"WGPSBreite", "4.5e1", "4.5", nullptr, "Wertebereich von -90.000000"}}},
 };
 
+// The keys a user presses next, typed with the text in one burst.
+const std::pair<const char*, wxUniChar> NextKeys[] = {{"Enter", '\n'}, {"Tab", '\t'}, {"Escape", '\x1b'}};
+
 class NumberRows : public programtest::GestureJourney
 {
 protected:
@@ -322,16 +327,30 @@ protected:
 
     // One case entered one way into the field of the row (or the output's
     // time field), in the dialog's loop; the messages it brought.
-    void EnterCase(wxDialog& dialog, const RowCase& c, RowHow how)
+    // The messages that come answered OK from inside their loop, as the
+    // user answers once they show; what they said goes to told.
+    static void AnswerOk(pelkotest::ModalAnswers& answers, std::vector<std::string>& told)
     {
-        SCOPED_TRACE(RowHowName(how));
+        for (int i = 0; i < 3; ++i)
+            answers.Then([&told](wxDialog* box) {
+                auto* message = dynamic_cast<wxMessageDialogBase*>(box);
+                told.push_back(message ? message->GetMessage().utf8_string() : box->GetTitle().utf8_string());
+                return int(wxID_OK);
+            });
+    }
+
+    // The field of the case's row, the user in it as after a click on the
+    // row's value (or on the output's time field); null with a failure.
+    wxTextCtrl* FieldOf(wxDialog& dialog, const RowCase& c, WertProperty*& row)
+    {
         wxPropertyGrid* grid = nullptr;
-        WertProperty* row = c.row ? ValueRow(dialog, wxString::FromUTF8(c.row), grid) : nullptr;
+        row = c.row ? ValueRow(dialog, wxString::FromUTF8(c.row), grid) : nullptr;
         wxTextCtrl* field = nullptr;
         if (c.row) {
-            ASSERT_TRUE(row) << "no row " << c.row;
-            ASSERT_TRUE(ShowPageOf(*grid));
-            ASSERT_TRUE(row->IsEnabled() && row->IsContentEnabled()) << c.row << " takes no values";
+            EXPECT_TRUE(row) << "no row " << c.row;
+            if (!row || !ShowPageOf(*grid))
+                return nullptr;
+            EXPECT_TRUE(row->IsEnabled() && row->IsContentEnabled()) << c.row << " takes no values";
             const auto editing = [&] {
                 field = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
                 return grid->GetSelection() == row && field && field->HasFocus();
@@ -345,27 +364,32 @@ protected:
                     wxPoint(grid->GetSplitterPosition() + 12, rect.y + rect.height / 2))));
                 ProgramDriver::Until(editing);
             }
-            ASSERT_TRUE(field) << "a click on the value of " << c.row << " opens no field";
-        } else {
-            auto* output = dynamic_cast<r700AusgangDlg*>(&dialog);
-            ASSERT_TRUE(output);
-            field = output->GetZeitFeld();
-            ASSERT_TRUE(ShowPageOf(*field));
-            if (!field->HasFocus())
-                ClickInto(*field);
+            EXPECT_TRUE(field) << "a click on the value of " << c.row << " opens no field";
+            return field;
         }
+        auto* output = dynamic_cast<r700AusgangDlg*>(&dialog);
+        EXPECT_TRUE(output);
+        field = output ? output->GetZeitFeld() : nullptr;
+        if (!field || !ShowPageOf(*field))
+            return nullptr;
+        if (!field->HasFocus())
+            ClickInto(*field);
+        return field;
+    }
+
+    void EnterCase(wxDialog& dialog, const RowCase& c, RowHow how)
+    {
+        SCOPED_TRACE(RowHowName(how));
+        WertProperty* row = nullptr;
+        wxTextCtrl* field = FieldOf(dialog, c, row);
+        ASSERT_TRUE(field);
         const wxString shownBefore = field->GetValue();
         const int32_t heldBefore = HeldBy(row);
         const wxString rowBefore = row ? row->GetValueAsString() : wxString();
 
         std::vector<std::string> told;
         pelkotest::ModalAnswers answers;
-        for (int i = 0; i < 3; ++i)
-            answers.Then([&told](wxDialog* box) {
-                auto* message = dynamic_cast<wxMessageDialogBase*>(box);
-                told.push_back(message ? message->GetMessage().utf8_string() : box->GetTitle().utf8_string());
-                return int(wxID_OK);
-            });
+        AnswerOk(answers, told);
         Enter(wxString::FromUTF8(c.text), c.before, how);
         if (c.before)
             ProgramDriver::Until([&] { return !told.empty(); }, 3000);
@@ -375,7 +399,9 @@ protected:
         const wxString entered = how == RowHow::TypedFast ? Settled(*field) : field->GetValue();
         if (c.before) {
             // Refused as it went in, told once; the user is back in the
-            // field with what was typed before the refused key.
+            // field: a row's cell shows the row's value, as after a refused
+            // paste; the output's time field what was typed before the
+            // refused key.
             ASSERT_EQ(told.size(), 1u) << "told: " << ::testing::PrintToString(told);
             EXPECT_NE(told.front().find(AsShown(row, c.told).utf8_string()), std::string::npos)
                 << told.front();
@@ -384,7 +410,7 @@ protected:
                     << "the message does not name what is wrong: " << told.front();
             }
             // A refused first key, as a paste, puts back what it replaced.
-            const bool first = how == RowHow::Pasted || !*c.before;
+            const bool first = row || how == RowHow::Pasted || !*c.before;
             EXPECT_EQ(entered, first ? shownBefore : AsShown(row, c.before)) << "what the field kept";
             EXPECT_TRUE(ProgramDriver::Until([&] { return field->HasFocus(); }, 1500))
                 << "the user is not back in the field";
@@ -410,6 +436,63 @@ protected:
         }
     }
 
+    // The case's text and the key after it typed in one burst, as a fast
+    // typist's keys reach the program, and the message of the refused key
+    // answered once it shows. No key typed before the answer is taken: the
+    // row keeps its value and its cell shows it, chosen, with the keyboard,
+    // and the dialog stays; the user's next Enter takes nothing either.
+    // (The output's time field keeps the text before the refused key.)
+    void BurstCase(wxDialog& dialog, const RowCase& c, wxUniChar next)
+    {
+        WertProperty* row = nullptr;
+        wxTextCtrl* field = FieldOf(dialog, c, row);
+        ASSERT_TRUE(field);
+        wxPropertyGrid* grid = row ? row->GetGrid() : nullptr;
+        const wxString shownBefore = field->GetValue();
+        const int32_t heldBefore = HeldBy(row);
+        std::vector<std::string> told;
+        pelkotest::ModalAnswers answers;
+        AnswerOk(answers, told);
+        const wxWeakRef<wxDialog> open(&dialog);
+        m_drive.Key('A', wxMOD_CONTROL);
+        pelkotest::UserKeys::Type(wxString::FromUTF8(c.text) + wxString(next));
+        ProgramDriver::Until([&] { return !told.empty() || !open; }, 3000);
+        ProgramDriver::Settle(30);
+        ASSERT_TRUE(open && open->IsModal()) << "the key after the text ended the dialog";
+        EXPECT_EQ(answers.Shown(), 1u) << "messages shown";
+        ASSERT_EQ(told.size(), 1u) << "the message went before the user answered it";
+        EXPECT_NE(told.front().find(AsShown(row, c.told).utf8_string()), std::string::npos) << told.front();
+        wxTextCtrl* now = grid ? wxDynamicCast(grid->GetEditorControl(), wxTextCtrl) : field;
+        ASSERT_TRUE(now) << "the cell has no editor after the message";
+        if (grid) {
+            EXPECT_EQ(grid->GetSelection(), row) << "the user left the row";
+        }
+        EXPECT_TRUE(ProgramDriver::Until([&] { return now->HasFocus(); }, 1500))
+            << "the keyboard is elsewhere: "
+            << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"none");
+        // The output's time field keeps what was typed before the refused
+        // key, as its other refusals keep the text to mend.
+        EXPECT_EQ(now->GetValue(), row || !*c.before ? shownBefore : AsShown(row, c.before))
+            << "the cell does not show the row's value";
+        long from = 0, to = 0;
+        now->GetSelection(&from, &to);
+        EXPECT_TRUE(from == 0 && to == now->GetLastPosition()) << "the text is not chosen";
+        EXPECT_EQ(HeldBy(row), heldBefore) << "a part of the text was taken";
+        if (!grid)
+            return;
+        // Enter goes on to the next row, in sight already: the toolkit
+        // scrolling the grid for it warns of the editor it just hid.
+        wxPropertyGridIterator after = grid->GetIterator(wxPG_ITERATE_VISIBLE, row);
+        if (!(++after).AtEnd()) {
+            grid->EnsureVisible(*after);
+            ProgramDriver::Settle(5);
+        }
+        m_drive.Key(WXK_RETURN);
+        ProgramDriver::Settle(20);
+        EXPECT_EQ(told.size(), 1u) << "the next Enter was refused: " << ::testing::PrintToString(told);
+        EXPECT_EQ(HeldBy(row), heldBefore) << "the next Enter took a part of the text";
+    }
+
     // The typing in the row's cell dropped, as Escape drops it.
     void DropTyping(const RowCase& c)
     {
@@ -428,23 +511,33 @@ namespace
 
 class NumberRowsTable : public NumberRows, public ::testing::WithParamInterface<RowDialog>
 {
+protected:
+    // The table's dialog, opened as the user opens it in a new project (a
+    // double-click on its element), made ready, and driven in its loop.
+    void InTableDialog(const std::function<void(wxDialog&)>& drive)
+    {
+        const RowDialog& table = GetParam();
+        m_drive.Frame().Raise();
+        ASSERT_TRUE(NewProjectWith(table.device));
+        d2aCanvasObject* element =
+            table.entry ? PlaceEntry(wxGetTranslation(table.entry), Middle()) : nullptr;
+        if (table.entry) {
+            ASSERT_TRUE(element) << table.entry << " not placed";
+        }
+        InDialog(element, [&](wxDialog& dialog) {
+            if (table.prepare)
+                table.prepare(dialog);
+            drive(dialog);
+        });
+    }
 };
 
 } // namespace
 
 TEST_P(NumberRowsTable, ARowTakesItsTextAndRefusesAnyOtherAtOnceTypedOrPasted)
 {
-    const RowDialog& table = GetParam();
-    m_drive.Frame().Raise();
-    ASSERT_TRUE(NewProjectWith(table.device));
-    d2aCanvasObject* element = table.entry ? PlaceEntry(wxGetTranslation(table.entry), Middle()) : nullptr;
-    if (table.entry) {
-        ASSERT_TRUE(element) << table.entry << " not placed";
-    }
-    InDialog(element, [&](wxDialog& dialog) {
-        if (table.prepare)
-            table.prepare(dialog);
-        for (const RowCase& c : table.cases) {
+    InTableDialog([&](wxDialog& dialog) {
+        for (const RowCase& c : GetParam().cases) {
             SCOPED_TRACE(testing::Message() << (c.row ? c.row : "time field") << ": " << c.text);
             for (RowHow how : {RowHow::Typed, RowHow::TypedFast, RowHow::Pasted})
                 EnterCase(dialog, c, how);
@@ -452,6 +545,45 @@ TEST_P(NumberRowsTable, ARowTakesItsTextAndRefusesAnyOtherAtOnceTypedOrPasted)
         }
         EndDialogBy(dialog, Ending::Cancel);
     });
+    CloseDeviceProject();
+}
+
+// From a dialog just opened by a double-click: every text of the table
+// refused as it goes in, with Enter, Tab or Escape typed on in the same
+// burst, keeps the row's value, and the message waits for its answer. A
+// user who then presses Escape, slowly, ends the dialog with two, as
+// without a refusal, also after a value Enter refused.
+TEST_P(NumberRowsTable, TheKeyTypedOnAfterARefusedKeyTakesNothing)
+{
+    const RowDialog& table = GetParam();
+    bool ended = false;
+    InTableDialog([&](wxDialog& dialog) {
+        for (const RowCase& c : table.cases) {
+            if (!c.before)
+                continue;
+            for (const auto& [next, key] : NextKeys) {
+                SCOPED_TRACE(testing::Message()
+                             << (c.row ? c.row : "time field") << ": " << c.text << " " << next);
+                BurstCase(dialog, c, key);
+            }
+        }
+        // A value Enter refuses, where the table has one, keeps its text in
+        // the marked cell for the user to mend; Escape then drops it.
+        for (const RowCase& c : table.cases)
+            if (c.row && !c.before && !c.taken) {
+                EnterCase(dialog, c, RowHow::Typed);
+                break;
+            }
+        const wxWeakRef<wxDialog> open(&dialog);
+        for (int i = 0; i < 2 && open && open->IsModal(); ++i) {
+            m_drive.Key(WXK_ESCAPE);
+            ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 500);
+        }
+        ended = !open || !open->IsModal();
+        if (!ended)
+            EndDialogBy(dialog, Ending::Cancel);
+    });
+    EXPECT_TRUE(ended) << "two Escapes after the message did not end the dialog";
     CloseDeviceProject();
 }
 

@@ -290,6 +290,48 @@ TEST_P(RefusedNumber, TheBalloonLetsClicksAndKeysThrough)
     CloseDeviceProject();
 }
 
+// From a dialog just opened by a double-click: the refused value typed at
+// full speed with the key the user presses next in the same burst. Enter
+// refuses it with the balloon and the dialog stays; Tab moves on and
+// Escape ends the dialog; none of them stores the value or a part of it.
+TEST_P(RefusedNumber, TheKeyTypedOnAfterTheValueStoresNothing)
+{
+    const FieldCase& c = GetParam();
+    d2aCanvasObject* element = Placed();
+    ASSERT_TRUE(element) << "not placed";
+    const wxString stored = Reopened(*element);
+    for (const auto& [next, key] :
+         {std::pair{"Enter", "\n"}, std::pair{"Tab", "\t"}, std::pair{"Escape", "\x1b"}}) {
+        SCOPED_TRACE(next);
+        DriveDialog(*element, [&](wxDialog& dialog) {
+            wxTextCtrl* field = c.field(dialog);
+            ASSERT_TRUE(field && ShowPageOf(*field));
+            ClickInto(*field);
+            m_drive.Key('A', wxMOD_CONTROL);
+            pelkotest::UserKeys::Type(wxString::FromUTF8(c.refused) + key);
+            const wxWeakRef<wxDialog> open(&dialog);
+            if (*key == '\x1b') {
+                EXPECT_TRUE(ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000))
+                    << "Escape did not end the dialog";
+            } else if (*key == '\n') {
+                EXPECT_TRUE(BalloonShows(*field)) << "Enter showed no balloon for " << c.refused;
+                EXPECT_TRUE(open && open->IsModal()) << "the dialog took " << c.refused;
+            } else {
+                EXPECT_TRUE(ProgramDriver::Until([&] { return !field->HasFocus(); }, 3000)) << "Tab stayed";
+                EXPECT_TRUE(open && open->IsModal()) << "Tab ended the dialog";
+            }
+            // Abbrechen, where the balloon leaves it in sight.
+            if (open && open->IsModal())
+                Click(*Button(dialog, wxID_CANCEL), field);
+            ProgramDriver::Until([&] { return !open || !open->IsModal(); }, 3000);
+            if (open && open->IsModal())
+                EndDialogBy(dialog, Ending::Cancel);
+        });
+        EXPECT_EQ(Reopened(*element), stored) << "stored";
+    }
+    CloseDeviceProject();
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, RefusedNumber, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
 

@@ -176,7 +176,11 @@ wxString d2aCharacterRefusal(wxUniChar c)
 void d2aTellRefusedNumber(wxWindow& field, const wxString& rule)
 {
     wxBell();
+    // The field's window may go while the message shows.
+    const wxWeakRef<wxWindow> alive(&field);
     wxMessageBox(rule, _("Invalid input"), wxOK | wxICON_WARNING, wxGetTopLevelParent(&field));
+    if (!alive)
+        return;
     field.SetFocus();
     if (wxTextEntry* entry = TextEntryOf(&field))
         entry->SelectAll();

@@ -1,10 +1,15 @@
 #include <derav2a/general/d2aNumberInsertion.h>
 
+#include <derav2a/general/d2aKeysAhead.h>
+
+#include <wx/app.h>
 #include <wx/combobox.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <cstring>
 #include <dlfcn.h>
+#include <memory>
 
 namespace
 {
@@ -180,10 +185,21 @@ void d2aNumberInsertion::OnInsert(void* editable, char* text, int length, int* p
     if (taken || !watch->m_tell || watch->m_telling)
         return;
     // Told once the toolkit is done with the gesture: a message shown from
-    // inside the insertion would run its loop in the middle of it.
+    // inside the insertion would run its loop in the middle of it. The keys
+    // typed on meanwhile go nowhere: an Enter would take what the field
+    // holds, or answer the message before the user saw it. The field may
+    // go before it is told (a grid drops the cell editor it replaced):
+    // the watch goes with it. Once the message comes, no key reaches the
+    // field before it is answered, and what the field is given then (its
+    // value shown again) goes in.
     watch->m_telling = true;
-    watch->m_control.CallAfter([watch] {
-        watch->m_tell();
+    auto ahead = std::make_shared<d2aKeysAhead>();
+    const wxWeakRef<wxWindow> control(&watch->m_control);
+    wxTheApp->CallAfter([control, watch, ahead] {
+        if (!control)
+            return;
         watch->m_telling = false;
+        ahead->Renew();
+        watch->m_tell();
     });
 }

@@ -64,7 +64,7 @@ private:
     // key over a selection), so that a refusal can put it back.
     wxString m_replaced;
     int m_replacedAt = -1;
-    // While a refusal is being told, nothing more goes in: keys typed on
-    // before the message came would land behind the refused ones.
+    // Until a refusal is told, nothing more goes in: keys typed on before
+    // the message came would land behind the refused ones.
     bool m_telling = false;
 };
