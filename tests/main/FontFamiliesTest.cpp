@@ -143,6 +143,7 @@ TEST_F(FontFamilies, AFamilyWithoutTheTextsStyleGivesItsRegularFace)
     ASSERT_TRUE(TheText());
     EXPECT_EQ(TheText()->GetFont().GetFontInfo().GetName(), families.back().name);
     EXPECT_EQ(TheText()->GetFont().GetFontInfo().GetStyle(), families.back().regular);
+    CloseProjectUnsaved();
 }
 
 } // namespace

@@ -1142,6 +1142,10 @@ TEST_F(SymbolEditor, ARectangleCopiedInTheEditorPastesIntoTheDrawing)
     ProgramDriver::Settle();
     wxMenuItem* paste = frame.GetMenuBar()->FindItem(wxID_PASTE);
     ASSERT_TRUE(paste);
+    // GTK brings a menu's entries up to date when the menu opens; an entry
+    // read without that shows what it was when its menu last opened.
+    frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    ProgramDriver::Settle();
     EXPECT_TRUE(paste->IsEnabled()) << "Einfügen is not offered for the rectangle";
     m_drive.Key('V', wxMOD_CONTROL);
     m_drive.MoveTo(middle.m_x + 100, middle.m_y + 100);
