@@ -18,7 +18,7 @@ struct ShownInk {
     wxColour back;
 };
 
-std::string Quoted(const wxPGProperty& row)
+std::string QuotedRow(const wxPGProperty& row)
 {
     return "\"" + row.GetLabel().utf8_string() + "\"";
 }
@@ -143,12 +143,12 @@ std::vector<std::string> ShownGridInkFaults(wxPropertyGrid& grid, wxWindow* away
     const auto unchosen = [&grid](wxPGProperty* row) { return row && !grid.IsPropertySelected(row); };
     if (unchosen(active))
         if (const ShownInk ink = InkOf(grid, *active); Contrast(ink.text, ink.back) < LeastContrast)
-            faults.push_back("the row " + Quoted(*active) + " of a grid shows " + Drawn(ink));
+            faults.push_back("the row " + QuotedRow(*active) + " of a grid shows " + Drawn(ink));
     if (unchosen(active) && unchosen(greyed))
         if (const ShownInk one = InkOf(grid, *greyed), other = InkOf(grid, *active);
             Contrast(one.text, other.text) < LeastGreyedDifference)
-            faults.push_back("the greyed row " + Quoted(*greyed) + " of a grid shows " + Drawn(one) +
-                             " as the active row " + Quoted(*active) + " shows " + Drawn(other));
+            faults.push_back("the greyed row " + QuotedRow(*greyed) + " of a grid shows " + Drawn(one) +
+                             " as the active row " + QuotedRow(*active) + " shows " + Drawn(other));
     if (!greyed || !active)
         return faults;
     GreyedChosen choosing(grid, away);
@@ -159,15 +159,15 @@ std::vector<std::string> ShownGridInkFaults(wxPropertyGrid& grid, wxWindow* away
         const ShownInk other = choosing.Chosen(*active, keyboard);
         const ShownInk one = choosing.Chosen(*greyed, keyboard);
         if (!choosing.KeyboardWhere(keyboard)) {
-            faults.push_back("the greyed row " + Quoted(*greyed) + " of a grid could not be chosen " + state);
+            faults.push_back("the greyed row " + QuotedRow(*greyed) + " of a grid could not be chosen " + state);
             continue;
         }
         if (Contrast(one.text, one.back) < LeastContrast)
-            faults.push_back("the greyed row " + Quoted(*greyed) + " of a grid, chosen " + state +
+            faults.push_back("the greyed row " + QuotedRow(*greyed) + " of a grid, chosen " + state +
                              ", hardly shows: " + Drawn(one));
         else if (Contrast(one.text, other.text) < LeastGreyedDifference)
-            faults.push_back("the greyed row " + Quoted(*greyed) + " of a grid, chosen " + state +
-                             ", shows " + Drawn(one) + " as the active row " + Quoted(*active) +
+            faults.push_back("the greyed row " + QuotedRow(*greyed) + " of a grid, chosen " + state +
+                             ", shows " + Drawn(one) + " as the active row " + QuotedRow(*active) +
                              " chosen shows " + Drawn(other));
     }
     return faults;
