@@ -17,6 +17,7 @@
 #include "Rgl700/io/DataEingangDlg.h"
 #include "Rgl700/values/DataWertProperty.h"
 #include "common/ZOComboBox.h"
+#include "common/ZoValidators.h"
 #include "project/ZoNewDocumentDialog.h"
 #include "shell/FrameApp.h"
 
@@ -327,6 +328,17 @@ protected:
 
     // One case entered one way into the field of the row (or the output's
     // time field), in the dialog's loop; the messages it brought.
+    // Whether the field shows the text kept: as it is, or the output's time
+    // field in its form, which it writes once a message took the keyboard
+    // from it under a window manager (7 as 07:00).
+    static bool Keeps(wxTextCtrl& field, const wxString& shown, const wxString& kept)
+    {
+        int32_t minutes = 0, keptMinutes = 0;
+        const auto* uhr = dynamic_cast<const ZOUhrValidator*>(field.GetValidator());
+        return shown == kept || (uhr && uhr->TextToValue(shown, minutes) &&
+                                 uhr->TextToValue(kept, keptMinutes) && minutes == keptMinutes);
+    }
+
     // The messages that come answered OK from inside their loop, as the
     // user answers once they show; what they said goes to told.
     static void AnswerOk(pelkotest::ModalAnswers& answers, std::vector<std::string>& told)
@@ -411,7 +423,8 @@ protected:
             }
             // A refused first key, as a paste, puts back what it replaced.
             const bool first = row || how == RowHow::Pasted || !*c.before;
-            EXPECT_EQ(entered, first ? shownBefore : AsShown(row, c.before)) << "what the field kept";
+            EXPECT_TRUE(Keeps(*field, entered, first ? shownBefore : AsShown(row, c.before)))
+                << "what the field kept: " << entered;
             EXPECT_TRUE(ProgramDriver::Until([&] { return field->HasFocus(); }, 1500))
                 << "the user is not back in the field";
         } else {
@@ -472,8 +485,8 @@ protected:
             << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"none");
         // The output's time field keeps what was typed before the refused
         // key, as its other refusals keep the text to mend.
-        EXPECT_EQ(now->GetValue(), row || !*c.before ? shownBefore : AsShown(row, c.before))
-            << "the cell does not show the row's value";
+        EXPECT_TRUE(Keeps(*now, now->GetValue(), row || !*c.before ? shownBefore : AsShown(row, c.before)))
+            << "the cell does not show the row's value: " << now->GetValue();
         long from = 0, to = 0;
         now->GetSelection(&from, &to);
         EXPECT_TRUE(from == 0 && to == now->GetLastPosition()) << "the text is not chosen";
