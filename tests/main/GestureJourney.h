@@ -32,6 +32,15 @@ class wxWindow;
 namespace programtest
 {
 
+// How a text goes in: key by key at a user's pace, every key at once as a
+// fast typist's keys reach a busy program, or pasted from another program.
+enum class EntryHow { Typed, TypedFast, Pasted };
+
+inline const char* EntryHowName(EntryHow how)
+{
+    return how == EntryHow::Typed ? "Typed" : how == EntryHow::TypedFast ? "TypedFast" : "Pasted";
+}
+
 // What a cancelled edit must leave as it was: the steps of the history, the
 // one undo would take back, whether one can be redone and the document's
 // count of changes since it was saved.

@@ -42,14 +42,8 @@ namespace
 
 using programtest::ProgramDriver;
 
-// How the text goes in: key by key as a user types, every key at once as a
-// fast typist's keys reach a busy program, or pasted from another program.
-enum class EntryHow { Typed, TypedFast, Pasted };
-
-const char* EntryHowName(EntryHow how)
-{
-    return how == EntryHow::Typed ? "Typed" : how == EntryHow::TypedFast ? "TypedFast" : "Pasted";
-}
+using programtest::EntryHow;
+using programtest::EntryHowName;
 
 // A text of the figures below with the decimal mark of the locale the
 // program runs in, as the fields show it.

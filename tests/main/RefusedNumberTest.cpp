@@ -41,9 +41,7 @@ using programtest::ProgramDriver;
 constexpr int OlderController = 0;
 constexpr int CurrentController = 1;
 
-// How a text goes in: key by key at a user's pace, every key at once as a
-// fast typist's keys reach a busy program, or pasted from another program.
-enum class EntryHow { Typed, TypedFast, Pasted };
+using programtest::EntryHow;
 
 struct FieldCase {
     const char* name;
@@ -363,10 +361,8 @@ std::vector<FieldCase> LongCases()
     // The names live as long as the cases.
     static std::deque<std::string> names;
     for (const FieldCase& field : LongFields())
-        for (const auto& [how, label] :
-             {std::pair(EntryHow::Typed, "Typed"), std::pair(EntryHow::TypedFast, "TypedFast"),
-              std::pair(EntryHow::Pasted, "Pasted")}) {
-            names.push_back(std::string(field.name) + label);
+        for (const EntryHow how : {EntryHow::Typed, EntryHow::TypedFast, EntryHow::Pasted}) {
+            names.push_back(std::string(field.name) + programtest::EntryHowName(how));
             FieldCase c = field;
             c.name = names.back().c_str();
             c.how = how;

@@ -61,7 +61,7 @@ struct Dispatch {
     }
 };
 
-const Dispatch& Toolkit()
+const Dispatch& KeysAheadToolkit()
 {
     static const Dispatch toolkit;
     return toolkit;
@@ -82,7 +82,7 @@ struct Watch {
 
     void Forget()
     {
-        const Dispatch& toolkit = Toolkit();
+        const Dispatch& toolkit = KeysAheadToolkit();
         if (clock) {
             if (!drawn)
                 toolkit.disconnect(clock, painted);
@@ -103,7 +103,7 @@ Watch& Watched()
 void OnPainted(Native* clock, void*)
 {
     Watch& watch = Watched();
-    const Dispatch& toolkit = Toolkit();
+    const Dispatch& toolkit = KeysAheadToolkit();
     watch.drawn = true;
     toolkit.disconnect(clock, watch.painted);
     if (toolkit.serverTime && toolkit.x11Window && toolkit.isA &&
@@ -116,7 +116,7 @@ void OnPainted(Native* clock, void*)
 void OnEvent(Native* event, void*)
 {
     Watch& watch = Watched();
-    const Dispatch& toolkit = Toolkit();
+    const Dispatch& toolkit = KeysAheadToolkit();
     const int type = toolkit.type(event);
     if (type == KeyPress) {
         if (!watch.drawn)
@@ -142,7 +142,7 @@ void OnEvent(Native* event, void*)
 
 d2aKeysAhead::d2aKeysAhead()
 {
-    const Dispatch& toolkit = Toolkit();
+    const Dispatch& toolkit = KeysAheadToolkit();
     if (!toolkit.Complete() || Watched().holders++ > 0)
         return;
     toolkit.handlerSet(&OnEvent, nullptr, nullptr);
@@ -150,13 +150,13 @@ d2aKeysAhead::d2aKeysAhead()
 
 void d2aKeysAhead::Renew()
 {
-    if (Toolkit().Complete())
-        Toolkit().handlerSet(&OnEvent, nullptr, nullptr);
+    if (KeysAheadToolkit().Complete())
+        KeysAheadToolkit().handlerSet(&OnEvent, nullptr, nullptr);
 }
 
 d2aKeysAhead::~d2aKeysAhead()
 {
-    const Dispatch& toolkit = Toolkit();
+    const Dispatch& toolkit = KeysAheadToolkit();
     if (!toolkit.Complete() || --Watched().holders > 0)
         return;
     Watched().Forget();
