@@ -119,6 +119,9 @@ endfunction()
 
 # Seconds a whole test binary may run (a sanitizer build takes longer).
 set(PELKO_TEST_BINARY_TIMEOUT 900 CACHE STRING "Seconds a test binary may run before CTest stops it")
+# Runs a test on a virtual display of its own (the script tells why not
+# xvfb-run).
+set(PELKO_OWN_DISPLAY ${CMAKE_SOURCE_DIR}/scripts/with-own-display.sh)
 
 # The executable <prefix>_<library> of every source below the calling
 # folder, linked to the library, its DEPS and support, with the precompiled
@@ -155,7 +158,7 @@ function(pelko_test library)
     # Tests that move the real pointer get a display server of their own:
     # on the shared one a window of another test binary may rise under the
     # pointer between the move and the click.
-    add_test(NAME ${target} COMMAND xvfb-run -a -s "-screen 0 1600x1200x24"
+    add_test(NAME ${target} COMMAND ${PELKO_OWN_DISPLAY}
       $<TARGET_FILE:${target}> --gtest_brief=1)
   else()
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)

@@ -64,7 +64,7 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export GTK_A11Y=none NO_AT_BRIDGE=1 PELKO_FUZZ_BUILD_DIR=$build
 status=0
 printf '%s\n' "${targets[@]}" |
-  xvfb-run -a xargs -P "${PELKO_FUZZ_JOBS:-2}" -I{} bash "$script" --one "$seconds" {} || status=1
+  bash scripts/with-own-display.sh xargs -P "${PELKO_FUZZ_JOBS:-2}" -I{} bash "$script" --one "$seconds" {} || status=1
 for t in "${targets[@]}"; do
   echo "== $t"
   grep -E "stat::number_of_executed_units|DONE +cov: .*ft:" "$build/$t.log" | tail -2 || true

@@ -42,5 +42,5 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppres
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 # A single test may take several times its plain time here.
 export PELKO_TEST_TIMEOUT=${PELKO_TEST_TIMEOUT:-900}
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$build" --output-on-failure \
+bash scripts/with-own-display.sh ctest --test-dir "$build" --output-on-failure \
   -j "${PELKO_TEST_JOBS:-2}" "${tests[@]}"

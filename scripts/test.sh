@@ -11,4 +11,4 @@ jobs=$(nproc)
 # for the display (about a sixth of a core each), so eight of them share two
 # cores well.
 if ((jobs < 8)); then jobs=8; fi
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$build" --output-on-failure -j "$jobs"
+bash scripts/with-own-display.sh ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     int wxArgc = int(wxArgv.size());
     wxArgv.push_back(nullptr);
     if (!wxEntryStart(wxArgc, wxArgv.data())) {
-        std::fprintf(stderr, "wxWidgets could not start (no display?): run the tests under xvfb-run -a\n");
+        std::fprintf(stderr, "wxWidgets could not start (no display?): run the tests under scripts/with-own-display.sh\n");
         return 1;
     }
     if (!wxTheApp->CallOnInit()) {

@@ -6,7 +6,7 @@
 set -uo pipefail
 binary=$1
 shift
-listed=$(xvfb-run -a -s "-screen 0 1600x1200x24" "$binary" --gtest_list_tests \
+listed=$("$(dirname "$0")/../../scripts/with-own-display.sh" "$binary" --gtest_list_tests \
   --gtest_filter='Devices/LayoutCheck.*' | sed -n 's/^  [^/]*\/\([^ ]*\).*/\1/p' | sort)
 [ -n "$listed" ] || { echo "the binary lists no device" >&2; exit 1; }
 expected=$(printf '%s\n' "$@" | sort)
