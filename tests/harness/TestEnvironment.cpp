@@ -29,6 +29,21 @@ std::string TestEnvFolder(const std::string& home, const char* name, mode_t mode
     return path;
 }
 
+// The toolkit's animations (the fading of the overlay scroll bars, after
+// each scroll and each drop on the drawing) redraw the whole window some
+// sixty times a second for as long as they run: a quarter of the time of
+// the runs that open every dialog went into them, and a screenshot taken
+// during one depends on the moment. The state each of them ends in is shown
+// at once instead.
+void WithoutAnimations(const std::string& config)
+{
+    const std::string folder = TestEnvFolder(config, "gtk-3.0", 0700);
+    if (FILE* file = std::fopen((folder + "/settings.ini").c_str(), "w")) {
+        std::fputs("[Settings]\ngtk-enable-animations=false\n", file);
+        std::fclose(file);
+    }
+}
+
 // Variables of the user's locale that would beat LANG.
 void ClearLocaleOverrides()
 {
@@ -70,7 +85,9 @@ TestEnvironment::TestEnvironment()
 
     ::setenv(kTestHomeVariable, m_home.c_str(), 1);
     ::setenv("HOME", m_home.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", TestEnvFolder(m_home, ".config", 0700).c_str(), 1);
+    const std::string config = TestEnvFolder(m_home, ".config", 0700);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    WithoutAnimations(config);
     ::setenv("XDG_DATA_HOME", TestEnvFolder(m_home, ".local-share", 0700).c_str(), 1);
     ::setenv("XDG_CACHE_HOME", TestEnvFolder(m_home, ".cache", 0700).c_str(), 1);
     ::setenv("XDG_STATE_HOME", TestEnvFolder(m_home, ".local-state", 0700).c_str(), 1);
