@@ -8,7 +8,8 @@ cmake -S . -B "$build" -G Ninja ${PELKO_CMAKE_ARGS:-}
 cmake --build "$build"
 jobs=$(nproc)
 # The program's journeys and layout runs spend most of their time waiting
-# for the display (about a sixth of a core each), so eight of them share two
-# cores well.
-if ((jobs < 8)); then jobs=8; fi
+# for the display and at the user's pace (a journey shard about a seventh of
+# a core, a layout run about a quarter), so twelve of them share two cores
+# well.
+if ((jobs < 12)); then jobs=12; fi
 bash scripts/with-own-display.sh ctest --test-dir "$build" --output-on-failure -j "$jobs"
