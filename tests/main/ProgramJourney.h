@@ -82,6 +82,8 @@ private:
 class ProgramJourney : public ::testing::Test
 {
 protected:
+    ~ProgramJourney() override { CloseLeftProjects(); }
+
     RGL700* Controller() { return wxDynamicCast(m_drive.Frame().GetActiveRegler(), RGL700); }
     d2aCanvasObject* Root()
     {
@@ -363,14 +365,34 @@ protected:
     }
 
     // Closed with the menu, its changes not saved, so that the next test
-    // starts without it.
+    // starts without it. Closed means its tab has gone: while the close
+    // runs no controller is active, also when another project stays open.
     void CloseProjectUnsaved()
     {
+        wxAuiNotebook* tabs = m_drive.Frame().GetNotebookRegelungen();
+        const size_t open = tabs ? tabs->GetPageCount() : 0;
         pelkotest::ModalAnswers answers;
         answers.Then(wxID_NO);
         Menu(CmdMenu_FileClose().GetId());
-        EXPECT_TRUE(ProgramDriver::Until([&] { return Controller() == nullptr; }))
-            << "the project stayed open";
+        EXPECT_TRUE(ProgramDriver::Until([&] {
+            return tabs ? tabs->GetPageCount() < open || open == 0 : Controller() == nullptr;
+        })) << "the project stayed open";
+        ProgramDriver::Settle(2);
+    }
+    // What a journey leaves open is closed unsaved after it, so that every
+    // journey starts from the program without projects, whichever journeys
+    // its shard ran before it (some count the tabs they open).
+    void CloseLeftProjects()
+    {
+        wxAuiNotebook* tabs = m_drive.Frame().GetNotebookRegelungen();
+        if (!tabs || tabs->GetPageCount() == 0)
+            return;
+        pelkotest::ModalAnswers answers;
+        for (size_t i = 0; i < tabs->GetPageCount(); ++i)
+            answers.Then(wxID_NO);
+        Menu(CmdMenu_FileCloseAll().GetId());
+        ProgramDriver::Until([&] { return tabs->GetPageCount() == 0; }, 5000);
+        ProgramDriver::Settle(2);
     }
 
     // The test named run again as a program of its own whose settings

@@ -163,9 +163,13 @@ protected:
                 history = item->GetId();
         m_drive.Key(WXK_F10);
         ProgramDriver::Settle(10);
+        // Each arrow once the row before it shows lit: on a loaded machine
+        // the menu may take longer than a key to open or to move, and keys
+        // pressed ahead would go past the list.
         for (size_t i = 0; i < 2 * file->GetMenuItemCount() && seen.Id() != history; ++i) {
+            const int lit = seen.Id();
             m_drive.Key(WXK_DOWN);
-            ProgramDriver::Until([&] { return seen.Id() != wxID_NONE; }, 300);
+            ProgramDriver::Until([&] { return seen.Id() != lit; }, 3000);
             ProgramDriver::Settle(3);
         }
         if (seen.Id() != history) {
@@ -174,7 +178,11 @@ protected:
             return false;
         }
         m_drive.Key(WXK_RIGHT);
-        ProgramDriver::Until([&] { return seen.Id() == wxID_FILE1; }, 1000);
+        if (!ProgramDriver::Until([&] { return seen.Id() == wxID_FILE1; }, 3000)) {
+            m_drive.Key(WXK_ESCAPE);
+            m_drive.Key(WXK_ESCAPE);
+            return false;
+        }
         m_drive.Key(WXK_RETURN);
         return true;
     }
