@@ -161,6 +161,11 @@ protected:
         for (wxMenuItem* item : file->GetMenuItems())
             if (item->GetSubMenu() && item->GetSubMenu() == m_drive.Frame().GetHistoryMenu())
                 history = item->GetId();
+        // The window has the keyboard, as a window manager gives it to the
+        // window of a program just started; on a bare display the keys
+        // would go to whatever window had it before.
+        m_drive.Frame().Raise();
+        ProgramDriver::Until([&] { return m_drive.Frame().IsActive(); }, 3000);
         m_drive.Key(WXK_F10);
         ProgramDriver::Settle(10);
         // Each arrow once the row before it shows lit: on a loaded machine
