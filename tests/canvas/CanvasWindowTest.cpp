@@ -13,6 +13,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/panel.h>
+#include <wx/stopwatch.h>
 
 using canvastest::CanvasGestureKit;
 
@@ -151,8 +152,13 @@ TEST(CanvasWindow, RescaleAtResizeFitsTheClientLeftBesideTheScrollBars)
         const double centreY = drawer->GetVisibleMinY() + height / 2;
         const auto resize = [&kit](int width, int high) {
             kit.Frame()->SetClientSize(width, high);
-            for (int i = 0; i < 20 && kit.Canvas()->GetSize() != wxSize(width, high); ++i)
+            // Until the display server has sized the window, however long
+            // that takes on a loaded machine.
+            const wxStopWatch watch;
+            while (kit.Canvas()->GetSize() != wxSize(width, high) && watch.Time() < 5000) {
                 wxYield();
+                wxMilliSleep(2);
+            }
             kit.Idle();
             for (int i = 0; i < 5; ++i)
                 wxYield();
