@@ -9,7 +9,7 @@ cmake --build "$build"
 jobs=$(nproc)
 # The program's journeys and layout runs spend most of their time waiting
 # for the display and at the user's pace (a journey shard about a seventh of
-# a core, a layout run about a quarter), so twelve of them share two cores
+# a core, a layout run about a quarter), so sixteen of them share two cores
 # well.
-if ((jobs < 12)); then jobs=12; fi
+if ((jobs < 16)); then jobs=16; fi
 bash scripts/with-own-display.sh ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -34,11 +34,16 @@ std::string TestEnvFolder(const std::string& home, const char* name, mode_t mode
 // sixty times a second for as long as they run: a quarter of the time of
 // the runs that open every dialog went into them, and a screenshot taken
 // during one depends on the moment. The state each of them ends in is shown
-// at once instead.
+// at once instead. A peer started with a configuration folder of its own
+// (the journeys run as programs of their own) has them switched off too,
+// unless that folder holds toolkit settings already.
 void WithoutAnimations(const std::string& config)
 {
     const std::string folder = TestEnvFolder(config, "gtk-3.0", 0700);
-    if (FILE* file = std::fopen((folder + "/settings.ini").c_str(), "w")) {
+    const std::string settings = folder + "/settings.ini";
+    if (::access(settings.c_str(), F_OK) == 0)
+        return;
+    if (FILE* file = std::fopen(settings.c_str(), "w")) {
         std::fputs("[Settings]\ngtk-enable-animations=false\n", file);
         std::fclose(file);
     }
@@ -67,6 +72,8 @@ TestEnvironment::TestEnvironment()
 {
     if (const char* inherited = std::getenv(kTestHomeVariable)) {
         m_home = inherited;
+        if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+            WithoutAnimations(config);
         // A peer started to run under another locale.
         if (const char* chosen = ChosenLocale()) {
             ClearLocaleOverrides();

@@ -380,7 +380,17 @@ pid_t ProgramDriver::StartSelf(const char* test, const char* marker, const std::
 bool ProgramDriver::AwaitEnd(pid_t child, int ms, int& status)
 {
     status = -1;
-    const bool ended = Until([&] { return ::waitpid(child, &status, WNOHANG) == child; }, ms);
+    // The child does the work. This program stays answering its display
+    // and its peers (the child may hand it a file or ask it for the
+    // clipboard), but at a slower pace than Until's: each round of its
+    // event loop brings every window's menus and tools up to date, and at
+    // Until's pace that took a fifth of a core for as long as the child ran.
+    const wxStopWatch watch;
+    bool ended = false;
+    while (!(ended = ::waitpid(child, &status, WNOHANG) == child) && watch.Time() <= ms) {
+        wxYield();
+        wxMilliSleep(20);
+    }
     if (!ended) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
