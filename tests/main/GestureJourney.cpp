@@ -491,7 +491,16 @@ void GestureJourney::ClickInto(wxWindow& control)
 {
     m_drive.ClickScreen(TextOf(control));
     // The toolkit does not tell the focus of a window in front that no
-    // window manager made active: the typed text shows it came.
+    // window manager made active: the typed text shows it came. Under a
+    // window manager the click first makes the dialog active, which on a
+    // loaded machine may come after the keys typed next.
+    if (ProgramDriver::UnderWindowManager())
+        ProgramDriver::Until(
+            [&control] {
+                wxWindow* focus = wxWindow::FindFocus();
+                return focus && (focus == &control || control.IsDescendant(focus));
+            },
+            2000);
     ProgramDriver::Settle(5);
 }
 

@@ -121,6 +121,29 @@ void ProgramDriver::Settle(int rounds)
     }
 }
 
+bool ProgramDriver::UnderWindowManager()
+{
+    static const bool managed = [] {
+        Display* server = XOpenDisplay(nullptr);
+        if (!server)
+            return false;
+        const Atom check = XInternAtom(server, "_NET_SUPPORTING_WM_CHECK", True);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const bool found = check != 0 &&
+                           XGetWindowProperty(server, DefaultRootWindow(server), check, 0, 1, False,
+                                              AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+                           count == 1;
+        if (data)
+            XFree(data);
+        XCloseDisplay(server);
+        return found;
+    }();
+    return managed;
+}
+
 bool ProgramDriver::Until(const std::function<bool()>& condition, int ms)
 {
     wxStopWatch watch;

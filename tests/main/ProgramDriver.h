@@ -42,6 +42,8 @@ public:
     static void Settle(int rounds = 20);
     // Settles until the condition holds; false when it did not within ms.
     static bool Until(const std::function<bool()>& condition, int ms = 5000);
+    // Whether a window manager runs on the display (asked once).
+    static bool UnderWindowManager();
 
     void ClickTool(wxAuiToolBar* bar, int id);
     // The tool of that id on whichever of the main window's tool bars has it.

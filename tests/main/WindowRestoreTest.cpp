@@ -20,35 +20,12 @@
 
 #include <sys/wait.h>
 
-#include <X11/Xlib.h>
-
 using programtest::ProgramDriver;
 
 namespace
 {
 
 constexpr char RestoreFreshStartDir[] = "PELKO_RESTORE_FRESH_START_DIR";
-
-bool UnderWindowManager()
-{
-    Display* server = XOpenDisplay(nullptr);
-    if (!server)
-        return false;
-    const Atom check = XInternAtom(server, "_NET_SUPPORTING_WM_CHECK", True);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool managed =
-        check != 0 &&
-        XGetWindowProperty(server, DefaultRootWindow(server), check, 0, 1, False, AnyPropertyType, &type,
-                           &format, &count, &after, &data) == Success &&
-        count == 1;
-    if (data)
-        XFree(data);
-    XCloseDisplay(server);
-    return managed;
-}
 
 class WindowRestore : public programtest::ProgramJourney
 {
@@ -67,7 +44,7 @@ protected:
 
 TEST_F(WindowRestore, ADoubleClickOnTheTitleBarRestoresTheStoredSize)
 {
-    if (!UnderWindowManager())
+    if (!ProgramDriver::UnderWindowManager())
         GTEST_SKIP() << "a title bar to double-click needs a window manager";
     if (!std::getenv(RestoreFreshStartDir)) {
         // Settings of a new user who chose the language, and nothing else.
